@@ -1,0 +1,1 @@
+set(DUFO_TABLE_INDEX_SOURCES "")

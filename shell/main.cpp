@@ -1,0 +1,37 @@
+#include "shell/installation.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMessageBox>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("dufo"));
+
+    dufo::Installation inst;
+    const QStringList args = QApplication::arguments();
+    const int demo = args.indexOf(QStringLiteral("--demo"));
+    const int start = args.indexOf(QStringLiteral("--start"));
+    if (demo > 0)
+        inst.startFolder = dufo::demoStartFolder();
+    else if (start > 0 && start + 1 < args.size())
+        inst.startFolder = QDir(args.at(start + 1)).absolutePath();
+    else
+        inst.startFolder = QDir::currentPath();
+
+    QString error;
+    if (!inst.ensureFolders(&error)) {
+        QMessageBox::critical(nullptr, QStringLiteral("VQ-Dufo"), error);
+        return 1;
+    }
+
+    QMainWindow win;
+    win.setWindowTitle(QStringLiteral("VQ-Dufo"));
+    win.setCentralWidget(new QMdiArea(&win));
+    win.resize(1024, 700);
+    win.show();
+    return app.exec();
+}
