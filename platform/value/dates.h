@@ -23,11 +23,13 @@ QDate lastDayOfMonth(int year, int month);
 QDate lastDayOfMonth(const QDate& d);
 // Adds months; a day past the end of the target month becomes its last day, and the last day
 // of a month stays the last day of the target month (31.1. + 1 = 28.2., 28.2.2025 + 1 = 31.3.).
+// The empty date, or a result outside the years 1..9999, gives the empty date.
 QDate addMonths(const QDate& d, int months);
 bool isLeapYear(int year);
 
 // Periods YYYYMM. Month 13 (YYYY13) is December closed with the year close pending: its dates
-// are December's, the next period after YYYY12 is YYYY13 only when asked for.
+// are December's, the next period after YYYY12 is YYYY13 only when asked for. Functions given
+// an invalid period (see isValid) return 0 or the empty date.
 namespace period {
 int make(int year, int month);
 int year(int p);

@@ -1,11 +1,17 @@
 #pragma once
 // Exact fixed-point decimal for money and every numeric table field.
 // A 128-bit mantissa with a decimal scale of 0..18: about 38 significant digits.
+//
+// Results that do not fit 128 bits first lose decimals (rounded half away from zero); when
+// even the whole part does not fit, the operation throws std::overflow_error. Amounts of
+// money never get there; callers at the platform boundary catch it.
 
 #include <QString>
 #include <QStringView>
 #include <compare>
+#include <cstddef>
 #include <cstdint>
+#include <iosfwd>
 #include <optional>
 
 namespace dufo {
@@ -26,11 +32,15 @@ public:
 
     // Reads "12.345,50", "12345,50", "12345.50", "-1 000,5", "+7". A single separator is the
     // decimal one; with both "." and ",", the last one is decimal and the other groups thousands.
-    // Blanks (also non-breaking) inside the digits group thousands. Anything else: nullopt.
+    // One kind of separator repeated ("1.234.567") groups thousands. Blanks (also non-breaking)
+    // inside the digits group thousands; blanks around the text are ignored. More than 18
+    // decimals are rounded half away. Anything else, or a number out of range: nullopt.
     static std::optional<Decimal> parse(QStringView text);
 
     // Edge conversions to and from binary floating point (double table fields, UI spin boxes).
-    // Never used for money arithmetic.
+    // Never used for money arithmetic. fromDoubleAtEdge reads the shortest decimal text of the
+    // value (so 1.005 stays 1.005) and rounds it half away to `places` (0..18); NaN and
+    // infinities give 0, a value beyond the range throws std::overflow_error.
     static Decimal fromDoubleAtEdge(double value, int places);
     double toDoubleAtEdge() const;
 
@@ -52,7 +62,8 @@ public:
     // and sets *byZero when given.
     Decimal divide(const Decimal& divisor, int places, bool* byZero = nullptr) const;
 
-    // Rounding to `places` decimals (places may be negative: -2 rounds to hundreds).
+    // Rounding to `places` decimals (places may be negative: -2 rounds to hundreds). The result
+    // has scale max(places, 0), capped at kMaxScale (0.5.round(2) is 0.50).
     Decimal round(int places = 0) const;   // half away from zero (the runtime's ROUND)
     Decimal ceil(int places = 0) const;    // towards +infinity
     Decimal floor(int places = 0) const;   // towards -infinity
@@ -62,25 +73,34 @@ public:
 
     // Same value, smallest scale (trailing zeros removed).
     Decimal normalized() const;
-    // Same value at exactly `places` decimals (rounded half away when fewer).
+    // Same value at exactly `places` decimals (0..kMaxScale; rounded half away when fewer).
     Decimal withScale(int places) const;
 
     // Whole part towards zero; saturates at the int64 range.
     long long toInt64() const;
     int toInt() const { return static_cast<int>(toInt64()); }
 
-    // "-12345.50": point, no grouping; places < 0 means as many as the value has.
+    // "-12345.50": point, no grouping; places < 0 means as many as the value has. Rounded half
+    // away when the value has more decimals; never "-0".
     QString toString(int places = -1) const;
-    // "-12.345,50": decimal comma, thousands point when `thousands`.
+    // "-12.345,50": decimal comma, thousands point when `thousands`; places < 0 as in toString.
     QString format(int places, bool thousands = true) const;
 
     friend bool operator==(const Decimal& a, const Decimal& b);
     friend std::strong_ordering operator<=>(const Decimal& a, const Decimal& b);
+
+    // 10^exponent for exponent 0..38.
+    static Mantissa pow10(int exponent);
 
 private:
     constexpr Decimal(Mantissa m, int s) : m_(m), scale_(s) {}
     Mantissa m_ = 0;
     int scale_ = 0;
 };
+
+// Equal values hash equally whatever their scale.
+size_t qHash(const Decimal& d, size_t seed = 0);
+// toString(), for test output and logs.
+std::ostream& operator<<(std::ostream& os, const Decimal& d);
 
 }  // namespace dufo

@@ -3,12 +3,16 @@
 //
 // Conversion rules (the one place they are stated):
 // - Number and Integer are both numeric: they compare and combine with each other, the result is a
-//   Number unless both are Integer.
+//   Number unless both are Integer. number() of an Integer is exact; integer() of a Number drops
+//   the decimals (towards zero, saturating at the qint64 range).
 // - Text never converts silently to a number or a date; VAL and CTOD do that explicitly.
 // - Null compares equal only to Null and sorts before every other value.
-// - Date and DateTime compare with each other by the date-time (a date is its midnight).
-// - toText() is the display form: numbers with a point and their own scale, dates DD.MM.YYYY,
-//   logicals ".T."/".F.", null as "".
+// - Date and DateTime compare with each other by the date-time (a date is its midnight); the
+//   empty date sorts before every date. dateTime() of a Date is its local midnight.
+// - toText() is the display form: numbers with a point and their own scale, dates DD.MM.YYYY
+//   (the empty date "  .  .    "), date-times "DD.MM.YYYY HH:MM:SS" (empty: ""), logicals
+//   ".T."/".F.", null as "".
+// - Logical: .F. sorts before .T.
 // - isEmpty() is the runtime's EMPTY(): blank text, zero, empty date, .F., null.
 
 #include "platform/value/decimal.h"
@@ -53,7 +57,8 @@ public:
     // Ordering within a type; values of different type order by type. Text compares by code
     // points here (collation is the index's business). With exact == false the runtime's
     // SET EXACT OFF rule applies to text: a is equal when it starts with b (b not empty);
-    // with exact == true trailing blanks are ignored.
+    // with exact == true trailing blanks are ignored. With exact == false and b empty, or when a
+    // does not start with b, the exact rule decides.
     static int compare(const Value& a, const Value& b, bool exact = true);
     friend bool operator==(const Value& a, const Value& b) { return compare(a, b, true) == 0; }
 
@@ -62,5 +67,7 @@ private:
 };
 
 const char* typeName(Value::Type t);
+// Type and display form, for test output and logs.
+std::ostream& operator<<(std::ostream& os, const Value& v);
 
 }  // namespace dufo
