@@ -17,7 +17,7 @@ struct KeyRow {
 
 using enum Folder;
 
-// The table keys: key, layout, folder, description, index specifications.
+// The table keys: key, layout, folder, description, index tags in slot order.
 constexpr KeyRow kKeys[] = {
     {"FIRMY",     "FIRMY",     Settings, "Seznam firem",        {}},
     {"UZIVATEL",  "UZIVATEL",  Users,    "Soubor uživatelů",    {"JM_CISLO", "JM_UZIV", R"(deleted()\del)"}},

@@ -64,7 +64,7 @@ struct FolderSet {
 const TableEntry* soubory(QStringView key);
 
 // The entry of a key, or for an unknown key a bare entry: the key as alias,
-// no layout, no path, no index specifications, no fields.
+// no layout, no path, no index tags, no fields.
 TableEntry souboryEntry(QStringView key);
 
 // The 36 table keys, in the dictionary's order.
@@ -85,7 +85,7 @@ QString tablePath(QStringView key, const FolderSet& folders);
 // removed, cut to its first 10 characters.
 QString normalizeFieldName(QStringView declared);
 
-// One index specification: "FIELD", "expression\tag", either preceded by "*"
+// One index declaration: "FIELD", "expression\tag", either preceded by "*"
 // for a candidate tag. Empty text (or an empty expression or tag) gives nullopt.
 std::optional<IndexSpec> parseIndexSpec(QStringView text);
 
