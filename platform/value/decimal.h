@@ -35,6 +35,7 @@ public:
     // One kind of separator repeated ("1.234.567") groups thousands. Blanks (also non-breaking)
     // inside the digits group thousands; blanks around the text are ignored. More than 18
     // decimals are rounded half away. Anything else, or a number out of range: nullopt.
+    // Note: format(0) of 123456 is "123.456", which reads back as 123.456.
     static std::optional<Decimal> parse(QStringView text);
 
     // Edge conversions to and from binary floating point (double table fields, UI spin boxes).
