@@ -1,0 +1,158 @@
+#include "monthly/calendar.h"
+
+#include <gtest/gtest.h>
+
+using namespace dufo;
+
+namespace {
+
+const QString kHolidays2025 = QStringLiteral("0101,1804,2104,0105,0805,0507,0607,2809,2810,1711,2412,2512,2612");
+
+QDate d(int day, int month, int year)
+{
+    return QDate(year, month, day);
+}
+
+}  // namespace
+
+TEST(Easter, AgreesWithTheKnownHolidaysOf2011To2025)
+{
+    struct Row { int year; QDate goodFriday; QDate easterMonday; };
+    const Row rows[] = {
+        {2011, {}, d(25, 4, 2011)}, {2012, {}, d(9, 4, 2012)}, {2013, {}, d(1, 4, 2013)},
+        {2014, {}, d(21, 4, 2014)}, {2015, {}, d(6, 4, 2015)},
+        {2016, d(25, 3, 2016), d(28, 3, 2016)}, {2017, d(14, 4, 2017), d(17, 4, 2017)},
+        {2018, d(30, 3, 2018), d(2, 4, 2018)}, {2019, d(19, 4, 2019), d(22, 4, 2019)},
+        {2020, d(10, 4, 2020), d(13, 4, 2020)}, {2021, d(2, 4, 2021), d(5, 4, 2021)},
+        {2022, d(15, 4, 2022), d(18, 4, 2022)}, {2023, d(7, 4, 2023), d(10, 4, 2023)},
+        {2024, d(29, 3, 2024), d(1, 4, 2024)}, {2025, d(18, 4, 2025), d(21, 4, 2025)},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.year);
+        const QDate easter = easterSunday(r.year);
+        EXPECT_EQ(easter.addDays(1), r.easterMonday);
+        EXPECT_EQ(ptyp_dne(r.easterMonday), kHolidayDay);
+        const QDate friday = easter.addDays(-2);
+        EXPECT_EQ(ptyp_dne(friday), r.goodFriday.isValid() ? kHolidayDay : kWorkingDay);
+        if (r.goodFriday.isValid()) {
+            EXPECT_EQ(friday, r.goodFriday);
+        }
+    }
+}
+
+TEST(Easter, KnowsTheYearsAfter2025AndTheExtremes)
+{
+    EXPECT_EQ(easterSunday(2026), d(5, 4, 2026));
+    EXPECT_EQ(ptyp_dne(d(3, 4, 2026)), kHolidayDay);   // Good Friday
+    EXPECT_EQ(ptyp_dne(d(6, 4, 2026)), kHolidayDay);   // Easter Monday
+    EXPECT_EQ(easterSunday(2027), d(28, 3, 2027));
+    EXPECT_EQ(easterSunday(2038), d(25, 4, 2038));     // latest possible date
+    EXPECT_EQ(easterSunday(2285), d(22, 3, 2285));     // earliest possible date
+    EXPECT_EQ(easterSunday(2008), d(23, 3, 2008));
+    EXPECT_FALSE(easterSunday(1500).isValid());
+}
+
+TEST(DayType, BuiltInList)
+{
+    struct Row { QDate date; int type; };
+    const Row rows[] = {
+        {d(1, 5, 2025), kHolidayDay},   // Thursday
+        {d(28, 9, 2024), kWeekendDay},  // Saturday holiday stays a weekend day
+        {d(2, 5, 2025), kWorkingDay},
+        {d(28, 3, 2016), kHolidayDay},
+        {d(25, 3, 2016), kHolidayDay},
+        {d(3, 4, 2015), kWorkingDay},   // Good Friday before 2016
+        {d(24, 12, 2030), kHolidayDay},
+        {d(17, 11, 2026), kHolidayDay},
+        {d(16, 11, 2026), kWorkingDay},
+        {QDate(), kWorkingDay},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(ptyp_dne(r.date), r.type) << r.date.toString(Qt::ISODate).toStdString();
+}
+
+TEST(DayType, CompanyListRulesItsOwnYearOnly)
+{
+    const Holidays listed = Holidays::fromSettings(202505, kHolidays2025);
+    const Holidays empty = Holidays::fromSettings(202505, QString());
+    EXPECT_EQ(ptyp_dne(d(18, 4, 2025), &listed), kHolidayDay);
+    EXPECT_EQ(ptyp_dne(d(18, 4, 2025), &empty), kWorkingDay);
+    EXPECT_EQ(ptyp_dne(d(29, 3, 2024), &empty), kHolidayDay);   // other year: built-in list
+    EXPECT_EQ(ptyp_dne(d(5, 7, 2025), &listed), kWeekendDay);   // Saturday
+
+    const Holidays closedYear = Holidays::fromSettings(202513, QStringLiteral("0212"));
+    EXPECT_EQ(ptyp_dne(d(2, 12, 2025), &closedYear), kHolidayDay);
+    EXPECT_EQ(ptyp_dne(d(24, 12, 2025), &closedYear), kWorkingDay);
+}
+
+TEST(DayType, HolidaySlotsAreParsedNotTrusted)
+{
+    struct Row { const char* dsvat; QList<int> keys; };
+    const Row rows[] = {
+        {"0101,1804,2104", {101, 1804, 2104}},
+        {"0101,    ,2104", {101, 2104}},
+        {"0101,ab12,2104,1+1 ,-101", {101, 2104}},
+        {"0101, 1804", {101, 180}},            // slots are fixed: a blank shifts the entry
+        {"01", {1}},
+        {"", {}},
+        // 16 entries fit into 80 characters; only the first 15 count
+        {"0101,0201,0301,0401,0501,0601,0701,0801,0901,1001,1101,1201,1301,1401,1501,1601",
+         {101, 201, 301, 401, 501, 601, 701, 801, 901, 1001, 1101, 1201, 1301, 1401, 1501}},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(Holidays::fromSettings(202501, QString::fromUtf8(r.dsvat)).dayKeys, r.keys) << r.dsvat;
+    EXPECT_EQ(Holidays::fromSettings(202501, QStringLiteral("0101")).year, 2025);
+}
+
+TEST(DayType, CalendarOf2025ByMonth)
+{
+    // month: holidays on weekdays, weekend days, working days
+    struct Row { int month; int holidays; int weekend; int working; };
+    const Row rows[] = {
+        {1, 1, 8, 22}, {2, 0, 8, 20}, {3, 0, 10, 21}, {4, 2, 8, 20}, {5, 2, 9, 20}, {6, 0, 9, 21},
+        {7, 0, 8, 23}, {8, 0, 10, 21}, {9, 0, 8, 22}, {10, 1, 8, 22}, {11, 1, 10, 19}, {12, 3, 8, 20},
+    };
+    const Holidays company = Holidays::fromSettings(202501, kHolidays2025);
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.month);
+        const QDate first(2025, r.month, 1);
+        const QDate last(2025, r.month, first.daysInMonth());
+        for (const Holidays* list : {&company, static_cast<const Holidays*>(nullptr)}) {
+            EXPECT_EQ(countDaysOfType(first, last, kHolidayDay, list), r.holidays);
+            EXPECT_EQ(countDaysOfType(first, last, kWeekendDay, list), r.weekend);
+            EXPECT_EQ(countDaysOfType(first, last, kWorkingDay, list), r.working);
+        }
+        EXPECT_EQ(countDaysOfType(first, last, kAnyDay), first.daysInMonth());
+        EXPECT_EQ(nem_pd(202500 + r.month, {}, {}, &company), r.working);
+    }
+}
+
+TEST(Periods, ObdobiAndDaysOfAPeriod)
+{
+    EXPECT_EQ(obdobi(d(15, 3, 2025)), 202503);
+    EXPECT_EQ(obdobi(QDate()), 0);
+    EXPECT_EQ(obdobi(Value(d(15, 3, 2025))), 202503);
+    EXPECT_EQ(obdobi(Value(QDateTime(d(31, 12, 2024), QTime(23, 59)))), 202412);
+    EXPECT_EQ(obdobi(Value(QDate())), 0);
+    EXPECT_EQ(obdobi(Value(5)), std::nullopt);
+    EXPECT_EQ(obdobi(Value("15.03.2025")), std::nullopt);
+    EXPECT_EQ(obdobiErrorText(), QStringLiteral("Chyba v použití funkce OBDOBI."));
+
+    struct Row { int period; int days; };
+    const Row rows[] = {{202402, 29}, {202502, 28}, {202504, 30}, {202501, 31},
+                        {190002, 28}, {210002, 28}, {200002, 29},   // Gregorian leap years
+                        {202513, 31}, {202500, 0}, {202514, 0}, {0, 0}};
+    for (const Row& r : rows)
+        EXPECT_EQ(dny_obd(r.period), r.days) << r.period;
+}
+
+TEST(Periods, WorkingDaysOfAPeriodInsideAnInterval)
+{
+    EXPECT_EQ(nem_pd(202505, d(12, 5, 2025), {}), 15);
+    EXPECT_EQ(nem_pd(202505, {}, {}), 20);
+    EXPECT_EQ(nem_pd(202505, d(1, 6, 2025), {}), 0);
+    EXPECT_EQ(nem_pd(202505, {}, d(30, 4, 2025)), 0);
+    EXPECT_EQ(nem_pd(202505, d(1, 4, 2025), d(9, 5, 2025)), 5);   // 2-9 May without 8 May
+    EXPECT_EQ(nem_pd(202512, d(20, 12, 2025), {}), nem_pd(202513, d(20, 12, 2025), {}));
+    EXPECT_EQ(nem_pd(202500, {}, {}), 0);
+}
