@@ -1,6 +1,10 @@
 #pragma once
 // Code-page conversions at the boundary between QString and bytes on disk.
-// Rule for characters a code page lacks: they become "?" and *lost (when given) is set true.
+// Rule for characters a code page lacks: they become "?" and *lost (when given) is set true
+// (a character beyond 16 bits is one "?"). *lost is never reset, so one flag can collect a
+// whole file. The five bytes windows-1250 leaves undefined decode to the C1 controls
+// U+0081... and encode back, so any byte string survives decode and encode unchanged.
+// Invalid UTF-8 decodes to U+FFFD.
 
 #include <QByteArray>
 #include <QByteArrayView>
