@@ -252,7 +252,7 @@ Decimal::Mantissa Decimal::pow10(int exponent)
 
 Decimal Decimal::fromMantissa(Mantissa mantissa, int scale)
 {
-    if (scale >= 0 && scale <= kMaxScale)
+    if (scale >= 0 && scale <= kMaxScale && magnitude(mantissa) <= kMaxMagnitude)
         return Decimal(mantissa, scale);
     Wide w;
     w.neg = mantissa < 0;
@@ -278,11 +278,12 @@ Decimal Decimal::operator-() const { return Decimal(-m_, scale_); }
 
 Decimal Decimal::operator+(const Decimal& o) const
 {
-    if (scale_ == o.scale_) {
-        Mantissa r;
-        if (!__builtin_add_overflow(m_, o.m_, &r) && magnitude(r) <= kMaxMagnitude)
-            return Decimal(r, scale_);
-    }
+    Mantissa a = m_, b = o.m_, r;
+    const int s = std::max(scale_, o.scale_);
+    if ((scale_ == s || !__builtin_mul_overflow(a, Mantissa(kPow10[s - scale_]), &a))
+        && (o.scale_ == s || !__builtin_mul_overflow(b, Mantissa(kPow10[s - o.scale_]), &b))
+        && !__builtin_add_overflow(a, b, &r) && magnitude(r) <= kMaxMagnitude)
+        return Decimal(r, s);
     return finish(addWide(wideOf(*this), wideOf(o)), makeRaw);
 }
 
@@ -290,6 +291,9 @@ Decimal Decimal::operator-(const Decimal& o) const { return *this + (-o); }
 
 Decimal Decimal::operator*(const Decimal& o) const
 {
+    constexpr Mantissa k63 = Mantissa(1) << 63;
+    if (scale_ + o.scale_ <= kMaxScale && m_ > -k63 && m_ < k63 && o.m_ > -k63 && o.m_ < k63)
+        return Decimal(m_ * o.m_, scale_ + o.scale_);  // below 2^126
     Wide w;
     w.neg = (m_ < 0) != (o.m_ < 0);
     w.mag = mul(magnitude(m_), magnitude(o.m_));
@@ -660,6 +664,12 @@ std::strong_ordering operator<=>(const Decimal& a, const Decimal& b)
         return a.mantissa() <=> b.mantissa();
     if (a.sign() != b.sign())
         return a.sign() <=> b.sign();
+    {
+        Decimal::Mantissa x = a.mantissa(), y = b.mantissa();
+        if (a.scale() < b.scale() ? !__builtin_mul_overflow(x, Decimal::pow10(b.scale() - a.scale()), &x)
+                                  : !__builtin_mul_overflow(y, Decimal::pow10(a.scale() - b.scale()), &y))
+            return x <=> y;
+    }
     const int s = std::max(a.scale(), b.scale());
     const U256 ma = mulPow10(U256::of(magnitude(a.mantissa())), s - a.scale());
     const U256 mb = mulPow10(U256::of(magnitude(b.mantissa())), s - b.scale());

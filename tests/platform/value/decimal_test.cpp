@@ -131,6 +131,56 @@ TEST(Decimal, DivisionRoundsHalfAway)
     EXPECT_TRUE(byZero);
 }
 
+TEST(Decimal, WideIntermediates)
+{
+    // beyond 64-bit mantissas; expectations computed independently
+    EXPECT_EQ(D("12345678901234567890.123456").divide(D("98765432109.876543"), 6), D("124999998.860938"));
+    EXPECT_EQ(D("-99999999999999999.999999").divide(D("0.000007"), 3), D("-14285714285714285714285.571"));
+    EXPECT_EQ(D("170141183460469231731.687303715").divide(D("3.14159265358979323"), 18),
+              D("54157620742477409169.337828330789843258"));
+    EXPECT_EQ(D("123456789012345678901234567890").divide(Decimal(7), 5), D("17636684144620811271604938270"));
+    // 43 digits: decimals dropped to the 39 that fit
+    EXPECT_EQ(D("12345678901234567890.123456") * D("98765432109.876543"),
+              D("1219326311370217949657064417038.56118849"));
+    EXPECT_EQ(D("-1234567890123456.123456789") * D("9876543210.987654321"),
+              D("-12193263113702172949108355.7901386971126"));
+}
+
+TEST(Decimal, RandomIdentities)
+{
+    uint64_t state = 0x9E3779B97F4A7C15ULL;
+    auto next = [&] {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return state;
+    };
+    for (int i = 0; i < 5000; ++i) {
+        const auto ma = Decimal::Mantissa(int64_t(next())) * Decimal::Mantissa(next() % 1000000);
+        const auto mb = Decimal::Mantissa(int64_t(next() >> (next() % 60)));
+        const Decimal a = Decimal::fromMantissa(ma, int(next() % 19));
+        const Decimal b = Decimal::fromMantissa(mb, int(next() % 19));
+        SCOPED_TRACE(a.toString().toStdString() + " , " + b.toString().toStdString());
+        auto digits = [](const Decimal& x) { return int(x.abs().toString().remove(u'.').size()); };
+        const int s = std::max(a.scale(), b.scale());
+        if (digits(a) + s - a.scale() <= 37 && digits(b) + s - b.scale() <= 37) {  // exact sums
+            ASSERT_EQ((a + b) - b, a);
+            ASSERT_EQ(a - b, -(b - a));
+            ASSERT_EQ(a <=> b, (a - b) <=> Decimal(0));
+        }
+        ASSERT_EQ(a + b, b + a);
+        ASSERT_EQ(*Decimal::parse(a.toString()), a);
+        ASSERT_EQ(*Decimal::parse(a.format(-1)), a);
+        ASSERT_EQ(a < b, !(a >= b));
+        const Decimal small = Decimal::fromMantissa(int64_t(next() % 100000000) - 50000000, int(next() % 7));
+        if (!small.isZero() && a.scale() + small.scale() <= Decimal::kMaxScale) {
+            const Decimal p = a * small;
+            ASSERT_EQ(p, small * a);
+            ASSERT_EQ(p.divide(small, a.scale()), a);
+        }
+    }
+}
+
 TEST(Decimal, OverflowDropsDecimalsThenThrows)
 {
     const Decimal big = Decimal::fromMantissa(Decimal::pow10(38), 2);  // 10^36
