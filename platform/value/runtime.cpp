@@ -83,7 +83,7 @@ QString padl(const QString& s, int width, QChar fill)
     if (width <= 0)
         return QString();
     if (s.size() >= width)
-        return s.right(width);
+        return s.left(width);
     return QString(width - s.size(), fill) + s;
 }
 

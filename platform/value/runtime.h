@@ -20,7 +20,7 @@ QString str(const Decimal& n, int width = 10, int decimals = 0);
 // More than 18 decimals are rounded half away; a number beyond Decimal's range reads as 0.
 Decimal val(QStringView text);
 
-QString padl(const QString& s, int width, QChar fill = QLatin1Char(' '));  // cuts from the left when longer
+QString padl(const QString& s, int width, QChar fill = QLatin1Char(' '));  // cuts from the right when longer (keeps the left part)
 QString padr(const QString& s, int width, QChar fill = QLatin1Char(' '));  // cuts from the right when longer
 QString padc(const QString& s, int width, QChar fill = QLatin1Char(' '));  // odd fill goes right; cuts from the right
 // Trims blanks and tabs.

@@ -131,7 +131,7 @@ int compareCodePoints(QStringView a, QStringView b)
 
 int compareText(const QString& a, const QString& b, bool exact)
 {
-    if (!exact && !b.isEmpty() && a.startsWith(b))
+    if (!exact && a.startsWith(b))
         return 0;
     return compareCodePoints(QStringView(a).left(lengthWithoutTrailingBlanks(a)),
                              QStringView(b).left(lengthWithoutTrailingBlanks(b)));

@@ -56,7 +56,7 @@ public:
 
     // Ordering within a type; values of different type order by type. Text compares by code
     // points here (collation is the index's business). With exact == false the runtime's
-    // SET EXACT OFF rule applies to text: a is equal when it starts with b (b not empty);
+    // SET EXACT OFF rule applies to text: a is equal when it starts with b (so anything equals "");
     // with exact == true trailing blanks are ignored. With exact == false and b empty, or when a
     // does not start with b, the exact rule decides.
     static int compare(const Value& a, const Value& b, bool exact = true);

@@ -88,7 +88,7 @@ TEST(Runtime, Val)
 TEST(Runtime, PadsAndTrims)
 {
     EXPECT_EQ(padl("ab", 5), "   ab");
-    EXPECT_EQ(padl("abcdef", 3), "def");
+    EXPECT_EQ(padl("abcdef", 3), "abc");
     EXPECT_EQ(padl("7", 3, QLatin1Char('0')), "007");
     EXPECT_EQ(padr("ab", 5, QLatin1Char('*')), "ab***");
     EXPECT_EQ(padr("abcdef", 3), "abc");

@@ -112,7 +112,7 @@ TEST(Value, Compare)
         // SET EXACT OFF: a equals b when it starts with b
         {Value("abc"), Value("ab"), false, 0},
         {Value("ab"), Value("abc"), false, -1},
-        {Value("abc"), Value(""), false, 1},
+        {Value("abc"), Value(""), false, 0},
         {Value("abc  "), Value("abc"), false, 0},
         // logicals, then order by type
         {Value(false), Value(true), true, -1},
