@@ -1,0 +1,196 @@
+#include "platform/table/keys.h"
+
+#include "platform/table/collation.h"
+#include "platform/value/value.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace dufo::keys {
+
+namespace {
+
+using u128 = unsigned __int128;
+
+constexpr std::uint64_t kPow10[19] = {1ULL,
+                                      10ULL,
+                                      100ULL,
+                                      1000ULL,
+                                      10000ULL,
+                                      100000ULL,
+                                      1000000ULL,
+                                      10000000ULL,
+                                      100000000ULL,
+                                      1000000000ULL,
+                                      10000000000ULL,
+                                      100000000000ULL,
+                                      1000000000000ULL,
+                                      10000000000000ULL,
+                                      100000000000000ULL,
+                                      1000000000000000ULL,
+                                      10000000000000000ULL,
+                                      100000000000000000ULL,
+                                      1000000000000000000ULL};
+
+void putU64(char* out, std::uint64_t v)
+{
+    for (int i = 7; i >= 0; --i) {
+        out[i] = static_cast<char>(v & 0xff);
+        v >>= 8;
+    }
+}
+
+std::uint64_t getU64(const char* in)
+{
+    std::uint64_t v = 0;
+    for (int i = 0; i < 8; ++i)
+        v = (v << 8) | static_cast<unsigned char>(in[i]);
+    return v;
+}
+
+constexpr qint64 kMsPerDay = 86400000;
+// |julian day| limit so that the millisecond count stays within 63 bits.
+constexpr qint64 kMaxJd = (qint64(1) << 36);
+
+QByteArray encodeMs(qint64 jd, qint64 msOfDay)
+{
+    jd = std::clamp(jd, -kMaxJd, kMaxJd);
+    const qint64 ms = jd * kMsPerDay + msOfDay;
+    QByteArray out(kDateSize, '\0');
+    putU64(out.data(), static_cast<std::uint64_t>(ms) ^ (std::uint64_t(1) << 63));
+    return out;
+}
+
+}  // namespace
+
+QByteArray encodeText(QStringView text)
+{
+    return Collation::czech().sortKey(text);
+}
+
+QByteArray encodeNumber(const Decimal& d)
+{
+    Decimal::Mantissa m = d.mantissa();
+    int scale = d.scale();
+    if (scale < 0 || scale > Decimal::kMaxScale) {
+        // Not produced by Decimal; bring it into range the only way that keeps order.
+        const Decimal r = d.withScale(std::clamp(scale, 0, int(Decimal::kMaxScale)));
+        m = r.mantissa();
+        scale = std::clamp(r.scale(), 0, int(Decimal::kMaxScale));
+    }
+    const bool negative = m < 0;
+    const u128 mag = negative ? u128(0) - static_cast<u128>(m) : static_cast<u128>(m);
+    const std::uint64_t p = kPow10[Decimal::kMaxScale - scale];
+    const u128 a = u128(static_cast<std::uint64_t>(mag)) * p;
+    const u128 b = u128(static_cast<std::uint64_t>(mag >> 64)) * p;
+    std::uint64_t l0 = static_cast<std::uint64_t>(a);
+    const u128 t = b + (a >> 64);
+    std::uint64_t l1 = static_cast<std::uint64_t>(t);
+    std::uint64_t l2 = static_cast<std::uint64_t>(t >> 64);
+    if (negative) {
+        l0 = ~l0;
+        l1 = ~l1;
+        l2 = ~l2;
+        if (++l0 == 0 && ++l1 == 0)
+            ++l2;
+    }
+    l2 ^= std::uint64_t(1) << 63;
+    QByteArray out(kNumberSize, '\0');
+    putU64(out.data(), l2);
+    putU64(out.data() + 8, l1);
+    putU64(out.data() + 16, l0);
+    return out;
+}
+
+std::optional<Decimal> decodeNumber(QByteArrayView key)
+{
+    if (key.size() != kNumberSize)
+        return std::nullopt;
+    std::uint64_t l2 = getU64(key.data()) ^ (std::uint64_t(1) << 63);
+    std::uint64_t l1 = getU64(key.data() + 8);
+    std::uint64_t l0 = getU64(key.data() + 16);
+    const bool negative = (l2 >> 63) != 0;
+    if (negative) {
+        l0 = ~l0;
+        l1 = ~l1;
+        l2 = ~l2;
+        if (++l0 == 0 && ++l1 == 0)
+            ++l2;
+    }
+    // magnitude = l2:l1:l0, divide by 10^18 keeping the remainder (long division in 64-bit limbs)
+    const std::uint64_t p = kPow10[Decimal::kMaxScale];
+    u128 rem = 0;
+    std::uint64_t q[3];
+    const std::uint64_t limbs[3] = {l2, l1, l0};
+    for (int i = 0; i < 3; ++i) {
+        const u128 cur = (rem << 64) | limbs[i];
+        q[i] = static_cast<std::uint64_t>(cur / p);
+        rem = cur % p;
+    }
+    if (q[0] != 0 || (q[1] >> 63) != 0)
+        return std::nullopt;  // integer part beyond 127 bits
+    const u128 whole = (u128(q[1]) << 64) | q[2];
+    // find the smallest scale that represents the value exactly
+    int scale = Decimal::kMaxScale;
+    std::uint64_t frac = static_cast<std::uint64_t>(rem);
+    while (scale > 0 && frac % 10 == 0) {
+        frac /= 10;
+        --scale;
+    }
+    const u128 factor = kPow10[scale];
+    if (whole > (~u128(0) >> 1) / factor)
+        return std::nullopt;
+    u128 mant = whole * factor + frac;
+    if (mant > (~u128(0) >> 1))
+        return std::nullopt;
+    auto sm = static_cast<Decimal::Mantissa>(mant);
+    return Decimal::fromMantissa(negative ? -sm : sm, scale);
+}
+
+QByteArray encodeDate(const QDate& d)
+{
+    if (!d.isValid())
+        return QByteArray(kDateSize, '\0');
+    return encodeMs(d.toJulianDay(), 0);
+}
+
+QByteArray encodeDateTime(const QDateTime& dt)
+{
+    if (!dt.isValid() || !dt.date().isValid())
+        return QByteArray(kDateSize, '\0');
+    return encodeMs(dt.date().toJulianDay(), dt.time().isValid() ? dt.time().msecsSinceStartOfDay() : 0);
+}
+
+QByteArray encodeLogical(bool b)
+{
+    return QByteArray(1, b ? '\x01' : '\x00');
+}
+
+QByteArray encodeInteger(qint64 i)
+{
+    QByteArray out(kIntegerSize, '\0');
+    putU64(out.data(), static_cast<std::uint64_t>(i) ^ (std::uint64_t(1) << 63));
+    return out;
+}
+
+QByteArray encodeValue(const Value& v)
+{
+    switch (v.type()) {
+    case Value::Type::Null:
+        return {};
+    case Value::Type::Text:
+        return encodeText(v.text());
+    case Value::Type::Number:
+    case Value::Type::Integer:
+        return encodeNumber(v.number());
+    case Value::Type::Date:
+        return encodeDate(v.date());
+    case Value::Type::DateTime:
+        return encodeDateTime(v.dateTime());
+    case Value::Type::Logical:
+        return encodeLogical(v.logical());
+    }
+    return {};
+}
+
+}  // namespace dufo::keys
