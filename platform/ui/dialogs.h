@@ -1,0 +1,81 @@
+#pragma once
+// How logic reaches the user: message boxes, the wait window, the progress window and the error
+// window. Logic never opens a window itself; it calls the Dialogs in force, which is the Qt one
+// in the program and a ScriptedDialogs in tests.
+
+#include <QString>
+#include <QStringList>
+
+namespace dufo::ui {
+
+enum class Icon { None, Question, Information, Exclamation, Stop };
+enum class Buttons { Ok, YesNo, YesNoCancel, OkCancel };
+enum class Answer { Ok, Yes, No, Cancel };
+
+struct MessageBox {
+    QString text;      // line breaks as "\n"
+    QString caption;
+    Icon icon = Icon::None;
+    Buttons buttons = Buttons::Ok;
+    Answer defaultAnswer = Answer::Ok;
+};
+
+// What the error window shows.
+struct ErrorReport {
+    QString caption;
+    int number = 0;
+    QString text;
+    QString program;
+    QString mailAddress;   // the mail link's address; no link when empty
+};
+enum class ErrorChoice { Continue, Quit };
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    virtual Answer message(const MessageBox& box) = 0;
+    // The wait window: a short text shown until cleared or replaced; an empty text clears it.
+    virtual void wait(const QString& text) = 0;
+    // The progress window: title, a bar with a percentage and a line of text.
+    virtual void progressStart(const QString& title) = 0;
+    virtual void progress(int percent, const QString& text) = 0;
+    virtual void progressEnd() = 0;
+    virtual ErrorChoice errorWindow(const ErrorReport& report) = 0;
+};
+
+// The Dialogs for tests: records everything and answers as scripted. Without a scripted answer
+// a message box gets its default button (the user pressed Enter) and the error window Continue.
+class ScriptedDialogs : public Dialogs {
+public:
+    struct Shown {
+        MessageBox box;
+        Answer answer;
+    };
+
+    void answerNext(Answer a) { answers_ << a; }
+    void chooseNext(ErrorChoice c) { errorChoices_ << c; }
+
+    Answer message(const MessageBox& box) override;
+    void wait(const QString& text) override;
+    void progressStart(const QString& title) override;
+    void progress(int percent, const QString& text) override;
+    void progressEnd() override;
+    ErrorChoice errorWindow(const ErrorReport& report) override;
+
+    const QList<Shown>& messages() const { return messages_; }
+    const QStringList& waitTexts() const { return waits_; }
+    const QList<ErrorReport>& errors() const { return errors_; }
+    const QStringList& progressLog() const { return progress_; }
+    QString lastText() const { return messages_.isEmpty() ? QString() : messages_.last().box.text; }
+    void clear();
+
+private:
+    QList<Answer> answers_;
+    QList<ErrorChoice> errorChoices_;
+    QList<Shown> messages_;
+    QStringList waits_;
+    QStringList progress_;
+    QList<ErrorReport> errors_;
+};
+
+}  // namespace dufo::ui

@@ -1,0 +1,58 @@
+#pragma once
+// The program's global state: what the rest of the system reaches by the global names vq,
+// msgcap, obdobi, firma, ccfcis ... One object, made at start-up (tests make their own).
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace dufo {
+namespace ui { class Dialogs; }
+class vq_proc;
+
+struct AppState {
+    AppState();
+    ~AppState();
+    AppState(const AppState&) = delete;
+    AppState& operator=(const AppState&) = delete;
+
+    // The service object; created with the state.
+    std::unique_ptr<vq_proc> vq;
+    // How the user is reached; not owned (the Qt dialogs in the program, scripted in tests).
+    ui::Dialogs* dialogs = nullptr;
+
+    QString msgcap = QStringLiteral("VQ-Dufo");
+    QString vq_verze;
+
+    // Folders. startFolder holds icesty.cfg and the logs; searchPath is the work folder PRAC
+    // and the open company's folder, in that order.
+    QString startFolder;
+    QStringList searchPath;
+    QString ccfnas, ccfdef, ccfcis, ccfimp, ccfexp, ccfrep, ccfzal, cesta_h, cappuziv;
+
+    // The open company and period.
+    int obdobi = 0;
+    QString firma;
+    QDate datum;
+    int dnu = 0;
+    QString tdnu;
+
+    // The signed-in user.
+    qint64 uz_cislo = 0;
+    QString uz_jmeno;
+    QDate uz_datum;
+
+    int shared_datasession = 1;
+    QString xxheslo_pdf;
+
+    // Error reports.
+    QString nast_eml_prg;
+    bool nast_eml_chyby = false;
+    QString nast_eml_program = QStringLiteral("DUFO");
+
+    // Set when the user ended the program from the error window.
+    bool quitRequested = false;
+};
+
+}  // namespace dufo
