@@ -1,0 +1,40 @@
+#pragma once
+// File names as settings and tables store them: "\" or "/" as the folder separator, any case.
+//
+// Resolution walks the given path one component at a time. Each component is looked up in the
+// folder reached so far: the exact spelling first, then a case-insensitive match (the first in
+// name order when several differ only in case). Nothing is searched outside the folders the path
+// names: no search path, no recursion; "." is skipped and ".." goes to the parent, as written.
+// A relative path starts at `baseDir` (the current folder when empty).
+
+#include <QString>
+#include <optional>
+
+namespace dufo::paths {
+
+// "DATA\PRAC" -> "DATA/PRAC"; repeated separators collapse.
+QString normalizeSeparators(const QString& name);
+
+// Appends "." + suffix when the last component has no extension ("prac" -> "prac.dbf").
+QString withDefaultSuffix(const QString& name, const QString& suffix);
+
+// The existing file or folder the name denotes ("DATA\PRAC" finds data/prac.dbf when
+// defaultSuffix is "dbf"). nullopt when some component does not exist.
+std::optional<QString> resolveExisting(const QString& name, const QString& baseDir = {},
+                                       const QString& defaultSuffix = {});
+
+// The path at which to create a file: the folders resolved as above (they must exist), the last
+// component as written, unless a file differing only in case exists (then that file).
+std::optional<QString> resolveForCreate(const QString& name, const QString& baseDir = {},
+                                        const QString& defaultSuffix = {});
+
+// For names from outside input: like resolveExisting, but the name must stay inside baseDir
+// (no absolute path, no ".." component, no NUL). nullopt otherwise.
+std::optional<QString> resolveInside(const QString& baseDir, const QString& name,
+                                     const QString& defaultSuffix = {});
+
+// A file beside `path` with the same stem and another extension, found case-insensitively
+// ("/d/PRAC.DBF", "fpt" finds "/d/prac.fpt"). nullopt when there is none.
+std::optional<QString> sibling(const QString& path, const QString& extension);
+
+}  // namespace dufo::paths
