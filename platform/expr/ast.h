@@ -20,6 +20,7 @@ constexpr int kMaxDepth = 1000;
 constexpr qsizetype kMaxText = 16'777'184;
 
 struct Eval {
+    explicit Eval(Context& c) : ctx(c) {}
     Context& ctx;
     bool failed = false;
     QString message;

@@ -140,9 +140,12 @@ Value numeric(Eval& e, int pos, Op op, const Value& a, const Value& b) {
 
 Value add(Eval& e, int pos, const Value& a, const Value& b) {
     if (isText(a) && isText(b)) {
-        if (a.text().size() + b.text().size() > kMaxText)
+        QString x = a.text();
+        const QString y = b.text();
+        if (x.size() + y.size() > kMaxText)
             return e.fail(pos, QStringLiteral("text too long"));
-        return Value(a.text() + b.text());
+        x += y;
+        return Value(x);
     }
     if (a.isNumeric() && b.isNumeric())
         return numeric(e, pos, Op::Add, a, b);
@@ -402,7 +405,13 @@ Value CallNode::eval(Eval& e) const {
 Type CallNode::type() const {
     if (def->result)
         return def->result;
-    // MIN, MAX and the like: the common type of the arguments.
+    // Numeric functions keep the kind of their number.
+    if (def->name == u"ROUND" || def->name == u"INT" || def->name == u"ABS" || def->name == u"CEILING" ||
+        def->name == u"FLOOR") {
+        const Type t = args[0]->type();
+        return t && isNumericType(*t) ? t : std::nullopt;
+    }
+    // MIN, MAX and NVL: the common type of the arguments.
     if (def->name == u"MIN" || def->name == u"MAX" || def->name == u"NVL") {
         Type t = args.empty() ? Type() : args[0]->type();
         for (const NodePtr& n : args)

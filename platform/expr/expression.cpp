@@ -4,6 +4,8 @@
 #include "platform/expr/expression.h"
 #include "platform/expr/lexer.h"
 
+#include <algorithm>
+
 namespace dufo::expr::detail {
 
 namespace {
@@ -341,6 +343,16 @@ QStringList Expression::fieldNames() const {
     return out;
 }
 
+bool Expression::usesDeleted() const {
+    return std::any_of(areaNodes_.begin(), areaNodes_.end(),
+                       [](const detail::AreaNode* a) { return a->kind == FunctionDef::Kind::Deleted; });
+}
+
+bool Expression::usesRecno() const {
+    return std::any_of(areaNodes_.begin(), areaNodes_.end(),
+                       [](const detail::AreaNode* a) { return a->kind == FunctionDef::Kind::Recno; });
+}
+
 bool Expression::bind(Context& context, Error* error) {
     if (error)
         *error = Error{};
@@ -387,7 +399,7 @@ bool Expression::bindAll(Context& context, Error* error) const {
 std::optional<Value> Expression::evaluate(Context& context, Error* error) const {
     if (bound_ != &context && !bindAll(context, error))
         return std::nullopt;
-    detail::Eval e{context};
+    detail::Eval e(context);
     try {
         Value v = root_->eval(e);
         if (!e.failed)

@@ -83,13 +83,18 @@ public:
     // The names that are not "M." variables, as the index layer needs them: "CPRI" or "ALIAS.CPRI".
     QStringList fieldNames() const;
 
+    // DELETED() or RECNO() occur: the value depends on the row's deletion mark or number.
+    bool usesDeleted() const;
+    bool usesRecno() const;
+
     // Resolves every name and alias through `context`. An unknown name fails with its position.
-    // Bind again when the context's names change (a table reopened with another structure).
+    // Bind again when the context's names change (a table reopened with another structure); the
+    // binding is remembered by the context's address only.
     bool bind(Context& context, Error* error = nullptr);
     bool isBoundTo(const Context& context) const { return bound_ == &context; }
 
     // Evaluates against the current state of `context`, binding first when the expression is not
-    // bound to it.
+    // bound to it. `error` is written only on failure. One thread at a time per expression.
     std::optional<Value> evaluate(Context& context, Error* error = nullptr) const;
 
     // The type of the result when it follows from the text (and, once bound, from the types the

@@ -68,6 +68,9 @@ TEST(ExprKeys, DictionaryKeyForms) {
     ctx.deletedRow[0] = true;
     EXPECT_TRUE(del->evaluate(ctx)->logical());
     EXPECT_EQ(del->resultType(), Value::Type::Logical);
+    EXPECT_TRUE(del->usesDeleted());
+    EXPECT_FALSE(del->usesRecno());
+    EXPECT_FALSE(bare->usesDeleted());
 }
 
 TEST(ExprKeys, WorkAreaFunctions) {
@@ -147,6 +150,8 @@ TEST(ExprKeys, ReferencedNamesAndStaticTypes) {
         {"IIF(x > 1, 1, 'a')", std::nullopt},
         {"IIF(x > 1, 1, 2)", Value::Type::Number},
         {"MAX(CCIS, 2)", Value::Type::Number},
+        {"ROUND(x, 0)", std::nullopt},
+        {"ROUND(CCIS / 3, 2)", Value::Type::Number},
         {"RECNO()", Value::Type::Integer},
     };
     Variables vars;
