@@ -13,8 +13,9 @@
 // comparisons = == <> # != < > <= >= $, NOT and !, AND, OR (.AND. .OR. .NOT. too).
 //
 // Semantics:
-// - Numbers are exact. + - * % keep every decimal; / rounds half away from zero to
-//   max(8, decimals of either operand) places (at most 18) and drops trailing zeros.
+// - Numbers are exact. + - * % keep every decimal (a product beyond 18 decimals is rounded half
+//   away from zero); / rounds half away from zero to max(8, decimals of either operand) places
+//   (at most 18) and drops trailing zeros. Integer op Integer stays Integer for + - * %.
 //   ^ takes a whole exponent. Division by zero and overflow are errors.
 // - Text + text concatenates as the values are (padded fields stay padded); text - text moves
 //   the trailing blanks of the left side to the end. Texts longer than 16,777,184 characters

@@ -2,6 +2,11 @@
 // The functions an expression may call. A registry starts with the built-ins; the system adds
 // its own. Built-in names may be shortened to any prefix of at least four letters ("ALLT",
 // "SUBS", "TRAN"); added functions are called by their full name.
+//
+// Built-ins: STR VAL SUBSTR LEFT RIGHT ALLTRIM LTRIM RTRIM TRIM UPPER LOWER PADL PADR PADC LEN
+// SPACE REPLICATE AT STRTRAN CHR ASC (windows-1250 codes) TRANSFORM DTOS DTOC CTOD YEAR MONTH DAY
+// DATE ROUND INT CEILING FLOOR ABS MOD MIN MAX BETWEEN INLIST EMPTY ISNULL NVL IIF DELETED RECNO.
+// Most give .NULL. for a .NULL. argument; EMPTY, ISNULL, NVL, INLIST and IIF look at it.
 
 #include "platform/expr/context.h"
 #include "platform/value/value.h"
