@@ -1,1 +1,2 @@
-
+list(APPEND DUFO_TABLE_TEST_SOURCES
+  ${CMAKE_CURRENT_SOURCE_DIR}/dbf_file_test.cpp)
