@@ -504,7 +504,8 @@ bool IndexFile::Impl::validateNode(const std::uint8_t* p, std::uint32_t no, QStr
     const int count = n.count();
     const int ds = n.dataStart();
     const bool leaf = n.isLeaf();
-    if ((n.type() == kLeaf) != leaf || n.level() > kMaxLevels || ds > pageSize ||
+    // An empty leaf never stays in a tree (an empty tag has no pages).
+    if ((n.type() == kLeaf) != leaf || n.level() > kMaxLevels || ds > pageSize || (leaf && count == 0) ||
         ds < kPageHeader + 2 * count || n.garbage() > pageSize) {
         why = QStringLiteral("page %1: bad node header").arg(no);
         return false;
@@ -854,6 +855,10 @@ std::optional<IndexTag> IndexFile::createTag(const TagDef& def)
         d.setError(IndexError::BadTag, QStringLiteral("invalid tag name \"%1\"").arg(def.name));
         return std::nullopt;
     }
+    if (d.nextTagId == 0) {
+        d.setError(IndexError::BadTag, QStringLiteral("%1: the tag directory is full").arg(d.path));
+        return std::nullopt;
+    }
     if (d.tagByName(def.name)) {
         d.setError(IndexError::BadTag, QStringLiteral("%1: tag %2 exists").arg(d.path, def.name));
         return std::nullopt;
@@ -963,20 +968,25 @@ bool IndexFile::refresh()
     if (page == d.diskHeader)
         return d.usable ? true : (d.setError(d.fatalKind, d.fatalText), false);
     QString why;
-    if (static_cast<int>(page.size()) != d.pageSize || !d.parseHeader(page, why)) {
+    if (!d.parseHeader(page, why)) {
         d.usable = false;
         d.fatalKind = IndexError::Corrupt;
-        d.fatalText = QStringLiteral("%1: %2").arg(d.path, why.isEmpty() ? QStringLiteral("page size changed") : why);
+        d.fatalText = QStringLiteral("%1: %2").arg(d.path, why);
         d.setError(d.fatalKind, d.fatalText);
         d.dropAllCached();
         return false;
     }
+    d.pageSize = static_cast<int>(page.size());  // another process may have recreated the file
     d.diskHeader = page;
     d.dropAllCached();
     d.usable = false;
+    struct stat st {};
     if (rd32(page.data() + 20) & kFlagDirty) {
         d.fatalKind = IndexError::Dirty;
         d.fatalText = QStringLiteral("%1: an update of the index did not finish").arg(d.path);
+    } else if (::fstat(d.fd, &st) != 0 || st.st_size < static_cast<off_t>(d.pageCount) * d.pageSize) {
+        d.fatalKind = IndexError::Corrupt;
+        d.fatalText = QStringLiteral("%1: file is shorter than its header says").arg(d.path);
     } else if (d.collVersion != currentCollatorVersion()) {
         d.fatalKind = IndexError::Collation;
         d.fatalText = QStringLiteral("%1: written with another collator version").arg(d.path);
