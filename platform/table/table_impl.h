@@ -1,0 +1,137 @@
+#pragma once
+// Internals of Table: compiled tags, the record context, the index locking protocol.
+
+#include "platform/expr/context.h"
+#include "platform/expr/expression.h"
+#include "platform/table/table.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace dufo {
+
+// The expression context of one record: field values decoded from a record buffer.
+class RecordContext : public expr::Context {
+public:
+    DbfFile* dbf = nullptr;
+    QString alias;
+    QByteArrayView record;
+    std::uint32_t recnoNow = 0;
+
+    int bind(const QString& alias, const QString& name) override;
+    Value get(int slot) override;
+    std::optional<Value::Type> typeOf(int slot) const override;
+    int bindArea(const QString& alias) override;
+    bool deleted(int area) override;
+    qint64 recno(int area) override;
+    bool exact() const override { return true; }
+};
+
+struct CompiledTag {
+    TagDef def;
+    std::unique_ptr<expr::Expression> key;
+    std::unique_ptr<expr::Expression> filter;  // null without FOR
+    IndexTag handle;
+    Value::Type keyType = Value::Type::Text;
+};
+
+// One pending change of a tag for a row.
+struct TagChange {
+    CompiledTag* tag = nullptr;
+    bool oldIn = false;
+    bool newIn = false;
+    QByteArray oldKey;
+    QByteArray newKey;
+};
+
+struct Table::Impl {
+    std::unique_ptr<DbfFile> dbf;
+    IndexFile index;
+    QString path;
+    QString indexPath;
+    QString alias;
+    bool exclusive = false;
+    bool readOnly = false;
+    bool temporary = false;
+    LockOptions locks{};
+    std::vector<TagDef> knownDefs;  // from the caller
+    std::vector<CompiledTag> tags;
+    bool indexUsable = false;  // index open, checked, tags compiled
+    std::uint64_t seenCounter = 0;
+    std::uint64_t epoch = 1;   // bumped when tag handles are renewed
+    int lockFd = -1;           // OFD locks on the index file (shared opens)
+    int lockDepth = 0;
+    LockKind lockKind = LockKind::Read;
+    bool batchOpen = false;    // exclusive: a write sequence is open
+    int rebuilds = 0;
+    std::uint64_t tableStamp = 0;  // the table file's stamp (changes only in exclusive work)
+    QStringList warnings;         // tags skipped at a rebuild, rows whose key failed
+    RecordContext ctx;
+
+    TableError err = TableError::None;
+    QString errText;
+    std::uint32_t conflictRecno = 0;
+    QString conflictTag;
+
+    ~Impl();
+
+    bool fail(TableError kind, const QString& text);
+    bool failDbf(TableError kind = TableError::Io);
+    bool failIndex(const QString& what);
+    void clearError();
+
+    bool shared() const { return !exclusive; }
+    bool indexFileExists() const;
+
+    // --- locks of the index protocol (no-ops in exclusive opens)
+    bool openLockFd(bool create);
+    bool lockIndex(LockKind kind);
+    void unlockIndex();
+
+    // --- index state
+    // Opens the index when present (or builds it from knownDefs), checks it, rebuilds when
+    // stale. Called with the write lock held (shared) or in exclusive opens.
+    bool attachIndex();
+    // Re-reads the index header (shared opens) and checks it against the table. With the write
+    // lock held a mismatch is rebuilt; otherwise *needRebuild is set.
+    bool checkIndex(bool writeLocked, bool* needRebuild);
+    bool rebuild();
+    bool ensureIndexFile();   // an empty index when there is none (createTag)
+    bool flushIndexNow();     // stamp and flush now (ends an exclusive batch)
+    bool loadTag(CompiledTag& t);  // fills a new tag from every row
+    bool buildTags(const std::vector<TagDef>& defs);
+    bool syncTags();  // compiled tags follow the index's definitions
+    bool compileTag(const TagDef& def, CompiledTag& out, QString* why);
+    std::uint64_t expectedStamp();
+
+    // --- read and write sequences
+    bool beginRead();
+    void endRead();
+    bool beginWrite();            // write lock, refresh, check, index beginWrite
+    bool endWrite(bool changed);  // stamp, flush, unlock
+    void abortWrite();            // unlock without writing (nothing changed)
+
+    // --- keys
+    std::optional<Value> evalKey(CompiledTag& t, QByteArrayView record, std::uint32_t recno);
+    std::optional<bool> evalFor(CompiledTag& t, QByteArrayView record, std::uint32_t recno);
+    std::optional<QByteArray> encodeKey(CompiledTag& t, QByteArrayView record, std::uint32_t recno);
+    CompiledTag* findTag(QStringView name);
+    // Tag changes for a row going from oldRec (empty: none) to newRec (empty: none).
+    bool planChanges(QByteArrayView oldRec, QByteArrayView newRec, std::uint32_t recno,
+                     std::vector<TagChange>& out);
+    // DuplicateKey when a unique tag would get a second row with its key.
+    bool checkUnique(const std::vector<TagChange>& changes, std::uint32_t recno);
+    bool applyChanges(const std::vector<TagChange>& changes, std::uint32_t recno);
+
+    // The core write: the stored row recno (0 = append) becomes newRec.
+    std::optional<std::uint32_t> writeRow(std::uint32_t recno, QByteArray newRec,
+                                          const QByteArray* expected,
+                                          const std::function<bool(QByteArray&)>& edit);
+};
+
+}  // namespace dufo

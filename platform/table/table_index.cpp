@@ -1,0 +1,917 @@
+// Table: the index protocol (locks, checks, rebuild), tag maintenance and orders.
+
+#include "platform/table/table_impl.h"
+
+#include "platform/table/keys.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace dufo {
+
+namespace {
+
+bool sameDef(const TagDef& a, const TagDef& b)
+{
+    return a.name.compare(b.name, Qt::CaseInsensitive) == 0 && a.keyExpr == b.keyExpr &&
+           a.forExpr == b.forExpr && a.unique == b.unique && a.descending == b.descending;
+}
+
+std::optional<Value::Type> fieldValueType(char type)
+{
+    switch (type) {
+    case 'C':
+    case 'M':
+    case 'G':
+    case 'P':
+    case 'V':
+    case 'Q':
+    case 'W':
+        return Value::Type::Text;
+    case 'N':
+    case 'F':
+    case 'Y':
+    case 'B':
+        return Value::Type::Number;
+    case 'I':
+        return Value::Type::Integer;
+    case 'D':
+        return Value::Type::Date;
+    case 'T':
+        return Value::Type::DateTime;
+    case 'L':
+        return Value::Type::Logical;
+    default:
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- RecordContext
+
+int RecordContext::bind(const QString& a, const QString& name)
+{
+    if (!a.isEmpty() && a.compare(alias, Qt::CaseInsensitive) != 0)
+        return -1;
+    return dbf ? dbf->fieldIndex(name) : -1;
+}
+
+Value RecordContext::get(int slot)
+{
+    if (!dbf || record.isEmpty())
+        return {};
+    auto v = dbf->value(record, slot);
+    return v ? *v : Value();
+}
+
+std::optional<Value::Type> RecordContext::typeOf(int slot) const
+{
+    if (!dbf || slot < 0 || slot >= dbf->fieldCount())
+        return std::nullopt;
+    return fieldValueType(dbf->fields()[slot].type);
+}
+
+int RecordContext::bindArea(const QString& a)
+{
+    return a.isEmpty() || a.compare(alias, Qt::CaseInsensitive) == 0 ? 0 : -1;
+}
+
+bool RecordContext::deleted(int) { return DbfFile::isDeleted(record); }
+qint64 RecordContext::recno(int) { return recnoNow; }
+
+// ---------------------------------------------------------------- locks
+
+bool Table::Impl::openLockFd(bool create)
+{
+    if (lockFd >= 0)
+        return true;
+    const QByteArray native = QFile::encodeName(indexPath);
+    int flags = (readOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC;
+    if (create && !readOnly)
+        flags |= O_CREAT;
+    lockFd = ::open(native.constData(), flags, 0666);
+    if (lockFd < 0)
+        return fail(TableError::Io, QStringLiteral("%1: cannot open: %2").arg(indexPath, QString::fromLocal8Bit(strerror(errno))));
+    return true;
+}
+
+bool Table::Impl::lockIndex(LockKind kind)
+{
+    if (exclusive)
+        return true;
+    if (lockFd < 0)
+        return fail(TableError::Io, QStringLiteral("%1: index not open").arg(indexPath));
+    if (lockDepth > 0) {
+        if (lockKind == LockKind::Write || kind == LockKind::Read) {
+            ++lockDepth;
+            return true;
+        }
+        return fail(TableError::Other, QStringLiteral("%1: index lock upgrade").arg(indexPath));
+    }
+    QString why;
+    if (!ofdLockWait(lockFd, kIndexLockByte, 1, kind, &why))
+        return fail(TableError::LockFailed, QStringLiteral("%1: %2").arg(indexPath, why));
+    lockDepth = 1;
+    lockKind = kind;
+    return true;
+}
+
+void Table::Impl::unlockIndex()
+{
+    if (exclusive || lockDepth == 0)
+        return;
+    if (--lockDepth == 0)
+        ofdUnlock(lockFd, kIndexLockByte, 1);
+}
+
+// ---------------------------------------------------------------- index state
+
+std::uint64_t Table::Impl::expectedStamp()
+{
+    return indexStamp(tableStamp, dbf->recordCount());
+}
+
+bool Table::Impl::attachIndex()
+{
+    if (auto s = dbf->stamp())
+        tableStamp = *s;
+    else
+        return failDbf();
+    if (!index.isOpen()) {
+        indexUsable = false;
+        tags.clear();
+        if (QFileInfo::exists(indexPath) && QFileInfo(indexPath).size() > 0) {
+            if (index.open(indexPath, readOnly)) {
+                index.setDurable(false);
+                indexUsable = true;
+                seenCounter = index.changeCounter() - 1;  // compile the tags below
+            } else {
+                const IndexError k = index.errorKind();
+                if (k == IndexError::Io && !index.isOpen())
+                    return fail(TableError::Io, index.errorText());
+                if (readOnly)
+                    return fail(TableError::IndexStale, index.errorText());
+                if (!index.definitionsAvailable() && knownDefs.empty()) {
+                    // Not an index we can make again: the table works without one.
+                    warnings << index.errorText();
+                    index = IndexFile();
+                    return true;
+                }
+                return rebuild();
+            }
+        } else {
+            if (knownDefs.empty())
+                return true;
+            if (readOnly)
+                return fail(TableError::IndexStale, QStringLiteral("%1: the index is missing").arg(indexPath));
+            return rebuild();
+        }
+    }
+    bool need = false;
+    if (!checkIndex(!readOnly, readOnly ? &need : nullptr))
+        return false;
+    if (need)
+        return fail(TableError::IndexStale, QStringLiteral("%1: the index does not match the table").arg(indexPath));
+    return true;
+}
+
+bool Table::Impl::checkIndex(bool writeLocked, bool* needRebuild)
+{
+    auto stale = [&](const QString& why) {
+        if (writeLocked && !readOnly)
+            return rebuild();
+        if (needRebuild) {
+            *needRebuild = true;
+            return true;
+        }
+        return fail(TableError::IndexStale, why);
+    };
+    if (!index.isOpen()) {
+        if (writeLocked && !readOnly)
+            return attachIndex();
+        if (QFileInfo::exists(indexPath) || !knownDefs.empty())
+            return stale(QStringLiteral("%1: the index is not open").arg(indexPath));
+        return true;
+    }
+    if (shared()) {
+        if (!dbf->refresh())
+            return failDbf();
+        if (!index.refresh() || !indexUsable)
+            return stale(index.errorText());
+    } else if (!indexUsable) {
+        return stale(QStringLiteral("%1: the index is damaged").arg(indexPath));
+    }
+    if (!batchOpen && index.stamp() != expectedStamp())
+        return stale(QStringLiteral("%1: the index does not match the table").arg(indexPath));
+    return syncTags();
+}
+
+bool Table::Impl::compileTag(const TagDef& def, CompiledTag& out, QString* why)
+{
+    expr::Error e;
+    out.def = def;
+    out.def.name = def.name.toUpper();
+    out.key = expr::Expression::compile(def.keyExpr, &e);
+    if (!out.key || !out.key->bind(ctx, &e)) {
+        *why = QStringLiteral("tag %1: key %2: %3").arg(out.def.name, def.keyExpr, e.toString());
+        return false;
+    }
+    out.filter.reset();
+    if (!def.forExpr.trimmed().isEmpty()) {
+        out.filter = expr::Expression::compile(def.forExpr, &e);
+        if (!out.filter || !out.filter->bind(ctx, &e)) {
+            *why = QStringLiteral("tag %1: filter %2: %3").arg(out.def.name, def.forExpr, e.toString());
+            return false;
+        }
+    }
+    // The key's type, from a blank row (text when it cannot be told).
+    const QByteArray blank = dbf->blankRecord();
+    ctx.record = blank;
+    ctx.recnoNow = 0;
+    auto v = out.key->evaluate(ctx, &e);
+    ctx.record = {};
+    out.keyType = v && !v->isNull() ? v->type() : Value::Type::Text;
+    if (out.keyType == Value::Type::Integer)
+        out.keyType = Value::Type::Number;
+    return true;
+}
+
+bool Table::Impl::syncTags()
+{
+    if (!index.isOpen())
+        return true;
+    if (index.changeCounter() == seenCounter)
+        return true;
+    const std::vector<TagDef> defs = index.tags();
+    bool same = defs.size() == tags.size();
+    for (std::size_t i = 0; same && i < defs.size(); ++i)
+        same = sameDef(defs[i], tags[i].def) && tags[i].handle.isValid() &&
+               tags[i].handle.name().compare(defs[i].name, Qt::CaseInsensitive) == 0;
+    if (same) {
+        seenCounter = index.changeCounter();
+        return true;
+    }
+    std::vector<CompiledTag> next;
+    next.reserve(defs.size());
+    for (const TagDef& def : defs) {
+        CompiledTag ct;
+        auto old = std::find_if(tags.begin(), tags.end(), [&](const CompiledTag& t) { return sameDef(t.def, def); });
+        if (old != tags.end()) {
+            ct = std::move(*old);
+        } else {
+            QString why;
+            if (!compileTag(def, ct, &why))
+                return fail(TableError::BadExpression, QStringLiteral("%1: %2").arg(indexPath, why));
+        }
+        auto h = index.tag(def.name);
+        if (!h)
+            return failIndex(QStringLiteral("tag %1").arg(def.name));
+        ct.handle = *h;
+        next.push_back(std::move(ct));
+    }
+    tags = std::move(next);
+    seenCounter = index.changeCounter();
+    ++epoch;
+    return true;
+}
+
+bool Table::Impl::rebuild()
+{
+    if (readOnly)
+        return fail(TableError::IndexStale, QStringLiteral("%1: the index does not match the table").arg(indexPath));
+    std::vector<TagDef> defs;
+    const bool fromIndex = index.isOpen() && index.definitionsAvailable();
+    if (fromIndex)
+        defs = index.tags();
+    else if (!tags.empty())
+        for (const CompiledTag& t : tags)
+            defs.push_back(t.def);
+    else
+        defs = knownDefs;
+    if (exclusive && !dbf->flush())
+        return failDbf();
+    if (auto s = dbf->stamp())
+        tableStamp = *s;
+    else
+        return failDbf();
+    tags.clear();
+    indexUsable = false;
+    batchOpen = false;
+    bool ok = fromIndex && index.dropAll();
+    if (!ok) {
+        if (!index.create(indexPath))
+            return fail(TableError::Io, index.errorText());
+    }
+    index.setDurable(false);
+    if (!index.beginWrite())
+        return failIndex(QStringLiteral("index"));
+    ++rebuilds;
+    return buildTags(defs);
+}
+
+bool Table::Impl::buildTags(const std::vector<TagDef>& defs)
+{
+    std::vector<CompiledTag> built;
+    for (const TagDef& def : defs) {
+        CompiledTag ct;
+        QString why;
+        if (!compileTag(def, ct, &why)) {
+            warnings << why;
+            continue;
+        }
+        auto h = index.createTag(ct.def);
+        if (!h) {
+            warnings << index.errorText();
+            continue;
+        }
+        ct.handle = *h;
+        built.push_back(std::move(ct));
+    }
+    const std::size_t n = built.size();
+    if (n > 0 && dbf->recordCount() > 0) {
+        std::vector<IndexKeyBatch> batches(n);
+        std::vector<std::vector<std::pair<QByteArray, std::uint32_t>>> uniques(n);
+        const int maxKey = index.maxKeyLength();
+        bool evalFailed = false;
+        const bool scanned = dbf->scan(1, 0, [&](std::uint32_t recno, QByteArrayView rec) {
+            for (std::size_t i = 0; i < n; ++i) {
+                CompiledTag& t = built[i];
+                auto in = evalFor(t, rec, recno);
+                if (!in) {
+                    evalFailed = true;
+                    continue;
+                }
+                if (!*in)
+                    continue;
+                auto key = encodeKey(t, rec, recno);
+                if (!key) {
+                    evalFailed = true;
+                    continue;
+                }
+                if (t.def.unique)
+                    uniques[i].emplace_back(key->left(maxKey), recno);
+                else
+                    batches[i].add(*key, recno);
+            }
+            return true;
+        });
+        if (!scanned)
+            return failDbf();
+        if (evalFailed)
+            warnings << QStringLiteral("%1: some rows have no key").arg(indexPath);
+        for (std::size_t i = 0; i < n; ++i) {
+            InsertResult r;
+            if (built[i].def.unique) {
+                auto& v = uniques[i];
+                std::sort(v.begin(), v.end());
+                // A candidate key held twice (by another program): the first row keeps it.
+                auto end = std::unique(v.begin(), v.end(), [](const auto& a, const auto& b) { return a.first == b.first; });
+                if (end != v.end())
+                    warnings << QStringLiteral("tag %1: repeated keys left out").arg(built[i].def.name);
+                v.erase(end, v.end());
+                r = built[i].handle.bulkLoad(v);
+            } else {
+                r = built[i].handle.bulkLoad(batches[i]);
+            }
+            if (r != InsertResult::Inserted)
+                return failIndex(QStringLiteral("tag %1").arg(built[i].def.name));
+        }
+    }
+    tags = std::move(built);
+    indexUsable = true;
+    if (!flushIndexNow())
+        return false;
+    ++epoch;
+    return true;
+}
+
+bool Table::Impl::flushIndexNow()
+{
+    if (exclusive && !dbf->flush())
+        return failDbf();
+    if (!index.setStamp(expectedStamp()))
+        return failIndex(QStringLiteral("index stamp"));
+    if (!index.flush())
+        return failIndex(QStringLiteral("index flush"));
+    batchOpen = false;
+    seenCounter = index.changeCounter();
+    return true;
+}
+
+bool Table::Impl::ensureIndexFile()
+{
+    if (index.isOpen())
+        return true;
+    if (!index.create(indexPath))
+        return fail(TableError::Io, index.errorText());
+    index.setDurable(false);
+    tags.clear();
+    indexUsable = true;
+    ++epoch;
+    return flushIndexNow();
+}
+
+bool Table::Impl::loadTag(CompiledTag& t)
+{
+    std::vector<std::pair<QByteArray, std::uint32_t>> entries;
+    bool failed = false;
+    const int maxKey = index.maxKeyLength();
+    if (dbf->recordCount() > 0) {
+        const bool scanned = dbf->scan(1, 0, [&](std::uint32_t recno, QByteArrayView rec) {
+            auto in = evalFor(t, rec, recno);
+            if (!in) {
+                failed = true;
+                return false;
+            }
+            if (!*in)
+                return true;
+            auto key = encodeKey(t, rec, recno);
+            if (!key) {
+                failed = true;
+                return false;
+            }
+            entries.emplace_back(key->left(maxKey), recno);
+            return true;
+        });
+        if (!scanned)
+            return failDbf();
+    }
+    if (failed)
+        return false;
+    if (t.def.unique) {
+        std::sort(entries.begin(), entries.end());
+        for (std::size_t i = 1; i < entries.size(); ++i)
+            if (entries[i].first == entries[i - 1].first) {
+                conflictRecno = entries[i].second;
+                conflictTag = t.def.name;
+                return fail(TableError::DuplicateKey,
+                            QStringLiteral("tag %1: rows %2 and %3 have the same key")
+                                .arg(t.def.name)
+                                .arg(entries[i - 1].second)
+                                .arg(entries[i].second));
+            }
+    }
+    if (t.handle.bulkLoad(entries) != InsertResult::Inserted)
+        return failIndex(QStringLiteral("tag %1").arg(t.def.name));
+    return true;
+}
+
+// ---------------------------------------------------------------- sequences
+
+bool Table::Impl::beginRead()
+{
+    if (!dbf)
+        return fail(TableError::NotOpen, QStringLiteral("table not open"));
+    if (exclusive) {
+        if (index.isOpen() && !indexUsable && !rebuild())
+            return false;
+        return true;
+    }
+    if (lockDepth > 0)
+        return true;  // inside a write sequence: checked there
+    if (lockFd < 0) {
+        if (!QFileInfo::exists(indexPath))
+            return true;  // no index: record order only
+        if (!openLockFd(false))
+            return false;
+    }
+    for (int round = 0; round < 3; ++round) {
+        if (!lockIndex(LockKind::Read))
+            return false;
+        bool need = false;
+        if (!checkIndex(false, &need)) {
+            unlockIndex();
+            return false;
+        }
+        if (!need)
+            return true;
+        unlockIndex();
+        if (readOnly)
+            return fail(TableError::IndexStale, QStringLiteral("%1: the index does not match the table").arg(indexPath));
+        if (!lockIndex(LockKind::Write))
+            return false;
+        const bool ok = checkIndex(true, nullptr);
+        unlockIndex();
+        if (!ok)
+            return false;
+    }
+    return fail(TableError::IndexStale, QStringLiteral("%1: the index keeps changing").arg(indexPath));
+}
+
+void Table::Impl::endRead()
+{
+    unlockIndex();
+}
+
+bool Table::Impl::beginWrite()
+{
+    if (exclusive) {
+        if (index.isOpen() && !indexUsable && !rebuild())
+            return false;
+        if (index.isOpen() && indexUsable && !batchOpen) {
+            if (!index.beginWrite())
+                return failIndex(QStringLiteral("index"));
+            batchOpen = true;
+        }
+        return true;
+    }
+    if (lockFd < 0) {
+        if (!QFileInfo::exists(indexPath))
+            return true;  // no index
+        if (!openLockFd(false))
+            return false;
+    }
+    if (!lockIndex(LockKind::Write))
+        return false;
+    if (!checkIndex(true, nullptr)) {
+        unlockIndex();
+        return false;
+    }
+    if (index.isOpen() && indexUsable && !index.beginWrite()) {
+        failIndex(QStringLiteral("index"));
+        unlockIndex();
+        return false;
+    }
+    return true;
+}
+
+bool Table::Impl::endWrite(bool changed)
+{
+    if (exclusive || lockDepth == 0)
+        return true;
+    bool ok = true;
+    if (index.isOpen() && indexUsable) {
+        if (changed && !index.setStamp(expectedStamp()))
+            ok = failIndex(QStringLiteral("index stamp"));
+        if (!index.flush())
+            ok = failIndex(QStringLiteral("index flush"));
+        else
+            seenCounter = index.changeCounter();
+        if (!ok)
+            indexUsable = false;
+    }
+    unlockIndex();
+    return ok;
+}
+
+void Table::Impl::abortWrite()
+{
+    endWrite(false);
+}
+
+// ---------------------------------------------------------------- keys
+
+std::optional<Value> Table::Impl::evalKey(CompiledTag& t, QByteArrayView record, std::uint32_t recno)
+{
+    ctx.record = record;
+    ctx.recnoNow = recno;
+    expr::Error e;
+    auto v = t.key->evaluate(ctx, &e);
+    ctx.record = {};
+    if (!v)
+        fail(TableError::BadExpression, QStringLiteral("tag %1: %2").arg(t.def.name, e.toString()));
+    return v;
+}
+
+std::optional<bool> Table::Impl::evalFor(CompiledTag& t, QByteArrayView record, std::uint32_t recno)
+{
+    if (!t.filter)
+        return true;
+    ctx.record = record;
+    ctx.recnoNow = recno;
+    expr::Error e;
+    auto v = t.filter->evaluate(ctx, &e);
+    ctx.record = {};
+    if (!v) {
+        fail(TableError::BadExpression, QStringLiteral("tag %1 filter: %2").arg(t.def.name, e.toString()));
+        return std::nullopt;
+    }
+    return v->type() == Value::Type::Logical && v->logical();
+}
+
+std::optional<QByteArray> Table::Impl::encodeKey(CompiledTag& t, QByteArrayView record, std::uint32_t recno)
+{
+    auto v = evalKey(t, record, recno);
+    if (!v)
+        return std::nullopt;
+    return keys::encodeValue(*v);
+}
+
+CompiledTag* Table::Impl::findTag(QStringView name)
+{
+    for (CompiledTag& t : tags)
+        if (QStringView(t.def.name).compare(name.trimmed(), Qt::CaseInsensitive) == 0)
+            return &t;
+    return nullptr;
+}
+
+bool Table::Impl::planChanges(QByteArrayView oldRec, QByteArrayView newRec, std::uint32_t recno,
+                              std::vector<TagChange>& out)
+{
+    const int maxKey = index.maxKeyLength();
+    for (CompiledTag& t : tags) {
+        TagChange c;
+        c.tag = &t;
+        if (!oldRec.isEmpty()) {
+            auto in = evalFor(t, oldRec, recno);
+            if (!in)
+                return false;
+            c.oldIn = *in;
+            if (c.oldIn) {
+                auto k = encodeKey(t, oldRec, recno);
+                if (!k)
+                    return false;
+                c.oldKey = k->left(maxKey);
+            }
+        }
+        if (!newRec.isEmpty()) {
+            auto in = evalFor(t, newRec, recno);
+            if (!in)
+                return false;
+            c.newIn = *in;
+            if (c.newIn) {
+                auto k = encodeKey(t, newRec, recno);
+                if (!k)
+                    return false;
+                c.newKey = k->left(maxKey);
+            }
+        }
+        if (c.oldIn == c.newIn && (!c.oldIn || c.oldKey == c.newKey))
+            continue;
+        out.push_back(std::move(c));
+    }
+    return true;
+}
+
+bool Table::Impl::checkUnique(const std::vector<TagChange>& changes, std::uint32_t recno)
+{
+    for (const TagChange& c : changes) {
+        if (!c.tag->def.unique || !c.newIn)
+            continue;
+        IndexCursor cur = c.tag->handle.cursor(false);
+        for (bool on = cur.seekExact(c.newKey); on && cur.key() == c.newKey; on = cur.next()) {
+            if (cur.recno() != recno) {
+                conflictRecno = cur.recno();
+                conflictTag = c.tag->def.name;
+                return fail(TableError::DuplicateKey,
+                            QStringLiteral("%1: tag %2 already holds this key (record %3)")
+                                .arg(dbf->tableName(), c.tag->def.name)
+                                .arg(cur.recno()));
+            }
+        }
+        const IndexError k = index.errorKind();
+        if (k == IndexError::Corrupt || k == IndexError::Io)
+            return failIndex(QStringLiteral("tag %1").arg(c.tag->def.name));
+    }
+    return true;
+}
+
+bool Table::Impl::applyChanges(const std::vector<TagChange>& changes, std::uint32_t recno)
+{
+    for (const TagChange& c : changes) {
+        IndexTag& h = c.tag->handle;
+        if (c.oldIn && c.newIn) {
+            if (h.replace(c.oldKey, c.newKey, recno) != InsertResult::Inserted)
+                return failIndex(QStringLiteral("tag %1").arg(c.tag->def.name));
+        } else if (c.oldIn) {
+            if (!h.remove(c.oldKey, recno))
+                return failIndex(QStringLiteral("tag %1").arg(c.tag->def.name));
+        } else if (c.newIn) {
+            if (h.insert(c.newKey, recno) != InsertResult::Inserted)
+                return failIndex(QStringLiteral("tag %1").arg(c.tag->def.name));
+        }
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- Table: tags
+
+bool Table::hasIndex() const { return d_->index.isOpen(); }
+
+std::vector<TagDef> Table::tags()
+{
+    std::vector<TagDef> out;
+    for (const CompiledTag& t : d_->tags)
+        out.push_back(t.def);
+    return out;
+}
+
+std::optional<TagDef> Table::tagDef(QStringView name)
+{
+    if (CompiledTag* t = d_->findTag(name))
+        return t->def;
+    return std::nullopt;
+}
+
+bool Table::createTag(const TagDef& def)
+{
+    Impl& d = *d_;
+    d.clearError();
+    if (d.readOnly)
+        return d.fail(TableError::ReadOnly, QStringLiteral("%1: opened read-only").arg(tableName()));
+    if (d.shared() && !d.openLockFd(true))
+        return false;
+    if (!d.lockIndex(LockKind::Write))
+        return false;
+    auto done = [&](bool ok) {
+        d.unlockIndex();
+        return ok;
+    };
+    if (d.shared() && d.index.isOpen() && !d.checkIndex(true, nullptr))
+        return done(false);
+    if (!d.index.isOpen() && QFileInfo(d.indexPath).size() > 0 && !d.attachIndex())
+        return done(false);
+    if (!d.ensureIndexFile())
+        return done(false);
+    if (d.findTag(def.name))
+        return done(d.fail(TableError::BadTag, QStringLiteral("%1: tag %2 exists").arg(tableName(), def.name.toUpper())));
+    CompiledTag ct;
+    QString why;
+    if (!d.compileTag(def, ct, &why))
+        return done(d.fail(TableError::BadExpression, why));
+    if (!d.batchOpen && !d.index.beginWrite())
+        return done(d.failIndex(QStringLiteral("index")));
+    auto h = d.index.createTag(ct.def);
+    if (!h) {
+        const bool r = d.fail(TableError::BadTag, d.index.errorText());
+        d.flushIndexNow();
+        return done(r);
+    }
+    ct.handle = *h;
+    if (!d.loadTag(ct)) {
+        const TableError k = d.err;
+        const QString t = d.errText;
+        const std::uint32_t cr = d.conflictRecno;
+        d.index.dropTag(ct.def.name);
+        d.flushIndexNow();
+        d.err = k;
+        d.errText = t;
+        d.conflictRecno = cr;
+        d.conflictTag = k == TableError::DuplicateKey ? ct.def.name : QString();
+        return done(false);
+    }
+    d.tags.push_back(std::move(ct));
+    ++d.epoch;
+    return done(d.flushIndexNow());
+}
+
+bool Table::dropTag(QStringView name)
+{
+    Impl& d = *d_;
+    d.clearError();
+    if (d.readOnly)
+        return d.fail(TableError::ReadOnly, QStringLiteral("%1: opened read-only").arg(tableName()));
+    if (!d.index.isOpen())
+        return d.fail(TableError::BadTag, QStringLiteral("%1: no tag %2").arg(tableName(), name.toString()));
+    if (!d.lockIndex(LockKind::Write))
+        return false;
+    auto done = [&](bool ok) {
+        d.unlockIndex();
+        return ok;
+    };
+    if (d.shared() && !d.checkIndex(true, nullptr))
+        return done(false);
+    CompiledTag* t = d.findTag(name);
+    if (!t)
+        return done(d.fail(TableError::BadTag, QStringLiteral("%1: no tag %2").arg(tableName(), name.toString())));
+    if (!d.batchOpen && !d.index.beginWrite())
+        return done(d.failIndex(QStringLiteral("index")));
+    if (!d.index.dropTag(t->def.name))
+        return done(d.failIndex(QStringLiteral("tag %1").arg(t->def.name)));
+    d.tags.erase(d.tags.begin() + (t - d.tags.data()));
+    ++d.epoch;
+    return done(d.flushIndexNow());
+}
+
+bool Table::reindex()
+{
+    Impl& d = *d_;
+    d.clearError();
+    if (d.readOnly)
+        return d.fail(TableError::ReadOnly, QStringLiteral("%1: opened read-only").arg(tableName()));
+    if (!d.index.isOpen() && d.knownDefs.empty() && !QFileInfo::exists(d.indexPath))
+        return true;
+    if (d.shared() && !d.openLockFd(true))
+        return false;
+    if (!d.lockIndex(LockKind::Write))
+        return false;
+    bool ok = true;
+    if (d.shared() && d.index.isOpen())
+        ok = d.checkIndex(true, nullptr);
+    if (ok)
+        ok = d.rebuild();
+    d.unlockIndex();
+    return ok;
+}
+
+std::optional<TableOrder> Table::order(QStringView tag, std::optional<bool> descending)
+{
+    Impl& d = *d_;
+    d.clearError();
+    if (!d.beginRead())
+        return std::nullopt;
+    CompiledTag* t = d.findTag(tag);
+    d.endRead();
+    if (!t) {
+        d.fail(TableError::BadTag, QStringLiteral("%1: no tag %2").arg(tableName(), tag.toString()));
+        return std::nullopt;
+    }
+    TableOrder o;
+    o.table_ = this;
+    o.tag_ = t->def.name;
+    o.desc_ = descending.value_or(t->def.descending);
+    o.epoch_ = 0;
+    return o;
+}
+
+QByteArray Table::seekKey(const Value& value) const
+{
+    return keys::encodeValue(value);
+}
+
+std::optional<Value> Table::keyValue(QStringView tag, std::uint32_t recno, QByteArrayView record)
+{
+    CompiledTag* t = d_->findTag(tag);
+    if (!t) {
+        d_->fail(TableError::BadTag, QStringLiteral("%1: no tag %2").arg(tableName(), tag.toString()));
+        return std::nullopt;
+    }
+    return d_->evalKey(*t, record, recno);
+}
+
+std::optional<QByteArray> Table::keyOf(QStringView tag, std::uint32_t recno, QByteArrayView record)
+{
+    CompiledTag* t = d_->findTag(tag);
+    if (!t) {
+        d_->fail(TableError::BadTag, QStringLiteral("%1: no tag %2").arg(tableName(), tag.toString()));
+        return std::nullopt;
+    }
+    auto k = d_->encodeKey(*t, record, recno);
+    if (k && d_->index.isOpen())
+        *k = k->left(d_->index.maxKeyLength());
+    return k;
+}
+
+std::optional<bool> Table::inTag(QStringView tag, std::uint32_t recno, QByteArrayView record)
+{
+    CompiledTag* t = d_->findTag(tag);
+    if (!t) {
+        d_->fail(TableError::BadTag, QStringLiteral("%1: no tag %2").arg(tableName(), tag.toString()));
+        return std::nullopt;
+    }
+    return d_->evalFor(*t, record, recno);
+}
+
+// ---------------------------------------------------------------- TableOrder
+
+template <class F>
+bool TableOrder::step(F&& f)
+{
+    if (!table_)
+        return false;
+    Table::Impl& d = *table_->d_;
+    d.clearError();
+    if (!d.beginRead())
+        return false;
+    if (epoch_ != d.epoch || !cursor_.isValid()) {
+        CompiledTag* t = d.findTag(tag_);
+        if (!t) {
+            d.endRead();
+            cursor_ = IndexCursor();
+            return d.fail(TableError::BadTag, QStringLiteral("%1: no tag %2").arg(d.dbf->tableName(), tag_));
+        }
+        IndexCursor c = t->handle.cursor(desc_);
+        if (epoch_ != 0 && !cursor_.atEnd())
+            c.seekEntry(cursor_.key(), cursor_.recno());
+        cursor_ = c;
+        epoch_ = d.epoch;
+    }
+    const bool on = f(cursor_);
+    if (!on) {
+        const IndexError k = d.index.errorKind();
+        if (k == IndexError::Corrupt || k == IndexError::Io || k == IndexError::Dirty) {
+            d.failIndex(QStringLiteral("tag %1").arg(tag_));
+            d.indexUsable = false;
+        }
+    }
+    d.endRead();
+    return on;
+}
+
+bool TableOrder::first() { return step([](IndexCursor& c) { return c.first(); }); }
+bool TableOrder::last() { return step([](IndexCursor& c) { return c.last(); }); }
+bool TableOrder::seek(QByteArrayView key) { return step([key](IndexCursor& c) { return c.seek(key); }); }
+bool TableOrder::seekExact(QByteArrayView key) { return step([key](IndexCursor& c) { return c.seekExact(key); }); }
+bool TableOrder::seekEntry(QByteArrayView key, std::uint32_t recno)
+{
+    return step([key, recno](IndexCursor& c) { return c.seekEntry(key, recno); });
+}
+bool TableOrder::next() { return step([](IndexCursor& c) { return c.next(); }); }
+bool TableOrder::prev() { return step([](IndexCursor& c) { return c.prev(); }); }
+
+}  // namespace dufo
