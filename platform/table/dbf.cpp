@@ -801,6 +801,7 @@ std::unique_ptr<DbfFile> DbfFile::open(const QString& name, const OpenMode& mode
                 ::close(fd);
                 continue;
             }
+            dbfstage::removeStale(path);
             auto impl = std::make_unique<Impl>();
             if (!impl->attach(fd, path, excl, mode.readOnly, mode.codePageFallback)) {
                 setOut(error, impl->error);

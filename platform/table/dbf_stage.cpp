@@ -115,6 +115,29 @@ Recovery recoverCommit(const QString& target, QString* error)
     return ok ? Recovery::Done : Recovery::Error;
 }
 
+void removeStale(const QString& target)
+{
+    const QByteArray staged = native(target + kNew);
+    struct stat st;
+    if (::stat(staged.constData(), &st) != 0)
+        return;
+    const int fd = ::open(staged.constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    // a live writer holds its lock; a dead one's files go
+    if (ofdLock(fd, dbflock::kOpen, 1, LockKind::Write, LockOptions{1, 0})) {
+        struct stat a;
+        if (::fstat(fd, &a) == 0 && ::stat(staged.constData(), &st) == 0 && a.st_ino == st.st_ino) {
+            for (const char* ext : {"fpt", "dbt"}) {
+                const QString memo = memoTargetFor(target, QString::fromLatin1(ext)) + kNew;
+                ::unlink(native(memo).constData());
+            }
+            ::unlink(staged.constData());
+        }
+    }
+    ::close(fd);
+}
+
 Stage::~Stage()
 {
     if (!committed)

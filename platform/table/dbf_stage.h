@@ -20,6 +20,9 @@ enum class Recovery { None, Done, Busy, Error };
 // Completes a committed replacement of `target`. Busy while its writer still runs.
 Recovery recoverCommit(const QString& target, QString* error);
 
+// Removes the files of a replacement of `target` that was never committed (its writer died).
+void removeStale(const QString& target);
+
 struct Stage {
     QString target;
     QString memoTarget;  // empty without memo file

@@ -1,6 +1,7 @@
 // Table files: values of every field type, the storing rules, structure, memos, whole-table
 // operations, tolerance of damaged files.
 #include "platform/table/dbf.h"
+#include "platform/table/dbf_io.h"
 #include "platform/table/paths.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 namespace dufo {
 namespace {
@@ -520,6 +523,71 @@ TEST_F(DbfFileTest, ExclusiveAppendsAreBufferedUntilFlush)
         return t->value(rec, 0)->number() == (recno == 1000 ? Decimal(-1) : Decimal(int(recno)));
     }));
     EXPECT_EQ(seen, 1000u);
+}
+
+// A record write across a page boundary goes through the journal; a writer killed between the
+// journal and the table leaves an entry that the next open redoes.
+TEST_F(DbfFileTest, AnInterruptedRecordWriteIsCompletedOnOpen)
+{
+    std::uint32_t straddling = 0;
+    qint64 offset = 0;
+    {
+        auto t = create("jnl.dbf", {{"TXT", 'C', 100, 0}});
+        for (int i = 1; i <= 100; ++i)
+            ASSERT_TRUE(t->append({{0, QStringLiteral("old %1").arg(i)}}));
+        for (std::uint32_t r = 1; r <= 100 && !straddling; ++r) {
+            const qint64 at = t->headerLength() + qint64(r - 1) * t->recordLength() + 1;
+            if (at / 4096 != (at + 99) / 4096) {
+                straddling = r;
+                offset = at;
+            }
+        }
+        ASSERT_NE(straddling, 0u);
+        // a write the journal itself carries out leaves no entry behind
+        ASSERT_TRUE(t->flush());
+        ASSERT_TRUE(t->writeValues(straddling, {{0, QStringLiteral("journaled")}}));
+        EXPECT_EQ(t->value(straddling, 0)->text().trimmed(), QStringLiteral("journaled"));
+    }
+    const QString jnl = path("jnl.dbf.jnl");
+    ASSERT_TRUE(QFile::exists(jnl));
+    EXPECT_EQ(readFile(jnl).left(4), QByteArray(4, '\0'));
+
+    struct stat st;
+    ASSERT_EQ(::stat(QFile::encodeName(path("jnl.dbf")).constData(), &st), 0);
+    auto entry = [&](const QByteArray& data, std::uint64_t inode, bool damage) {
+        QByteArray e("DJN1");
+        auto put = [&](std::uint64_t v, int n) {
+            for (int i = 0; i < n; ++i)
+                e.append(char((v >> (8 * i)) & 0xFF));
+        };
+        put(std::uint64_t(offset), 8);
+        put(std::uint64_t(data.size()), 4);
+        put(inode, 8);
+        std::uint32_t crc = dbfimpl::crc32(e.constData() + 4, 20);
+        crc = dbfimpl::crc32(data.constData(), std::size_t(data.size()), crc);
+        put(damage ? crc ^ 1 : crc, 4);
+        return e + data;
+    };
+    const std::uint64_t inode = std::uint64_t(st.st_ino) ^ (std::uint64_t(st.st_dev) << 48);
+    const QByteArray fresh = QByteArray("new text").leftJustified(100, ' ');
+    struct Case {
+        QByteArray journal;
+        bool redone;
+    };
+    const QList<Case> cases = {
+        {entry(fresh, inode, true), false},      // torn journal: the table write never began
+        {entry(fresh, inode ^ 7, false), false}, // another file's journal
+        {entry(fresh, inode, false), true},
+    };
+    for (const Case& c : cases) {
+        writeFile(jnl, c.journal);
+        auto t = open("jnl.dbf");
+        ASSERT_TRUE(t);
+        EXPECT_EQ(t->value(straddling, 0)->text().trimmed(), c.redone ? QStringLiteral("new text") : QStringLiteral("journaled"));
+        EXPECT_EQ(t->warnings().join(' ').contains("interrupted"), c.redone);
+        EXPECT_EQ(t->value(straddling + 1, 0)->text().trimmed(), QStringLiteral("old %1").arg(straddling + 1));
+        EXPECT_EQ(readFile(jnl).left(4), QByteArray(4, '\0')) << "the entry is cleared";
+    }
 }
 
 TEST(DbfPaths, ResolveAnyCaseAndSeparator)
