@@ -1,0 +1,389 @@
+#include "dictionary/repair.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "dictionary/repair_data.h"
+#include "dictionary/repair_rows.h"
+#include "platform/table/paths.h"
+#include "platform/table/session.h"
+#include "platform/table/table.h"
+#include "platform/value/runtime.h"
+#include "shell/texts.h"
+#include "vq_class/app_state.h"
+#include "vq_class/vq_proc.h"
+
+namespace dufo {
+namespace {
+
+// Run-time error numbers under which file failures are logged.
+constexpr int kCannotCreate = 1102;
+constexpr int kCannotWrite = 1105;
+
+const QString kNotOpenHere = QStringLiteral("REPAIR");
+
+void waitText(vq_proc& vq, const QString& text)
+{
+    if (ui::Dialogs* d = vq.app().dialogs)
+        d->wait(text);
+}
+
+FolderSet foldersOf(const AppState& app)
+{
+    return {app.ccfnas, app.cappuziv, app.ccfcis};
+}
+
+// The table file of a path (folder and name without extension), found as use finds it.
+std::optional<QString> existingTable(const AppState& app, const QString& path)
+{
+    if (path.isEmpty())
+        return std::nullopt;
+    return paths::resolveExisting(path, app.startFolder, QStringLiteral("dbf"));
+}
+
+std::optional<QString> tableForCreate(const AppState& app, const QString& path)
+{
+    if (path.isEmpty())
+        return std::nullopt;
+    return paths::resolveForCreate(path, app.startFolder, QStringLiteral("dbf"));
+}
+
+QList<FieldDef> fieldDefs(const QList<FieldSpec>& specs)
+{
+    QList<FieldDef> out;
+    out.reserve(specs.size());
+    for (const FieldSpec& f : specs) {
+        FieldDef d;
+        d.name = f.name;
+        d.type = f.type;
+        d.width = f.width;
+        d.decimals = f.type == 'N' ? f.decimals : 0;
+        out << d;
+    }
+    return out;
+}
+
+// Whether a table's fields differ from the dictionary's: count, or at some position the
+// name, the type, the width or (type N) the decimals.
+bool differs(const QList<FieldDef>& table, const QList<FieldSpec>& dictionary)
+{
+    if (table.size() != dictionary.size())
+        return true;
+    for (qsizetype i = 0; i < table.size(); ++i) {
+        const FieldDef& t = table[i];
+        const FieldSpec& d = dictionary[i];
+        if (normalizeFieldName(t.name) != d.name || t.type != d.type || t.width != d.width)
+            return true;
+        if (d.type == 'N' && t.decimals != d.decimals)
+            return true;
+    }
+    return false;
+}
+
+WorkArea* openExclusive(vq_proc& vq, const QString& alias, const QString& path)
+{
+    DataSession& s = vq.session();
+    if (WorkArea* a = s.area(alias))
+        return a;
+    if (!vq.use(alias, path, false, true))
+        return nullptr;
+    return s.area(alias);
+}
+
+void closeArea(vq_proc& vq, const QString& alias)
+{
+    vq.session().close(alias);
+}
+
+void removeScratch(const QString& scratchPath)
+{
+    const QFileInfo fi(scratchPath);
+    const QDir dir = fi.dir();
+    const QString stem = fi.completeBaseName();
+    for (const QString& name : dir.entryList(QDir::Files)) {
+        if (QFileInfo(name).completeBaseName().compare(stem, Qt::CaseInsensitive) == 0)
+            QFile::remove(dir.filePath(name));
+    }
+    QFile::remove(scratchPath + QStringLiteral(".jnl"));
+}
+
+// Removes a memo file that a re-created table without memo fields no longer uses.
+void removeStaleMemo(const QString& tableFile)
+{
+    for (const char* ext : {"fpt", "dbt"}) {
+        if (auto memo = paths::sibling(tableFile, QString::fromLatin1(ext)))
+            QFile::remove(*memo);
+    }
+}
+
+// The reindex of the entry looked up last (the f_ properties). `failed` is set when the pack or
+// a tag could not be written (not for a tag that names a missing field).
+bool reindexLookedUp(vq_proc& vq, bool* failed)
+{
+    AppState& app = vq.app();
+    const QString alias = vq.f_alias;
+    WorkArea* area = vq.session().area(alias);
+    if (!area) {
+        if (!existingTable(app, vq.f_path))
+            return true;
+        area = openExclusive(vq, alias, vq.f_path);
+        if (!area) {
+            if (failed)
+                *failed = true;
+            return false;
+        }
+    }
+    Table& t = area->table();
+    auto fail = [&](const QString& text) {
+        if (failed)
+            *failed = true;
+        vq.chyba(kCannotWrite, text, kNotOpenHere + QStringLiteral("/") + alias);
+    };
+
+    waitText(vq, QStringLiteral("Čistím soubor ") + alias);
+    // The old tags go before the pack, so that the pack does not rebuild what is dropped next.
+    for (const TagDef& tag : t.tags())
+        t.dropTag(tag.name);
+    if (!t.pack())
+        fail(t.lastError());
+
+    // No entry names a single-index expression (f_index0); the stand-alone index of the old
+    // runtime has no place in this engine.
+    waitText(vq, QStringLiteral("Ruším staré indexy"));
+    for (int slot = 1; slot <= 10; ++slot) {
+        const QString text = vq.f_index[slot];
+        if (text.isEmpty())
+            break;
+        const std::optional<IndexSpec> spec = parseIndexSpec(text);
+        if (!spec)
+            continue;
+        TagDef def;
+        def.name = spec->tag;
+        def.keyExpr = spec->expression;
+        def.unique = spec->candidate;
+        if (!t.createTag(def)) {
+            if (t.errorKind() == TableError::BadExpression || t.errorKind() == TableError::BadField) {
+                waitText(vq, QStringLiteral("Soubor ") + alias + QStringLiteral(" - neexistující složka indexu ")
+                                 + spec->expression);
+                continue;
+            }
+            fail(t.lastError());
+            continue;
+        }
+        waitText(vq, QStringLiteral("Indexuji ") + alias + QStringLiteral(" podle ") + spec->expression
+                         + QStringLiteral(" do souboru ") + vq.f_path);
+    }
+    waitText(vq, QString());
+    return true;
+}
+
+// Copies the rows of the open table into a new scratch table in the work folder; the scratch
+// path, or empty when no copy could be made.
+QString makeScratchCopy(AppState& app, Table& t)
+{
+    const QString work = repairWorkFolder(app);
+    if (work.isEmpty())
+        return {};
+    const QString scratch = QDir(work).filePath(QString::fromLatin1(SCRATCH_TABLE_BASE) + rt::uniqueName()
+                                                + QStringLiteral(".dbf"));
+    CopyOptions o;
+    o.format = DbfFormat::Visual;
+    o.replace = true;
+    if (!t.file().copyTo(scratch, o)) {
+        removeScratch(scratch);
+        return {};
+    }
+    return scratch;
+}
+
+}  // namespace
+
+bool isFailure(RepairResult r)
+{
+    return r == RepairResult::Skipped || r == RepairResult::NotRepaired || r == RepairResult::Failed;
+}
+
+QStringList RepairReport::failed() const
+{
+    QStringList out;
+    for (const Item& i : tables) {
+        if (isFailure(i.result) && !out.contains(i.key))
+            out << i.key;
+    }
+    return out;
+}
+
+RepairResult RepairReport::resultOf(const QString& key) const
+{
+    for (const Item& i : tables) {
+        if (i.key.compare(key, Qt::CaseInsensitive) == 0)
+            return i.result;
+    }
+    return RepairResult::Unknown;
+}
+
+void RepairReport::merge(const RepairReport& other)
+{
+    tables << other.tables;
+}
+
+QString repairWorkFolder(const AppState& app)
+{
+    const QString base = app.startFolder.isEmpty() ? QDir::currentPath() : app.startFolder;
+    if (auto found = paths::resolveExisting(QStringLiteral("PRAC"), base); found && QFileInfo(*found).isDir())
+        return *found;
+    const QString made = QDir(base).filePath(QStringLiteral("PRAC"));
+    if (QDir().mkpath(made))
+        return made;
+    return {};
+}
+
+TableEntry souboryVq(vq_proc& vq, const QString& key)
+{
+    TableEntry e = souboryEntry(key.trimmed());
+    vq.f_alias = e.alias;
+    vq.f_path = e.layout.isEmpty() ? QString() : tablePath(e, foldersOf(vq.app()));
+    vq.f_index[0].clear();
+    for (int slot = 1; slot <= 10; ++slot)
+        vq.f_index[slot] = e.rawIndexTexts.value(slot - 1);
+    vq.f_pocpol = int(e.fields.size());
+    return e;
+}
+
+bool reindex(vq_proc& vq, const QString& key)
+{
+    if (!key.trimmed().isEmpty())
+        souboryVq(vq, key);
+    return reindexLookedUp(vq, nullptr);
+}
+
+bool oprstru(vq_proc& vq, const QString& key)
+{
+    return oprstruResult(vq, key) != RepairResult::Skipped;
+}
+
+RepairResult oprstruResult(vq_proc& vq, const QString& key)
+{
+    AppState& app = vq.app();
+    const TableEntry entry = souboryVq(vq, key);
+    if (entry.fields.isEmpty())
+        return RepairResult::Unknown;
+    const QString alias = vq.f_alias;
+    const QString path = vq.f_path;
+
+    if (vq.opravtyp == 1) {
+        const bool exists = existingTable(app, path).has_value();
+        bool failed = false;
+        const bool opened = reindexLookedUp(vq, &failed);
+        closeArea(vq, alias);
+        if (!exists)
+            return RepairResult::Missing;
+        if (!opened)
+            return RepairResult::Skipped;
+        return failed ? RepairResult::Failed : RepairResult::Reindexed;
+    }
+
+    waitText(vq, QStringLiteral("Provádím kontrolu struktury tabulky ") + entry.key);
+    const QList<FieldDef> newFields = fieldDefs(entry.fields);
+    const std::optional<QString> file = existingTable(app, path);
+    RepairResult result = RepairResult::Created;
+
+    if (file) {
+        WorkArea* area = openExclusive(vq, alias, path);
+        if (!area) {
+            waitText(vq, QString());
+            return RepairResult::Skipped;
+        }
+        if (!differs(area->table().fields(), entry.fields)) {
+            closeArea(vq, alias);
+            waitText(vq, QString());
+            return RepairResult::Unchanged;
+        }
+
+        // The rows go to the scratch copy packed; the old tags are not rebuilt, since the
+        // re-created table drops them anyway.
+        Table& t = area->table();
+        waitText(vq, QStringLiteral("Čistím soubor ") + alias);
+        bool packFailed = !t.pack();
+        if (packFailed)
+            vq.chyba(kCannotWrite, t.lastError(), kNotOpenHere + QStringLiteral("/") + alias);
+
+        waitText(vq, QStringLiteral(" Opravuji soubor ") + path);
+        const QString scratch = packFailed ? QString() : makeScratchCopy(app, t);
+        const QString tableFile = t.path();
+        closeArea(vq, alias);
+
+        std::unique_ptr<DbfFile> copy;
+        if (!scratch.isEmpty()) {
+            OpenMode mode;
+            mode.share = ShareMode::Exclusive;
+            mode.readOnly = true;
+            copy = DbfFile::open(scratch, mode);
+        }
+        if (copy) {
+            QString why;
+            TableCreateOptions co;
+            co.share = ShareMode::Exclusive;
+            co.replace = true;
+            co.alias = alias;
+            std::unique_ptr<Table> fresh = Table::create(tableFile, newFields, co, &why);
+            std::optional<std::uint32_t> moved;
+            if (fresh) {
+                moved = appendByName(fresh->file(), *copy, &why);
+                if (!fresh->close() && moved)
+                    moved.reset(), why = fresh->lastError();
+            }
+            if (fresh && moved) {
+                bool hasMemo = false;
+                for (const FieldDef& f : newFields)
+                    hasMemo = hasMemo || f.type == 'M';
+                if (!hasMemo)
+                    removeStaleMemo(tableFile);
+                result = RepairResult::Repaired;
+            } else {
+                fresh.reset();
+                vq.chyba(kCannotCreate, why, kNotOpenHere + QStringLiteral("/") + alias);
+                CopyOptions back;
+                back.replace = true;
+                copy->copyTo(tableFile, back);
+                vq.oznam(QStringLiteral("Nenašel jsem popis struktury souboru ") + path);
+                result = RepairResult::NotRepaired;
+            }
+            copy.reset();
+        } else {
+            vq.oznam(QStringLiteral("Nemohu opravit strukturu souboru ") + path);
+            result = RepairResult::NotRepaired;
+        }
+        if (!scratch.isEmpty())
+            removeScratch(scratch);
+    } else {
+        waitText(vq, QStringLiteral(" Vytvářím soubor ") + path);
+        const std::optional<QString> target = tableForCreate(app, path);
+        QString why = QStringLiteral("%1: the folder does not exist").arg(path);
+        std::unique_ptr<Table> fresh;
+        if (target) {
+            TableCreateOptions co;
+            co.share = ShareMode::Exclusive;
+            co.alias = alias;
+            fresh = Table::create(*target, newFields, co, &why);
+        }
+        if (!fresh) {
+            vq.chyba(kCannotCreate, why, kNotOpenHere + QStringLiteral("/") + alias);
+            waitText(vq, QString());
+            return RepairResult::Failed;
+        }
+        fresh->close();
+    }
+
+    bool failed = false;
+    if (!reindexLookedUp(vq, &failed))
+        failed = true;
+    closeArea(vq, alias);
+    waitText(vq, QString());
+    if (failed && result != RepairResult::NotRepaired)
+        result = RepairResult::Failed;
+    return result;
+}
+
+}  // namespace dufo

@@ -1,0 +1,171 @@
+#pragma once
+// A start folder with a settings folder, a company folder and a work folder, an application
+// state on it with scripted dialogs, and helpers to make and read tables there.
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "dictionary/repair.h"
+#include "dictionary/soubory.h"
+#include "platform/table/dbf.h"
+#include "platform/table/session.h"
+#include "platform/table/table.h"
+#include "vq_class/app_state.h"
+#include "vq_class/vq_proc.h"
+
+namespace dufo::test {
+
+inline QList<FieldDef> dictionaryFields(const char* key)
+{
+    QList<FieldDef> out;
+    for (const FieldSpec& f : soubory(QString::fromLatin1(key))->fields)
+        out << FieldDef{f.name, f.type, f.width, f.decimals};
+    return out;
+}
+
+inline QStringList tagNames(const char* key)
+{
+    QStringList out;
+    for (const IndexSpec& i : soubory(QString::fromLatin1(key))->indexes)
+        out << i.tag.toUpper();
+    return out;
+}
+
+struct RepairFolders : ::testing::Test {
+    QTemporaryDir dir;
+    ui::ScriptedDialogs dialogs;
+    AppState app;
+    QString root;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        root = dir.path();
+        for (const char* sub : {"DATA_NAST", "DATA", "PRAC"})
+            ASSERT_TRUE(QDir(root).mkpath(QString::fromLatin1(sub)));
+        app.startFolder = root;
+        app.ccfnas = root + QStringLiteral("/DATA_NAST/");
+        app.cappuziv = app.ccfnas + QStringLiteral("UZIVATEL");
+        app.ccfcis = root + QStringLiteral("/DATA/");
+        app.searchPath = {root + QStringLiteral("/PRAC"), app.ccfcis};
+        app.dialogs = &dialogs;
+        app.nast_eml_prg = QStringLiteral("podpora@example.cz");
+    }
+
+    vq_proc& vq() { return *app.vq; }
+
+    QString companyFile(const QString& key) const { return app.ccfcis + key.toLower() + QStringLiteral(".dbf"); }
+
+    // A company table with the given fields and rows (each row: field name -> value).
+    void makeCompanyTable(const QString& key, const QList<FieldDef>& fields,
+                          const QList<QMap<QString, Value>>& rows = {}, const QList<int>& deleted = {})
+    {
+        auto t = DbfFile::create(companyFile(key), fields);
+        ASSERT_TRUE(t) << key.toStdString();
+        for (const auto& row : rows) {
+            FieldValues values;
+            for (auto it = row.begin(); it != row.end(); ++it)
+                values.emplace_back(t->fieldIndex(it.key()), it.value());
+            ASSERT_TRUE(t->append(values)) << t->lastError().toStdString();
+        }
+        for (int recno : deleted)
+            ASSERT_TRUE(t->setDeleted(std::uint32_t(recno), true));
+        ASSERT_TRUE(t->close());
+    }
+
+    std::unique_ptr<Table> openCompany(const QString& key)
+    {
+        QString why;
+        auto t = Table::open(companyFile(key), {}, &why);
+        EXPECT_TRUE(t) << key.toStdString() << ": " << why.toStdString();
+        return t;
+    }
+
+    Value valueOf(Table& t, std::uint32_t recno, const char* field)
+    {
+        return t.value(recno, t.fieldIndex(QString::fromLatin1(field))).value_or(Value());
+    }
+
+    static QStringList tagsOf(Table& t)
+    {
+        QStringList out;
+        for (const TagDef& d : t.tags())
+            out << d.name.toUpper();
+        return out;
+    }
+
+    // Every file below a folder with its bytes.
+    static QMap<QString, QByteArray> snapshot(const QString& folder)
+    {
+        QMap<QString, QByteArray> out;
+        for (const QString& name : QDir(folder).entryList(QDir::Files)) {
+            QFile f(QDir(folder).filePath(name));
+            if (f.open(QIODevice::ReadOnly))
+                out[name] = f.readAll();
+        }
+        return out;
+    }
+
+    QStringList messageTexts() const
+    {
+        QStringList out;
+        for (const auto& m : dialogs.messages())
+            out << m.box.text;
+        return out;
+    }
+
+    QStringList scratchFiles() const
+    {
+        return QDir(root + QStringLiteral("/PRAC")).entryList({QStringLiteral("xxyyzz1*")}, QDir::Files);
+    }
+};
+
+// Another process that keeps a table open shared until destroyed.
+class TableHolder {
+public:
+    explicit TableHolder(const QString& path)
+    {
+        if (::pipe(toChild_) != 0 || ::pipe(fromChild_) != 0)
+            return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(toChild_[1]);
+            ::close(fromChild_[0]);
+            auto t = DbfFile::open(path);
+            char c = t ? '1' : '0';
+            (void)!::write(fromChild_[1], &c, 1);
+            (void)!::read(toChild_[0], &c, 1);  // returns when the parent closes its end
+            ::_exit(0);
+        }
+        ::close(toChild_[0]);
+        ::close(fromChild_[1]);
+        char c = '0';
+        holding_ = ::read(fromChild_[0], &c, 1) == 1 && c == '1';
+    }
+    ~TableHolder()
+    {
+        if (pid_ > 0) {
+            ::close(toChild_[1]);
+            ::close(fromChild_[0]);
+            int status = 0;
+            ::waitpid(pid_, &status, 0);
+        }
+    }
+    bool holding() const { return holding_; }
+
+private:
+    int toChild_[2] = {-1, -1};
+    int fromChild_[2] = {-1, -1};
+    pid_t pid_ = -1;
+    bool holding_ = false;
+};
+
+}  // namespace dufo::test
