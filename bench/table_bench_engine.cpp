@@ -1,21 +1,254 @@
-// The engine side of the table benchmark.
+// The engine side of the table benchmark: the same steps as the SQLite side, through the APIs the
+// system uses (Table for bulk appends, work areas for seeks and replaces, the query helpers for
+// the filtered scan). A few extra figures show the cost of the layers.
 #include "bench/table_bench.h"
+#include "platform/table/query.h"
+#include "platform/table/session.h"
+#include "platform/table/table.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <cstdio>
 
 namespace dufo::bench {
 
-Figures runEngine(const Config&, const RowSource&)
+namespace {
+
+FieldDef field(const char* name, char type, int width, int decimals = 0)
 {
-    Figures f;
-    f.error = QStringLiteral("the engine side is not built yet");
+    FieldDef f;
+    f.name = QString::fromLatin1(name);
+    f.type = type;
+    f.width = width;
+    f.decimals = decimals;
     return f;
 }
 
-int coldEngine(const QString&, int, std::int64_t)
+TagDef tag(const char* name, const char* key)
 {
-    std::fprintf(stderr, "the engine side is not built yet\n");
-    return 1;
+    TagDef t;
+    t.name = QString::fromLatin1(name);
+    t.keyExpr = QString::fromLatin1(key);
+    return t;
+}
+
+QList<FieldDef> rokdataFields()
+{
+    return {field("DOBD", 'N', 6), field("DPRAC", 'N', 10), field("DSLM", 'N', 3),
+            field("DCASTKA", 'N', 12, 2), field("DTEXT", 'C', 30)};
+}
+
+std::vector<TagDef> rokdataTags()
+{
+    return {tag("DOBD", "DOBD"), tag("DPRAC", "DPRAC"), tag("KLIC", "str(DOBD,6)+str(DPRAC,10)")};
+}
+
+// The KLIC key value of a period and an employee: str(DOBD,6)+str(DPRAC,10).
+QString klic(int period, std::int64_t employee)
+{
+    return QString::number(period).rightJustified(6, u' ') +
+           QString::number(employee).rightJustified(10, u' ');
+}
+
+std::int64_t centsOf(const Value& v)
+{
+    return std::int64_t(v.number().withScale(2).mantissa());
+}
+
+void extra(const char* what, double seconds, std::uint64_t n)
+{
+    std::printf("  engine detail: %-44s %8.3f s  (%.2f us each)\n", what, seconds,
+                n ? seconds / double(n) * 1e6 : 0.0);
+}
+
+}  // namespace
+
+Figures runEngine(const Config& config, const RowSource& source)
+{
+    Figures f;
+    const QString path = QDir(config.dir).filePath(QStringLiteral("rokdata.dbf"));
+    QString err;
+
+    // append: an exclusive open, as a bulk load works; the tags are kept on every append
+    {
+        TableCreateOptions o;
+        o.tags = rokdataTags();
+        o.replace = true;
+        o.share = ShareMode::Exclusive;
+        const double t0 = now();
+        std::unique_ptr<Table> t = Table::create(path, rokdataFields(), o, &err);
+        if (!t) {
+            f.error = err;
+            return f;
+        }
+        QByteArray rec = t->blankRecord();
+        const QByteArray blank = rec;
+        for (std::uint32_t i = 0; i < source.count(); ++i) {
+            const Row r = source.row(i);
+            rec = blank;
+            if (!t->setValue(rec, 0, Value(qint64(r.period))) ||
+                !t->setValue(rec, 1, Value(qint64(r.employee))) ||
+                !t->setValue(rec, 2, Value(qint64(r.component))) ||
+                !t->setValue(rec, 3, Value(Decimal::fromMantissa(r.cents, 2))) ||
+                !t->setValue(rec, 4, Value(QString::fromUtf8(r.text.data(), qsizetype(r.text.size())))) ||
+                !t->appendRecord(rec)) {
+                f.error = t->lastError();
+                return f;
+            }
+        }
+        if (!t->close()) {
+            f.error = QStringLiteral("close: ") + t->lastError();
+            return f;
+        }
+        f.append = now() - t0;
+    }
+
+    DataSessions sessions;
+    DataSession& s = sessions.defaultSession();
+    UseOptions use;
+    use.alias = QStringLiteral("ROKDATA");
+    use.order = QStringLiteral("KLIC");
+    WorkArea* a = s.use(path, use);
+    if (!a) {
+        f.error = s.lastError();
+        return f;
+    }
+    const int amount = a->fieldIndex(u"DCASTKA");
+
+    // seek random keys in a shared open through the work area, reading the amount found
+    const auto keys = source.randomKeys(config.seeks, config.seed);
+    std::vector<QString> keyTexts;
+    keyTexts.reserve(keys.size());
+    for (const auto& k : keys)
+        keyTexts.push_back(klic(k.period, k.employee));
+    double t0 = now();
+    for (const QString& k : keyTexts) {
+        if (a->seek(Value(k))) {
+            ++f.seekFound;
+            f.seekCents += centsOf(*a->value(amount));
+        }
+    }
+    f.seek = now() - t0;
+    if (!a->lastError().isEmpty()) {
+        f.error = a->lastError();
+        return f;
+    }
+
+    // the same seeks one layer down: the tag's order and the record, no work area
+    {
+        Table& t = a->table();
+        std::optional<TableOrder> order = t.order(u"KLIC");
+        std::vector<QByteArray> encoded;
+        for (const QString& k : keyTexts)
+            encoded.push_back(t.seekKey(Value(k)));
+        QByteArray rec;
+        std::int64_t cents = 0;
+        t0 = now();
+        for (const QByteArray& k : encoded) {
+            if (order->seekExact(k) && t.readRecord(order->recno(), rec))
+                cents += centsOf(*t.value(rec, amount));
+        }
+        extra("seek, table order + read (shared)", now() - t0, encoded.size());
+        if (cents != f.seekCents)
+            std::printf("  engine detail: table-level seeks found other rows\n");
+    }
+
+    // scan all rows with a filter on one field, through the query helpers
+    {
+        using namespace dufo::query;
+        t0 = now();
+        auto rows = Query::from(s, "ROKDATA")
+                        .where(eq("DSLM", source.filterComponent()))
+                        .select({count(), sum("DCASTKA")})
+                        .rows(&err);
+        f.scan = now() - t0;
+        if (!rows) {
+            f.error = err;
+            return f;
+        }
+        f.scanCount = std::uint64_t((*rows)[0][0].number().toInt64());
+        f.scanCents = (*rows)[0][1].isNull() ? 0 : centsOf((*rows)[0][1]);
+    }
+    // the same scan through a work area filter, row by row as xBase code would do it
+    {
+        WorkArea* b = s.use(path, [] {
+            UseOptions u;
+            u.alias = QStringLiteral("ROK2");
+            u.again = true;
+            return u;
+        }());
+        if (b) {
+            const int slm = b->fieldIndex(u"DSLM");
+            const Decimal want(source.filterComponent());
+            b->setFilter([slm, want](WorkArea& w) { return w.value(slm)->number() == want; });
+            std::uint64_t n = 0;
+            t0 = now();
+            for (b->goTop(); !b->eof(); b->skip())
+                ++n;
+            extra("scan, work area filter + skip loop", now() - t0, source.count());
+            if (n != f.scanCount)
+                std::printf("  engine detail: the filtered skip loop counted %llu rows\n",
+                            static_cast<unsigned long long>(n));
+            s.close(QStringLiteral("ROK2"));
+        }
+    }
+
+    // replace one field in rows found by key: shared open, table lock held around the batch
+    const auto rkeys = source.randomKeys(config.replaces, config.seed + 1);
+    s.select(QStringLiteral("ROKDATA"));
+    t0 = now();
+    if (!a->lockTable()) {
+        f.error = a->lastError();
+        return f;
+    }
+    for (const auto& k : rkeys) {
+        if (!a->seek(Value(klic(k.period, k.employee))))
+            continue;
+        const std::int64_t cents = centsOf(*a->value(amount));
+        if (!a->replace(amount, Value(Decimal::fromMantissa(cents + 1, 2)))) {
+            f.error = a->lastError();
+            return f;
+        }
+        ++f.replaced;
+    }
+    a->unlockAll();
+    f.replace = now() - t0;
+    s.closeAll();
+
+    // cold: a new process opens the table and its index and seeks once
+    const auto ck = source.randomKeys(1, config.seed + 2).front();
+    if (!runCold(config,
+                 {QStringLiteral("--cold-engine"), path, QString::number(ck.period),
+                  QString::number(ck.employee)},
+                 &f.coldOpenSeek, &f.coldProcess, &f.coldCents, &err))
+        f.error = err;
+    return f;
+}
+
+int coldEngine(const QString& path, int period, std::int64_t employee)
+{
+    const double t0 = now();
+    QString err;
+    std::unique_ptr<Table> t = Table::open(path, {}, &err);
+    if (!t) {
+        std::fprintf(stderr, "%s\n", qPrintable(err));
+        return 1;
+    }
+    std::optional<TableOrder> order = t->order(u"KLIC");
+    if (!order) {
+        std::fprintf(stderr, "%s\n", qPrintable(t->lastError()));
+        return 1;
+    }
+    std::int64_t cents = -1;
+    QByteArray rec;
+    if (order->seekExact(t->seekKey(Value(klic(period, employee)))) && t->readRecord(order->recno(), rec))
+        cents = centsOf(*t->value(rec, t->fieldIndex(u"DCASTKA")));
+    const double elapsed = now() - t0;
+    if (t->rebuildCount() > 0)
+        std::fprintf(stderr, "the index was rebuilt on open\n");
+    std::printf("%.9f %lld\n", elapsed, static_cast<long long>(cents));
+    return 0;
 }
 
 }  // namespace dufo::bench
