@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
+#include <ctime>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -37,6 +38,19 @@ void putLe32(char* p, std::uint32_t v)
     p[1] = char(v >> 8);
     p[2] = char(v >> 16);
     p[3] = char(v >> 24);
+}
+
+// The local date for the header, looked up at most once a second (the lookup reads the zone).
+QDate today()
+{
+    thread_local std::time_t second = 0;
+    thread_local QDate date;
+    const std::time_t now = std::time(nullptr);
+    if (now != second) {
+        second = now;
+        date = QDate::currentDate();
+    }
+    return date;
 }
 
 void setOut(QString* out, const QString& text)
@@ -326,15 +340,23 @@ bool DbfFile::Impl::readCount(std::uint32_t* out)
 bool DbfFile::Impl::writeCount(std::uint32_t n)
 {
     char b[7];
-    const QDate today = QDate::currentDate();
-    b[0] = char(today.year() - 1900);
-    b[1] = char(today.month());
-    b[2] = char(today.day());
+    const QDate now = today();
+    b[0] = char(now.year() - 1900);
+    b[1] = char(now.month());
+    b[2] = char(now.day());
     putLe32(b + 3, n);
     QString err;
     if (!writeAt(fd, b, 7, 1, &err))
         return fail(err);
-    headerDate = today;
+    headerDate = now;
+    return true;
+}
+
+bool DbfFile::Impl::checkJournal()
+{
+    QString err;
+    if (!readOnly && journal.isOpen() && journal.pending(&err))
+        return recoverJournal();
     return true;
 }
 
@@ -342,12 +364,7 @@ bool DbfFile::Impl::refresh()
 {
     if (exclusive)
         return true;
-    QString err;
-    if (!readOnly && journal.isOpen() && journal.pending(&err)) {
-        if (!recoverJournal())
-            return false;
-    }
-    return readCount(&count);
+    return checkJournal() && readCount(&count);
 }
 
 bool DbfFile::Impl::writable()
@@ -474,7 +491,7 @@ bool DbfFile::Impl::appendRecords(const char* rows, std::uint32_t n, std::uint32
         return true;
     }
     const bool implicit = !tableLocked && !headerLocked;
-    if (implicit && !lockHeader(implicitLock))
+    if (implicit && !lockHeader(implicitLock, true))
         return false;
     bool ok = false;
     std::uint32_t now = 0;
@@ -618,7 +635,7 @@ bool DbfFile::Impl::setMemo(char* rec, int field, QByteArrayView bytes, std::uin
 // ---------------------------------------------------------------------------------------------
 // Impl: locks
 
-bool DbfFile::Impl::lockRecord(std::uint32_t recno, const LockOptions& o)
+bool DbfFile::Impl::lockRecord(std::uint32_t recno, const LockOptions& o, bool implicit)
 {
     if (!writable())
         return false;
@@ -632,7 +649,9 @@ bool DbfFile::Impl::lockRecord(std::uint32_t recno, const LockOptions& o)
             return fail(QStringLiteral("record %1 is locked: %2").arg(recno).arg(reason), DbfError::Locked);
     }
     recordLocks.insert(recno);
-    return refresh();
+    if (exclusive)
+        return true;
+    return implicit ? checkJournal() : refresh();
 }
 
 bool DbfFile::Impl::unlockRecord(std::uint32_t recno)
@@ -647,7 +666,7 @@ bool DbfFile::Impl::unlockRecord(std::uint32_t recno)
     return true;
 }
 
-bool DbfFile::Impl::lockHeader(const LockOptions& o)
+bool DbfFile::Impl::lockHeader(const LockOptions& o, bool implicit)
 {
     if (!writable())
         return false;
@@ -659,7 +678,7 @@ bool DbfFile::Impl::lockHeader(const LockOptions& o)
             return fail(QStringLiteral("the header is locked: %1").arg(reason), DbfError::Locked);
     }
     headerLocked = true;
-    return refresh();
+    return implicit || refresh();
 }
 
 bool DbfFile::Impl::unlockHeader()
@@ -1074,7 +1093,7 @@ struct ImplicitRecordLock {
     ImplicitRecordLock(DbfFile::Impl& impl, std::uint32_t r) : d(impl), recno(r)
     {
         if (!d.holdsRecord(recno)) {
-            ok = d.lockRecord(recno, d.implicitLock);
+            ok = d.lockRecord(recno, d.implicitLock, true);
             taken = ok;
         }
     }

@@ -2,6 +2,7 @@
 #include "platform/table/dbf_impl.h"
 
 #include <QTime>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
@@ -45,7 +46,14 @@ bool allBlank(const char* p, int n)
 
 Mantissa pow10(int e)
 {
-    return Decimal::pow10(e);
+    static const std::array<Mantissa, 39> table = [] {
+        std::array<Mantissa, 39> t{};
+        Mantissa v = 1;
+        for (int i = 0; i < 39; ++i, v *= 10)
+            t[std::size_t(i)] = v;
+        return t;
+    }();
+    return table[std::size_t(e)];
 }
 
 // Text of a number field: blanks around, optional sign, digits, point, exponent (F fields of
@@ -156,29 +164,31 @@ std::optional<QString> encodeNumber(const FieldInfo& f, char* p, const Value& v)
         return mismatch("number", v);
     const int width = f.def.width;
     const int dec = std::min(f.def.decimals, int(Decimal::kMaxScale));
-    Decimal d = v.number();
-    // values far beyond any field width are refused before rounding
-    const Mantissa limit = pow10(20);
-    {
-        const Mantissa whole = d.mantissa() / pow10(d.scale());
-        if (whole >= limit || -whole >= limit)
-            return QStringLiteral("value %1 does not fit %2").arg(d.toString(), typeText(f.def));
-    }
-    const Decimal r = d.round(dec);
-    Mantissa m = r.mantissa();
-    int s = r.scale();
-    if (s != dec) {  // the library keeps scale = places; guard anyway
-        if (s < dec)
-            m *= pow10(dec - s);
-        s = dec;
+    const Decimal d = v.number();
+    // the value at the field's decimals, rounded half away from zero; values far beyond any
+    // field width are refused first
+    Mantissa m = d.mantissa();
+    const int s = d.scale();
+    const Mantissa abs = m < 0 ? -m : m;
+    if (s > 38 - 20 || abs >= pow10(20 + s))
+        return QStringLiteral("value %1 does not fit %2").arg(d.toString(), typeText(f.def));
+    if (s > dec) {
+        const Mantissa div = pow10(s - dec);
+        Mantissa q = abs / div;
+        if ((abs - q * div) * 2 >= div)
+            ++q;
+        m = m < 0 ? -q : q;
+    } else if (s < dec) {
+        m *= pow10(dec - s);
     }
     const bool neg = m < 0;
     if (neg)
         m = -m;
     char buf[64];
     int pos = sizeof buf;
-    Mantissa intPart = m / pow10(dec);
-    Mantissa fracPart = m % pow10(dec);
+    const Mantissa unit = pow10(dec);
+    Mantissa whole = m / unit;
+    std::uint64_t fracPart = std::uint64_t(m - whole * unit);
     if (dec > 0) {
         for (int i = 0; i < dec; ++i) {
             buf[--pos] = char('0' + int(fracPart % 10));
@@ -187,6 +197,11 @@ std::optional<QString> encodeNumber(const FieldInfo& f, char* p, const Value& v)
         buf[--pos] = '.';
     }
     const int intStart = pos;
+    while (whole > Mantissa(~std::uint64_t(0))) {  // beyond 64 bits: the slow way
+        buf[--pos] = char('0' + int(whole % 10));
+        whole /= 10;
+    }
+    std::uint64_t intPart = std::uint64_t(whole);
     do {
         buf[--pos] = char('0' + int(intPart % 10));
         intPart /= 10;
@@ -203,7 +218,8 @@ std::optional<QString> encodeNumber(const FieldInfo& f, char* p, const Value& v)
         --len;
     }
     if (len > width)
-        return QStringLiteral("value %1 does not fit %2").arg(r.toString(), typeText(f.def));
+        return QStringLiteral("value %1 does not fit %2").arg(Decimal::fromMantissa(neg ? -m : m, dec).toString(),
+                                                              typeText(f.def));
     writeDigits(p, width, buf + pos, len);
     return std::nullopt;
 }

@@ -129,6 +129,7 @@ struct DbfFile::Impl {
     bool readCount(std::uint32_t* out);
     bool writeCount(std::uint32_t n);
     bool refresh();  // re-reads the count (shared), redoes a left-over journal entry
+    bool checkJournal();
 
     // --- records
     bool checkRecno(std::uint32_t recno);
@@ -146,9 +147,11 @@ struct DbfFile::Impl {
     bool writable();
 
     // --- locks
-    bool lockRecord(std::uint32_t recno, const LockOptions& o);
+    // The count is re-read after a lock unless `implicit` (a write taking its own lock reads
+    // what it needs); a left-over journal entry is redone in both cases.
+    bool lockRecord(std::uint32_t recno, const LockOptions& o, bool implicit = false);
     bool unlockRecord(std::uint32_t recno);
-    bool lockHeader(const LockOptions& o);
+    bool lockHeader(const LockOptions& o, bool implicit = false);
     bool unlockHeader();
     bool lockTable(const LockOptions& o);
     bool unlockTable();
