@@ -1,2 +1,3 @@
 list(APPEND DUFO_TABLE_TEST_SOURCES
-  ${CMAKE_CURRENT_SOURCE_DIR}/engine_table_test.cpp)
+  ${CMAKE_CURRENT_SOURCE_DIR}/engine_table_test.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/engine_workarea_test.cpp)
