@@ -1,10 +1,11 @@
 #include "vq_class/app_state.h"
 
+#include "platform/table/session.h"
 #include "vq_class/vq_proc.h"
 
 namespace dufo {
 
-AppState::AppState() : vq(std::make_unique<vq_proc>(*this)) {}
+AppState::AppState() : sessions(std::make_unique<DataSessions>()), vq(std::make_unique<vq_proc>(*this)) {}
 AppState::~AppState() = default;
 
 }  // namespace dufo

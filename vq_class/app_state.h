@@ -10,6 +10,7 @@
 namespace dufo {
 namespace ui { class Dialogs; }
 class vq_proc;
+class DataSessions;
 
 struct AppState {
     AppState();
@@ -17,6 +18,8 @@ struct AppState {
     AppState(const AppState&) = delete;
     AppState& operator=(const AppState&) = delete;
 
+    // The data sessions (1 is the default); created with the state, before vq.
+    std::unique_ptr<DataSessions> sessions;
     // The service object; created with the state.
     std::unique_ptr<vq_proc> vq;
     // How the user is reached; not owned (the Qt dialogs in the program, scripted in tests).

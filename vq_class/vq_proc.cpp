@@ -3,6 +3,7 @@
 #include "platform/codepage/codepage.h"
 #include "platform/table/dbf.h"
 #include "platform/table/paths.h"
+#include "platform/table/session.h"
 #include "platform/value/runtime.h"
 #include "vq_class/app_state.h"
 
@@ -22,12 +23,6 @@ constexpr int kTriggerFailed = 1539;
 
 }  // namespace
 
-QString tx(const QString& text)
-{
-    if (text.isNull())
-        return QStringLiteral("?????");
-    return text;
-}
 
 QString logStamp(const QDateTime& at)
 {
@@ -48,7 +43,121 @@ ui::Dialogs& vq_proc::dialogs()
     return app_.dialogs ? *app_.dialogs : silent;
 }
 
-QString vq_proc::prepare(const QString& text) const
+QString vq_proc::tx(const QString& text)
+{
+    session().settings().exact = true;
+    if (text.isNull())
+        return QStringLiteral("?????");
+    return text;
+}
+
+DataSession& vq_proc::session()
+{
+    if (datses >= 1)
+        if (DataSession* s = app_.sessions->session(datses))
+            return *s;
+    return app_.sessions->defaultSession();
+}
+
+bool vq_proc::nastavds(const Value& number)
+{
+    if (!number.isNumeric()) {
+        dialogs().message({QStringLiteral("Číslo datové seance musí být numerická hodnota"),
+                           QStringLiteral("Chyba v metodě: vq_proc.nastavds"), ui::Icon::Stop,
+                           ui::Buttons::Ok, ui::Answer::Ok});
+        return false;
+    }
+    datses = number.number().toInt();
+    return true;
+}
+
+namespace {
+
+std::map<QString, AutomationFactory>& automationRegistry()
+{
+    static std::map<QString, AutomationFactory> registry;
+    return registry;
+}
+
+bool hasFolder(const QString& file)
+{
+    return file.contains(QLatin1Char('/')) || file.contains(QLatin1Char('\\'));
+}
+
+}  // namespace
+
+void vq_proc::registerAutomation(const QString& progid, AutomationFactory factory)
+{
+    automationRegistry()[progid.trimmed().toUpper()] = std::move(factory);
+}
+
+std::shared_ptr<AutomationObject> vq_proc::exist(const QString& progid)
+{
+    const auto it = automationRegistry().find(progid.trimmed().toUpper());
+    if (it == automationRegistry().end() || !it->second)
+        return nullptr;
+    return it->second();
+}
+
+// use: an alias already open answers true at once, whatever file or modes are asked for. A name
+// without a folder is looked for in the start folder, then along the search path; a name with a
+// folder is taken from the start folder. The table opens in the lowest free slot, which becomes
+// current: exclusive (also with noupdate: exclusive wins); else read-only; else shared (again
+// allows a second opening of a table already open in the session). A failure is logged through
+// chyba without an error window, the message names the file, and the free slot stays current.
+bool vq_proc::use(const QString& alias, const QString& file, bool index, bool exclusive, bool noupdate,
+                  bool again)
+{
+    Q_UNUSED(index);
+    DataSession& s = session();
+    if (s.area(alias))
+        return true;
+
+    QStringList folders;
+    if (!app_.startFolder.isEmpty())
+        folders << app_.startFolder;
+    if (!hasFolder(file))
+        folders << app_.searchPath;
+    std::optional<QString> path;
+    for (const QString& f : folders) {
+        if (f.isEmpty())
+            continue;
+        if ((path = paths::resolveExisting(file, f, QStringLiteral("dbf"))))
+            break;
+    }
+    if (!path && folders.isEmpty())
+        path = paths::resolveExisting(file, QString(), QStringLiteral("dbf"));
+
+    WorkArea* area = nullptr;
+    if (path) {
+        UseOptions o;
+        o.alias = alias;
+        o.share = exclusive ? ShareMode::Exclusive : ShareMode::Shared;
+        o.readOnly = !exclusive && noupdate;
+        o.again = again;
+        area = s.use(*path, o);
+        if (!area)
+            chyba(1705, s.lastError());
+    } else {
+        chyba(1, QStringLiteral("Soubor %1 neexistuje.").arg(file));
+    }
+    if (!area) {
+        s.select(s.lowestFreeSlot());
+        dialogs().message({QStringLiteral("VQ.USE: Nepodařilo se otevřít soubor  ") + file.toUpper()
+                               + QStringLiteral("\nZkuste to za chvíli."),
+                           QStringLiteral("Upozornění"), ui::Icon::Stop, ui::Buttons::Ok, ui::Answer::Ok});
+        return false;
+    }
+    return true;
+}
+
+bool vquse(AppState& app, const QString& alias, const QString& file, bool index, bool exclusive,
+           bool noupdate, bool again)
+{
+    return app.vq->use(alias, file, index, exclusive, noupdate, again);
+}
+
+QString vq_proc::prepare(const QString& text)
 {
     QString t = tx(text.isNull() ? kNoText : text);
     t.replace(QLatin1Char('#'), QLatin1Char('\n'));

@@ -10,10 +10,21 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
+#include <memory>
 
 namespace dufo {
 
 struct AppState;
+class DataSession;
+
+// What stands in for an automation object (a spreadsheet program, a mail client ...): the
+// platform layer registers factories under programmatic identifiers.
+class AutomationObject {
+public:
+    virtual ~AutomationObject() = default;
+};
+using AutomationFactory = std::function<std::shared_ptr<AutomationObject>()>;
 
 class vq_proc {
 public:
@@ -29,6 +40,28 @@ public:
     QString f_index[11];
     int f_pocpol = 0;
     int opravtyp = 0;
+
+    // --- tables and data sessions
+    // Opens `file` under `alias` in data session datses (see vq_proc.cpp for the rules). The
+    // compound index always opens with the table, so `index` changes nothing. True when the alias
+    // is open afterwards.
+    bool use(const QString& alias, const QString& file, bool index = false, bool exclusive = false,
+             bool noupdate = false, bool again = false);
+    // A number makes it the data session of the object's table operations; anything else is
+    // refused with a message.
+    bool nastavds(const Value& number);
+    int vratds() const { return datses; }
+    // The session datses (session 1 when that number does not exist).
+    DataSession& session();
+
+    // --- automation replacements
+    static void registerAutomation(const QString& progid, AutomationFactory factory);
+    // The object registered under `progid` (trimmed, any case), or null (the runtime's empty text).
+    std::shared_ptr<AutomationObject> exist(const QString& progid);
+
+    // The caption hook: the text itself ("?????" for a null text); switches exact comparison on
+    // in the current data session.
+    QString tx(const QString& text);
 
     // --- messages
     // A Yes/No question; true only for Yes. No is the default unless yesDefault.
@@ -54,7 +87,7 @@ public:
 
 private:
     ui::Dialogs& dialogs();
-    QString prepare(const QString& text) const;
+    QString prepare(const QString& text);
     void appendLogText(const QString& entry);
     void appendLogRow(const QDateTime& at, int number, const QString& text, const QString& program);
 
@@ -68,8 +101,8 @@ QString logEventEntry(const QDateTime& at, int number, const QString& text, cons
 // The 20-character stamp "DD.MM.YYYY-HH:MM:SS ".
 QString logStamp(const QDateTime& at);
 
-// The caption hook: the text itself ("?????" for a non-text, a null QString here).
-// Also switches exact comparison on in the current data session (see tx in vq_proc.cpp).
-QString tx(const QString& text);
+// The service object's use under a plain name.
+bool vquse(AppState& app, const QString& alias, const QString& file, bool index = false,
+           bool exclusive = false, bool noupdate = false, bool again = false);
 
 }  // namespace dufo
