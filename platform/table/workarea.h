@@ -34,7 +34,7 @@
 //   values (CURVAL) of the conflicting row, so that the caller can read the record stamps.
 //   Row buffering writes the buffered row when the pointer moves to another row; when that
 //   write fails the move is not made (the failure is in lastCommit()). revert() discards.
-//   A buffered new row that is deleted before it is written is dropped from the buffer.
+//   A buffered new row that is deleted is never written: write() drops it from the buffer.
 //   Closing an area writes a row buffer and discards a table buffer.
 //
 // Relations: setRelation(expr, child) keeps child on the row whose key, in the child's current
