@@ -61,7 +61,10 @@ void IndexKeyBatch::reserve(std::size_t entries, std::size_t keyBytes)
 void IndexKeyBatch::add(QByteArrayView key, std::uint32_t recno)
 {
     const std::size_t len = std::min<std::size_t>(static_cast<std::size_t>(key.size()), 0xffff);
-    items_.push_back(Item{bytes_.size(), static_cast<std::uint32_t>(len), recno});
+    std::uint64_t head = 0;
+    for (std::size_t i = 0; i < 8; ++i)
+        head = (head << 8) | (i < len ? static_cast<unsigned char>(key.data()[i]) : 0u);
+    items_.push_back(Item{head, bytes_.size(), static_cast<std::uint32_t>(len), recno});
     bytes_.insert(bytes_.end(), key.data(), key.data() + len);
 }
 
@@ -141,6 +144,7 @@ void IndexFile::Impl::reset()
     tags.clear();
     diskHeader.clear();
     cache.clear();
+    dirtyPages.clear();
     loaded = dirtyCount = 0;
     graveyard.clear();
     ++generation;
@@ -379,13 +383,16 @@ bool IndexFile::Impl::writeDirtyPages(bool evict)
         return ok;
     };
     const std::size_t maxRun = 64;
-    for (std::uint32_t no = 1; no < cache.size(); ++no) {
-        Slot& s = cache[no];
-        if (!s.data || !s.dirty) {
-            if (!flushRun())
-                return false;
+    std::sort(dirtyPages.begin(), dirtyPages.end());
+    dirtyPages.erase(std::unique(dirtyPages.begin(), dirtyPages.end()), dirtyPages.end());
+    for (const std::uint32_t no : dirtyPages) {
+        if (no >= cache.size())
             continue;
-        }
+        Slot& s = cache[no];
+        if (!s.data || !s.dirty)
+            continue;
+        if (!run.empty() && no != runStart + run.size() / static_cast<std::size_t>(pageSize) && !flushRun())
+            return false;
         sealPage(s.data.get(), pageSize, no);
         if (run.empty())
             runStart = no;
@@ -399,6 +406,7 @@ bool IndexFile::Impl::writeDirtyPages(bool evict)
         if (run.size() >= maxRun * static_cast<std::size_t>(pageSize) && !flushRun())
             return false;
     }
+    dirtyPages.clear();
     if (!flushRun())
         return false;
     dirtyCount = 0;
@@ -494,6 +502,7 @@ void IndexFile::Impl::dropCached(std::uint32_t no)
 void IndexFile::Impl::dropAllCached()
 {
     cache.clear();
+    dirtyPages.clear();
     loaded = dirtyCount = 0;
     ++generation;
 }
@@ -506,7 +515,7 @@ bool IndexFile::Impl::validateNode(const std::uint8_t* p, std::uint32_t no, QStr
     const bool leaf = n.isLeaf();
     // An empty leaf never stays in a tree (an empty tag has no pages).
     if ((n.type() == kLeaf) != leaf || n.level() > kMaxLevels || ds > pageSize || (leaf && count == 0) ||
-        ds < kPageHeader + 2 * count || n.garbage() > pageSize) {
+        ds < kPageHeader + kSlotSize * count || n.garbage() > pageSize || n.prefixLen() > maxKey()) {
         why = QStringLiteral("page %1: bad node header").arg(no);
         return false;
     }
@@ -597,6 +606,7 @@ void IndexFile::Impl::markDirty(std::uint32_t no)
     if (!s.dirty) {
         s.dirty = true;
         ++dirtyCount;
+        dirtyPages.push_back(no);
     }
 }
 

@@ -139,6 +139,7 @@ public:
 private:
     friend struct IndexFile::Impl;
     struct Item {
+        std::uint64_t head;  // the first eight key bytes, big-endian, for quick comparison
         std::uint64_t offset;
         std::uint32_t length;
         std::uint32_t recno;

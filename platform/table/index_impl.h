@@ -65,6 +65,7 @@ struct IndexFile::Impl {
     std::vector<Slot> cache;
     std::size_t loaded = 0;
     std::size_t dirtyCount = 0;
+    std::vector<std::uint32_t> dirtyPages;  // pages marked dirty since the last write-out (may repeat)
     std::vector<std::unique_ptr<std::uint8_t[]>> graveyard;  // freed during an operation
     std::vector<std::uint8_t> scratch;                        // page copy while splitting
 

@@ -7,9 +7,12 @@
 // Tree page (leaf or internal), header of kPageHeader bytes:
 //   0 u32 checksum   4 u8 type   5 u8 level (0 = leaf)   6 u16 entry count
 //   8 u32 owner tag id   12 u32 first child (internal)   16 u16 start of the entry area
-//   18 u16 bytes of dead entries   20 u32 zero
-// then a slot array (u16 offset per entry, in key order) growing upwards and the entries growing
-// down from the end of the page:
+//   18 u16 bytes of dead entries   20 u16 prefix length P   22 u16 zero
+// then a slot array growing upwards and the entries growing down from the end of the page.
+// A slot (kSlotSize bytes, in key order) is the entry's u16 offset and a u32 head: the number
+// whose big-endian bytes are the key's bytes P .. P+3 (zero beyond its end), where every key of
+// the page begins with the same P bytes. A search compares heads in the slot array and reads an entry only on a tie.
+// Entries:
 //   leaf entry:      u16 key length, key bytes, u32 record number
 //   internal entry:  u16 key length, key bytes, u32 record number, u32 child page
 // Child 0 of an internal page holds the entries below its first separator; the child of entry i
@@ -25,6 +28,7 @@ namespace dufo::indexfmt {
 
 constexpr std::uint32_t kFormatVersion = 1;
 constexpr int kPageHeader = 24;
+constexpr int kSlotSize = 6;
 constexpr int kMaxLevels = 32;
 
 enum PageType : std::uint8_t { kLeaf = 1, kInternal = 2, kTrunk = 3 };
@@ -63,7 +67,7 @@ inline bool checkPage(const std::uint8_t* page, int size, std::uint32_t pageNo)
 }
 
 // Longest key a page of this size stores (at least four entries fit an internal page).
-constexpr int maxKeyLength(int pageSize) { return (pageSize - kPageHeader) / 4 - 12; }
+constexpr int maxKeyLength(int pageSize) { return (pageSize - kPageHeader) / 4 - 10 - kSlotSize; }
 
 // Tree page accessors.
 struct Node {
@@ -77,13 +81,17 @@ struct Node {
     std::uint32_t child0() const { return rd32(p + 12); }
     int dataStart() const { return rd16(p + 16); }
     int garbage() const { return rd16(p + 18); }
+    int prefixLen() const { return rd16(p + 20); }
 
     void setCount(int n) { wr16(p + 6, static_cast<std::uint16_t>(n)); }
     void setChild0(std::uint32_t c) { wr32(p + 12, c); }
     void setDataStart(int v) { wr16(p + 16, static_cast<std::uint16_t>(v)); }
     void setGarbage(int v) { wr16(p + 18, static_cast<std::uint16_t>(v)); }
+    void setPrefixLen(int v) { wr16(p + 20, static_cast<std::uint16_t>(v)); }
 
-    int slot(int i) const { return rd16(p + kPageHeader + 2 * i); }
+    int slot(int i) const { return rd16(p + kPageHeader + kSlotSize * i); }
+    std::uint32_t head(int i) const { return rd32(p + kPageHeader + kSlotSize * i + 2); }
+    void setHead(int i, std::uint32_t h) { wr32(p + kPageHeader + kSlotSize * i + 2, h); }
     int keyLen(int i) const { return rd16(p + slot(i)); }
     const std::uint8_t* key(int i) const { return p + slot(i) + 2; }
     std::uint32_t recno(int i) const
@@ -104,10 +112,19 @@ struct Node {
     // Child c: 0 = first child, c > 0 = child of entry c - 1.
     std::uint32_t child(int c) const { return c == 0 ? child0() : entryChild(c - 1); }
     int entrySize(int i) const { return (isLeaf() ? 6 : 10) + keyLen(i); }
-    int freeSpace() const { return dataStart() - kPageHeader - 2 * count(); }
+    int freeSpace() const { return dataStart() - kPageHeader - kSlotSize * count(); }
 };
 
 inline int entrySizeFor(bool leaf, int keyLen) { return (leaf ? 6 : 10) + keyLen; }
+
+// Bytes prefix .. prefix+3 of the key, zero beyond its end, as a big-endian number.
+inline std::uint32_t keyHead(const std::uint8_t* key, int len, int prefix)
+{
+    std::uint32_t h = 0;
+    for (int j = prefix; j < prefix + 4; ++j)
+        h = (h << 8) | (j < len ? key[j] : 0u);
+    return h;
+}
 
 inline void initNode(std::uint8_t* p, int pageSize, int level, std::uint32_t owner)
 {

@@ -31,13 +31,58 @@ inline int cmpEntry(const Node& n, int i, const Target& t)
     return (r > t.recno) - (r < t.recno);
 }
 
-// First entry >= t.
-int lowerIdx(const Node& n, const Target& t)
+inline int commonPrefix(const std::uint8_t* a, int al, const std::uint8_t* b, int bl)
 {
-    int lo = 0, hi = n.count();
+    const int n = std::min(al, bl);
+    int i = 0;
+    while (i < n && a[i] == b[i])
+        ++i;
+    return i;
+}
+
+// Binary search over the slot heads; entries are read only when heads tie.
+// Upper: first entry > t (the child of an internal page that holds t); else first entry >= t.
+template <bool Upper>
+int searchIdx(const Node& n, const Target& t)
+{
+    const int count = n.count();
+    if (count == 0)
+        return 0;
+    const int prefix = n.prefixLen();
+    if (prefix > n.keyLen(0)) {
+        // inconsistent page: plain search
+        int lo = 0, hi = count;
+        while (lo < hi) {
+            const int mid = (lo + hi) / 2;
+            const int c = cmpEntry(n, mid, t);
+            if (Upper ? c <= 0 : c < 0)
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        return lo;
+    }
+    if (prefix > 0) {
+        const int m = std::min(prefix, t.len);
+        const int c = m > 0 ? std::memcmp(t.key, n.key(0), static_cast<std::size_t>(m)) : 0;
+        if (c < 0 || (c == 0 && t.len < prefix))
+            return 0;
+        if (c > 0)
+            return count;
+    }
+    const std::uint32_t th = keyHead(t.key, t.len, prefix);
+    int lo = 0, hi = count;
     while (lo < hi) {
         const int mid = (lo + hi) / 2;
-        if (cmpEntry(n, mid, t) < 0)
+        const std::uint32_t h = n.head(mid);
+        bool right;
+        if (h != th) {
+            right = h < th;
+        } else {
+            const int c = cmpEntry(n, mid, t);
+            right = Upper ? c <= 0 : c < 0;
+        }
+        if (right)
             lo = mid + 1;
         else
             hi = mid;
@@ -45,30 +90,48 @@ int lowerIdx(const Node& n, const Target& t)
     return lo;
 }
 
-// First entry > t: the child of an internal page that holds t.
-int upperIdx(const Node& n, const Target& t)
+inline int lowerIdx(const Node& n, const Target& t) { return searchIdx<false>(n, t); }
+inline int upperIdx(const Node& n, const Target& t) { return searchIdx<true>(n, t); }
+
+// Sets the page's prefix to what its first and last keys share and recomputes every head.
+void rebuildHeads(Node n)
 {
-    int lo = 0, hi = n.count();
-    while (lo < hi) {
-        const int mid = (lo + hi) / 2;
-        if (cmpEntry(n, mid, t) <= 0)
-            lo = mid + 1;
-        else
-            hi = mid;
-    }
-    return lo;
+    const int count = n.count();
+    int prefix = 0;
+    if (count > 0)
+        prefix = std::min(commonPrefix(n.key(0), n.keyLen(0), n.key(count - 1), n.keyLen(count - 1)), 0xffff);
+    n.setPrefixLen(prefix);
+    for (int i = 0; i < count; ++i)
+        n.setHead(i, keyHead(n.key(i), n.keyLen(i), prefix));
 }
 
 void placeEntry(Node n, int idx, const std::uint8_t* entry, int len)
 {
     const int count = n.count();
+    const int kl = rd16(entry);
+    const std::uint8_t* key = entry + 2;
+    int prefix = n.prefixLen();
+    if (count == 0) {
+        prefix = 0;
+        n.setPrefixLen(0);
+    } else if (prefix > 0) {
+        const int l = commonPrefix(key, kl, n.key(0), std::min(prefix, n.keyLen(0)));
+        if (l < prefix) {
+            prefix = l;
+            n.setPrefixLen(prefix);
+            for (int i = 0; i < count; ++i)
+                n.setHead(i, keyHead(n.key(i), n.keyLen(i), prefix));
+        }
+    }
     const int ds = n.dataStart() - len;
     std::memcpy(n.p + ds, entry, static_cast<std::size_t>(len));
     std::uint8_t* slotArr = n.p + kPageHeader;
-    std::memmove(slotArr + 2 * (idx + 1), slotArr + 2 * idx, static_cast<std::size_t>(2 * (count - idx)));
-    wr16(slotArr + 2 * idx, static_cast<std::uint16_t>(ds));
+    std::memmove(slotArr + kSlotSize * (idx + 1), slotArr + kSlotSize * idx,
+                 static_cast<std::size_t>(kSlotSize * (count - idx)));
+    wr16(slotArr + kSlotSize * idx, static_cast<std::uint16_t>(ds));
     n.setCount(count + 1);
     n.setDataStart(ds);
+    n.setHead(idx, keyHead(key, kl, prefix));
 }
 
 void removeSlot(Node n, int idx)
@@ -81,14 +144,15 @@ void removeSlot(Node n, int idx)
     else
         n.setGarbage(std::min(n.garbage() + size, 0xffff));
     std::uint8_t* slotArr = n.p + kPageHeader;
-    std::memmove(slotArr + 2 * idx, slotArr + 2 * (idx + 1), static_cast<std::size_t>(2 * (count - idx - 1)));
+    std::memmove(slotArr + kSlotSize * idx, slotArr + kSlotSize * (idx + 1),
+                 static_cast<std::size_t>(kSlotSize * (count - idx - 1)));
     n.setCount(count - 1);
 }
 
 // Appends an entry after the last one; false when it does not fit.
 bool appendEntry(Node n, const std::uint8_t* entry, int len)
 {
-    if (n.freeSpace() < len + 2)
+    if (n.freeSpace() < len + kSlotSize)
         return false;
     placeEntry(n, n.count(), entry, len);
     return true;
@@ -280,7 +344,7 @@ bool IndexFile::Impl::compactNode(Node n)
     const int cnt = o.count();
     std::size_t total = kPageHeader;
     for (int i = 0; i < cnt; ++i)
-        total += static_cast<std::size_t>(o.entrySize(i) + 2);
+        total += static_cast<std::size_t>(o.entrySize(i) + kSlotSize);
     if (total > static_cast<std::size_t>(pageSize))
         return fail(IndexError::Corrupt, QStringLiteral("page overfull"));
     int pos = pageSize;
@@ -288,7 +352,7 @@ bool IndexFile::Impl::compactNode(Node n)
         const int sz = o.entrySize(i);
         pos -= sz;
         std::memcpy(n.p + pos, o.p + o.slot(i), static_cast<std::size_t>(sz));
-        wr16(n.p + kPageHeader + 2 * i, static_cast<std::uint16_t>(pos));
+        wr16(n.p + kPageHeader + kSlotSize * i, static_cast<std::uint16_t>(pos));
     }
     n.setDataStart(pos);
     n.setGarbage(0);
@@ -304,7 +368,7 @@ bool IndexFile::Impl::insertIntoNode(TagState& t, Path& path, int depth, int ind
     if (!n.p)
         return false;
     index = std::clamp(index, 0, n.count());
-    const int need = len + 2;
+    const int need = len + kSlotSize;
     if (n.freeSpace() < need && n.freeSpace() + n.garbage() >= need && !compactNode(n))
         return false;
     if (n.freeSpace() >= need) {
@@ -324,7 +388,7 @@ bool IndexFile::Impl::insertIntoNode(TagState& t, Path& path, int depth, int ind
         Span s = i < index ? Span{o.p + o.slot(i), o.entrySize(i)}
                  : i == index ? Span{entry, len}
                               : Span{o.p + o.slot(i - 1), o.entrySize(i - 1)};
-        bytes += static_cast<std::size_t>(s.len + 2);
+        bytes += static_cast<std::size_t>(s.len + kSlotSize);
         spans.push_back(s);
     }
     int k;
@@ -333,8 +397,8 @@ bool IndexFile::Impl::insertIntoNode(TagState& t, Path& path, int depth, int ind
     } else {
         std::size_t acc = 0;
         k = 0;
-        while (k < total - 1 && acc + static_cast<std::size_t>(spans[k].len + 2) <= bytes / 2) {
-            acc += static_cast<std::size_t>(spans[k].len + 2);
+        while (k < total - 1 && acc + static_cast<std::size_t>(spans[k].len + kSlotSize) <= bytes / 2) {
+            acc += static_cast<std::size_t>(spans[k].len + kSlotSize);
             ++k;
         }
         k = std::max(k, 1);
@@ -371,6 +435,8 @@ bool IndexFile::Impl::insertIntoNode(TagState& t, Path& path, int depth, int ind
     }
     if (!ok)
         return fail(IndexError::Corrupt, QStringLiteral("page %1: entries do not fit").arg(st.page));
+    rebuildHeads(n);
+    rebuildHeads(r);
 
     if (depth == 0) {
         if (level + 1 > kMaxLevels)
@@ -578,7 +644,11 @@ InsertResult IndexFile::Impl::bulkLoad(TagState& t, IndexKeyBatch& batch)
     const std::uint32_t mk = static_cast<std::uint32_t>(maxKey());
     for (auto& it : items)
         it.length = std::min(it.length, mk);
+    // Heads decide most comparisons without touching the key bytes. Keys cut to the maximum
+    // length keep their heads (the maximum is far above eight bytes).
     auto cmp = [bytes](const IndexKeyBatch::Item& a, const IndexKeyBatch::Item& b) {
+        if (a.head != b.head)
+            return a.head < b.head ? -1 : 1;
         const int c = cmpBytes(bytes + a.offset, static_cast<int>(a.length), bytes + b.offset, static_cast<int>(b.length));
         return c != 0 ? c : (a.recno > b.recno) - (a.recno < b.recno);
     };
@@ -622,6 +692,7 @@ InsertResult IndexFile::Impl::bulkLoad(TagState& t, IndexKeyBatch& batch)
         const std::uint32_t no = allocPage();
         if (no == 0)
             return false;
+        rebuildHeads(n);
         std::memcpy(newPage(no), buf.data(), buf.size());
         first.page = no;
         out->push_back(first);
@@ -642,7 +713,7 @@ InsertResult IndexFile::Impl::bulkLoad(TagState& t, IndexKeyBatch& batch)
 
     for (const auto& it : items) {
         const int len = makeEntry(it.offset, it.length, it.recno, 0, true);
-        if (!empty && n.freeSpace() < len + 2) {
+        if (!empty && n.freeSpace() < len + kSlotSize) {
             if (!emitPage())
                 return InsertResult::Failed;
         }
@@ -664,7 +735,7 @@ InsertResult IndexFile::Impl::bulkLoad(TagState& t, IndexKeyBatch& batch)
         for (const auto& it : level) {
             if (!empty) {
                 const int len = makeEntry(it.keyOff, it.keyLen, it.recno, it.page, false);
-                if (n.freeSpace() >= len + 2) {
+                if (n.freeSpace() >= len + kSlotSize) {
                     placeEntry(n, n.count(), entry.data(), len);
                     continue;
                 }
