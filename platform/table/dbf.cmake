@@ -1,5 +1,4 @@
 # The file layer of the table engine: tables, memo files, locks, paths.
-# Paths relative to this file, so that the fuzz target can compile the same list.
 set(DUFO_TABLE_DBF_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/paths.cpp
   ${CMAKE_CURRENT_LIST_DIR}/filelock.cpp
@@ -10,3 +9,8 @@ set(DUFO_TABLE_DBF_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/dbf_memo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dbf_rewrite.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dbf_stage.cpp)
+if(DUFO_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  # coverage for the table fuzz target (tests/platform/table/fuzz_dbf.cpp)
+  set_source_files_properties(${DUFO_TABLE_DBF_SOURCES} PROPERTIES
+    COMPILE_OPTIONS "-fsanitize=fuzzer-no-link,address,undefined")
+endif()

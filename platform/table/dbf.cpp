@@ -100,6 +100,11 @@ bool DbfFile::Impl::failField(int field, const QString& text, DbfError kind)
 bool DbfFile::Impl::closeAll()
 {
     memo.reset();
+    if (journal.isOpen() && exclusive && !readOnly && fd >= 0 && !journal.pending(nullptr)) {
+        // nobody else has the table open: a clean journal need not stay beside it
+        journal.close();
+        ::unlink(QFile::encodeName(WriteJournal::pathFor(path)).constData());
+    }
     journal.close();
     if (fd >= 0)
         ::close(fd);
@@ -289,8 +294,11 @@ bool DbfFile::Impl::attach(int newFd, const QString& filePath, bool excl, bool r
             warnings << QStringLiteral("%1: %2 bytes after the last record ignored").arg(tableName).arg(extra);
     }
 
+    journalAllowed = useJournal && !readOnly;
     if (useJournal) {
-        if (!journal.open(filePath, !readOnly, &err))
+        // shared opens keep the journal file (other openers look into it at every lock);
+        // exclusive ones make it when the first write needs it and remove it on close
+        if (!journal.open(filePath, !readOnly && !exclusive, &err))
             return fail(err);
         if (!readOnly && journal.pending(&err)) {
             if (!recoverJournal())
@@ -437,7 +445,10 @@ bool DbfFile::Impl::writeRecordSpan(std::uint32_t recno, int from, QByteArrayVie
     }
     const std::int64_t offset = recordOffset(recno) + from;
     QString err;
-    if (spansPages(offset, std::size_t(bytes.size())) && journal.isOpen()) {
+    const bool spans = spansPages(offset, std::size_t(bytes.size()));
+    if (spans && !journal.isOpen() && journalAllowed && !journal.open(path, true, &err))
+        return fail(err);
+    if (spans && journal.isOpen()) {
         if (!exclusive && !ofdLockWait(fd, dbflock::kJournal, 1, LockKind::Write, &err))
             return fail(err);
         const bool ok = journal.write(fd, offset, bytes, &err);

@@ -156,6 +156,8 @@ public:
     // `path` is resolved with paths::resolveExisting (any case, "\" or "/", default ".dbf").
     static std::unique_ptr<DbfFile> open(const QString& path, const OpenMode& mode = {},
                                          QString* error = nullptr, DbfError* kind = nullptr);
+    // Deletes a table with its memo file and journal; fails while it is open anywhere.
+    static bool remove(const QString& path, QString* error = nullptr, DbfError* kind = nullptr);
     // Checks a field list for a format: names, types, widths; nullopt when good, else the error.
     static std::optional<QString> validateFields(const QList<FieldDef>& fields, DbfFormat format);
 

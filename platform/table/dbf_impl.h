@@ -72,6 +72,7 @@ struct DbfFile::Impl {
     int fd = -1;
     std::unique_ptr<dbfimpl::MemoFile> memo;
     dbfimpl::WriteJournal journal;
+    bool journalAllowed = false;  // staged tables being filled go without
     bool exclusive = false;
     bool readOnly = false;
 

@@ -379,6 +379,50 @@ std::unique_ptr<DbfFile> DbfFile::create(const QString& path, const QList<FieldD
     return nullptr;
 }
 
+bool DbfFile::remove(const QString& name, QString* error, DbfError* kind)
+{
+    auto failed = [&](const QString& text, DbfError k) {
+        setOut(error, text);
+        if (kind)
+            *kind = k;
+        return false;
+    };
+    if (kind)
+        *kind = DbfError::None;
+    try {
+        const std::optional<QString> path = paths::resolveExisting(name, {}, QStringLiteral("dbf"));
+        if (!path)
+            return failed(QStringLiteral("table %1 not found").arg(name), DbfError::NotFound);
+        const QString label = QFileInfo(*path).fileName().toUpper();
+        const QByteArray native = QFile::encodeName(*path);
+        const int fd = ::open(native.constData(), O_RDWR | O_CLOEXEC);
+        if (fd < 0)
+            return failed(QStringLiteral("cannot open %1: %2").arg(label, errnoText()), DbfError::Io);
+        QString reason;
+        if (!ofdLock(fd, dbflock::kOpen, 1, LockKind::Write, LockOptions{1, 0}, &reason)) {
+            ::close(fd);
+            return failed(QStringLiteral("%1 is in use (%2)").arg(label, reason), DbfError::InUse);
+        }
+        if (::unlink(native.constData()) != 0) {
+            const QString text = QStringLiteral("cannot delete %1: %2").arg(label, errnoText());
+            ::close(fd);
+            return failed(text, DbfError::Io);
+        }
+        QStringList others = {WriteJournal::pathFor(*path), *path + QStringLiteral(".new~"),
+                              *path + QStringLiteral(".commit~")};
+        for (const char* ext : {"fpt", "dbt"}) {
+            if (std::optional<QString> memo = paths::sibling(*path, QString::fromLatin1(ext)))
+                others << *memo << *memo + QStringLiteral(".new~") << *memo + QStringLiteral(".commit~");
+        }
+        for (const QString& o : others)
+            ::unlink(QFile::encodeName(o).constData());
+        ::close(fd);
+        return true;
+    } catch (const std::exception& e) {
+        return failed(QStringLiteral("%1: internal error: %2").arg(name, QString::fromUtf8(e.what())), DbfError::Io);
+    }
+}
+
 bool DbfFile::pack()
 {
     try {

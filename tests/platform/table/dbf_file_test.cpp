@@ -549,8 +549,7 @@ TEST_F(DbfFileTest, AnInterruptedRecordWriteIsCompletedOnOpen)
         EXPECT_EQ(t->value(straddling, 0)->text().trimmed(), QStringLiteral("journaled"));
     }
     const QString jnl = path("jnl.dbf.jnl");
-    ASSERT_TRUE(QFile::exists(jnl));
-    EXPECT_EQ(readFile(jnl).left(4), QByteArray(4, '\0'));
+    EXPECT_FALSE(QFile::exists(jnl)) << "an exclusive open removes its clean journal on close";
 
     struct stat st;
     ASSERT_EQ(::stat(QFile::encodeName(path("jnl.dbf")).constData(), &st), 0);
@@ -588,6 +587,19 @@ TEST_F(DbfFileTest, AnInterruptedRecordWriteIsCompletedOnOpen)
         EXPECT_EQ(t->value(straddling + 1, 0)->text().trimmed(), QStringLiteral("old %1").arg(straddling + 1));
         EXPECT_EQ(readFile(jnl).left(4), QByteArray(4, '\0')) << "the entry is cleared";
     }
+}
+
+TEST_F(DbfFileTest, RemoveDeletesTheTableWithItsFilesUnlessOpen)
+{
+    create("gone.dbf", {{"NOTE", 'M', 0, 0}}).reset();
+    auto open = DbfFile::open(path("gone.dbf"));  // a shared open keeps a journal
+    ASSERT_TRUE(open);
+    DbfError kind = DbfError::None;
+    EXPECT_FALSE(DbfFile::remove(path("GONE"), nullptr, &kind));
+    EXPECT_EQ(kind, DbfError::InUse);
+    open.reset();
+    EXPECT_TRUE(DbfFile::remove(path("GONE")));
+    EXPECT_TRUE(QDir(dir_.path()).entryList(QDir::Files).isEmpty()) << QDir(dir_.path()).entryList(QDir::Files).join(' ').toStdString();
 }
 
 TEST(DbfPaths, ResolveAnyCaseAndSeparator)
