@@ -1,0 +1,261 @@
+#include "payroll/component_sums.h"
+
+#include "payroll/components.h"
+
+namespace dufo {
+
+ComponentInfo ComponentInfo::fromRow(const FieldRow& slm)
+{
+    ComponentInfo c;
+    c.ltyp = slm.text(u"LTYP").trimmed().toUpper();
+    c.lsku = static_cast<int>(slm.integer(u"LSKU"));
+    c.sl_natp = slm.logical(u"SL_NATP");
+    c.sl_dp = slm.logical(u"SL_DP");
+    c.sl_sp = slm.logical(u"SL_SP");
+    c.sl_zp = slm.logical(u"SL_ZP");
+    return c;
+}
+
+bool ComponentInfo::isPercentOfBase() const
+{
+    return ltyp == QLatin1String("P") && (lsku == 0 || lsku == 1);
+}
+
+ComponentLookup MemoryComponents::lookup() const
+{
+    return [this](int lcis) -> const ComponentInfo* {
+        auto it = rows.constFind(lcis);
+        return it == rows.constEnd() ? nullptr : &it.value();
+    };
+}
+
+WageRow WageRow::fromRow(const FieldRow& row)
+{
+    WageRow w;
+    w.dprac = row.integer(u"DPRAC");
+    w.dslm = static_cast<int>(row.integer(u"DSLM"));
+    w.datod = row.date(u"DATOD");
+    w.datdo = row.date(u"DATDO");
+    w.dhod = row.num(u"DHOD");
+    w.ddnu = row.num(u"DDNU");
+    w.dproc = row.num(u"DPROC");
+    w.dcastka = row.num(u"DCASTKA");
+    return w;
+}
+
+PracRecord* WorkingRows::find(qint64 ccis)
+{
+    auto it = rows.find(ccis);
+    return it == rows.end() ? nullptr : &it->second;
+}
+
+PracRecord* WorkingRows::create(qint64 ccis, PayrollEnv& env, bool inEmployment)
+{
+    const FieldRow* employee = env.prac ? env.prac->najdi(ccis) : nullptr;
+    if (!employee) {
+        env.notices.stop(QStringLiteral("Pracovník ") + QString::number(ccis)
+                         + QStringLiteral(" není v seznamu."));
+        return nullptr;
+    }
+    PracRecord& r = rows[ccis];
+    r = workingRowFromEmployee(*employee, env.obdobi, inEmployment);
+    return &r;
+}
+
+namespace {
+
+// Days from the later of the month's first day and `from` to the earlier of its last day and
+// `to`, both included; 0 when the range is empty or a date is missing.
+int daysInMonth(const PracRecord& r, const QDate& from, const QDate& to)
+{
+    if (!from.isValid() || !to.isValid() || !r.dat1.isValid() || !r.dat2.isValid())
+        return 0;
+    const QDate first = from > r.dat1 ? from : r.dat1;
+    const QDate last = to < r.dat2 ? to : r.dat2;
+    return last < first ? 0 : static_cast<int>(first.daysTo(last)) + 1;
+}
+
+void paid(PracRecord& r, const Decimal& amount)
+{
+    if (!amount.isZero())
+        r.vyplata = true;
+}
+
+}  // namespace
+
+void addWageRow(WageRow& row, PracRecord& r, bool currentMonth, const ComponentRoles& roles,
+                const ComponentLookup& components)
+{
+    const int n = row.dslm;
+    const Decimal days = row.ddnu;
+    const Decimal wholeDays = row.ddnu.trunc(0);
+    const Decimal hours = row.dhod.isZero() ? row.ddnu * r.chodd : row.dhod;
+
+    switch (componentRole(n, roles)) {
+    case ComponentRole::Holiday:
+        r.dovolm += days;
+        r.dovolmh += hours;
+        r.kcdovol += row.dcastka;
+        break;
+    case ComponentRole::PaidOutHoliday:
+        r.dovolp += days;
+        r.dovolph += hours;
+        r.kcdovolp += row.dcastka;
+        break;
+    case ComponentRole::PublicHoliday:
+        r.svatm += days;
+        r.svatmh += hours;
+        r.kcsvat += row.dcastka;
+        break;
+    case ComponentRole::UnpaidLeave:
+        r.neplacd += wholeDays;
+        r.neplach += hours;
+        break;
+    case ComponentRole::Absence:
+        r.neomld += wholeDays;
+        r.neomlh += hours;
+        break;
+    case ComponentRole::Obstacle:
+        r.prekd += wholeDays;
+        r.prekh += hours;
+        r.kcprek += row.dcastka;
+        break;
+    case ComponentRole::OtherCompensation:
+        r.nahod += days;
+        r.nahoh += hours;
+        r.kcnaho += row.dcastka;
+        break;
+    case ComponentRole::SicknessWithDays:
+        r.dny_nem += daysInMonth(r, row.datod, row.datdo);
+        r.kcnemoc += row.dcastka;
+        break;
+    case ComponentRole::SicknessAmount:
+        r.kcnemoc += row.dcastka;
+        break;
+    case ComponentRole::None:
+        break;
+    }
+
+    const ComponentInfo* info = nullptr;
+    switch (componentRange(n)) {
+    case ComponentRange::None:
+        break;
+    case ComponentRange::Unpaid80:
+        r.dny_80 += wholeDays;
+        break;
+    case ComponentRange::Unpaid81:
+        r.dny_81 += wholeDays;
+        break;
+    case ComponentRange::Absence88:
+        r.dny_88 += wholeDays;
+        break;
+    case ComponentRange::BaseWage:
+        r.S100 += row.dcastka;
+        r.S400 += row.dcastka;
+        r.S495 += row.dcastka;
+        r.S496 += row.dcastka;
+        if (n >= 100 && !roles.isPaidAbsence(n)) {
+            r.odprd += days;
+            r.odprh += row.dhod;
+        }
+        paid(r, row.dcastka);
+        break;
+    case ComponentRange::Compensation:
+        r.S200 += row.dcastka;
+        r.S400 += row.dcastka;
+        r.S495 += row.dcastka;
+        r.S496 += row.dcastka;
+        paid(r, row.dcastka);
+        break;
+    case ComponentRange::Supplement:
+        if (currentMonth && components && (info = components(n)) && info->isPercentOfBase())
+            row.dcastka = (row.dproc * r.S100).divide(100, 0);
+        r.S400 += row.dcastka;
+        r.S495 += row.dcastka;
+        r.S496 += row.dcastka;
+        paid(r, row.dcastka);
+        break;
+    case ComponentRange::CarBenefit:
+        r.S490p += row.dcastka;
+        r.S495 += row.dcastka;
+        r.S496 += row.dcastka;
+        paid(r, row.dcastka);
+        break;
+    case ComponentRange::Severance:
+        r.S410 += row.dcastka;
+        r.S600p += row.dcastka;
+        paid(r, row.dcastka);
+        break;
+    case ComponentRange::OtherIncome:
+        if (components && (info = components(n))) {
+            if (!info->sl_natp)
+                r.S600p += row.dcastka;
+            if (info->sl_dp)
+                r.S490p += row.dcastka;
+            if (info->sl_sp)
+                r.S495 += row.dcastka;
+            if (info->sl_zp)
+                r.S496 += row.dcastka;
+        } else {
+            r.S490p += row.dcastka;
+            r.S495 += row.dcastka;
+            r.S496 += row.dcastka;
+        }
+        paid(r, row.dcastka);
+        break;
+    case ComponentRange::TaxedOnly:
+        r.S490p += row.dcastka;
+        r.S495 += row.dcastka;
+        r.S496 += row.dcastka;
+        paid(r, row.dcastka);
+        break;
+    case ComponentRange::LifeInsurance:
+        if (!row.dcastka.isZero()) {
+            if (n == slm::kExemptLifeInsurance)
+                r.s470 += row.dcastka;
+            else
+                r.s471 += row.dcastka;
+            r.vyplata = true;
+        }
+        break;
+    case ComponentRange::Benefit:
+        r.pripl += row.dcastka;
+        if (n == slm::kSickCompensation)
+            r.s641 += row.dcastka;
+        paid(r, row.dcastka);
+        break;
+    case ComponentRange::Deduction:
+        if (n != 790 && n != 791)
+            r.nedopl += row.dcastka;
+        paid(r, row.dcastka);
+        break;
+    case ComponentRange::AfterNet:
+        if (n == slm::kTaxRefund)
+            r.s899 += row.dcastka;
+        if (n != 890 && n != 891)
+            r.pripl += row.dcastka;
+        paid(r, row.dcastka);
+        break;
+    }
+
+    if (r.cpom == 3)
+        r.sdpp = r.S400;
+}
+
+void nacti_slm(std::span<WageRow> rows, bool currentMonth, WorkingRows& prac_v, PayrollEnv& env,
+               const ComponentLookup& components)
+{
+    for (WageRow& row : rows) {
+        PracRecord* r = prac_v.find(row.dprac);
+        if (!r)
+            r = prac_v.create(row.dprac, env, false);
+        if (!r) {
+            env.notices.stop(QStringLiteral("NACTI_SLM - nenašel pracovníka ")
+                             + QString::number(row.dprac) + QStringLiteral(" v PRAC_V."));
+            continue;
+        }
+        addWageRow(row, *r, currentMonth, env.roles, components);
+    }
+}
+
+}  // namespace dufo

@@ -1,0 +1,94 @@
+#include "payroll/field_row.h"
+
+namespace dufo {
+
+Value FieldRow::emptyValue(char type)
+{
+    switch (type) {
+    case 'C':
+    case 'M':
+        return Value(QString());
+    case 'N':
+    case 'F':
+    case 'Y':
+        return Value(Decimal(0));
+    case 'I':
+        return Value(qint64(0));
+    case 'D':
+        return Value(QDate());
+    case 'T':
+        return Value(QDateTime());
+    case 'L':
+        return Value(false);
+    default:
+        return Value();
+    }
+}
+
+FieldRow FieldRow::fromLayout(const QList<FieldSpec>& fields)
+{
+    FieldRow row;
+    for (const FieldSpec& f : fields) {
+        const QString name = f.name.toUpper();
+        if (row.index_.contains(name))
+            continue;
+        row.index_.insert(name, row.size());
+        row.names_ << name;
+        row.types_ << f.type;
+        row.values_ << emptyValue(f.type);
+    }
+    return row;
+}
+
+FieldRow FieldRow::ofTable(QStringView key, std::initializer_list<std::pair<const char*, Value>> values)
+{
+    FieldRow row;
+    if (const TableEntry* e = soubory(key))
+        row = fromLayout(e->fields);
+    for (const auto& [name, value] : values)
+        row.with(QString::fromUtf8(name), value);
+    return row;
+}
+
+int FieldRow::index(QStringView name) const
+{
+    return index_.value(name.toString().toUpper(), -1);
+}
+
+Value FieldRow::get(QStringView name) const
+{
+    const int i = index(name);
+    return i < 0 ? Value() : values_[i];
+}
+
+bool FieldRow::set(QStringView name, const Value& value)
+{
+    const int i = index(name);
+    if (i < 0)
+        return false;
+    values_[i] = value;
+    return true;
+}
+
+FieldRow& FieldRow::with(QStringView name, const Value& value)
+{
+    if (set(name, value))
+        return *this;
+    char type = 'C';
+    switch (value.type()) {
+    case Value::Type::Number: type = 'N'; break;
+    case Value::Type::Integer: type = 'I'; break;
+    case Value::Type::Date: type = 'D'; break;
+    case Value::Type::DateTime: type = 'T'; break;
+    case Value::Type::Logical: type = 'L'; break;
+    default: type = 'C'; break;
+    }
+    const QString upperName = name.toString().toUpper();
+    index_.insert(upperName, size());
+    names_ << upperName;
+    types_ << type;
+    values_ << value;
+    return *this;
+}
+
+}  // namespace dufo

@@ -1,0 +1,195 @@
+#include "payroll/prac.h"
+
+#include "payroll/rates.h"
+
+namespace dufo {
+
+prac::prac(PayrollEnv& env) : env_(env)
+{
+    nuluj();
+}
+
+void prac::nuluj()
+{
+    PracRecord::clear();
+    nacti_prac();
+    rememberLoadedState();
+}
+
+bool prac::nacti(const FieldRow* row)
+{
+    nuluj();
+    if (row)
+        readFrom(*row);
+
+    cobdz = env_.obdobi;
+    dat1 = periodFirstDay(env_.obdobi);
+    dat2 = periodLastDay(env_.obdobi);
+    dny_mes = dat2.isValid() ? dat2.day() : 0;
+
+    vyp_d = !(ccish > 0 && czdan != 0);
+
+    if (czdan == 0) {
+        codpocd = 0;
+    } else {
+        codpoc = 0;
+        codpocd = 0;
+        codpocc = 0;
+        codpoci = 0;
+        codpocp = 0;
+        codpocs = 0;
+        cdan_zv = 0;
+    }
+
+    dmzda = env_.dod.dmzda;
+    dmzdab = env_.dod.dmzdab;
+    mden = dny_mes.isZero() ? Decimal(0) : dmzda.divide(dny_mes, 2);
+
+    vpp_info.clear();
+    nacti_prac();
+    rememberLoadedState();
+    return true;
+}
+
+void prac::uloz(FieldRow& row) const
+{
+    writeTo(row);
+}
+
+void prac::nacti_prac()
+{
+    const FieldRow* e = (ccis != 0 && env_.prac) ? env_.prac->najdi(ccis.toInt64()) : nullptr;
+    if (e) {
+        ctitl = e->text(u"CTITL");
+        crodc = e->text(u"CRODC");
+        crpri = e->text(u"CRPRI");
+        cnar = e->date(u"CNAR");
+        culi = e->text(u"CULI");
+        culic = e->text(u"CULIC");
+        cobe = e->text(u"COBE");
+        cpsc = e->num(u"CPSC");
+        cstatp = e->text(u"CSTATP");
+        ctel = e->text(u"CTEL");
+        cis_pasu = e->text(u"CIS_PASU");
+        sml_ozn = e->text(u"SML_OZN");
+        cdpppoj = e->num(u"CDPPPOJ");
+        prisp_15 = e->num(u"PRISP_15");
+        dat_15 = e->date(u"DAT_15");
+        doch_slm = e->num(u"DOCH_SLM");
+        doch_cast = e->num(u"DOCH_CAST");
+        zp_odecet = e->logical(u"ZP_ODECET");
+        ctyri_n = e->logical(u"CTYRI_N");
+    } else {
+        ctitl.clear();
+        crodc.clear();
+        crpri.clear();
+        cnar = QDate();
+        culi.clear();
+        culic.clear();
+        cobe.clear();
+        cpsc = 0;
+        cstatp.clear();
+        ctel.clear();
+        cis_pasu.clear();
+        sml_ozn.clear();
+        cdpppoj = 0;
+        prisp_15 = 0;
+        dat_15 = QDate();
+        doch_slm = 0;
+        doch_cast = 0;
+        zp_odecet = false;
+        ctyri_n = false;
+    }
+    duch_spor = false;
+    jen_potvrzeni = false;
+}
+
+int prac::kal_dny() const
+{
+    if (ccis == 0)
+        return dny_mes.toInt();
+    const QDate first = (cdatz.isValid() && (!dat1.isValid() || cdatz > dat1)) ? cdatz : dat1;
+    const QDate last = (cdatk.isValid() && (!dat2.isValid() || cdatk < dat2)) ? cdatk : dat2;
+    if (!first.isValid() || !last.isValid() || last < first)
+        return 0;
+    return static_cast<int>(first.daysTo(last)) + 1;
+}
+
+void prac::vypocet()
+{
+    resolveInputs();
+
+    const FieldRow* e = (ccis != 0 && env_.prac) ? env_.prac->najdi(ccis.toInt64()) : nullptr;
+    if (e)
+        dny_pp = kal_dny();
+    ve_stavu = dny_pp != 0;
+
+    // The employer's contribution to the old-age product.
+    if (cdpp && e) {
+        const Decimal percent = e->num(u"CDPPPR");
+        const Decimal minimum = e->num(u"CDPPMIN");
+        const Decimal oneOff = e->num(u"CDPPMINJ");
+        const Decimal maximum = e->num(u"CDPPMAX");
+        if (percent > 0) {
+            dppcas = (S400 * percent).divide(100, 6).floor() + oneOff;
+            if (maximum > 0 && dppcas > maximum)
+                dppcas = maximum;
+        }
+        if (dppcas < minimum + oneOff)
+            dppcas = minimum + oneOff;
+    }
+
+    // The part of old-age contributions and exempt life insurance above the yearly limit.
+    const Decimal limit = rates::kPensionYearLimit;
+    const Decimal total = dppcas + k_penz_pr + s470;
+    if (total > limit)
+        dppzak = k_penz_pr < limit ? total - limit : dppcas + s470;
+    else
+        dppzak = 0;
+
+    // The car benefit is at least the minimum.
+    if (!cpripoc.isZero() && cpripoc < rates::kCarBenefitMinimum)
+        cpripoc = rates::kCarBenefitMinimum;
+
+    vypocsp();
+    vypoczp();
+    vypocdp();
+
+    S600 = S600p + S400 - S550 + S551 - S560 - S555 - S590 + S596;
+    nedoplc = nedopl + czal + S781 + S788 + S782;
+
+    rememberOutputs();
+}
+
+void prac::rememberLoadedState()
+{
+    inputs_ = Inputs();
+    loadedMvz_ = mvz_ano;
+}
+
+// A base the caller has not touched since the last run is the output of that run: the run
+// starts again from what it started from. A base that differs, or a changed gross, is new input.
+void prac::resolveInputs()
+{
+    const bool fresh = !inputs_.known || S400 != inputs_.s400;
+    if (fresh || S495 != inputs_.out495)
+        inputs_.s495 = S495;
+    if (fresh || S496 != inputs_.out496)
+        inputs_.s496 = S496;
+    if (fresh || czdan != inputs_.czdanOut)
+        inputs_.czdan = czdan;
+    inputs_.known = true;
+    inputs_.s400 = S400;
+    S495 = inputs_.s495;
+    S496 = inputs_.s496;
+    czdan = inputs_.czdan;
+}
+
+void prac::rememberOutputs()
+{
+    inputs_.out495 = S495;
+    inputs_.out496 = S496;
+    inputs_.czdanOut = czdan;
+}
+
+}  // namespace dufo

@@ -1,0 +1,77 @@
+#pragma once
+// The payroll computation of one employee for the current period. The object's properties are
+// the columns of the working record PRAC_V (inherited from PracRecord) plus the personal and
+// legal values below. Life cycle: nacti (load), optionally set properties, vypocet, uloz.
+
+#include "payroll/payroll_env.h"
+#include "payroll/prac_record.h"
+
+#include <QDate>
+#include <QString>
+
+namespace dufo {
+
+class prac : public PracRecord {
+public:
+    explicit prac(PayrollEnv& env);
+
+    // --- properties beyond the columns
+    Decimal dmzda;   // monthly minimum wage (DOD.DMZDA)
+    Decimal dmzdab;  // minimum wage for the tax bonus (DOD.DMZDAB)
+    Decimal mden;    // daily minimum base: dmzda / dny_mes, 2 decimals
+    // personal data for printing
+    QString ctitl, crodc, crpri;
+    QDate cnar;
+    QString culi, culic, cobe;
+    Decimal cpsc;
+    QString cstatp, ctel, cis_pasu, sml_ozn;
+    Decimal cdpppoj, prisp_15;
+    QDate dat_15;
+    Decimal doch_slm, doch_cast;  // attendance component and its rate
+    bool duch_spor = false;       // pension savings, always false
+    bool zp_odecet = false;       // deduct the state amount from the health base
+    bool jen_potvrzeni = false;   // a hypothetical month for a certificate
+
+    // --- life cycle
+    // Every column to its empty value, then nacti_prac.
+    void nuluj();
+    // Loads one employee from a row of PRAC_V or PRAC (null: not found, the record stays
+    // cleared), then sets the period, the calendar, vyp_d, the allowances and the legal values.
+    bool nacti(const FieldRow* row);
+    // Writes every column into the row's field of the same name, where the row has it.
+    void uloz(FieldRow& row) const;
+    // The personal data of the employee from PRAC (cleared when not found).
+    void nacti_prac();
+    // Calendar days of the period inside the employment.
+    int kal_dny() const;
+
+    // --- computation
+    // The month: old-age contribution, its excess, car minimum, insurance, tax, net pay and the
+    // deductions. Safe to run again on the same record.
+    void vypocet();
+    void vypocsp();  // social insurance
+    void vypoczp();  // health insurance
+    void vypocdp();  // income tax, credits and bonus
+
+    PayrollEnv& env() { return env_; }
+
+private:
+    void rememberLoadedState();
+    void resolveInputs();
+    void rememberOutputs();
+
+    PayrollEnv& env_;
+
+    // What a repeated vypocet starts from: the bases as summed or as the caller set them, not as
+    // the last run left them (it adds the car, the excess and the life insurance, and holds the
+    // health base to the minimum).
+    struct Inputs {
+        bool known = false;
+        Decimal s400, s495, s496;
+        Decimal out495, out496;
+        Decimal czdan, czdanOut;
+    } inputs_;
+    QString loadedMvz_;  // mvz_ano as loaded, kept when no social insurance is due
+};
+
+}  // namespace dufo

@@ -1,0 +1,73 @@
+#pragma once
+// The working record PRAC_V of one employment under computation, as typed members: Decimal for
+// every N column, QString for C, QDate for D, bool for L. Generated from prac_v_columns.h, with
+// access by column name for loading and storing rows.
+
+#include "payroll/field_row.h"
+#include "payroll/prac_v_columns.h"
+#include "platform/value/decimal.h"
+#include "platform/value/value.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <span>
+
+namespace dufo {
+
+namespace detail {
+template <char T> struct ColumnType;
+template <> struct ColumnType<'N'> { using type = Decimal; };
+template <> struct ColumnType<'C'> { using type = QString; };
+template <> struct ColumnType<'D'> { using type = QDate; };
+template <> struct ColumnType<'L'> { using type = bool; };
+}  // namespace detail
+
+struct PracRecord {
+#define DUFO_PRAC_V_MEMBER(name, t, w, d) detail::ColumnType<#t[0]>::type name{};
+    DUFO_PRAC_V_COLUMNS(DUFO_PRAC_V_MEMBER)
+#undef DUFO_PRAC_V_MEMBER
+
+    // Every column to the empty value of its type.
+    void clear() { *this = PracRecord(); }
+
+    // The value of a column by name (any case); null for a name that is no column.
+    Value get(QStringView column) const;
+    // Sets a column from a value (converted to the column's type); false for no column.
+    bool set(QStringView column, const Value& value);
+
+    // Each column of this record that the row has takes the row's value.
+    void readFrom(const FieldRow& row);
+    // Each column of this record that the row has is written into the row.
+    void writeTo(FieldRow& row) const;
+    // The whole record as a row with the 156 columns.
+    FieldRow toRow() const;
+};
+
+struct PracColumn {
+    const char* name;   // as the list writes it ("S490p", "SP_ano")
+    char type;          // N C D L
+    int width;
+    int decimals;
+    Value (*get)(const PracRecord&);
+    void (*set)(PracRecord&, const Value&);
+};
+
+// The 156 columns in creation order.
+std::span<const PracColumn> pracColumns();
+// Index of a column by name (any case), -1 when none.
+int pracColumnIndex(QStringView name);
+// The layout of the result set PRAC_V (names upper case).
+QList<FieldSpec> pracVLayout();
+
+// The columns the working row builder copies from the employee record (PRAC or OPRAC).
+const QList<QString>& pracVCopiedColumns();
+// The working row of one employee: the copied columns of the employee row, the period, its first
+// and last day, and the in-employment flag; every other column empty.
+PracRecord workingRowFromEmployee(const FieldRow& employee, int period, bool inEmployment);
+
+// First and last day of a period for the computation; a period YYYY13 counts as December.
+QDate periodFirstDay(int period);
+QDate periodLastDay(int period);
+
+}  // namespace dufo
