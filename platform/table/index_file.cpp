@@ -695,22 +695,27 @@ bool IndexFile::Impl::freePage(std::uint32_t no)
 
 // ---------------------------------------------------------------- IndexFile
 
-IndexFile::IndexFile() : d_(std::make_unique<Impl>()) { d_->reset(); }
+IndexFile::IndexFile() : d_(std::make_shared<Impl>()) { d_->reset(); }
 
 IndexFile::~IndexFile()
 {
-    if (d_)
-        close();
+    close();
 }
 
-IndexFile::IndexFile(IndexFile&&) noexcept = default;
+// A moved-from file is a closed file.
+IndexFile::IndexFile(IndexFile&& o) noexcept : d_(std::move(o.d_))
+{
+    o.d_ = std::make_shared<Impl>();
+    o.d_->reset();
+}
 
 IndexFile& IndexFile::operator=(IndexFile&& o) noexcept
 {
     if (this != &o) {
-        if (d_)
-            close();
+        close();
         d_ = std::move(o.d_);
+        o.d_ = std::make_shared<Impl>();
+        o.d_->reset();
     }
     return *this;
 }
@@ -852,7 +857,7 @@ std::optional<IndexTag> IndexFile::tag(QStringView name)
         d_->setError(IndexError::BadTag, QStringLiteral("%1: no tag %2").arg(d_->path, name.toString()));
         return std::nullopt;
     }
-    return IndexTag(d_.get(), t->id);
+    return IndexTag(d_, t->id);
 }
 
 std::optional<IndexTag> IndexFile::createTag(const TagDef& def)
@@ -890,7 +895,7 @@ std::optional<IndexTag> IndexFile::createTag(const TagDef& def)
     ++d.nextTagId;
     d.tags.push_back(t);
     ++d.generation;
-    return IndexTag(d_.get(), t.id);
+    return IndexTag(d_, t.id);
 }
 
 bool IndexFile::dropTag(QStringView name)

@@ -125,7 +125,9 @@ public:
     struct Impl;
 
 private:
-    std::unique_ptr<Impl> d_;
+    // Shared with the tag handles and cursors, so that one outliving its file (or a file that
+    // was moved over) reports NotOpen instead of touching freed memory.
+    std::shared_ptr<Impl> d_;
 };
 
 // Keys and record numbers for IndexTag::bulkLoad, kept in one buffer.
@@ -148,8 +150,8 @@ private:
     std::vector<Item> items_;
 };
 
-// A handle to one tag of an IndexFile; valid while the file is open and the tag exists.
-// Must not outlive its IndexFile.
+// A handle to one tag of an IndexFile; valid while the file is open and the tag exists
+// (afterwards its calls fail with NotOpen or BadTag).
 class IndexTag {
 public:
     IndexTag() = default;
@@ -181,8 +183,8 @@ public:
 private:
     friend class IndexFile;
     friend class IndexCursor;
-    IndexTag(IndexFile::Impl* f, std::uint32_t id) : f_(f), id_(id) {}
-    IndexFile::Impl* f_ = nullptr;
+    IndexTag(std::shared_ptr<IndexFile::Impl> f, std::uint32_t id) : f_(std::move(f)), id_(id) {}
+    std::shared_ptr<IndexFile::Impl> f_;
     std::uint32_t id_ = 0;
 };
 
@@ -229,9 +231,10 @@ private:
     friend class IndexTag;
     friend struct IndexFile::Impl;
     enum class Pos { Bof, Eof, On };
-    IndexCursor(IndexFile::Impl* f, std::uint32_t id, bool desc) : f_(f), id_(id), desc_(desc) {}
+    IndexCursor(std::shared_ptr<IndexFile::Impl> f, std::uint32_t id, bool desc)
+        : f_(std::move(f)), id_(id), desc_(desc) {}
 
-    IndexFile::Impl* f_ = nullptr;
+    std::shared_ptr<IndexFile::Impl> f_;
     std::uint32_t id_ = 0;
     bool desc_ = false;
     Pos pos_ = Pos::Eof;

@@ -877,7 +877,7 @@ bool IndexFile::Impl::curStep(IndexCursor& c, bool forward)
 // ---------------------------------------------------------------- IndexTag
 
 namespace {
-TagState* lookup(IndexFile::Impl* f, std::uint32_t id, bool op)
+TagState* lookup(const std::shared_ptr<IndexFile::Impl>& f, std::uint32_t id, bool op)
 {
     if (!f)
         return nullptr;

@@ -270,6 +270,28 @@ TEST_F(IndexFileTest, RefreshSeesAnotherWritersChanges)
     EXPECT_FALSE(cb.first());
 }
 
+TEST_F(IndexFileTest, HandlesOutlivingTheirFileFailCleanly)
+{
+    makeFile();
+    std::optional<IndexTag> tag;
+    IndexCursor c;
+    {
+        IndexFile f;
+        ASSERT_TRUE(f.open(path_));
+        tag = f.tag(u"CPRAC");
+        c = tag->cursor();
+        ASSERT_TRUE(c.first());
+        IndexFile other = std::move(f);  // handles follow the moved file
+        EXPECT_TRUE(c.next());
+        EXPECT_FALSE(f.isOpen());
+        other = IndexFile();  // closes it
+    }
+    EXPECT_FALSE(tag->isValid());
+    EXPECT_EQ(tag->insert("x", 1), InsertResult::Failed);
+    EXPECT_FALSE(c.next());
+    EXPECT_TRUE(c.isEof());
+}
+
 TEST_F(IndexFileTest, ReadOnlyOpenRefusesWrites)
 {
     makeFile();
