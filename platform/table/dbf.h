@@ -18,7 +18,8 @@
 //                             [Number] scale = the field's decimals; blank = 0. Stored rounded
 //                             half away from zero to the decimals, right-aligned; a value
 //                             whose whole part does not fit is refused (never asterisks, never
-//                             cut). "0.5" in N3.2 is stored as ".50".
+//                             cut); the leading zero goes when only it is too much (-0.5 in
+//                             N4.2 is "-.50").
 //   D  8 bytes "YYYYMMDD"     [Date] blank = the null QDate. A DateTime stores its date.
 //   L  1 byte "T"/"F"         [Logical] blank or "?" = .F.
 //   I  int32 little-endian    [Integer]; a Number is rounded half away, outside int32 refused.
@@ -37,8 +38,10 @@
 //
 // Header bytes this layer defines
 //   bytes 12..19 (reserved in the formats, ignored by other tools): the change stamp, a
-//   little-endian uint64, read and written only by stamp()/setStamp(). pack(), zap() and
-//   alterStructure() add 1 to it so that an index built before them no longer matches.
+//   little-endian uint64, read and written only by stamp()/setStamp(). create(), pack(), zap()
+//   and alterStructure() give it a new random non-zero value, so that an index built before
+//   them no longer matches. (dBase IV read bytes 14 and 15 as transaction and encryption flags;
+//   no tool of the formats we write does.)
 //
 // Sharing and locks (see filelock.h for the lock bytes)
 //   Shared open: read lock on the open byte while open. Exclusive open: write lock on it; fails
@@ -56,9 +59,11 @@
 //
 // Crash safety
 //   Appends write the record and the end mark, then the count: the count never covers a record
-//   that is not written. A record write is one pwrite; when it spans a page boundary it goes
-//   through the write journal ("<table>.jnl" beside the table, redone on the next open or lock),
-//   so that a process killed mid-write leaves the old or the new record, never a mix. Memos are
+//   that is not written. A record write is one pwrite; when it spans a page boundary (where a
+//   killed process can leave it half done) it goes through the write journal, "<table>.jnl"
+//   beside the table, redone by the next open, lock or refresh, so that a process killed
+//   mid-write leaves the old or the new record, never a mix. Shared opens keep the journal file;
+//   exclusive ones make it when first needed and remove it on close. Memos are
 //   written to new blocks, then the memo header's next-free pointer, then the record's pointer;
 //   replaced blocks become garbage until pack(). pack(), alterStructure(), copyTo() and create()
 //   write new files beside the target and commit them by renames that the next open completes

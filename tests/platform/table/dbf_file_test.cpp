@@ -335,6 +335,61 @@ TEST_F(DbfFileTest, MemosAppendNewBlocksAndPackCompactsThem)
     EXPECT_EQ(again->value(1, 1)->text(), QStringLiteral("after zap"));
 }
 
+// A dBase III table with a .dbt memo file (version 0x83) and dBase IV memo blocks (0x8B): read,
+// written, packed in their own format.
+TEST_F(DbfFileTest, DBaseMemoFilesAreReadAndWritten)
+{
+    for (const std::uint8_t version : {std::uint8_t(0x83), std::uint8_t(0x8B)}) {
+        SCOPED_TRACE(int(version));
+        const QString name = QStringLiteral("d%1.dbf").arg(version);
+        {
+            CreateOptions o;
+            o.format = DbfFormat::FoxPro2;
+            auto t = create(name, {{"ID", 'N', 3, 0}, {"NOTE", 'M', 0, 0}}, o);
+            for (int i = 1; i <= 3; ++i)
+                ASSERT_TRUE(t->append({{0, qint64(i)}}));
+        }
+        QFile::remove(path(name).replace(".dbf", ".fpt"));
+        QByteArray dbf = readFile(path(name));
+        dbf[0] = char(version);
+        QByteArray dbt(512, '\0');
+        dbt[0] = 4;  // next free block
+        const int headerLength = std::uint8_t(dbf[8]) | (std::uint8_t(dbf[9]) << 8);
+        for (int i = 0; i < 3; ++i) {
+            const QByteArray text = QStringLiteral("memo %1 ").arg(i + 1).repeated(i == 2 ? 200 : 1).toLatin1();
+            QByteArray block;
+            if (version == 0x83) {
+                block = text + "\x1A\x1A";
+            } else {
+                block = QByteArray("\xFF\xFF\x08\x00", 4);
+                const std::uint32_t total = std::uint32_t(text.size() + 8);
+                block.append(reinterpret_cast<const char*>(&total), 4);
+                block += text;
+            }
+            block = block.leftJustified(((block.size() + 511) / 512) * 512, '\0');
+            const QByteArray ptr = QByteArray::number(dbt.size() / 512).rightJustified(10, ' ');
+            dbf.replace(headerLength + i * 14 + 4, 10, ptr);
+            dbt += block;
+        }
+        dbt[0] = char(dbt.size() / 512);
+        writeFile(path(name), dbf);
+        writeFile(path(name).replace(".dbf", ".DBT"), dbt);
+
+        auto t = open(name, {ShareMode::Exclusive});
+        ASSERT_TRUE(t);
+        EXPECT_TRUE(t->memoPath().endsWith(".DBT"));
+        EXPECT_EQ(t->value(1, 1)->text(), QStringLiteral("memo 1 "));
+        EXPECT_EQ(t->value(3, 1)->text(), QStringLiteral("memo 3 ").repeated(200));
+        ASSERT_TRUE(t->writeValues(2, {{1, QStringLiteral("rewritten")}}));
+        ASSERT_TRUE(t->setDeleted(1, true));
+        ASSERT_TRUE(t->pack()) << t->lastError().toStdString();
+        EXPECT_EQ(t->version(), version);
+        EXPECT_EQ(t->value(1, 1)->text(), QStringLiteral("rewritten"));
+        EXPECT_EQ(t->value(2, 1)->text(), QStringLiteral("memo 3 ").repeated(200));
+        EXPECT_TRUE(t->memoPath().endsWith(".DBT"));
+    }
+}
+
 TEST_F(DbfFileTest, WholeTableOperationsNeedAnExclusiveOpen)
 {
     create("shared.dbf", {{"A", 'C', 1, 0}}).reset();
