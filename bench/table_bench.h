@@ -7,6 +7,7 @@
 // str(DOBD,6)+str(DPRAC,10) (SQLite: an index on dobd, one on dprac, one on (dobd, dprac)).
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <string>
@@ -23,6 +24,13 @@ struct Config {
     QString self;          // this program, for the cold runs in a new process
     bool engine = true;
     bool sqlite = true;
+    // For profiling one step: only these engine steps run (append, seek, scan, replace, cold);
+    // without append the table already in `dir` is used. Empty: all.
+    QStringList phases;
+    bool runs(const char* phase) const
+    {
+        return phases.isEmpty() || phases.contains(QString::fromLatin1(phase));
+    }
 };
 
 // One generated row. Amounts are in hundredths.

@@ -71,7 +71,7 @@ Figures runEngine(const Config& config, const RowSource& source)
     QString err;
 
     // append: an exclusive open, as a bulk load works; the tags are kept on every append
-    {
+    if (config.runs("append")) {
         TableCreateOptions o;
         o.tags = rokdataTags();
         o.replace = true;
@@ -117,19 +117,20 @@ Figures runEngine(const Config& config, const RowSource& source)
     const int amount = a->fieldIndex(u"DCASTKA");
 
     // seek random keys in a shared open through the work area, reading the amount found
+    if (config.runs("seek")) {
     const auto keys = source.randomKeys(config.seeks, config.seed);
     std::vector<QString> keyTexts;
     keyTexts.reserve(keys.size());
     for (const auto& k : keys)
         keyTexts.push_back(klic(k.period, k.employee));
-    double t0 = now();
+    const double t0s = now();
     for (const QString& k : keyTexts) {
         if (a->seek(Value(k))) {
             ++f.seekFound;
             f.seekCents += centsOf(*a->value(amount));
         }
     }
-    f.seek = now() - t0;
+    f.seek = now() - t0s;
     if (!a->lastError().isEmpty()) {
         f.error = a->lastError();
         return f;
@@ -144,7 +145,7 @@ Figures runEngine(const Config& config, const RowSource& source)
             encoded.push_back(t.seekKey(Value(k)));
         QByteArray rec;
         std::int64_t cents = 0;
-        t0 = now();
+        const double t0 = now();
         for (const QByteArray& k : encoded) {
             if (order->seekExact(k) && t.readRecord(order->recno(), rec))
                 cents += centsOf(*t.value(rec, amount));
@@ -153,11 +154,12 @@ Figures runEngine(const Config& config, const RowSource& source)
         if (cents != f.seekCents)
             std::printf("  engine detail: table-level seeks found other rows\n");
     }
+    }
 
     // scan all rows with a filter on one field, through the query helpers
-    {
+    if (config.runs("scan")) {
         using namespace dufo::query;
-        t0 = now();
+        const double t0 = now();
         auto rows = Query::from(s, "ROKDATA")
                         .where(eq("DSLM", source.filterComponent()))
                         .select({count(), sum("DCASTKA")})
@@ -171,7 +173,7 @@ Figures runEngine(const Config& config, const RowSource& source)
         f.scanCents = (*rows)[0][1].isNull() ? 0 : centsOf((*rows)[0][1]);
     }
     // the same scan through a work area filter, row by row as xBase code would do it
-    {
+    if (config.runs("scan")) {
         WorkArea* b = s.use(path, [] {
             UseOptions u;
             u.alias = QStringLiteral("ROK2");
@@ -183,7 +185,7 @@ Figures runEngine(const Config& config, const RowSource& source)
             const Decimal want(source.filterComponent());
             b->setFilter([slm, want](WorkArea& w) { return w.value(slm)->number() == want; });
             std::uint64_t n = 0;
-            t0 = now();
+            const double t0 = now();
             for (b->goTop(); !b->eof(); b->skip())
                 ++n;
             extra("scan, work area filter + skip loop", now() - t0, source.count());
@@ -195,9 +197,10 @@ Figures runEngine(const Config& config, const RowSource& source)
     }
 
     // replace one field in rows found by key: shared open, table lock held around the batch
+    if (config.runs("replace")) {
     const auto rkeys = source.randomKeys(config.replaces, config.seed + 1);
     s.select(QStringLiteral("ROKDATA"));
-    t0 = now();
+    const double t0 = now();
     if (!a->lockTable()) {
         f.error = a->lastError();
         return f;
@@ -214,7 +217,32 @@ Figures runEngine(const Config& config, const RowSource& source)
     }
     a->unlockAll();
     f.replace = now() - t0;
+    }
     s.closeAll();
+
+    // seeks and replaces again in an exclusive open (no index locks, one index write sequence)
+    if (config.runs("replace") && config.runs("seek")) {
+        UseOptions ex = use;
+        ex.share = ShareMode::Exclusive;
+        WorkArea* e = s.use(path, ex);
+        if (e) {
+            const auto keys = source.randomKeys(config.seeks, config.seed);
+            double t0 = now();
+            for (const auto& k : keys)
+                e->seek(Value(klic(k.period, k.employee)));
+            extra("seek, work area (exclusive)", now() - t0, keys.size());
+            const auto rkeys = source.randomKeys(config.replaces, config.seed + 3);
+            t0 = now();
+            for (const auto& k : rkeys) {
+                if (e->seek(Value(klic(k.period, k.employee))))
+                    e->replace(amount, *e->value(amount));
+            }
+            s.closeAll();
+            extra("replace, work area (exclusive, same values)", now() - t0, rkeys.size());
+        }
+    }
+    if (!config.runs("cold"))
+        return f;
 
     // cold: a new process opens the table and its index and seeks once
     const auto ck = source.randomKeys(1, config.seed + 2).front();

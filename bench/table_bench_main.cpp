@@ -1,7 +1,7 @@
 // Table benchmark: our engine against SQLite, same work, same run. Prints figures.
 //
 //   bench_table [--rows N] [--seeks N] [--replaces N] [--dir FOLDER] [--quick]
-//               [--engine-only | --sqlite-only]
+//               [--engine-only | --sqlite-only] [--phases append,seek,scan,replace,cold]
 // --quick is a smoke run (20,000 rows, 2,000 seeks and replaces).
 #include "bench/table_bench.h"
 
@@ -87,14 +87,16 @@ int main(int argc, char** argv)
             c.rows = 20000;
             c.seeks = 2000;
             c.replaces = 2000;
-        } else if (a == u"--engine-only")
+        } else if (a == u"--phases")
+            c.phases = next().split(u',', Qt::SkipEmptyParts);
+        else if (a == u"--engine-only")
             c.sqlite = false;
         else if (a == u"--sqlite-only")
             c.engine = false;
         else {
             std::fprintf(stderr,
                          "usage: %s [--rows N] [--seeks N] [--replaces N] [--dir FOLDER] "
-                         "[--quick] [--engine-only|--sqlite-only]\n",
+                         "[--quick] [--engine-only|--sqlite-only] [--phases LIST]\n",
                          argv[0]);
             return 2;
         }

@@ -2,6 +2,7 @@
 #include "platform/table/query_impl.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cstring>
@@ -41,6 +42,26 @@ void conjuncts(const std::shared_ptr<const CondNode>& n, std::vector<std::shared
     } else {
         out.push_back(n);
     }
+}
+
+// Where rows(), forEach() and staged results put their private tables: a memory-backed folder
+// when there is one (creating a table syncs it to disk, which such a table does not need).
+QString scratchFolder()
+{
+    static const QString folder = [] {
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        QStringList candidates;
+        if (!runtime.isEmpty())
+            candidates << QString::fromLocal8Bit(runtime);
+        candidates << QStringLiteral("/dev/shm");
+        for (const QString& c : candidates) {
+            const QFileInfo fi(c);
+            if (fi.isDir() && fi.isWritable())
+                return c;
+        }
+        return QDir::tempPath();
+    }();
+    return folder;
 }
 
 // A result row for having() and forEach(): decoded from the result table's record.
@@ -1091,7 +1112,7 @@ WorkArea* Query::into(DataSession& session, const QString& alias, QString* error
         return a;
     }
     QString err;
-    std::unique_ptr<Table> staged = Table::createTemporary(QDir::tempPath(), e.fields(), alias, &err);
+    std::unique_ptr<Table> staged = Table::createTemporary(scratchFolder(), e.fields(), alias, &err);
     if (!staged)
         return failed(err);
     if (!e.execute(*staged))
@@ -1131,7 +1152,7 @@ WorkArea* Query::into(DataSession& session, const QString& alias, QString* error
 
 bool Query::forEach(const std::function<bool(const Row&)>& visit, QString* error) const
 {
-    std::unique_ptr<Table> t = toTable(QDir::tempPath(), QStringLiteral("QUERY"), error);
+    std::unique_ptr<Table> t = toTable(scratchFolder(), QStringLiteral("QUERY"), error);
     if (!t)
         return false;
     const std::uint32_t count = t->recordCount();
@@ -1157,7 +1178,7 @@ bool Query::forEach(const std::function<bool(const Row&)>& visit, QString* error
 
 std::optional<std::vector<std::vector<Value>>> Query::rows(QString* error) const
 {
-    std::unique_ptr<Table> t = toTable(QDir::tempPath(), QStringLiteral("QUERY"), error);
+    std::unique_ptr<Table> t = toTable(scratchFolder(), QStringLiteral("QUERY"), error);
     if (!t)
         return std::nullopt;
     std::vector<std::vector<Value>> out;
