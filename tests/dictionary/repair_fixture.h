@@ -16,10 +16,22 @@
 #include "dictionary/repair.h"
 #include "dictionary/soubory.h"
 #include "platform/table/dbf.h"
+#include "platform/table/paths.h"
 #include "platform/table/session.h"
 #include "platform/table/table.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
+
+namespace dufo {
+
+inline void PrintTo(RepairResult r, std::ostream* os)
+{
+    static const char* names[] = {"Unchanged", "Repaired", "Created", "Reindexed", "Missing",
+                                  "Unknown", "Skipped", "NotRepaired", "Failed"};
+    *os << names[int(r)];
+}
+
+}  // namespace dufo
 
 namespace dufo::test {
 
@@ -68,7 +80,12 @@ struct RepairFolders : ::testing::Test {
     void makeCompanyTable(const QString& key, const QList<FieldDef>& fields,
                           const QList<QMap<QString, Value>>& rows = {}, const QList<int>& deleted = {})
     {
-        auto t = DbfFile::create(companyFile(key), fields);
+        // Replacing a table: its index goes too, as if an older program had written the file.
+        if (auto ix = paths::resolveExisting(app.ccfcis + key + QStringLiteral(".tix")))
+            QFile::remove(*ix);
+        CreateOptions co;
+        co.replace = true;
+        auto t = DbfFile::create(companyFile(key), fields, co);
         ASSERT_TRUE(t) << key.toStdString();
         for (const auto& row : rows) {
             FieldValues values;
@@ -102,11 +119,14 @@ struct RepairFolders : ::testing::Test {
         return out;
     }
 
-    // Every file below a folder with its bytes.
+    // Every table, memo and index file of a folder with its bytes (the engine's write journals,
+    // empty between writes, are left out).
     static QMap<QString, QByteArray> snapshot(const QString& folder)
     {
         QMap<QString, QByteArray> out;
         for (const QString& name : QDir(folder).entryList(QDir::Files)) {
+            if (name.endsWith(QStringLiteral(".jnl"), Qt::CaseInsensitive))
+                continue;
             QFile f(QDir(folder).filePath(name));
             if (f.open(QIODevice::ReadOnly))
                 out[name] = f.readAll();

@@ -71,7 +71,10 @@ TEST_F(RepairPass, EmptyCompanyFolderGetsEveryTableOfThePassWithItsTagsAndASecon
     const RepairReport second = oprsoub(vq(), COMPANY_TABLES);
     for (const auto& item : second.tables)
         EXPECT_EQ(item.result, RepairResult::Unchanged) << item.key.toStdString();
-    EXPECT_EQ(snapshot(app.ccfcis), before);
+    const auto after = snapshot(app.ccfcis);
+    EXPECT_EQ(QStringList(after.keys()).join(u' ').toStdString(), QStringList(before.keys()).join(u' ').toStdString());
+    for (auto it = before.begin(); it != before.end(); ++it)
+        EXPECT_TRUE(after.value(it.key()) == it.value()) << it.key().toStdString();
 }
 
 TEST_F(RepairPass, EmptySettingsFolderGetsItsThreeTablesAndOneSettingsRow)
@@ -99,8 +102,11 @@ TEST_F(RepairPass, EmptySettingsFolderGetsItsThreeTablesAndOneSettingsRow)
     EXPECT_TRUE(QDir(app.ccfcis).entryList(QDir::Files).isEmpty());
 }
 
-TEST_F(RepairPass, ReindexPassAloneCreatesNothing)
+TEST_F(RepairPass, ReindexPassAloneCreatesNothingAndRemovesStandAloneIndexes)
 {
+    QFile idx(app.ccfcis + QStringLiteral("PRAC.IDX"));
+    ASSERT_TRUE(idx.open(QIODevice::WriteOnly));
+    idx.close();
     vq().opravtyp = 1;
     const RepairReport r = oprsoub(vq(), COMPANY_TABLES);
     for (const auto& item : r.tables)

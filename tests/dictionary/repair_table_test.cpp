@@ -1,0 +1,184 @@
+// One table at a time: a structure that differs is re-created with its rows, deleted rows go,
+// memos stay, values that no longer fit are left blank, a tag on a missing field is skipped,
+// and the failures keep the old table.
+
+#include "dictionary/repair_data.h"
+#include "repair_fixture.h"
+
+using namespace dufo;
+using namespace dufo::test;
+
+namespace {
+
+using RepairTable = RepairFolders;
+
+// The PRAC layout of an older version: CPOJ_TX missing, CPRI narrower, CCIS narrower, one field
+// the dictionary no longer has.
+QList<FieldDef> olderPrac()
+{
+    QList<FieldDef> fields;
+    for (FieldDef f : dictionaryFields("PRAC")) {
+        if (f.name == u"CPOJ_TX")
+            continue;
+        if (f.name == u"CPRI")
+            f.width = 20;
+        if (f.name == u"CCIS")
+            f.width = 6;
+        fields << f;
+    }
+    fields << FieldDef{QStringLiteral("STARE"), 'C', 10, 0};
+    return fields;
+}
+
+}  // namespace
+
+TEST_F(RepairTable, DifferingTableIsRecreatedKeepingItsRowsByName)
+{
+    const QString note = QStringLiteral("Poznámka k pracovníkovi\r\nna dva řádky");
+    makeCompanyTable(QStringLiteral("PRAC"), olderPrac(),
+                     {{{"CCIS", Decimal(1)}, {"CPRI", QStringLiteral("Novák")}, {"STARE", QStringLiteral("pryč")},
+                       {"POZNAMKA", note}},
+                      {{"CCIS", Decimal(2)}, {"CPRI", QStringLiteral("Smazaný")}},
+                      {{"CCIS", Decimal(123456)}, {"CPRI", QStringLiteral("Dvořáková")}, {"CPOJ", Decimal(11)}}},
+                     {2});
+
+    EXPECT_EQ(oprstruResult(vq(), QStringLiteral("PRAC")), RepairResult::Repaired);
+
+    auto t = openCompany(QStringLiteral("PRAC"));
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->fields(), dictionaryFields("PRAC"));
+    ASSERT_EQ(t->recordCount(), 2u);  // the deleted row is gone
+    EXPECT_EQ(valueOf(*t, 1, "CCIS"), Value(Decimal(1)));
+    EXPECT_EQ(valueOf(*t, 1, "CPRI").text().trimmed(), QStringLiteral("Novák"));
+    EXPECT_EQ(valueOf(*t, 1, "POZNAMKA").text(), note);
+    EXPECT_EQ(valueOf(*t, 1, "CPOJ_TX").text().trimmed(), QString());
+    EXPECT_EQ(valueOf(*t, 2, "CCIS"), Value(Decimal(123456)));
+    EXPECT_EQ(valueOf(*t, 2, "CPRI").text().trimmed(), QStringLiteral("Dvořáková"));
+    EXPECT_EQ(valueOf(*t, 2, "CPOJ"), Value(Decimal(11)));
+    EXPECT_EQ(t->fieldIndex(u"STARE"), -1);
+    EXPECT_EQ(valueOf(*t, 2, "POZNAMKA").text(), QString());
+    QStringList tags = tagsOf(*t);
+    tags.sort();
+    QStringList want = tagNames("PRAC");
+    want.sort();
+    EXPECT_EQ(tags, want);
+
+    EXPECT_TRUE(scratchFiles().isEmpty());
+    EXPECT_TRUE(dialogs.waitTexts().contains(QStringLiteral("Provádím kontrolu struktury tabulky PRAC")));
+    EXPECT_TRUE(dialogs.waitTexts().contains(QStringLiteral(" Opravuji soubor ") + app.ccfcis + QStringLiteral("PRAC")));
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+
+    // Now equal to the dictionary: left alone.
+    t.reset();
+    EXPECT_EQ(oprstruResult(vq(), QStringLiteral("PRAC")), RepairResult::Unchanged);
+}
+
+TEST_F(RepairTable, ValuesThatNoLongerFitStayBlankAndTheRestIsKept)
+{
+    // STR: SCIS N 6 -> N 3, SNAZ C 10 -> C 20; POJ: JCIS C 4 -> N 2.
+    makeCompanyTable(QStringLiteral("STR"),
+                     {{QStringLiteral("SCIS"), 'N', 6, 0}, {QStringLiteral("SNAZ"), 'C', 10, 0}},
+                     {{{"SCIS", Decimal(12)}, {"SNAZ", QStringLiteral("Dílna")}},
+                      {{"SCIS", Decimal(12345)}, {"SNAZ", QStringLiteral("Sklad")}}});
+    makeCompanyTable(QStringLiteral("POJ"),
+                     {{QStringLiteral("JCIS"), 'C', 4, 0}, {QStringLiteral("JNAZ"), 'C', 20, 0}},
+                     {{{"JCIS", QStringLiteral(" 11")}, {"JNAZ", QStringLiteral("VZP")}},
+                      {{"JCIS", QStringLiteral("xx")}, {"JNAZ", QStringLiteral("Jiná")}}});
+
+    EXPECT_EQ(oprstruResult(vq(), QStringLiteral("STR")), RepairResult::Repaired);
+    EXPECT_EQ(oprstruResult(vq(), QStringLiteral("POJ")), RepairResult::Repaired);
+
+    auto str = openCompany(QStringLiteral("STR"));
+    ASSERT_TRUE(str);
+    ASSERT_EQ(str->recordCount(), 2u);
+    EXPECT_EQ(valueOf(*str, 1, "SCIS"), Value(Decimal(12)));
+    EXPECT_EQ(valueOf(*str, 2, "SCIS"), Value(Decimal(0)));
+    EXPECT_EQ(valueOf(*str, 1, "SNAZ").text().trimmed(), QStringLiteral("Dílna"));
+    EXPECT_EQ(valueOf(*str, 2, "SNAZ").text().trimmed(), QStringLiteral("Sklad"));
+    EXPECT_EQ(str->fields().at(0), (FieldDef{QStringLiteral("SCIS"), 'N', 3, 0}));
+
+    auto poj = openCompany(QStringLiteral("POJ"));
+    ASSERT_TRUE(poj);
+    ASSERT_EQ(poj->recordCount(), 2u);
+    EXPECT_EQ(valueOf(*poj, 1, "JCIS"), Value(Decimal(11)));
+    EXPECT_EQ(valueOf(*poj, 2, "JCIS"), Value(Decimal(0)));
+    EXPECT_EQ(valueOf(*poj, 2, "JNAZ").text().trimmed(), QStringLiteral("Jiná"));
+}
+
+TEST_F(RepairTable, ReindexPacksAndSkipsATagWhoseFieldIsMissing)
+{
+    QList<FieldDef> fields;
+    for (const FieldDef& f : dictionaryFields("PRAC"))
+        if (f.name != u"CSTR")
+            fields << f;
+    makeCompanyTable(QStringLiteral("PRAC"), fields,
+                     {{{"CCIS", Decimal(2)}}, {{"CCIS", Decimal(1)}}, {{"CCIS", Decimal(3)}}}, {1});
+
+    vq().opravtyp = 1;
+    EXPECT_EQ(oprstruResult(vq(), QStringLiteral("PRAC")), RepairResult::Reindexed);
+    EXPECT_TRUE(dialogs.waitTexts().contains(QStringLiteral("Soubor PRAC - neexistující složka indexu CSTR")));
+    EXPECT_TRUE(dialogs.waitTexts().contains(QStringLiteral("Čistím soubor PRAC")));
+    EXPECT_TRUE(dialogs.waitTexts().contains(QStringLiteral("Indexuji PRAC podle CPRI+CJME do souboru ") + app.ccfcis
+                                             + QStringLiteral("PRAC")));
+    EXPECT_TRUE(vq().session().areas().empty());
+
+    auto t = openCompany(QStringLiteral("PRAC"));
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->fields(), fields);  // the reindex pass changes no structure
+    EXPECT_EQ(t->recordCount(), 2u);
+    QStringList want = tagNames("PRAC");
+    want.removeAll(QStringLiteral("CSTR"));
+    want.sort();
+    QStringList have = tagsOf(*t);
+    have.sort();
+    EXPECT_EQ(have, want);
+    auto order = t->order(u"CCIS");
+    ASSERT_TRUE(order);
+    ASSERT_TRUE(order->first());
+    EXPECT_EQ(valueOf(*t, order->recno(), "CCIS"), Value(Decimal(1)));
+}
+
+TEST_F(RepairTable, WithoutAScratchCopyTheTableKeepsItsStructureAndRows)
+{
+    // The work folder cannot be had: a plain file stands where it should be.
+    ASSERT_TRUE(QDir(root).rmdir(QStringLiteral("PRAC")));
+    QFile blocker(root + QStringLiteral("/PRAC"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    const QList<FieldDef> old{{QStringLiteral("SCIS"), 'N', 6, 0}, {QStringLiteral("SNAZ"), 'C', 10, 0}};
+    makeCompanyTable(QStringLiteral("STR"), old,
+                     {{{"SCIS", Decimal(1)}, {"SNAZ", QStringLiteral("A")}}, {{"SCIS", Decimal(2)}}}, {2});
+
+    EXPECT_EQ(oprstruResult(vq(), QStringLiteral("STR")), RepairResult::NotRepaired);
+    EXPECT_EQ(dialogs.lastText(), QStringLiteral("Nemohu opravit strukturu souboru ") + app.ccfcis + QStringLiteral("STR"));
+
+    auto t = openCompany(QStringLiteral("STR"));
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->fields(), old);
+    EXPECT_EQ(t->recordCount(), 1u);  // packed all the same
+    EXPECT_EQ(valueOf(*t, 1, "SNAZ").text().trimmed(), QStringLiteral("A"));
+    QStringList have = tagsOf(*t);
+    have.sort();
+    EXPECT_EQ(have, (QStringList{QStringLiteral("SCIS"), QStringLiteral("SNAZ")}));
+}
+
+TEST_F(RepairTable, LookupFillsTheEntryOfTheServiceObject)
+{
+    souboryVq(vq(), QStringLiteral("OPRAC"));
+    EXPECT_EQ(vq().f_alias, QStringLiteral("OPRAC"));
+    EXPECT_EQ(vq().f_path, app.ccfcis + QStringLiteral("OPRAC"));
+    EXPECT_EQ(vq().f_index[1], QStringLiteral("COBDZ"));
+    EXPECT_EQ(vq().f_index[3], QStringLiteral("str(COBDZ,6)+str(CCIS,10)\\obdcis"));
+    EXPECT_EQ(vq().f_index[4], QString());
+    EXPECT_EQ(vq().f_pocpol, soubory(u"PRAC")->fields.size());
+
+    souboryVq(vq(), QStringLiteral("UZIVATEL"));
+    EXPECT_EQ(vq().f_path, app.cappuziv);
+
+    // An unknown key: nothing is repaired, nothing is created.
+    EXPECT_EQ(oprstruResult(vq(), QStringLiteral("NEZNAMY")), RepairResult::Unknown);
+    EXPECT_EQ(vq().f_alias, QStringLiteral("NEZNAMY"));
+    EXPECT_TRUE(vq().f_path.isEmpty());
+    EXPECT_TRUE(QDir(app.ccfcis).entryList(QDir::Files).isEmpty());
+}
