@@ -5,7 +5,7 @@
 #include "platform/ui/dialogs.h"
 
 #include <QDate>
-#include <initializer_list>
+#include <vector>
 #include <utility>
 
 namespace dufo::test {
@@ -46,7 +46,7 @@ struct Company {
 
     // An employee of the PRAC layout: a main employment that began before 2025 and signed the
     // declaration, with the basic credit, unless the values say otherwise.
-    FieldRow& employee(qint64 ccis, std::initializer_list<std::pair<const char*, Value>> values = {})
+    FieldRow& employee(qint64 ccis, const std::vector<std::pair<const char*, Value>>& values = {})
     {
         FieldRow row = FieldRow::ofTable(u"PRAC", {
             {"CCIS", Value(Decimal(ccis))},
@@ -75,6 +75,58 @@ inline WageRow wage(qint64 ccis, int component, const Decimal& amount, const Dec
     w.ddnu = days;
     w.dhod = hours;
     return w;
+}
+
+}  // namespace dufo::test
+
+#include <gtest/gtest.h>
+
+namespace dufo::test {
+
+// An expected column of the working record: the value as text ("20000", "6933.30", "M", "T").
+struct Expect {
+    const char* column;
+    const char* value;
+};
+
+inline void expectColumns(const PracRecord& r, const std::vector<Expect>& expected,
+                          const char* where = "")
+{
+    for (const Expect& e : expected) {
+        const int i = pracColumnIndex(QString::fromLatin1(e.column));
+        ASSERT_GE(i, 0) << "no column " << e.column;
+        const Value v = r.get(QString::fromLatin1(e.column));
+        const QString want = QString::fromUtf8(e.value);
+        switch (pracColumns()[i].type) {
+        case 'N':
+            EXPECT_EQ(v.number(), *Decimal::parse(want)) << where << ": " << e.column;
+            break;
+        case 'L':
+            EXPECT_EQ(v.logical(), want == QLatin1String("T")) << where << ": " << e.column;
+            break;
+        default:
+            EXPECT_EQ(v.text().toStdString(), want.toStdString()) << where << ": " << e.column;
+            break;
+        }
+    }
+}
+
+// One employee's month as a row of a table of cases.
+struct MonthCase {
+    const char* name;
+    std::vector<std::pair<const char*, Value>> employee;  // PRAC fields
+    std::vector<WageRow> rows;                             // of employee 1
+    std::vector<Expect> expected;
+};
+
+inline MonthResult runMonth(Company& c, const MonthCase& m, MonthInput in = {})
+{
+    c.employee(1, m.employee);
+    for (WageRow w : m.rows) {
+        w.dprac = 1;
+        in.rows.push_back(w);
+    }
+    return vypocti_mesic(1, c.env, in);
 }
 
 }  // namespace dufo::test
