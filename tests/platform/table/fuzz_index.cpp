@@ -1,12 +1,16 @@
 // libFuzzer target for the index reader: any bytes as an index file must give an error or
 // work, never crash or hang. The first input byte picks options; with bit 0 set the pages are
 // resealed with valid checksums first, so that the structure checks behind them get exercised.
+// Run: fuzz_index CORPUS_DIR -max_total_time=60 (an empty CORPUS_DIR is seeded with valid files).
 
 #include "platform/table/index_file.h"
 #include "platform/table/index_page.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <cstdint>
 #include <cstring>
@@ -85,6 +89,67 @@ void change(IndexFile& f)
 }
 
 }  // namespace
+
+namespace {
+
+// Valid files for an empty corpus directory: empty tags, one-page tags, multi-level trees and a
+// file with freed pages. Each goes in twice: with and without resealing.
+void writeSeeds(const QString& dirPath)
+{
+    QDir dir(dirPath);
+    if (!dir.exists() || !dir.entryList(QDir::Files).isEmpty())
+        return;
+    QTemporaryDir tmp;
+    if (!tmp.isValid())
+        return;
+    const QString file = tmp.filePath("seed.tix");
+    int n = 0;
+    for (int variant = 0; variant < 4; ++variant) {
+        {
+            IndexFile f;
+            if (!f.create(file, 4096))
+                return;
+            f.setDurable(false);
+            IndexTag a = *f.createTag({"A", "K", "X>1", false, false});
+            IndexTag u = *f.createTag({"U", "K2", "", true, true});
+            const int count = variant == 0 ? 0 : variant == 1 ? 20 : 400;
+            for (int r = 1; r <= count; ++r) {
+                a.insert(QByteArray::number(r * 7 % 100) + QByteArray(r % 9 * 20, 'x'), static_cast<std::uint32_t>(r));
+                u.insert(QByteArray::number(r), static_cast<std::uint32_t>(r));
+            }
+            if (variant == 3) {
+                for (int r = 1; r <= 300; ++r)
+                    a.remove(QByteArray::number(r * 7 % 100) + QByteArray(r % 9 * 20, 'x'), static_cast<std::uint32_t>(r));
+                f.createTag({"C", "K", "", false, false});
+                f.dropTag(u"U");
+            }
+        }
+        QFile in(file);
+        if (!in.open(QIODevice::ReadOnly))
+            return;
+        const QByteArray bytes = in.readAll();
+        for (char flag : {'\x01', '\x00'}) {
+            QFile out(dir.filePath(QStringLiteral("seed%1").arg(n++)));
+            if (out.open(QIODevice::WriteOnly))
+                out.write(QByteArray(1, flag) + bytes);
+        }
+    }
+}
+
+}  // namespace
+
+// Seeds an empty corpus directory given on the command line.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    for (int i = 1; i < *argc; ++i) {
+        const char* arg = (*argv)[i];
+        if (arg[0] != '-') {
+            writeSeeds(QString::fromLocal8Bit(arg));
+            break;
+        }
+    }
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
