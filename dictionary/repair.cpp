@@ -10,7 +10,6 @@
 #include "platform/table/session.h"
 #include "platform/table/table.h"
 #include "platform/value/runtime.h"
-#include "shell/texts.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 
@@ -21,7 +20,8 @@ namespace {
 constexpr int kCannotCreate = 1102;
 constexpr int kCannotWrite = 1105;
 
-const QString kNotOpenHere = QStringLiteral("REPAIR");
+// Where the log says a failure happened.
+const QString kProgram = QStringLiteral("OPRSTRU");
 
 void waitText(vq_proc& vq, const QString& text)
 {
@@ -138,7 +138,7 @@ bool reindexLookedUp(vq_proc& vq, bool* failed)
     auto fail = [&](const QString& text) {
         if (failed)
             *failed = true;
-        vq.chyba(kCannotWrite, text, kNotOpenHere + QStringLiteral("/") + alias);
+        vq.chyba(kCannotWrite, text, kProgram + QStringLiteral("/") + alias);
     };
 
     waitText(vq, QStringLiteral("Čistím soubor ") + alias);
@@ -307,7 +307,7 @@ RepairResult oprstruResult(vq_proc& vq, const QString& key)
         waitText(vq, QStringLiteral("Čistím soubor ") + alias);
         bool packFailed = !t.pack();
         if (packFailed)
-            vq.chyba(kCannotWrite, t.lastError(), kNotOpenHere + QStringLiteral("/") + alias);
+            vq.chyba(kCannotWrite, t.lastError(), kProgram + QStringLiteral("/") + alias);
 
         waitText(vq, QStringLiteral(" Opravuji soubor ") + path);
         const QString scratch = packFailed ? QString() : makeScratchCopy(app, t);
@@ -331,8 +331,10 @@ RepairResult oprstruResult(vq_proc& vq, const QString& key)
             std::optional<std::uint32_t> moved;
             if (fresh) {
                 moved = appendByName(fresh->file(), *copy, &why);
-                if (!fresh->close() && moved)
-                    moved.reset(), why = fresh->lastError();
+                if (!fresh->close() && moved) {
+                    moved.reset();
+                    why = fresh->lastError();
+                }
             }
             if (fresh && moved) {
                 bool hasMemo = false;
@@ -343,7 +345,7 @@ RepairResult oprstruResult(vq_proc& vq, const QString& key)
                 result = RepairResult::Repaired;
             } else {
                 fresh.reset();
-                vq.chyba(kCannotCreate, why, kNotOpenHere + QStringLiteral("/") + alias);
+                vq.chyba(kCannotCreate, why, kProgram + QStringLiteral("/") + alias);
                 CopyOptions back;
                 back.replace = true;
                 copy->copyTo(tableFile, back);
@@ -369,7 +371,7 @@ RepairResult oprstruResult(vq_proc& vq, const QString& key)
             fresh = Table::create(*target, newFields, co, &why);
         }
         if (!fresh) {
-            vq.chyba(kCannotCreate, why, kNotOpenHere + QStringLiteral("/") + alias);
+            vq.chyba(kCannotCreate, why, kProgram + QStringLiteral("/") + alias);
             waitText(vq, QString());
             return RepairResult::Failed;
         }

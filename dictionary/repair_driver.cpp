@@ -177,7 +177,7 @@ void refreshPracTexts(vq_proc& vq)
             put(cpojTx, name);
         }
         if (!changes.empty() && !t.replace(recno, changes))
-            vq.chyba(1105, t.lastError(), QStringLiteral("REPAIR/PRAC"));
+            vq.chyba(1105, t.lastError(), QStringLiteral("OPRSOUB/PRAC"));
     }
     s.closeAll();
 }
