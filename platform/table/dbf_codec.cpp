@@ -48,9 +48,9 @@ Mantissa pow10(int e)
 {
     static const std::array<Mantissa, 39> table = [] {
         std::array<Mantissa, 39> t{};
-        Mantissa v = 1;
-        for (int i = 0; i < 39; ++i, v *= 10)
-            t[std::size_t(i)] = v;
+        t[0] = 1;
+        for (std::size_t i = 1; i < t.size(); ++i)
+            t[i] = t[i - 1] * 10;
         return t;
     }();
     return table[std::size_t(e)];
