@@ -137,7 +137,7 @@ void IndexFile::Impl::reset()
     fatalText = QStringLiteral("index file not open");
     pageSize = IndexFile::kDefaultPageSize;
     counter = stamp = 0;
-    pageCount = 1;
+    pageCount = kFirstTreePage;
     freeTrunk = freeCount = 0;
     nextTagId = 1;
     collVersion.clear();
@@ -246,11 +246,11 @@ bool IndexFile::Impl::serializeHeader(std::vector<std::uint8_t>& page, bool dirt
     return true;
 }
 
-bool IndexFile::Impl::parseHeader(const std::vector<std::uint8_t>& page, QString& why)
+bool IndexFile::Impl::parseHeader(const std::vector<std::uint8_t>& page, std::uint32_t pageNo, QString& why)
 {
     const std::uint8_t* p = page.data();
     const int size = static_cast<int>(page.size());
-    if (!checkPage(p, size, 0)) {
+    if (!checkPage(p, size, pageNo)) {
         why = QStringLiteral("header checksum mismatch");
         return false;
     }
@@ -258,7 +258,7 @@ bool IndexFile::Impl::parseHeader(const std::vector<std::uint8_t>& page, QString
     const std::uint32_t trunk = rd32(p + 44);
     const std::uint32_t tagCount = rd32(p + 60);
     const std::uint32_t dirBytes = rd32(p + 64);
-    if (pc < 1 || trunk >= pc || dirBytes > static_cast<std::uint32_t>(size - kDirOffset) ||
+    if (pc < kFirstTreePage || trunk >= pc || trunk == kShadowPage || dirBytes > static_cast<std::uint32_t>(size - kDirOffset) ||
         tagCount > dirBytes / kDirEntryFixed) {
         why = QStringLiteral("header fields out of range");
         return false;
@@ -295,7 +295,7 @@ bool IndexFile::Impl::parseHeader(const std::vector<std::uint8_t>& page, QString
         t.def.unique = (flags & 1) != 0;
         t.def.descending = (flags & 2) != 0;
         if (!validTagName(t.def.name) || t.def.name != t.def.name.toUpper() || t.id == 0 ||
-            t.root >= pc || t.level > kMaxLevels || (flags & ~3) != 0 || (t.root == 0 && t.level != 0)) {
+            t.root >= pc || t.root == kShadowPage || t.level > kMaxLevels || (flags & ~3) != 0 || (t.root == 0 && t.level != 0)) {
             why = QStringLiteral("invalid tag directory entry");
             return false;
         }
@@ -348,6 +348,41 @@ bool IndexFile::Impl::readHeader(std::vector<std::uint8_t>& page)
         return false;
     }
     return true;
+}
+
+// Page 0 as it should be: the page itself, or its copy when page 0 fails its checks (a write of
+// it was cut off; the copy was complete and synced before that write began).
+bool IndexFile::Impl::readValidHeader(std::vector<std::uint8_t>& page)
+{
+    if (!readHeader(page))
+        return false;
+    QString why;
+    if (parseHeader(page, 0, why))
+        return true;
+    std::vector<std::uint8_t> copy(page.size());
+    bool shortRead = false;
+    QString whyCopy;
+    if (readAt(page.size(), copy.data(), copy.size(), &shortRead) && std::memcmp(copy.data() + 4, kMagic, 8) == 0 &&
+        rd32(copy.data() + 16) == page.size() && parseHeader(copy, kShadowPage, whyCopy)) {
+        sealPage(copy.data(), pageSize, 0);
+        page = std::move(copy);
+        return true;
+    }
+    if (errKind == IndexError::None)
+        setError(IndexError::Corrupt, QStringLiteral("%1: %2").arg(path, why));
+    return false;
+}
+
+// The copy first, synced together with the pages written before, then page 0.
+bool IndexFile::Impl::writeHeader(const std::vector<std::uint8_t>& page, bool withShadow)
+{
+    if (withShadow) {
+        std::vector<std::uint8_t> copy = page;
+        sealPage(copy.data(), static_cast<int>(copy.size()), kShadowPage);
+        if (!writeAt(copy.size(), copy.data(), copy.size()) || !sync())
+            return false;
+    }
+    return writeAt(0, page.data(), page.size()) && sync();
 }
 
 bool IndexFile::Impl::markDirtyOnDisk()
@@ -426,13 +461,13 @@ bool IndexFile::Impl::flush()
         setError(fatalKind, fatalText);
         return false;
     }
-    if (!writeDirtyPages(false) || !sync())
+    if (!writeDirtyPages(false))
         return false;
     ++counter;
     std::vector<std::uint8_t> page;
     if (!serializeHeader(page, false))
         return fail(IndexError::BadTag, QStringLiteral("tag directory does not fit the header page"));
-    if (!writeAt(0, page.data(), page.size()) || !sync())
+    if (!writeHeader(page, true))
         return false;
     diskHeader = std::move(page);
     diskDirty = false;
@@ -533,13 +568,13 @@ bool IndexFile::Impl::validateNode(const std::uint8_t* p, std::uint32_t no, QStr
         }
         if (!leaf) {
             const std::uint32_t c = n.entryChild(i);
-            if (c == 0 || c >= pageCount) {
+            if (c < kFirstTreePage || c >= pageCount) {
                 why = QStringLiteral("page %1: bad child pointer").arg(no);
                 return false;
             }
         }
     }
-    if (!leaf && (n.child0() == 0 || n.child0() >= pageCount)) {
+    if (!leaf && (n.child0() < kFirstTreePage || n.child0() >= pageCount)) {
         why = QStringLiteral("page %1: bad child pointer").arg(no);
         return false;
     }
@@ -548,7 +583,7 @@ bool IndexFile::Impl::validateNode(const std::uint8_t* p, std::uint32_t no, QStr
 
 std::uint8_t* IndexFile::Impl::page(std::uint32_t no)
 {
-    if (no == 0 || no >= pageCount) {
+    if (no < kFirstTreePage || no >= pageCount) {
         fail(IndexError::Corrupt, QStringLiteral("page number %1 out of range").arg(no));
         return nullptr;
     }
@@ -577,7 +612,8 @@ std::uint8_t* IndexFile::Impl::page(std::uint32_t no)
             return nullptr;
         }
     } else if (type == kTrunk) {
-        if (rd16(buf.get() + 6) > (pageSize - kPageHeader) / 4 || rd32(buf.get() + 8) >= pageCount) {
+        const std::uint32_t next = rd32(buf.get() + 8);
+        if (rd16(buf.get() + 6) > (pageSize - kPageHeader) / 4 || next >= pageCount || next == kShadowPage) {
             fail(IndexError::Corrupt, QStringLiteral("page %1: bad free-list page").arg(no));
             return nullptr;
         }
@@ -653,7 +689,7 @@ std::uint32_t IndexFile::Impl::allocPage()
             no = trunkNo;
             freeTrunk = rd32(trunk + 8);
         }
-        if (no == 0 || no >= pageCount) {
+        if (no < kFirstTreePage || no >= pageCount) {
             fail(IndexError::Corrupt, QStringLiteral("free list holds page %1").arg(no));
             return 0;
         }
@@ -744,7 +780,7 @@ bool IndexFile::create(const QString& path, int pageSize)
     d.usable = true;
     std::vector<std::uint8_t> page;
     d.serializeHeader(page, false);
-    if (!d.writeAt(0, page.data(), page.size()) || !d.sync()) {
+    if (!d.writeHeader(page, true)) {
         const IndexError k = d.errKind;
         const QString t = d.errText;
         d.reset();
@@ -773,11 +809,8 @@ bool IndexFile::open(const QString& path, bool readOnly)
     if (!d.readHeader(page))
         return false;
     d.pageSize = static_cast<int>(page.size());
-    QString why;
-    if (!d.parseHeader(page, why)) {
-        d.setError(IndexError::Corrupt, QStringLiteral("%1: %2").arg(path, why));
+    if (!d.readValidHeader(page))
         return false;
-    }
     d.defsOk = true;
     d.diskHeader = page;
     auto refuse = [&](IndexError kind, const QString& text) {
@@ -938,7 +971,7 @@ bool IndexFile::dropAll()
     if (!d.markDirtyOnDisk())
         return false;
     d.tags.clear();
-    d.pageCount = 1;
+    d.pageCount = kFirstTreePage;
     d.freeTrunk = 0;
     d.freeCount = 0;
     d.collVersion = currentCollatorVersion();
@@ -982,16 +1015,14 @@ bool IndexFile::refresh()
     }
     if (page == d.diskHeader)
         return d.usable ? true : (d.setError(d.fatalKind, d.fatalText), false);
-    QString why;
-    if (!d.parseHeader(page, why)) {
+    d.pageSize = static_cast<int>(page.size());  // another process may have recreated the file
+    if (!d.readValidHeader(page)) {
         d.usable = false;
-        d.fatalKind = IndexError::Corrupt;
-        d.fatalText = QStringLiteral("%1: %2").arg(d.path, why);
-        d.setError(d.fatalKind, d.fatalText);
+        d.fatalKind = d.errKind;
+        d.fatalText = d.errText;
         d.dropAllCached();
         return false;
     }
-    d.pageSize = static_cast<int>(page.size());  // another process may have recreated the file
     d.diskHeader = page;
     d.dropAllCached();
     d.usable = false;

@@ -49,7 +49,7 @@ struct IndexFile::Impl {
     int pageSize = IndexFile::kDefaultPageSize;
     std::uint64_t counter = 0;
     std::uint64_t stamp = 0;
-    std::uint32_t pageCount = 1;
+    std::uint32_t pageCount = indexfmt::kFirstTreePage;
     std::uint32_t freeTrunk = 0;
     std::uint32_t freeCount = 0;
     std::uint32_t nextTagId = 1;
@@ -88,8 +88,10 @@ struct IndexFile::Impl {
     bool writeAt(std::uint64_t offset, const std::uint8_t* buf, std::size_t n);
     bool sync();
     bool serializeHeader(std::vector<std::uint8_t>& page, bool dirtyFlag) const;
-    bool parseHeader(const std::vector<std::uint8_t>& page, QString& why);
+    bool parseHeader(const std::vector<std::uint8_t>& page, std::uint32_t pageNo, QString& why);
     bool readHeader(std::vector<std::uint8_t>& page);
+    bool readValidHeader(std::vector<std::uint8_t>& page);
+    bool writeHeader(const std::vector<std::uint8_t>& page, bool withShadow);
     bool markDirtyOnDisk();
     bool writeDirtyPages(bool evict);
     bool flush();

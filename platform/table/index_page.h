@@ -27,6 +27,10 @@
 namespace dufo::indexfmt {
 
 constexpr std::uint32_t kFormatVersion = 1;
+// Page 0 is the header, page 1 its copy written just before it (the fallback when a write of
+// page 0 was cut off), tree and free-list pages follow.
+constexpr std::uint32_t kShadowPage = 1;
+constexpr std::uint32_t kFirstTreePage = 2;
 constexpr int kPageHeader = 24;
 constexpr int kSlotSize = 6;
 constexpr int kMaxLevels = 32;

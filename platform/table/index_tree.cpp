@@ -612,7 +612,7 @@ bool IndexFile::Impl::freeTree(TagState& t)
         while (!stack.empty()) {
             const auto [pg, lv] = stack.back();
             stack.pop_back();
-            if (pg == 0 || pg >= pageCount || seen[pg])
+            if (pg < kFirstTreePage || pg >= pageCount || seen[pg])
                 return fail(IndexError::Corrupt, QStringLiteral("tag %1: page %2 linked twice").arg(t.def.name).arg(pg));
             seen[pg] = true;
             pages.push_back(pg);

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace dufo {
@@ -137,7 +140,7 @@ TEST_F(IndexFileTest, DroppedPagesAreReused)
     }
     ASSERT_TRUE(f.dropAll());
     ASSERT_TRUE(f.flush());
-    EXPECT_EQ(QFileInfo(path_).size(), 4096);
+    EXPECT_EQ(QFileInfo(path_).size(), 2 * 4096);  // the header and its copy
 }
 
 TEST_F(IndexFileTest, DamageIsReportedNotTrusted)
@@ -166,9 +169,21 @@ TEST_F(IndexFileTest, DamageIsReportedNotTrusted)
         EXPECT_TRUE(f.createTag({"CPRAC", "CPRAC", "", true, false}).has_value());
     }
 
-    // A damaged header: not opened, definitions unknown.
+    // A header write cut off half-way: the copy of the header stands in.
+    bad = good;
+    std::memset(bad.data() + 2048, 0, 2048);
+    writeAll(bad);
+    {
+        IndexFile f;
+        ASSERT_TRUE(f.open(path_)) << f.errorText().toStdString();
+        EXPECT_EQ(f.tag(u"CPRAC")->count(), 5000u);
+        EXPECT_EQ(f.stamp(), 0x1122334455667788ULL);
+    }
+
+    // Both damaged: not opened, definitions unknown.
     bad = good;
     bad[200] = char(bad[200] ^ 1);
+    bad[4096 + 200] = char(bad[4096 + 200] ^ 1);
     writeAll(bad);
     {
         IndexFile f;
