@@ -2,7 +2,8 @@ list(APPEND DUFO_TABLE_TEST_SOURCES
   ${CMAKE_CURRENT_SOURCE_DIR}/index_collation_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/index_keys_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/index_tree_test.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/index_file_test.cpp)
+  ${CMAKE_CURRENT_SOURCE_DIR}/index_file_test.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/index_crash_test.cpp)
 
 if(DUFO_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   add_executable(fuzz_index ${CMAKE_CURRENT_SOURCE_DIR}/fuzz_index.cpp)
