@@ -16,7 +16,13 @@
 //
 // Sharing. The header holds a change counter. refresh() re-reads the header and drops the cached
 // pages when another process changed the file. The caller serialises access with its table lock:
-// refresh() after taking the lock, flush() before releasing it. No locks are taken here.
+// refresh() after taking the lock, flush() before releasing it. No locks are taken here. Without
+// the lock, Dirty may also mean another process is writing right now: an open() that fails with
+// Dirty is decided under the lock by refresh() (true: the writer has finished; Dirty again: the
+// writer died, rebuild).
+//
+// A header write cut off half-way is survived: a copy of the header (page 1) is written and
+// synced before the header itself and stands in for a damaged header.
 //
 // Errors. Nothing throws. Failing calls return false / std::nullopt / InsertResult::Failed and
 // set errorKind() and errorText(). A malformed file gives an error on open or on access, never a

@@ -330,7 +330,10 @@ bool IndexFile::Impl::entryAt(const TagState& t, const Path& path, QByteArray& k
     const int i = path.back().index;
     if (i < 0 || i >= leaf.count())
         return fail(IndexError::Corrupt, QStringLiteral("page %1: position out of range").arg(path.back().page));
-    key = QByteArray(reinterpret_cast<const char*>(leaf.key(i)), leaf.keyLen(i));
+    const int len = leaf.keyLen(i);
+    key.resize(len);  // reuses the buffer when not shared
+    if (len > 0)
+        std::memcpy(key.data(), leaf.key(i), static_cast<std::size_t>(len));
     recno = leaf.recno(i);
     return true;
 }
@@ -860,7 +863,7 @@ bool IndexFile::Impl::curStep(IndexCursor& c, bool forward)
             moved = found ? stepBackward(*t, p) : (descendEdge(*t, false, p) && !p.empty() && normalizeBack(*t, p));
         }
     } else {
-        p = c.path_;
+        p.swap(c.path_);
         moved = ascForward ? stepForward(*t, p) : stepBackward(*t, p);
     }
     if (errKind != IndexError::None) {

@@ -245,8 +245,15 @@ TEST_F(IndexFileTest, UnfinishedWriteIsDetected)
     EXPECT_FALSE(r.open(crashed));
     EXPECT_EQ(r.errorKind(), IndexError::Dirty);
     EXPECT_TRUE(r.definitionsAvailable());
-    // After the flush the file is whole again.
+    // Opened while the writer is still at work: Dirty too, until the writer is done; then
+    // (under the table lock) refresh() makes the opening usable.
+    IndexFile live;
+    EXPECT_FALSE(live.open(path_));
+    EXPECT_EQ(live.errorKind(), IndexError::Dirty);
+    EXPECT_FALSE(live.refresh());
     ASSERT_TRUE(w.flush());
+    ASSERT_TRUE(live.refresh()) << live.errorText().toStdString();
+    EXPECT_EQ(live.tag(u"CPRAC")->count(), 5001u);
     IndexFile again;
     ASSERT_TRUE(again.open(path_));
     EXPECT_EQ(again.tag(u"CPRAC")->count(), 5001u);
