@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <vector>
 
 namespace dufo {
@@ -40,6 +41,28 @@ TEST(Collation, SortsAListCzechly)
     std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) { return key(a) < key(b); });
     const std::vector<QString> want = {"Adam", "Cech", "Čech", "Dvořák", "Hrubý", "Chalupa", "Sýkora", "Šťastná"};
     EXPECT_EQ(names, want);
+}
+
+// Keys made of STR() output (digits, blanks, minus, point) and DTOS() dates order exactly as the
+// plain character comparison orders the texts.
+TEST(Collation, NumberTextsOrderAsCharacters)
+{
+    std::mt19937 rng(3);
+    const QString alphabet = QStringLiteral(" 0123456789-.");
+    std::vector<QString> texts;
+    for (int i = 0; i < 3000; ++i) {
+        QString s;
+        const int width = i % 3 == 0 ? 10 : 6;
+        for (int j = 0; j < width; ++j)
+            s += alphabet[std::uniform_int_distribution<int>(0, int(alphabet.size()) - 1)(rng)];
+        texts.push_back(s);
+    }
+    for (int v : {-100, -42, -5, 0, 5, 42, 100, 2025, 202501})
+        texts.push_back(QString::number(v).rightJustified(10, u' '));
+    std::vector<QString> byKey = texts;
+    std::sort(texts.begin(), texts.end());
+    std::sort(byKey.begin(), byKey.end(), [](const QString& a, const QString& b) { return key(a) < key(b); });
+    EXPECT_EQ(texts, byKey);
 }
 
 TEST(Collation, EqualTextsGiveEqualKeysAndNoZeroBytes)
