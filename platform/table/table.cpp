@@ -23,6 +23,9 @@ std::uint64_t indexStamp(std::uint64_t tableStamp, std::uint32_t recordCount)
 
 namespace {
 
+// Pending index entries of an exclusive open are put into the trees beyond this much memory.
+constexpr std::size_t kPendingLimit = std::size_t(256) << 20;
+
 QString defaultIndexPath(const QString& tablePath)
 {
     if (auto s = paths::sibling(tablePath, QStringLiteral("tix")))
@@ -124,13 +127,25 @@ std::unique_ptr<Table> Table::open(const QString& path, const TableOptions& opti
         bool ok = true;
         if (m.shared()) {
             const bool canCreate = !m.readOnly && !m.knownDefs.empty();
-            if (!m.openLockFd(canCreate))
+            bool need = false;
+            if (!m.openLockFd(canCreate)) {
                 ok = m.readOnly;  // a read-only open without an index works in record order
-            else if (!m.lockIndex(m.readOnly ? LockKind::Read : LockKind::Write))
+            } else if (!m.lockIndex(LockKind::Read)) {
                 ok = false;
-            else {
-                ok = m.attachIndex();
+            } else {
+                // Opened under the read lock; only a rebuild needs the write lock.
+                ok = m.attachIndex(false, &need);
                 m.unlockIndex();
+            }
+            if (ok && need) {
+                if (m.readOnly)
+                    ok = m.fail(TableError::IndexStale, QStringLiteral("%1: the index does not match the table").arg(m.indexPath));
+                else if (!m.lockIndex(LockKind::Write))
+                    ok = false;
+                else {
+                    ok = m.attachIndex(true);
+                    m.unlockIndex();
+                }
             }
         } else {
             ok = m.attachIndex();
@@ -243,6 +258,8 @@ bool Table::flush()
         return true;
     if (!d.dbf->flush())
         return d.failDbf();
+    if (!d.materialize())
+        return false;
     if (d.batchOpen && d.index.isOpen()) {
         if (d.indexUsable && !d.index.setStamp(d.expectedStamp()))
             return d.failIndex(QStringLiteral("index stamp"));
@@ -506,23 +523,33 @@ std::optional<std::uint32_t> Table::Impl::writeRow(std::uint32_t recno, QByteArr
         }
         if (recno > 0 && newRec == oldRec) {
             result = recno;
+            lastRecord = newRec;
+            lastRecno = recno;
             return;
         }
+        // Rows appended in an exclusive open wait for the tree in the tags' pending lists; any
+        // other change of a row puts them in first.
+        const bool deferred = exclusive && recno == 0;
+        if (exclusive && recno > 0 && !materialize())
+            return;
         std::uint32_t target = recno > 0 ? recno : dbf->recordCount() + 1;
         std::vector<TagChange> changes;
         if (indexUsable) {
             if (!planChanges(oldRec, newRec, target, changes) || !checkUnique(changes, target))
                 return;
+            // The dirty mark goes to disk before the table changes in a way the index sees.
+            if ((recno == 0 || !changes.empty()) && !markIndex())
+                return;
         }
         if (recno > 0) {
             if (!dbf->writeRecord(recno, newRec)) {
-                failDbf(dbf->lastError().contains(QLatin1String("lock")) ? TableError::LockFailed : TableError::Io);
+                failDbf(dbf->lastErrorKind() == DbfError::Locked ? TableError::LockFailed : TableError::Io);
                 return;
             }
         } else {
             auto r = dbf->appendRecord(newRec);
             if (!r) {
-                failDbf();
+                failDbf(dbf->lastErrorKind() == DbfError::Locked ? TableError::LockFailed : TableError::Io);
                 return;
             }
             if (*r != target) {
@@ -539,8 +566,21 @@ std::optional<std::uint32_t> Table::Impl::writeRow(std::uint32_t recno, QByteArr
         }
         changed = true;
         result = target;
-        if (indexUsable && !applyChanges(changes, target))
+        lastRecord = newRec;
+        lastRecno = target;
+        if (!indexUsable)
+            return;
+        if (deferred) {
+            for (const TagChange& c : changes)
+                if (c.newIn) {
+                    c.tag->pending.add(c.newKey, target, c.tag->def.unique);
+                    pendingBytes += std::size_t(c.newKey.size()) + 16 + (c.tag->def.unique ? 48 : 0);
+                }
+            if (pendingBytes > kPendingLimit)
+                materialize();
+        } else if (!applyChanges(changes, target)) {
             rebuild();  // the row is written; the tags are made again from the table
+        }
     }();
     endWrite(changed);  // a failed flush leaves the dirty mark: the next check rebuilds
     release();
@@ -636,6 +676,8 @@ bool Table::alterStructure(const QList<FieldDef>& fields)
     if (!d.dbf->alterStructure(fields))
         return d.failDbf();
     d.tags.clear();  // their expressions were bound to the old fields
+    d.fieldSpans.clear();
+    d.hasNullable = false;
     if (d.index.isOpen() || !d.knownDefs.empty())
         return d.rebuild();
     return true;

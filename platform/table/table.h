@@ -15,12 +15,13 @@
 // The index agrees with the table
 //   The index header stamp is tied to the table: indexStamp(table stamp, record count), rewritten
 //   at each flush of the index. Pack, zap and alter bump the table stamp; an append through a
-//   plain DbfFile changes the count. On open and at every refresh the index is checked: a
-//   mismatched stamp, an unfinished write (Dirty), another collator version (Collation) or damage
-//   (Corrupt) rebuilds it from the definitions stored in its header; a missing or unreadable index
-//   is rebuilt from the definitions the caller passed (TableOptions::tags). Rebuilt = every tag
-//   dropped and bulk-loaded from a scan of the table. A change made by a plain DbfFile that keeps
-//   the count (a replace) is not detected: write through Table.
+//   plain DbfFile changes the count. On open, at every write and whenever another opening changed
+//   the index, the index is checked: a mismatched stamp, an unfinished write (Dirty), another
+//   collator version (Collation) or damage (Corrupt) rebuilds it from the definitions stored in
+//   its header; a missing or unreadable index is rebuilt from the definitions the caller passed
+//   (TableOptions::tags). Rebuilt = every tag dropped and bulk-loaded from a scan of the table.
+//   A change made by a plain DbfFile that keeps the count (a replace) is not detected: write
+//   through Table.
 //
 // Sharing
 //   Shared opens serialise index work between processes with OFD locks of their own on the index

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QSet>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -32,12 +33,35 @@ public:
     bool exact() const override { return true; }
 };
 
+// Entries of rows appended in an exclusive open, not yet in the tree: they go in at once, in
+// key order or by a bulk load, before anything reads the tag or at flush.
+struct PendingEntries {
+    struct Item {
+        std::uint64_t offset;
+        std::uint32_t length;
+        std::uint32_t recno;
+    };
+    std::vector<char> bytes;
+    std::vector<Item> items;
+    QSet<QByteArray> uniqueKeys;  // unique tags: the keys held here
+
+    void add(QByteArrayView key, std::uint32_t recno, bool unique);
+    QByteArrayView key(const Item& i) const { return QByteArrayView(bytes.data() + i.offset, qsizetype(i.length)); }
+    bool empty() const { return items.empty(); }
+    std::size_t memory() const { return bytes.size() + items.size() * sizeof(Item) + std::size_t(uniqueKeys.size()) * 48; }
+    void clear();
+};
+
 struct CompiledTag {
     TagDef def;
     std::unique_ptr<expr::Expression> key;
     std::unique_ptr<expr::Expression> filter;  // null without FOR
     IndexTag handle;
     Value::Type keyType = Value::Type::Text;
+    std::vector<int> fields;    // the fields the key and filter read
+    bool usesDeleted = false;   // DELETED() in the key or filter
+    bool usesRecno = false;     // RECNO()
+    PendingEntries pending;
 };
 
 // One pending change of a tag for a row.
@@ -63,15 +87,23 @@ struct Table::Impl {
     std::vector<CompiledTag> tags;
     bool indexUsable = false;  // index open, checked, tags compiled
     std::uint64_t seenCounter = 0;
+    bool verified = false;           // the index matched the table at verifiedCounter
+    std::uint64_t verifiedCounter = 0;
     std::uint64_t epoch = 1;   // bumped when tag handles are renewed
     int lockFd = -1;           // OFD locks on the index file (shared opens)
     int lockDepth = 0;
     LockKind lockKind = LockKind::Read;
     bool batchOpen = false;    // exclusive: a write sequence is open
+    bool marked = false;       // shared: the dirty mark is set in this write sequence
+    std::size_t pendingBytes = 0;
     int rebuilds = 0;
     std::uint64_t tableStamp = 0;  // the table file's stamp (changes only in exclusive work)
     QStringList warnings;         // tags skipped at a rebuild, rows whose key failed
     RecordContext ctx;
+    std::vector<std::pair<int, int>> fieldSpans;  // offset and length of each field in a record
+    bool hasNullable = false;
+    QByteArray lastRecord;          // the row as the last write left it
+    std::uint32_t lastRecno = 0;
 
     TableError err = TableError::None;
     QString errText;
@@ -96,7 +128,7 @@ struct Table::Impl {
     // --- index state
     // Opens the index when present (or builds it from knownDefs), checks it, rebuilds when
     // stale. Called with the write lock held (shared) or in exclusive opens.
-    bool attachIndex();
+    bool attachIndex(bool mayRebuild = true, bool* needRebuild = nullptr);
     // Re-reads the index header (shared opens) and checks it against the table. With the write
     // lock held a mismatch is rebuilt; otherwise *needRebuild is set.
     bool checkIndex(bool writeLocked, bool* needRebuild);
@@ -112,7 +144,9 @@ struct Table::Impl {
     // --- read and write sequences
     bool beginRead();
     void endRead();
-    bool beginWrite();            // write lock, refresh, check, index beginWrite
+    bool beginWrite();            // write lock, refresh, check
+    bool markIndex();             // the dirty mark, before the table changes in a way the tags see
+    bool materialize();           // pending entries into the trees
     bool endWrite(bool changed);  // stamp, flush, unlock
     void abortWrite();            // unlock without writing (nothing changed)
 

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -84,6 +85,23 @@ int RecordContext::bindArea(const QString& a)
 bool RecordContext::deleted(int) { return DbfFile::isDeleted(record); }
 qint64 RecordContext::recno(int) { return recnoNow; }
 
+// ---------------------------------------------------------------- PendingEntries
+
+void PendingEntries::add(QByteArrayView key, std::uint32_t recno, bool unique)
+{
+    items.push_back({bytes.size(), std::uint32_t(key.size()), recno});
+    bytes.insert(bytes.end(), key.begin(), key.end());
+    if (unique)
+        uniqueKeys.insert(key.toByteArray());
+}
+
+void PendingEntries::clear()
+{
+    std::vector<char>().swap(bytes);
+    std::vector<Item>().swap(items);
+    uniqueKeys.clear();
+}
+
 // ---------------------------------------------------------------- locks
 
 bool Table::Impl::openLockFd(bool create)
@@ -136,10 +154,20 @@ std::uint64_t Table::Impl::expectedStamp()
     return indexStamp(tableStamp, dbf->recordCount());
 }
 
-bool Table::Impl::attachIndex()
+bool Table::Impl::attachIndex(bool mayRebuild, bool* needRebuild)
 {
-    if (auto s = dbf->stamp())
-        tableStamp = *s;
+    mayRebuild = mayRebuild && !readOnly;
+    auto stale = [&](const QString& why) {
+        if (mayRebuild)
+            return rebuild();
+        if (needRebuild) {
+            *needRebuild = true;
+            return true;
+        }
+        return fail(TableError::IndexStale, why);
+    };
+    if (auto st = dbf->stamp())
+        tableStamp = *st;
     else
         return failDbf();
     if (!index.isOpen()) {
@@ -154,30 +182,21 @@ bool Table::Impl::attachIndex()
                 const IndexError k = index.errorKind();
                 if (k == IndexError::Io && !index.isOpen())
                     return fail(TableError::Io, index.errorText());
-                if (readOnly)
-                    return fail(TableError::IndexStale, index.errorText());
                 if (!index.definitionsAvailable() && knownDefs.empty()) {
                     // Not an index we can make again: the table works without one.
                     warnings << index.errorText();
                     index = IndexFile();
                     return true;
                 }
-                return rebuild();
+                return stale(index.errorText());
             }
         } else {
             if (knownDefs.empty())
                 return true;
-            if (readOnly)
-                return fail(TableError::IndexStale, QStringLiteral("%1: the index is missing").arg(indexPath));
-            return rebuild();
+            return stale(QStringLiteral("%1: the index is missing").arg(indexPath));
         }
     }
-    bool need = false;
-    if (!checkIndex(!readOnly, readOnly ? &need : nullptr))
-        return false;
-    if (need)
-        return fail(TableError::IndexStale, QStringLiteral("%1: the index does not match the table").arg(indexPath));
-    return true;
+    return checkIndex(mayRebuild, needRebuild);
 }
 
 bool Table::Impl::checkIndex(bool writeLocked, bool* needRebuild)
@@ -199,16 +218,27 @@ bool Table::Impl::checkIndex(bool writeLocked, bool* needRebuild)
         return true;
     }
     if (shared()) {
-        if (!dbf->refresh())
-            return failDbf();
         if (!index.refresh() || !indexUsable)
             return stale(index.errorText());
+        // An index unchanged since it was last found to match: a reader needs no more, and
+        // neither does a writer that holds the table lock (nobody else changed the table).
+        const bool same = verified && index.changeCounter() == verifiedCounter;
+        if (same && (!writeLocked || dbf->isTableLocked()))
+            return true;
+        if (!dbf->refresh())
+            return failDbf();
     } else if (!indexUsable) {
         return stale(QStringLiteral("%1: the index is damaged").arg(indexPath));
     }
-    if (!batchOpen && index.stamp() != expectedStamp())
+    if (!batchOpen && index.stamp() != expectedStamp()) {
+        verified = false;
         return stale(QStringLiteral("%1: the index does not match the table").arg(indexPath));
-    return syncTags();
+    }
+    if (!syncTags())
+        return false;
+    verified = true;
+    verifiedCounter = index.changeCounter();
+    return true;
 }
 
 bool Table::Impl::compileTag(const TagDef& def, CompiledTag& out, QString* why)
@@ -229,6 +259,22 @@ bool Table::Impl::compileTag(const TagDef& def, CompiledTag& out, QString* why)
             return false;
         }
     }
+    // What the tag reads, so that a change of other fields leaves it alone.
+    out.fields.clear();
+    for (const expr::Expression* x : {out.key.get(), out.filter.get()}) {
+        if (!x)
+            continue;
+        for (const expr::NameRef& n : x->names()) {
+            const int f = (n.alias.isEmpty() || n.alias.compare(alias, Qt::CaseInsensitive) == 0)
+                              ? dbf->fieldIndex(n.name)
+                              : -1;
+            if (f >= 0 && std::find(out.fields.begin(), out.fields.end(), f) == out.fields.end())
+                out.fields.push_back(f);
+        }
+    }
+    const QString all = def.keyExpr + QLatin1Char(' ') + def.forExpr;
+    out.usesDeleted = all.contains(QLatin1String("DELE"), Qt::CaseInsensitive);
+    out.usesRecno = all.contains(QLatin1String("RECN"), Qt::CaseInsensitive);
     // The key's type, from a blank row (text when it cannot be told).
     const QByteArray blank = dbf->blankRecord();
     ctx.record = blank;
@@ -301,7 +347,10 @@ bool Table::Impl::rebuild()
         return failDbf();
     tags.clear();
     indexUsable = false;
+    verified = false;
     batchOpen = false;
+    marked = false;
+    pendingBytes = 0;
     bool ok = fromIndex && index.dropAll();
     if (!ok) {
         if (!index.create(indexPath))
@@ -392,6 +441,8 @@ bool Table::Impl::buildTags(const std::vector<TagDef>& defs)
 
 bool Table::Impl::flushIndexNow()
 {
+    if (!materialize())
+        return false;
     if (exclusive && !dbf->flush())
         return failDbf();
     if (!index.setStamp(expectedStamp()))
@@ -400,6 +451,8 @@ bool Table::Impl::flushIndexNow()
         return failIndex(QStringLiteral("index flush"));
     batchOpen = false;
     seenCounter = index.changeCounter();
+    verified = true;
+    verifiedCounter = seenCounter;
     return true;
 }
 
@@ -470,7 +523,7 @@ bool Table::Impl::beginRead()
     if (exclusive) {
         if (index.isOpen() && !indexUsable && !rebuild())
             return false;
-        return true;
+        return materialize();
     }
     if (lockDepth > 0)
         return true;  // inside a write sequence: checked there
@@ -513,11 +566,6 @@ bool Table::Impl::beginWrite()
     if (exclusive) {
         if (index.isOpen() && !indexUsable && !rebuild())
             return false;
-        if (index.isOpen() && indexUsable && !batchOpen) {
-            if (!index.beginWrite())
-                return failIndex(QStringLiteral("index"));
-            batchOpen = true;
-        }
         return true;
     }
     if (lockFd < 0) {
@@ -532,29 +580,88 @@ bool Table::Impl::beginWrite()
         unlockIndex();
         return false;
     }
-    if (index.isOpen() && indexUsable && !index.beginWrite()) {
-        failIndex(QStringLiteral("index"));
-        unlockIndex();
-        return false;
+    return true;
+}
+
+bool Table::Impl::markIndex()
+{
+    if (!index.isOpen() || !indexUsable)
+        return true;
+    bool& open = exclusive ? batchOpen : marked;
+    if (open)
+        return true;
+    if (!index.beginWrite())
+        return failIndex(QStringLiteral("index"));
+    open = true;
+    return true;
+}
+
+bool Table::Impl::materialize()
+{
+    if (pendingBytes == 0)
+        return true;
+    pendingBytes = 0;
+    for (CompiledTag& t : tags) {
+        PendingEntries& p = t.pending;
+        if (p.empty())
+            continue;
+        const std::uint64_t existing = t.handle.count();
+        InsertResult r = InsertResult::Inserted;
+        if (existing == 0 || p.items.size() * 4 >= existing) {
+            IndexKeyBatch batch;
+            batch.reserve(std::size_t(existing) + p.items.size(), p.bytes.size() * 2);
+            if (existing > 0) {
+                IndexCursor c = t.handle.cursor(false);
+                for (bool on = c.first(); on; on = c.next())
+                    batch.add(c.key(), c.recno());
+            }
+            for (const auto& i : p.items)
+                batch.add(p.key(i), i.recno);
+            r = t.handle.bulkLoad(batch);
+        } else {
+            std::vector<std::uint32_t> order(p.items.size());
+            for (std::uint32_t i = 0; i < order.size(); ++i)
+                order[i] = i;
+            std::sort(order.begin(), order.end(), [&p](std::uint32_t a, std::uint32_t b) {
+                const auto ka = p.key(p.items[a]), kb = p.key(p.items[b]);
+                const int c = ka.compare(kb);
+                return c != 0 ? c < 0 : p.items[a].recno < p.items[b].recno;
+            });
+            for (std::uint32_t i : order) {
+                r = t.handle.insert(p.key(p.items[i]), p.items[i].recno);
+                if (r != InsertResult::Inserted)
+                    break;
+            }
+        }
+        p.clear();
+        if (r != InsertResult::Inserted) {
+            failIndex(QStringLiteral("tag %1").arg(t.def.name));
+            return rebuild();
+        }
     }
     return true;
 }
 
 bool Table::Impl::endWrite(bool changed)
 {
+    (void)changed;
     if (exclusive || lockDepth == 0)
         return true;
     bool ok = true;
-    if (index.isOpen() && indexUsable) {
-        if (changed && !index.setStamp(expectedStamp()))
+    if (marked && index.isOpen() && indexUsable) {
+        if (!index.setStamp(expectedStamp()))
             ok = failIndex(QStringLiteral("index stamp"));
         if (!index.flush())
             ok = failIndex(QStringLiteral("index flush"));
-        else
-            seenCounter = index.changeCounter();
+        else {
+            // What this sequence wrote matches the table: the stamp was set above.
+            seenCounter = verifiedCounter = index.changeCounter();
+            verified = true;
+        }
         if (!ok)
             indexUsable = false;
     }
+    marked = false;
     unlockIndex();
     return ok;
 }
@@ -614,7 +721,30 @@ bool Table::Impl::planChanges(QByteArrayView oldRec, QByteArrayView newRec, std:
                               std::vector<TagChange>& out)
 {
     const int maxKey = index.maxKeyLength();
+    if (fieldSpans.empty()) {
+        const int n = dbf->fieldCount();
+        for (int i = 0; i < n; ++i) {
+            const int off = dbf->fieldOffset(i);
+            const int end = i + 1 < n ? dbf->fieldOffset(i + 1) : dbf->recordLength();
+            fieldSpans.emplace_back(off, end - off);
+            hasNullable = hasNullable || dbf->fields()[i].nullable;
+        }
+    }
+    const bool both = !oldRec.isEmpty() && !newRec.isEmpty() && !hasNullable &&
+                      oldRec.size() == newRec.size();
+    auto fieldChanged = [&](int f) {
+        const auto [off, len] = fieldSpans[std::size_t(f)];
+        return off < 0 || off + len > oldRec.size() ||
+               std::memcmp(oldRec.data() + off, newRec.data() + off, std::size_t(len)) != 0;
+    };
     for (CompiledTag& t : tags) {
+        if (both) {
+            bool touched = t.usesDeleted && oldRec[0] != newRec[0];
+            for (std::size_t i = 0; !touched && i < t.fields.size(); ++i)
+                touched = fieldChanged(t.fields[i]);
+            if (!touched)
+                continue;
+        }
         TagChange c;
         c.tag = &t;
         if (!oldRec.isEmpty()) {
@@ -653,6 +783,19 @@ bool Table::Impl::checkUnique(const std::vector<TagChange>& changes, std::uint32
     for (const TagChange& c : changes) {
         if (!c.tag->def.unique || !c.newIn)
             continue;
+        if (c.tag->pending.uniqueKeys.contains(c.newKey)) {
+            conflictRecno = 0;
+            for (const auto& i : c.tag->pending.items)
+                if (c.tag->pending.key(i) == c.newKey && i.recno != recno)
+                    conflictRecno = i.recno;
+            if (conflictRecno != 0) {
+                conflictTag = c.tag->def.name;
+                return fail(TableError::DuplicateKey,
+                            QStringLiteral("%1: tag %2 already holds this key (record %3)")
+                                .arg(dbf->tableName(), c.tag->def.name)
+                                .arg(conflictRecno));
+            }
+        }
         IndexCursor cur = c.tag->handle.cursor(false);
         for (bool on = cur.seekExact(c.newKey); on && cur.key() == c.newKey; on = cur.next()) {
             if (cur.recno() != recno) {

@@ -88,11 +88,11 @@ bool WorkArea::Impl::leaveRow()
     return true;
 }
 
-bool WorkArea::Impl::visibleAt(qint64 r)
+bool WorkArea::Impl::visibleAt(qint64 r, bool loaded)
 {
     recno = r;
     eof = bof = false;
-    if (r > 0 && !loadRecord(r))
+    if (r > 0 && !loaded && !loadRecord(r))
         return false;
     if (session->settings().deletedHidden) {
         auto del = deletedNow();
@@ -116,7 +116,9 @@ WorkArea::Impl::Anchor WorkArea::Impl::anchor(qint64 r)
         return Anchor::On;
     needAnchor = false;
     QByteArray rec;
-    if (!table->readRecord(std::uint32_t(r), rec))
+    if (r == recno && !record.isEmpty())
+        rec = record;
+    else if (!table->readRecord(std::uint32_t(r), rec))
         return Anchor::Failed;
     const QString tag = order->tagName();
     auto key = table->keyOf(tag, std::uint32_t(r), rec);
@@ -241,13 +243,22 @@ bool WorkArea::Impl::toPrev(qint64& r)
     return true;
 }
 
-void WorkArea::Impl::settle(qint64 r)
+void WorkArea::Impl::settle(qint64 r, bool loaded)
 {
     recno = r;
     eof = bof = false;
-    if (r > 0)
+    if (r > 0 && !loaded)
         loadRecord(r);
     moveChildren();
+}
+
+void WorkArea::Impl::takeWritten(qint64 r)
+{
+    Table::Impl& t = table->impl();
+    if (r > 0 && t.lastRecno == std::uint32_t(r) && !t.lastRecord.isEmpty())
+        record = t.lastRecord;
+    else
+        loadRecord(r);
 }
 
 void WorkArea::Impl::settleEof(bool alsoBof)
@@ -406,7 +417,7 @@ bool WorkArea::goTop()
     d_->found = false;
     qint64 r = 0;
     if (d_->firstVisible(r))
-        d_->settle(r);
+        d_->settle(r, true);
     else
         d_->settleEof(true);
     return d_->table->errorKind() == TableError::None || d_->failTable();
@@ -422,7 +433,7 @@ bool WorkArea::goBottom()
     while (on && !d_->visibleAt(r))
         on = d_->toPrev(r);
     if (on)
-        d_->settle(r);
+        d_->settle(r, true);
     else
         d_->settleEof(true);
     return d_->table->errorKind() == TableError::None || d_->failTable();
@@ -451,7 +462,7 @@ bool WorkArea::skip(qint64 n)
                 return d.table->errorKind() == TableError::None || d.failTable();
             }
         }
-        d.settle(r);
+        d.settle(r, true);
         return true;
     }
     for (qint64 i = 0; i < -n; ++i) {
@@ -467,7 +478,7 @@ bool WorkArea::skip(qint64 n)
             // Before the first visible row: stay on it with BOF set.
             qint64 top = 0;
             if (d.firstVisible(top)) {
-                d.settle(top);
+                d.settle(top, true);
                 d.bof = true;
             } else {
                 d.settleEof(true);
@@ -475,7 +486,7 @@ bool WorkArea::skip(qint64 n)
             return d.table->errorKind() == TableError::None || d.failTable();
         }
     }
-    d.settle(r);
+    d.settle(r, true);
     return true;
 }
 
@@ -552,29 +563,47 @@ bool WorkArea::seek(const Value& key, std::optional<bool> softOpt)
         const QString s = key.text();
         const bool exact = d.session->settings().exact;
         const QByteArray lower = keys::encodeText(s);
-        const QByteArray upper = Collation::czech().prefixUpperBound(s);
-        on = asc ? o.seek(lower) : o.seek(upper);
-        while (on && !asc && o.key() >= upper)
-            on = o.next();
+        // Keys of texts starting with s (at the primary level) lie below this bound; it is
+        // made only when the first entry does not match.
+        std::optional<QByteArray> upper;
+        auto upperBound = [&]() -> const QByteArray& {
+            if (!upper)
+                upper = Collation::czech().prefixUpperBound(s);
+            return *upper;
+        };
+        if (asc) {
+            on = o.seek(lower);
+        } else {
+            on = o.seek(upperBound());
+            while (on && o.key() >= upperBound())
+                on = o.next();
+        }
         landing = o;
         const QString want = exact ? rt::rtrim(s) : s;
-        QByteArray rec;
+        bool firstEntry = true;
         while (on) {
             const QByteArray k = o.key();
-            if (asc ? k >= upper : k < lower)
+            if (asc ? (!firstEntry && k >= upperBound()) : k < lower)
                 break;
             const std::uint32_t r = o.recno();
-            if (!d.table->readRecord(r, rec))
+            if (!d.table->readRecord(r, d.record))
                 return d.failTable();
-            auto kv = d.table->keyValue(tag, r, rec);
-            if (!kv)
-                return d.failTable();
-            const QString kt = kv->text();
-            const bool match = exact ? rt::rtrim(kt) == want : kt.startsWith(want);
-            if (match && d.visibleAt(r)) {
+            // The key of exactly the value matches; otherwise compare the key's text.
+            bool match = k == lower;
+            if (!match) {
+                auto kv = d.table->keyValue(tag, r, d.record);
+                if (!kv)
+                    return d.failTable();
+                const QString kt = kv->text();
+                match = exact ? rt::rtrim(kt) == want : kt.startsWith(want);
+            }
+            if (match && d.visibleAt(r, true)) {
                 hit = r;
                 break;
             }
+            if (asc && firstEntry && k >= upperBound())
+                break;
+            firstEntry = false;
             on = o.next();
         }
     } else {
@@ -597,7 +626,7 @@ bool WorkArea::seek(const Value& key, std::optional<bool> softOpt)
     d.needAnchor = false;
     if (hit) {
         d.found = true;
-        d.settle(hit);
+        d.settle(hit, true);
         return true;
     }
     if (soft && landing) {
@@ -609,13 +638,13 @@ bool WorkArea::seek(const Value& key, std::optional<bool> softOpt)
             r = o.recno();
         }
         if (onL) {
-            d.settle(r);
+            d.settle(r, true);
             return false;
         }
         // past the last key: the buffered new rows follow, then end of file
         for (qint64 nr : d.newRows)
             if (d.visibleAt(nr)) {
-                d.settle(nr);
+                d.settle(nr, true);
                 return false;
             }
     }
@@ -694,7 +723,7 @@ bool WorkArea::replace(const FieldValues& values)
     if (!d.table->replace(std::uint32_t(d.recno), values))
         return d.failTable();
     d.needAnchor = true;
-    d.loadRecord(d.recno);
+    d.takeWritten(d.recno);
     d.moveChildren();
     return true;
 }
@@ -737,7 +766,8 @@ bool WorkArea::append(const FieldValues& values)
     if (!r)
         return d.failTable();
     d.needAnchor = true;
-    d.settle(*r);
+    d.takeWritten(*r);
+    d.settle(*r, true);
     return true;
 }
 
@@ -757,7 +787,7 @@ bool WorkArea::deleteRecord()
     if (!d.table->setDeleted(std::uint32_t(d.recno), true))
         return d.failTable();
     d.needAnchor = true;
-    d.loadRecord(d.recno);
+    d.takeWritten(d.recno);
     return true;
 }
 
@@ -777,7 +807,7 @@ bool WorkArea::recall()
     if (!d.table->setDeleted(std::uint32_t(d.recno), false))
         return d.failTable();
     d.needAnchor = true;
-    d.loadRecord(d.recno);
+    d.takeWritten(d.recno);
     return true;
 }
 

@@ -70,6 +70,7 @@ struct WorkArea::Impl {
 
     // rows
     bool loadRecord(qint64 r);
+    void takeWritten(qint64 r);  // the row as this area's write left it
     bool hasRow() const { return !eof && recno != 0; }
     std::uint32_t count();
     std::optional<Value> fieldValue(int field);
@@ -77,14 +78,14 @@ struct WorkArea::Impl {
 
     // movement
     bool leaveRow();  // row buffering: write the row before the pointer moves
-    bool visibleAt(qint64 r);
+    bool visibleAt(qint64 r, bool loaded = false);  // loaded: `record` holds row r
     bool toFirst(qint64& r);
     bool toLast(qint64& r);
     bool toNext(qint64& r);
     bool toPrev(qint64& r);
     enum class Anchor { On, Following, Failed };
     Anchor anchor(qint64 r);
-    void settle(qint64 r);
+    void settle(qint64 r, bool loaded = false);
     void settleEof(bool alsoBof);
     bool firstVisible(qint64& r);
     void moveChildren();

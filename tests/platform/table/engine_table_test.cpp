@@ -122,26 +122,33 @@ TEST_F(TableTest, TagsFollowAppendReplaceDeleteRecallAndPack)
 
 TEST_F(TableTest, UniqueTagRefusesDuplicateAndLeavesTheRow)
 {
-    auto t = make(ShareMode::Shared);
-    ASSERT_TRUE(t);
-    ASSERT_EQ(t->append({{0, num(1)}, {1, Value("Novák")}}), 1u);
-    ASSERT_EQ(t->append({{0, num(2)}, {1, Value("Dvořák")}}), 2u);
+    // Exclusive opens hold appended keys back from the tree until read: the check sees them too.
+    for (ShareMode share : {ShareMode::Shared, ShareMode::Exclusive}) {
+        SCOPED_TRACE(share == ShareMode::Shared ? "shared" : "exclusive");
+        auto t = make(share);
+        ASSERT_TRUE(t);
+        ASSERT_EQ(t->append({{0, num(1)}, {1, Value("Novák")}}), 1u);
+        ASSERT_EQ(t->append({{0, num(2)}, {1, Value("Dvořák")}}), 2u);
 
-    EXPECT_FALSE(t->append({{0, num(2)}, {1, Value("Čech")}}));
-    EXPECT_EQ(t->errorKind(), TableError::DuplicateKey);
-    EXPECT_EQ(t->conflictRecno(), 2u);
-    EXPECT_EQ(t->conflictTag(), "OSC");
-    EXPECT_EQ(t->recordCount(), 2u);
+        EXPECT_FALSE(t->append({{0, num(2)}, {1, Value("Čech")}}));
+        EXPECT_EQ(t->errorKind(), TableError::DuplicateKey);
+        EXPECT_EQ(t->conflictRecno(), 2u);
+        EXPECT_EQ(t->conflictTag(), "OSC");
+        EXPECT_EQ(t->recordCount(), 2u);
 
-    EXPECT_FALSE(t->replace(1, {{0, num(2)}, {1, Value("Beneš")}}));
-    EXPECT_EQ(t->errorKind(), TableError::DuplicateKey);
-    EXPECT_EQ(t->value(1, 1)->text().trimmed(), "Novák");
+        EXPECT_FALSE(t->replace(1, {{0, num(2)}, {1, Value("Beneš")}}));
+        EXPECT_EQ(t->errorKind(), TableError::DuplicateKey);
+        EXPECT_EQ(t->value(1, 1)->text().trimmed(), "Novák");
 
-    // A deleted row keeps its key; a replace that keeps the key is no duplicate of itself.
-    ASSERT_TRUE(t->setDeleted(2, true));
-    EXPECT_FALSE(t->append({{0, num(2)}}));
-    EXPECT_TRUE(t->replace(2, {{0, num(2)}, {1, Value("Dvořáková")}}));
-    EXPECT_EQ(expectTagsAgree(*t), 5);
+        // A deleted row keeps its key; a replace that keeps the key is no duplicate of itself.
+        ASSERT_TRUE(t->setDeleted(2, true));
+        EXPECT_FALSE(t->append({{0, num(2)}}));
+        EXPECT_TRUE(t->replace(2, {{0, num(2)}, {1, Value("Dvořáková")}}));
+        ASSERT_EQ(t->append({{0, num(3)}}), 3u);
+        EXPECT_FALSE(t->append({{0, num(3)}}));
+        EXPECT_EQ(t->conflictRecno(), 3u);
+        EXPECT_EQ(expectTagsAgree(*t), 5);
+    }
 }
 
 TEST_F(TableTest, KeyExpressionsGiveTheStoredKeyForms)
