@@ -88,6 +88,10 @@ struct Figures {
 Figures runSqlite(const Config& config, const RowSource& source);
 Figures runEngine(const Config& config, const RowSource& source);
 
+// Query helpers against SQLite on the files both sides left in config.dir; prints its figures.
+// False when the results differ.
+bool runQueries(const Config& config, const RowSource& source);
+
 // The child side of a cold run: opens the database/table in `path`, seeks `key` once, prints
 // "<seconds> <cents>" on stdout. Returns the exit code.
 int coldSqlite(const QString& path, int period, std::int64_t employee);

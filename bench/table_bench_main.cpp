@@ -2,6 +2,9 @@
 //
 //   bench_table [--rows N] [--seeks N] [--replaces N] [--dir FOLDER] [--quick]
 //               [--engine-only | --sqlite-only] [--phases append,seek,scan,replace,cold]
+//               [--queries-only]
+// --phases runs only those engine steps (on the table a run with the same --dir left);
+// --queries-only runs only the query comparison, on the files a full run left in --dir.
 // --quick is a smoke run (20,000 rows, 2,000 seeks and replaces).
 #include "bench/table_bench.h"
 
@@ -72,6 +75,7 @@ int main(int argc, char** argv)
 
     Config c;
     c.self = app.applicationFilePath();
+    bool queriesOnly = false;
     for (int i = 1; i < args.size(); ++i) {
         const QString& a = args[i];
         auto next = [&]() { return i + 1 < args.size() ? args[++i] : QString(); };
@@ -89,6 +93,8 @@ int main(int argc, char** argv)
             c.replaces = 2000;
         } else if (a == u"--phases")
             c.phases = next().split(u',', Qt::SkipEmptyParts);
+        else if (a == u"--queries-only")
+            queriesOnly = true;
         else if (a == u"--engine-only")
             c.sqlite = false;
         else if (a == u"--sqlite-only")
@@ -96,7 +102,7 @@ int main(int argc, char** argv)
         else {
             std::fprintf(stderr,
                          "usage: %s [--rows N] [--seeks N] [--replaces N] [--dir FOLDER] "
-                         "[--quick] [--engine-only|--sqlite-only] [--phases LIST]\n",
+                         "[--quick] [--engine-only|--sqlite-only] [--phases LIST] [--queries-only]\n",
                          argv[0]);
             return 2;
         }
@@ -122,6 +128,9 @@ int main(int argc, char** argv)
     std::printf("rows %u, seeks %u, replaces %u, folder %s\n", c.rows, c.seeks, c.replaces,
                 qPrintable(c.dir));
     std::fflush(stdout);
+
+    if (queriesOnly)  // on the files a run with --dir left there
+        return runQueries(c, source) ? 0 : 1;
 
     Figures engine, sqlite;
     if (c.engine) {
@@ -150,5 +159,7 @@ int main(int argc, char** argv)
     line("replace one field by key", engine.replace, sqlite.replace, "row", c.replaces);
     line("cold open + one seek", engine.coldOpenSeek, sqlite.coldOpenSeek, "", 0);
     line("cold, whole new process", engine.coldProcess, sqlite.coldProcess, "", 0);
-    return checksAgree(engine, sqlite) ? 0 : 1;
+    const bool agree = checksAgree(engine, sqlite);
+    const bool queries = !c.phases.isEmpty() || runQueries(c, source);
+    return agree && queries ? 0 : 1;
 }

@@ -105,13 +105,86 @@ struct OutCol {
 struct Acc {
     Decimal sum;
     qint64 n = 0;
-    Value best;
-    std::string bestKey;
 };
 
-struct Group {
+struct Best {  // MIN and MAX
+    Value value;
+    std::string key;
+};
+
+// The groups of a grouped query: an open-addressing table over the group keys, and per group
+// fixed-size state in flat arrays (the aggregates, the last row's records), so that a row costs
+// a probe and a few copies.
+class Groups {
+public:
+    void init(size_t accs, size_t bests, size_t rowBytes)
+    {
+        accs_ = accs;
+        bests_ = bests;
+        rowBytes_ = rowBytes;
+        slots_.assign(1024, Slot{});
+    }
+    size_t size() const { return count_; }
+    std::uint32_t find(std::string_view key, bool* inserted = nullptr)
+    {
+        const std::uint64_t h64 = std::hash<std::string_view>{}(key);
+        const auto h = std::uint32_t(h64 ^ (h64 >> 32));
+        const size_t mask = slots_.size() - 1;
+        for (size_t i = size_t(h64) & mask;; i = (i + 1) & mask) {
+            Slot& s = slots_[i];
+            if (s.group == 0) {
+                const auto g = std::uint32_t(count_++);
+                s = Slot{h, g + 1, std::uint32_t(keys_.size()), std::uint32_t(key.size())};
+                keys_.append(key);
+                accs.resize(accs.size() + accs_);
+                bests.resize(bests.size() + bests_);
+                rows.resize(rows.size() + rowBytes_, '\0');
+                if (count_ * 2 > slots_.size())
+                    grow();
+                if (inserted)
+                    *inserted = true;
+                return g;
+            }
+            if (s.hash == h && s.keyLength == key.size() &&
+                std::memcmp(keys_.data() + s.keyOffset, key.data(), key.size()) == 0) {
+                if (inserted)
+                    *inserted = false;
+                return s.group - 1;
+            }
+        }
+    }
+    Acc* acc(std::uint32_t g) { return accs.data() + size_t(g) * accs_; }
+    Best* best(std::uint32_t g) { return bests.data() + size_t(g) * bests_; }
+    char* row(std::uint32_t g) { return rows.data() + size_t(g) * rowBytes_; }
+
+private:
+    struct Slot {
+        std::uint32_t hash = 0;
+        std::uint32_t group = 0;  // index + 1; 0 = free
+        std::uint32_t keyOffset = 0;
+        std::uint32_t keyLength = 0;
+    };
+    void grow()
+    {
+        std::vector<Slot> next(slots_.size() * 2);
+        const size_t mask = next.size() - 1;
+        for (const Slot& s : slots_) {
+            if (s.group == 0)
+                continue;
+            const std::string_view key(keys_.data() + s.keyOffset, s.keyLength);
+            size_t i = size_t(std::hash<std::string_view>{}(key)) & mask;
+            while (next[i].group != 0)
+                i = (i + 1) & mask;
+            next[i] = s;
+        }
+        slots_.swap(next);
+    }
+    size_t accs_ = 0, bests_ = 0, rowBytes_ = 0, count_ = 0;
+    std::vector<Slot> slots_;
+    std::string keys_;
     std::vector<Acc> accs;
-    std::string last;  // the group's last joined row: per part a flag, the recno and the record
+    std::vector<Best> bests;
+    std::vector<char> rows;
 };
 
 struct JoinPlan {
@@ -158,16 +231,17 @@ private:
     bool matchesByTag(JoinPlan& j);
     std::optional<std::vector<std::uint32_t>> tagCandidates();
 
-    bool project(QByteArray& rec, const Group* group);
+    // group: the group's index when projecting a group, -1 for a plain row.
+    bool project(QByteArray& rec, std::int64_t group, bool noRows = false);
     void identity(const Operand& op, std::string& out);
-    bool accumulate(Group& g);
-    Value aggregateValue(const OutCol& c, const Acc& a) const;
+    bool accumulate(std::uint32_t g, bool first);
+    Value aggregateValue(const OutCol& c, std::uint32_t g);
     bool finishGroups();
     bool deliver(QByteArray& rec, std::string* groupKey);
     bool writeOut();
 
-    void saveRow(std::string& out) const;
-    void restoreRow(const std::string& in);
+    void saveRow(char* out) const;
+    void restoreRow(const char* in);
 
     const Query::Spec& spec_;
     Run run_;
@@ -185,8 +259,10 @@ private:
     // running
     Table* out_ = nullptr;
     QByteArray outBlank_;
-    std::unordered_map<std::string, std::uint32_t> groupIndex_;
-    std::vector<Group> groups_;
+    Groups groups_;
+    std::vector<int> accIndex_;   // per column: its slot among the group's Acc (or Best), -1
+    bool keepLast_ = true;        // a column needs the group's last row
+    size_t rowBytes_ = 0;
     std::string keyBuf_;
     bool buffered_ = false;
     std::vector<char> recs_;
@@ -354,6 +430,7 @@ bool Executor::planGroups()
         anyAgg = anyAgg || c.agg != Aggregate::None;
     grouped_ = anyAgg || !spec_.groupBy.isEmpty();
     const int all = int(run_.parts.size());
+    std::vector<int> groupedCols;
     for (const QString& name : spec_.groupBy) {
         const QString n = name.trimmed().toUpper();
         const OutCol* hit = nullptr;
@@ -367,12 +444,19 @@ bool Executor::planGroups()
             if (hit->kind == Column::Kind::Callable)
                 return run_.fail(QStringLiteral("group by a callable column %1").arg(n));
             groupOps_.push_back(hit->op);
+            groupedCols.push_back(int(hit - cols_.data()));
             continue;
         }
         Operand op;
         if (!op.compile(run_, name, 0, all, nullptr, QStringLiteral("group")))
             return false;
         groupOps_.push_back(op);
+    }
+    keepLast_ = false;
+    for (size_t i = 0; i < cols_.size(); ++i) {
+        if (cols_[i].agg == Aggregate::None &&
+            std::find(groupedCols.begin(), groupedCols.end(), int(i)) == groupedCols.end())
+            keepLast_ = true;
     }
     return true;
 }
@@ -530,6 +614,10 @@ std::optional<std::vector<std::uint32_t>> Executor::tagCandidates()
         }
         return p.table->seekKey(v);
     };
+    // A step in a tag (each takes the index read lock and rechecks the index) costs about as
+    // much as testing a hundred or more rows in a scan. The walk gives up after a fraction of
+    // that (the steps made are then lost) and the rows are scanned instead.
+    const std::size_t limit = std::max<std::size_t>(256, p.table->recordCount() / 512);
     std::vector<std::uint32_t> recnos;
     if (best->op == CondNode::Op::Between) {
         const QByteArray lo = keyOf(best->values[0]);
@@ -540,6 +628,8 @@ std::optional<std::vector<std::uint32_t>> Executor::tagCandidates()
                 std::string_view(hi.constData(), size_t(hi.size())))
                 break;
             recnos.push_back(order->recno());
+            if (recnos.size() > limit)
+                return std::nullopt;
         }
     } else {
         for (const Value& v : best->values) {
@@ -548,6 +638,8 @@ std::optional<std::vector<std::uint32_t>> Executor::tagCandidates()
                 if (order->key() != key)
                     break;
                 recnos.push_back(order->recno());
+                if (recnos.size() > limit)
+                    return std::nullopt;
             }
         }
     }
@@ -562,14 +654,31 @@ bool Executor::scanDriver()
 {
     Part& p = run_.parts[0];
     if (std::optional<std::vector<std::uint32_t>> recnos = tagCandidates()) {
+        // Rows close together are read as one block; the rows between them are tested like all
+        // others (every condition, the tag's too, is tested on each row).
+        constexpr std::uint32_t kGap = 16;
         QByteArray rec;
-        for (std::uint32_t r : *recnos) {
-            if (!p.table->readRecord(r, rec))
+        bool stopped = false;
+        for (size_t i = 0; i < recnos->size() && !stopped;) {
+            size_t j = i;
+            while (j + 1 < recnos->size() && (*recnos)[j + 1] - (*recnos)[j] <= kGap)
+                ++j;
+            const std::uint32_t from = (*recnos)[i], to = (*recnos)[j];
+            i = j + 1;
+            if (from == to) {
+                if (!p.table->readRecord(from, rec))
+                    return run_.fail(p.table->lastError());
+                stopped = !visitDriver(from, rec.constData());
+                continue;
+            }
+            const bool ok = p.table->scan(from, to, [&](std::uint32_t recno, QByteArrayView record) {
+                stopped = !visitDriver(recno, record.constData());
+                return !stopped;
+            });
+            if (!ok && !stopped)
                 return run_.fail(p.table->lastError());
-            if (!visitDriver(r, rec.constData()))
-                return !run_.failed();
         }
-        return true;
+        return !run_.failed();
     }
     const std::uint32_t count = p.table->recordCount();
     if (count == 0)
@@ -777,55 +886,48 @@ void Executor::identity(const Operand& op, std::string& out)
         out.push_back('\0');
 }
 
-void Executor::saveRow(std::string& out) const
+void Executor::saveRow(char* out) const
 {
-    out.clear();
     for (size_t i = 0; i < run_.parts.size(); ++i) {
         const char* r = run_.row.rec[i];
-        out.push_back(r ? '\1' : '\0');
-        if (r) {
-            const std::uint32_t n = run_.row.recno[i];
-            out.append(reinterpret_cast<const char*>(&n), sizeof n);
-            out.append(r, size_t(run_.parts[i].recordLength));
-        }
+        *out++ = r ? '\1' : '\0';
+        std::memcpy(out, &run_.row.recno[i], sizeof(std::uint32_t));
+        out += sizeof(std::uint32_t);
+        if (r)
+            std::memcpy(out, r, size_t(run_.parts[i].recordLength));
+        out += run_.parts[i].recordLength;
     }
 }
 
-void Executor::restoreRow(const std::string& in)
+void Executor::restoreRow(const char* in)
 {
-    size_t at = 0;
     for (size_t i = 0; i < run_.parts.size(); ++i) {
-        if (at >= in.size() || in[at++] == '\0') {
-            run_.row.rec[i] = nullptr;
-            run_.row.recno[i] = 0;
-            continue;
-        }
-        std::memcpy(&run_.row.recno[i], in.data() + at, sizeof(std::uint32_t));
-        at += sizeof(std::uint32_t);
-        run_.row.rec[i] = in.data() + at;
-        at += size_t(run_.parts[i].recordLength);
+        const bool present = *in++ != '\0';
+        std::memcpy(&run_.row.recno[i], in, sizeof(std::uint32_t));
+        in += sizeof(std::uint32_t);
+        run_.row.rec[i] = present ? in : nullptr;
+        in += run_.parts[i].recordLength;
     }
 }
 
-bool Executor::accumulate(Group& g)
+bool Executor::accumulate(std::uint32_t g, bool first)
 {
-    if (g.accs.empty())
-        g.accs.resize(cols_.size());
+    Acc* accs = groups_.acc(g);
+    Best* bests = groups_.best(g);
     for (size_t i = 0; i < cols_.size(); ++i) {
         const OutCol& c = cols_[i];
-        Acc& a = g.accs[i];
         switch (c.agg) {
         case Aggregate::None: break;
-        case Aggregate::Count:
-            if (c.countRows) {
+        case Aggregate::Count: {
+            Acc& a = accs[accIndex_[i]];
+            if (c.countRows || !c.op.evaluate(run_).isNull())
                 ++a.n;
-            } else if (!c.op.evaluate(run_).isNull()) {
-                ++a.n;
-            }
             break;
+        }
         case Aggregate::Sum:
         case Aggregate::Avg:
             if (const std::optional<Decimal> d = c.op.number(run_)) {
+                Acc& a = accs[accIndex_[i]];
                 a.sum += *d;
                 ++a.n;
             }
@@ -835,47 +937,53 @@ bool Executor::accumulate(Group& g)
             Value v = c.op.evaluate(run_);
             if (v.isNull())
                 break;
+            Best& b = bests[accIndex_[i]];
             std::string k;
             appendSortKey(v, run_.textOrder, false, k);
-            const bool better = a.n == 0 || (c.agg == Aggregate::Min ? k < a.bestKey : k > a.bestKey);
+            const bool better = b.value.isNull() || (c.agg == Aggregate::Min ? k < b.key : k > b.key);
             if (better) {
-                a.best = std::move(v);
-                a.bestKey = std::move(k);
+                b.value = std::move(v);
+                b.key = std::move(k);
             }
-            ++a.n;
             break;
         }
         }
     }
-    saveRow(g.last);
+    // The row the other columns are made from: the last one, or the first when every such column
+    // is grouped (the same in every row of the group).
+    if (first || keepLast_)
+        saveRow(groups_.row(g));
     return !run_.failed();
 }
 
-Value Executor::aggregateValue(const OutCol& c, const Acc& a) const
+Value Executor::aggregateValue(const OutCol& c, std::uint32_t g)
 {
+    const int at = accIndex_[size_t(&c - cols_.data())];
+    if (c.agg == Aggregate::Min || c.agg == Aggregate::Max)
+        return groups_.best(g)[at].value;
+    const Acc& a = groups_.acc(g)[at];
     switch (c.agg) {
     case Aggregate::Count: return Value(Decimal(static_cast<long long>(a.n)));
     case Aggregate::Sum: return a.n ? Value(a.sum) : Value();
     case Aggregate::Avg:
         return a.n ? Value(a.sum.divide(Decimal(static_cast<long long>(a.n)), c.def.decimals)) : Value();
-    case Aggregate::Min:
-    case Aggregate::Max: return a.n ? a.best : Value();
-    case Aggregate::None: break;
+    default: break;
     }
     return Value();
 }
 
-bool Executor::project(QByteArray& rec, const Group* group)
+bool Executor::project(QByteArray& rec, std::int64_t group, bool noRows)
 {
     rec = outBlank_;
     for (size_t i = 0; i < cols_.size(); ++i) {
         const OutCol& c = cols_[i];
         Value v;
         if (c.agg != Aggregate::None) {
-            static const Acc none;
-            v = aggregateValue(c, group && !group->accs.empty() ? group->accs[i] : none);
+            v = aggregateValue(c, std::uint32_t(group));
             if (v.isNull() && !c.def.nullable)
                 continue;  // stays blank
+        } else if (noRows) {
+            continue;  // aggregates over no rows: the other columns stay blank
         } else if (c.rawCopy) {
             const FieldRef& f = c.op.field();
             const char* src = run_.row.rec[size_t(f.part)];
@@ -883,8 +991,6 @@ bool Executor::project(QByteArray& rec, const Group* group)
                 std::memcpy(rec.data() + c.outOffset, src + f.offset, size_t(c.width));
             continue;
         } else {
-            if (group && group->last.empty())
-                continue;  // aggregates over no rows: the other columns stay blank
             v = c.op.evaluate(run_);
             if (run_.failed())
                 return false;
@@ -903,29 +1009,31 @@ bool Executor::finalRow()
             identity(op, keyBuf_);
         if (run_.failed())
             return false;
-        auto [it, inserted] = groupIndex_.try_emplace(keyBuf_, std::uint32_t(groups_.size()));
-        if (inserted)
-            groups_.emplace_back();
-        return accumulate(groups_[it->second]);
+        bool inserted = false;
+        const std::uint32_t g = groups_.find(keyBuf_, &inserted);
+        return accumulate(g, inserted);
     }
     QByteArray rec;
-    if (!project(rec, nullptr))
+    if (!project(rec, -1))
         return false;
     return deliver(rec, nullptr);
 }
 
 bool Executor::finishGroups()
 {
-    if (groups_.empty() && spec_.groupBy.isEmpty())
-        groups_.emplace_back();  // aggregates over no rows: one row
+    bool noRows = false;
+    if (groups_.size() == 0 && spec_.groupBy.isEmpty()) {
+        groups_.find({});  // aggregates over no rows: one row
+        noRows = true;
+    }
     QByteArray rec;
     std::string key;
-    for (Group& g : groups_) {
-        if (!g.last.empty())
-            restoreRow(g.last);
-        else
+    for (std::uint32_t g = 0; g < groups_.size(); ++g) {
+        if (noRows)
             std::fill(run_.row.rec.begin(), run_.row.rec.end(), nullptr);
-        if (!project(rec, &g))
+        else
+            restoreRow(groups_.row(g));
+        if (!project(rec, g, noRows))
             return false;
         key.clear();
         if (sortByGroup_) {
@@ -1018,6 +1126,20 @@ bool Executor::execute(Table& out)
             c.rawCopy = false;
     }
     buffered_ = !orderCols_.empty() || sortByGroup_;
+    if (grouped_) {
+        size_t accs = 0, bests = 0;
+        for (const OutCol& c : cols_) {
+            if (c.agg == Aggregate::Min || c.agg == Aggregate::Max)
+                accIndex_.push_back(int(bests++));
+            else if (c.agg != Aggregate::None)
+                accIndex_.push_back(int(accs++));
+            else
+                accIndex_.push_back(-1);
+        }
+        for (const Part& p : run_.parts)
+            rowBytes_ += 1 + sizeof(std::uint32_t) + size_t(p.recordLength);
+        groups_.init(accs, bests, rowBytes_);
+    }
     for (JoinPlan& j : joins_) {
         if (j.tag.isEmpty() && !buildHash(j))
             return false;

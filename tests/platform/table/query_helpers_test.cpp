@@ -258,6 +258,35 @@ TEST_F(QueryTest, ResultRows)
     }
 }
 
+TEST_F(QueryTest, ManyGroupsAndLastRow)
+{
+    // more groups than the group table starts with, rows of a group far apart
+    QString err;
+    auto t = Table::createTemporary(f.dir.path(), {field("G", 'N', 6), field("A", 'N', 10, 2), field("R", 'N', 6)},
+                                    QStringLiteral("MANY"), &err);
+    ASSERT_TRUE(t) << err.toStdString();
+    const int groups = 3000;
+    for (int round = 0; round < 3; ++round) {
+        for (int g = 0; g < groups; ++g) {
+            FieldValues fv{{0, Value(g)}, {1, num("0.01")}, {2, Value(round * groups + g)}};
+            ASSERT_TRUE(t->append(fv)) << t->lastError().toStdString();
+        }
+    }
+    auto rows = Query::from(Source(*t))
+                    .select({col("G"), sum("A"), count(), col("R")})
+                    .groupBy({"G"})
+                    .rows(&err);
+    ASSERT_TRUE(rows) << err.toStdString();
+    ASSERT_EQ(rows->size(), size_t(groups));
+    for (int g : {0, 1, 1234, groups - 1}) {
+        const auto& r = (*rows)[size_t(g)];
+        EXPECT_EQ(r[0].number(), Decimal(g));
+        EXPECT_EQ(show(r[1]), "0.03");
+        EXPECT_EQ(r[2].number(), Decimal(3));
+        EXPECT_EQ(r[3].number(), Decimal(2 * groups + g)) << "the group's last row";
+    }
+}
+
 TEST_F(QueryTest, IntoSessionReplacesResultSet)
 {
     DataSession& s = *f.s;
