@@ -490,6 +490,40 @@ std::optional<std::uint32_t> Table::Impl::writeRow(std::uint32_t recno, QByteArr
         if (tookHeader)
             dbf->unlockHeader();
     };
+    // Under a checked table lock nobody else changes the rows or the set of tags, so a change
+    // that no tag reads needs neither the index lock nor a look at the index.
+    if (shared() && recno > 0 && tableLockChecked && dbf->isTableLocked() && index.isOpen() &&
+        indexUsable && recno <= dbf->recordCount()) {
+        QByteArray oldRec;
+        if (!dbf->readRecord(recno, oldRec)) {
+            failDbf();
+            return std::nullopt;
+        }
+        if (expected && oldRec != *expected) {
+            conflictRecno = recno;
+            fail(TableError::UpdateConflict,
+                 QStringLiteral("%1: record %2 was changed by another user").arg(dbf->tableName()).arg(recno));
+            return std::nullopt;
+        }
+        QByteArray rec = oldRec;
+        if (!edit(rec)) {
+            failDbf(TableError::BadValue);
+            return std::nullopt;
+        }
+        std::vector<TagChange> changes;
+        if (!planChanges(oldRec, rec, recno, changes))
+            return std::nullopt;
+        if (changes.empty()) {
+            if (rec != oldRec && !dbf->writeRecord(recno, rec)) {
+                failDbf(dbf->lastErrorKind() == DbfError::Locked ? TableError::LockFailed : TableError::Io);
+                return std::nullopt;
+            }
+            lastRecord = rec;
+            lastRecno = recno;
+            clearError();
+            return recno;
+        }
+    }
     if (!beginWrite()) {
         release();
         return std::nullopt;
@@ -621,14 +655,34 @@ bool Table::unlockHeader() { return d_->dbf->unlockHeader() || d_->failDbf(); }
 
 bool Table::lockTable(const LockOptions& options)
 {
-    d_->clearError();
-    if (!d_->dbf->lockTable(options))
-        return d_->failDbf(TableError::LockFailed);
+    Impl& d = *d_;
+    d.clearError();
+    if (!d.dbf->lockTable(options))
+        return d.failDbf(TableError::LockFailed);
+    // A look at the index now: while the lock is held the tags cannot change under us.
+    d.tableLockChecked = false;
+    if (d.shared() && d.index.isOpen()) {
+        if (!d.beginRead()) {
+            d.dbf->unlockTable();
+            return false;
+        }
+        d.endRead();
+        d.tableLockChecked = true;
+    }
     return true;
 }
 
-bool Table::unlockTable() { return d_->dbf->unlockTable() || d_->failDbf(); }
-bool Table::unlockAll() { return d_->dbf->unlockAll() || d_->failDbf(); }
+bool Table::unlockTable()
+{
+    d_->tableLockChecked = false;
+    return d_->dbf->unlockTable() || d_->failDbf();
+}
+
+bool Table::unlockAll()
+{
+    d_->tableLockChecked = false;
+    return d_->dbf->unlockAll() || d_->failDbf();
+}
 bool Table::isRecordLocked(std::uint32_t recno) const { return d_->dbf->isRecordLocked(recno); }
 QList<std::uint32_t> Table::lockedRecords() const { return d_->dbf->lockedRecords(); }
 

@@ -95,6 +95,7 @@ struct Table::Impl {
     LockKind lockKind = LockKind::Read;
     bool batchOpen = false;    // exclusive: a write sequence is open
     bool marked = false;       // shared: the dirty mark is set in this write sequence
+    bool tableLockChecked = false;  // the table lock is held and the index was looked at since
     std::size_t pendingBytes = 0;
     int rebuilds = 0;
     std::uint64_t tableStamp = 0;  // the table file's stamp (changes only in exclusive work)
@@ -136,6 +137,9 @@ struct Table::Impl {
     bool ensureIndexFile();   // an empty index when there is none (createTag)
     bool flushIndexNow();     // stamp and flush now (ends an exclusive batch)
     bool loadTag(CompiledTag& t);  // fills a new tag from every row
+    // Changes of the set of tags hold the table lock (shared opens), so that a holder of the
+    // table lock knows the tags. Returns false (LockFailed) when it is not granted.
+    bool lockForTagChange(bool& took);
     bool buildTags(const std::vector<TagDef>& defs);
     bool syncTags();  // compiled tags follow the index's definitions
     bool compileTag(const TagDef& def, CompiledTag& out, QString* why);

@@ -851,6 +851,17 @@ std::optional<TagDef> Table::tagDef(QStringView name)
     return std::nullopt;
 }
 
+bool Table::Impl::lockForTagChange(bool& took)
+{
+    took = false;
+    if (exclusive || dbf->isTableLocked())
+        return true;
+    if (!dbf->lockTable(locks))
+        return fail(TableError::LockFailed, dbf->lastError());
+    took = true;
+    return true;
+}
+
 bool Table::createTag(const TagDef& def)
 {
     Impl& d = *d_;
@@ -859,10 +870,18 @@ bool Table::createTag(const TagDef& def)
         return d.fail(TableError::ReadOnly, QStringLiteral("%1: opened read-only").arg(tableName()));
     if (d.shared() && !d.openLockFd(true))
         return false;
-    if (!d.lockIndex(LockKind::Write))
+    bool tookTable = false;
+    if (!d.lockForTagChange(tookTable))
         return false;
+    if (!d.lockIndex(LockKind::Write)) {
+        if (tookTable)
+            d.dbf->unlockTable();
+        return false;
+    }
     auto done = [&](bool ok) {
         d.unlockIndex();
+        if (tookTable)
+            d.dbf->unlockTable();
         return ok;
     };
     if (d.shared() && d.index.isOpen() && !d.checkIndex(true, nullptr))
@@ -911,10 +930,18 @@ bool Table::dropTag(QStringView name)
         return d.fail(TableError::ReadOnly, QStringLiteral("%1: opened read-only").arg(tableName()));
     if (!d.index.isOpen())
         return d.fail(TableError::BadTag, QStringLiteral("%1: no tag %2").arg(tableName(), name.toString()));
-    if (!d.lockIndex(LockKind::Write))
+    bool tookTable = false;
+    if (!d.lockForTagChange(tookTable))
         return false;
+    if (!d.lockIndex(LockKind::Write)) {
+        if (tookTable)
+            d.dbf->unlockTable();
+        return false;
+    }
     auto done = [&](bool ok) {
         d.unlockIndex();
+        if (tookTable)
+            d.dbf->unlockTable();
         return ok;
     };
     if (d.shared() && !d.checkIndex(true, nullptr))
@@ -941,14 +968,17 @@ bool Table::reindex()
         return true;
     if (d.shared() && !d.openLockFd(true))
         return false;
-    if (!d.lockIndex(LockKind::Write))
+    bool tookTable = false;
+    if (!d.lockForTagChange(tookTable))
         return false;
-    bool ok = true;
-    if (d.shared() && d.index.isOpen())
+    bool ok = d.lockIndex(LockKind::Write);
+    if (ok && d.shared() && d.index.isOpen())
         ok = d.checkIndex(true, nullptr);
     if (ok)
         ok = d.rebuild();
     d.unlockIndex();
+    if (tookTable)
+        d.dbf->unlockTable();
     return ok;
 }
 
