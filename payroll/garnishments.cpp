@@ -1,6 +1,7 @@
 #include "payroll/garnishments.h"
 
 #include "payroll/components.h"
+#include "payroll/money.h"
 #include "payroll/prac.h"
 #include "payroll/rates.h"
 #include "platform/value/dates.h"
@@ -138,7 +139,7 @@ Decimal shareArrears(std::vector<Claim>& claims, Decimal available, const Decima
     for (Claim* c : rest) {
         if (!c->arrears.isZero() || !(secondWeight > 0))
             continue;
-        Decimal share = (weight(*c, secondByArrears) * available).divide(secondWeight, 6).floor(0);
+        Decimal share = floorQuotient(weight(*c, secondByArrears) * available, secondWeight);
         if (share >= c->owed())
             share = c->owed();
         share = minOf(share, c->owed());
@@ -153,6 +154,26 @@ Decimal shareArrears(std::vector<Claim>& claims, Decimal available, const Decima
 }
 
 }  // namespace
+
+std::vector<std::size_t> trvRowsInOrder(qint64 ccis, std::span<const TrvRow> rows)
+{
+    std::vector<std::size_t> ordered;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].dprac == ccis && !slm::isLifeInsurance(rows[i].dslm) && !rows[i].neplat)
+            ordered.push_back(i);
+    std::stable_sort(ordered.begin(), ordered.end(), [&](std::size_t x, std::size_t y) {
+        const TrvRow& a = rows[x];
+        const TrvRow& b = rows[y];
+        if (a.pocitat != b.pocitat)
+            return !a.pocitat;
+        if (a.dat_dor != b.dat_dor)
+            return !a.dat_dor.isValid() || (b.dat_dor.isValid() && a.dat_dor < b.dat_dor);
+        if (a.trv_typ != b.trv_typ)
+            return a.trv_typ < b.trv_typ;
+        return a.dslm < b.dslm;
+    });
+    return ordered;
+}
 
 std::vector<TrvResult> napln_trv(prac& p, std::span<const TrvRow> rows, GarnishmentFigures* figures)
 {
@@ -180,25 +201,15 @@ std::vector<TrvResult> napln_trv(prac& p, std::span<const TrvRow> rows, Garnishm
         f.z = 0;
     }
     if (f.t > 0) {
-        f.t1 = f.t.divide(3, 6).floor(0);
+        f.t1 = floorQuotient(f.t, 3);
         f.t2 = f.t1;
         f.t3 = f.t - f.t1 - f.t2;
     }
 
     // 3. The employee's rows in their order.
     std::vector<const TrvRow*> ordered;
-    for (const TrvRow& r : rows)
-        if (r.dprac == p.ccis.toInt64() && !slm::isLifeInsurance(r.dslm) && !r.neplat)
-            ordered.push_back(&r);
-    std::stable_sort(ordered.begin(), ordered.end(), [](const TrvRow* a, const TrvRow* b) {
-        if (a->pocitat != b->pocitat)
-            return !a->pocitat;
-        if (a->dat_dor != b->dat_dor)
-            return !a->dat_dor.isValid() || (b->dat_dor.isValid() && a->dat_dor < b->dat_dor);
-        if (a->trv_typ != b->trv_typ)
-            return a->trv_typ < b->trv_typ;
-        return a->dslm < b->dslm;
-    });
+    for (std::size_t i : trvRowsInOrder(p.ccis.toInt64(), rows))
+        ordered.push_back(&rows[i]);
 
     // 4. Totals of the rows that take part.
     std::vector<Claim> claims;
@@ -273,7 +284,7 @@ std::vector<TrvResult> napln_trv(prac& p, std::span<const TrvRow> rows, Garnishm
             if (!c.takesPart || c.kind() != kMaintenance)
                 continue;
             Decimal take = available >= v ? c.current()
-                                          : (c.current() * available).divide(v, 6).floor(0);
+                                          : floorQuotient(c.current() * available, v);
             if (tooSmall(take))
                 take = 0;
             c.amount = take;

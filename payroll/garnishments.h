@@ -58,6 +58,10 @@ struct GarnishmentFigures {
     bool ruleOfFour = false;
 };
 
+// The employee's rows that the month works through, in their order: not invalid, not 470-474,
+// by POCITAT (rows not computed first), DAT_DOR, TRV_TYP and DSLM. Indexes into `rows`.
+std::vector<std::size_t> trvRowsInOrder(qint64 ccis, std::span<const TrvRow> rows);
+
 // The rows of the employee's permanent deductions that enter the month, in their order, with
 // the amounts of the month; lowers p.S900 by each deduction and raises it by each supplement.
 // `rows` may hold other employees' rows and the 470-474 rows: they are left out.

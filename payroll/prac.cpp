@@ -1,5 +1,6 @@
 #include "payroll/prac.h"
 
+#include "payroll/money.h"
 #include "payroll/rates.h"
 
 namespace dufo {
@@ -131,7 +132,7 @@ void prac::vypocet()
         const Decimal oneOff = e->num(u"CDPPMINJ");
         const Decimal maximum = e->num(u"CDPPMAX");
         if (percent > 0) {
-            dppcas = (S400 * percent).divide(100, 6).floor() + oneOff;
+            dppcas = floorQuotient(S400 * percent, 100) + oneOff;
             if (maximum > 0 && dppcas > maximum)
                 dppcas = maximum;
         }

@@ -52,16 +52,16 @@ bool napln_trv(PracTables& p, GarnishmentFigures* figures)
         if (row.integer(u"DPRAC") == ccis)
             mine.push_back(std::move(row));
     }
-    QList<FieldDef> layout = trvdata->fields();
-    session.close(QStringLiteral("TRV1"));
-    if (WorkArea* trv1 = session.createCursor(QStringLiteral("TRV1"), layout))
-        for (const FieldRow& row : mine)
-            appendRow(*trv1, row);
-
     std::vector<TrvRow> rows;
     rows.reserve(mine.size());
     for (const FieldRow& row : mine)
         rows.push_back(TrvRow::fromRow(row));
+
+    QList<FieldDef> layout = trvdata->fields();
+    session.close(QStringLiteral("TRV1"));
+    if (WorkArea* trv1 = session.createCursor(QStringLiteral("TRV1"), layout))
+        for (std::size_t i : trvRowsInOrder(ccis, rows))
+            appendRow(*trv1, mine[i]);
     const std::vector<TrvResult> results = napln_trv(static_cast<prac&>(p), rows, figures);
     for (const TrvResult& r : results)
         appendRow(*vyplatc, resultRow(r));

@@ -1,6 +1,7 @@
 // Permanent deductions and garnishments. Small amounts keep the arithmetic easy to follow:
 // S = 600 (subsistence 200 + housing 400), C1 = 400, C2 = 100, with two dependants NZ = 600.
 
+#include "payroll/money.h"
 #include "payroll_fixture.h"
 
 #include <QStringList>
@@ -282,4 +283,12 @@ TEST(Garnishments, WholeMonthWithMaintenance)
     EXPECT_EQ(r.deductions[0].trv_id, QStringLiteral("F"));
     EXPECT_EQ(r.deductions[1].dcastka, Decimal(5000));
     EXPECT_EQ(r.kVyplate, Decimal(25930));
+}
+
+TEST(Garnishments, SharesAreRoundedDownExactly)
+{
+    EXPECT_EQ(floorQuotient(dec("29999999.99"), 10000000), Decimal(2));
+    EXPECT_EQ(floorQuotient(dec("300.00"), 100), Decimal(3));
+    EXPECT_EQ(floorQuotient(-7, 2), Decimal(-4));
+    EXPECT_EQ(floorQuotient(7, 0), Decimal(0));
 }
