@@ -1,0 +1,102 @@
+#include "settings/lists.h"
+
+#include "platform/table/workarea.h"
+
+#include <algorithm>
+
+namespace dufo {
+
+namespace {
+
+bool wholeNumber(const QString& item, int* out)
+{
+    if (item.isEmpty() || item.size() > 9)
+        return false;
+    int n = 0;
+    for (const QChar c : item) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+        n = n * 10 + (c.unicode() - '0');
+    }
+    *out = n;
+    return true;
+}
+
+}  // namespace
+
+ComponentList ComponentList::parse(const QString& text)
+{
+    ComponentList list;
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return list;
+    for (const QString& part : trimmed.split(QLatin1Char(','))) {
+        int n = 0;
+        if (wholeNumber(part.trimmed(), &n))
+            list.numbers_ << n;
+    }
+    return list;
+}
+
+Denominations Denominations::read(WorkArea& dodm)
+{
+    Denominations d;
+    for (int i = 0; i < kSlots; ++i) {
+        const QString name = QStringLiteral("DMINC%1").arg(i + 1, 2, 10, QLatin1Char('0'));
+        const int f = dodm.fieldIndex(name);
+        if (f < 0)
+            continue;
+        if (const auto v = dodm.value(f))
+            d.slot[static_cast<size_t>(i)] = v->number();
+    }
+    return d;
+}
+
+Denominations Denominations::defaults()
+{
+    static constexpr int values[kSlots] = {5000, 2000, 1000, 500, 200, 100, 50, 20, 10, 5, 2, 1, 0, 0, 0};
+    Denominations d;
+    for (int i = 0; i < kSlots; ++i)
+        d.slot[static_cast<size_t>(i)] = Decimal(values[i]);
+    return d;
+}
+
+bool Denominations::isEmpty() const
+{
+    return std::all_of(slot.begin(), slot.end(), [](const Decimal& v) { return v.isZero(); });
+}
+
+Denominations Denominations::yearlyCleanup() const
+{
+    if (isEmpty())
+        return defaults();
+    Denominations d = *this;
+    for (Decimal& v : d.slot) {
+        if (v != v.trunc())
+            v = Decimal();
+    }
+    return d;
+}
+
+QList<Denominations::Piece> Denominations::breakdown(const Decimal& amount, Decimal* rest) const
+{
+    QList<Piece> pieces;
+    Decimal left = amount.isNegative() ? Decimal() : amount;
+    for (const Decimal& value : slot) {
+        if (value.sign() <= 0 || left < value)
+            continue;
+        // divide rounds half away: step back when the rounded count overshoots
+        Decimal taken = left.divide(value, 0);
+        while (taken * value > left)
+            taken -= Decimal(1);
+        if (taken.sign() <= 0)
+            continue;
+        left -= taken * value;
+        pieces.append({value, taken.toInt64()});
+    }
+    if (rest)
+        *rest = amount.isNegative() ? amount : left;
+    return pieces;
+}
+
+}  // namespace dufo
