@@ -89,8 +89,13 @@ qint64 RecordContext::recno(int) { return recnoNow; }
 
 void PendingEntries::add(QByteArrayView key, std::uint32_t recno, bool unique)
 {
-    items.push_back({bytes.size(), std::uint32_t(key.size()), recno});
-    bytes.insert(bytes.end(), key.begin(), key.end());
+    const std::size_t at = bytes.size();
+    items.push_back({at, std::uint32_t(key.size()), recno});
+    if (bytes.capacity() < at + std::size_t(key.size()))
+        bytes.reserve(std::max<std::size_t>(4096, (at + std::size_t(key.size())) * 2));
+    bytes.resize(at + std::size_t(key.size()));
+    if (!key.isEmpty())
+        std::memcpy(bytes.data() + at, key.data(), std::size_t(key.size()));
     if (unique)
         uniqueKeys.insert(key.toByteArray());
 }
@@ -756,7 +761,9 @@ bool Table::Impl::planChanges(QByteArrayView oldRec, QByteArrayView newRec, std:
                 auto k = encodeKey(t, oldRec, recno);
                 if (!k)
                     return false;
-                c.oldKey = k->left(maxKey);
+                if (k->size() > maxKey)
+                    k->truncate(maxKey);
+                c.oldKey = std::move(*k);
             }
         }
         if (!newRec.isEmpty()) {
@@ -768,7 +775,9 @@ bool Table::Impl::planChanges(QByteArrayView oldRec, QByteArrayView newRec, std:
                 auto k = encodeKey(t, newRec, recno);
                 if (!k)
                     return false;
-                c.newKey = k->left(maxKey);
+                if (k->size() > maxKey)
+                    k->truncate(maxKey);
+                c.newKey = std::move(*k);
             }
         }
         if (c.oldIn == c.newIn && (!c.oldIn || c.oldKey == c.newKey))

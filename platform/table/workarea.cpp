@@ -198,7 +198,7 @@ bool WorkArea::Impl::toNext(qint64& r)
             r = order->recno();
             return true;
         }
-    } else if (std::uint32_t(r) < count()) {
+    } else if (std::uint32_t(r) < knownCount || std::uint32_t(r) < (knownCount = count())) {
         r = r + 1;
         return true;
     }
@@ -414,6 +414,7 @@ bool WorkArea::goTop()
 {
     if (!d_->leaveRow())
         return false;
+    d_->knownCount = 0;
     d_->found = false;
     qint64 r = 0;
     if (d_->firstVisible(r))
@@ -427,6 +428,7 @@ bool WorkArea::goBottom()
 {
     if (!d_->leaveRow())
         return false;
+    d_->knownCount = 0;
     d_->found = false;
     qint64 r = 0;
     bool on = d_->toLast(r);

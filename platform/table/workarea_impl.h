@@ -42,6 +42,7 @@ struct WorkArea::Impl {
     bool eof = true;
     bool found = false;
     QByteArray record;        // the stored row recno (when recno > 0)
+    std::uint32_t knownCount = 0;  // rows known to exist (re-read when a step goes past it)
     QByteArray blank;         // a blank record, for values at end of file
     std::vector<Value> blankValues;
 
