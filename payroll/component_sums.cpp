@@ -58,7 +58,7 @@ PracRecord* WorkingRows::create(qint64 ccis, PayrollEnv& env, bool inEmployment)
         return nullptr;
     }
     PracRecord& r = rows[ccis];
-    r = workingRowFromEmployee(*employee, env.obdobi, inEmployment);
+    r = workingRowFromEmployee(*employee, env.dod.dobdz != 0 ? env.dod.dobdz : env.obdobi, inEmployment);
     return &r;
 }
 
