@@ -304,10 +304,49 @@ TEST_F(TableTest, TagsCreatedAndDroppedByAnotherOpeningAreFollowed)
     EXPECT_FALSE(a->createTag({"BAD", "NOSUCHFIELD+1", "", false, false}));
     EXPECT_EQ(a->errorKind(), TableError::BadExpression);
 
+    // A reindex by the other opening: this one's order finds its place again.
+    auto o = a->order(u"JMENO");
+    ASSERT_TRUE(o && o->first() && o->next());
+    const std::uint32_t second = o->recno();
+    ASSERT_TRUE(b->reindex());
+    EXPECT_EQ(b->rebuildCount(), 1);
+    ASSERT_TRUE(o->prev());
+    ASSERT_TRUE(o->next());
+    EXPECT_EQ(o->recno(), second);
+
     ASSERT_TRUE(b->dropTag(u"JMENO"));
     ASSERT_TRUE(a->append(randomRow(rng, 21)));
     EXPECT_EQ(expectTagsAgree(*a), 1);
     EXPECT_FALSE(a->order(u"JMENO"));
+    EXPECT_FALSE(o->first());
+    EXPECT_EQ(a->errorKind(), TableError::BadTag);
+}
+
+TEST_F(TableTest, ZapAndStructureChangesRebuildTheTags)
+{
+    auto t = make(ShareMode::Exclusive);
+    ASSERT_TRUE(t);
+    std::mt19937 rng(3);
+    for (int i = 1; i <= 40; ++i)
+        ASSERT_TRUE(t->append(randomRow(rng, i)));
+    QList<FieldDef> fewer = pracFields();
+    fewer.removeAt(3);  // DPRAC: the OBD tag reads it
+    ASSERT_TRUE(t->alterStructure(fewer)) << t->lastError().toStdString();
+    EXPECT_FALSE(t->tagDef(u"OBD")) << "a tag over a removed field is left out";
+    EXPECT_EQ(expectTagsAgree(*t), 4);
+    ASSERT_TRUE(t->zap());
+    EXPECT_EQ(t->recordCount(), 0u);
+    EXPECT_EQ(expectTagsAgree(*t), 4);
+    ASSERT_TRUE(t->append({{0, num(1)}, {1, Value("Novák")}, {2, num(202502)}})) << t->lastError().toStdString();
+    EXPECT_EQ(expectTagsAgree(*t), 4);
+    auto shared = Table::open(path());
+    EXPECT_FALSE(shared) << "still open exclusive";
+    t.reset();
+    shared = Table::open(path());
+    ASSERT_TRUE(shared);
+    EXPECT_EQ(shared->rebuildCount(), 0);
+    EXPECT_FALSE(shared->pack());
+    EXPECT_EQ(shared->errorKind(), TableError::NeedsExclusive);
 }
 
 TEST_F(TableTest, ReadOnlyOpenReadsAndRefusesWrites)
