@@ -43,6 +43,24 @@ WageRow WageRow::fromRow(const FieldRow& row)
     return w;
 }
 
+std::vector<WageRow> sickPayRows(const FieldRow& nemdata)
+{
+    std::vector<WageRow> rows;
+    WageRow item = WageRow::fromRow(nemdata);
+    item.dhod = nemdata.num(u"HOD_CELKEM");
+    rows.push_back(item);
+    if (nemdata.logical(u"KARANTENA") && nemdata.logical(u"IZOLACKA")) {
+        WageRow isolation;
+        isolation.dprac = item.dprac;
+        isolation.dslm = slm::kIsolation;
+        isolation.datod = nemdata.date(u"IZ_OD");
+        isolation.datdo = nemdata.date(u"IZ_DO");
+        isolation.dcastka = nemdata.num(u"DCASTKA_IZ");
+        rows.push_back(isolation);
+    }
+    return rows;
+}
+
 PracRecord* WorkingRows::find(qint64 ccis)
 {
     auto it = rows.find(ccis);

@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <span>
+#include <vector>
 
 namespace dufo {
 
@@ -45,6 +46,11 @@ struct WageRow {
 
     static WageRow fromRow(const FieldRow& row);
 };
+
+// The rows of one sick-pay item of NEMDATA: the item with its paid hours HOD_CELKEM, and after
+// it, for an item of both quarantine and isolation, the isolation row 651 (IZ_OD, IZ_DO,
+// DCASTKA_IZ).
+std::vector<WageRow> sickPayRows(const FieldRow& nemdata);
 
 // The working records PRAC_V of a computation, by employee number.
 class WorkingRows {

@@ -223,3 +223,30 @@ TEST(ComponentSums, RowOfAnUnknownEmployee)
     EXPECT_FALSE(s.prac_v.find(2)->ve_stavu);
     EXPECT_EQ(s.prac_v.find(2)->S400, Decimal(700));
 }
+
+TEST(ComponentSums, SickPayItems)
+{
+    FieldRow item = FieldRow::ofTable(u"NEMDATA", {
+        {"DPRAC", 1}, {"DSLM", 641}, {"DATOD", Value(QDate(2025, 3, 3))},
+        {"DATDO", Value(QDate(2025, 3, 9))}, {"DCASTKA", Value(dec("1234.50"))},
+        {"HOD_CELKEM", 24}, {"DDNU", 7}});
+    std::vector<WageRow> rows = sickPayRows(item);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].dhod, Decimal(24));
+
+    item.set(u"KARANTENA", true);
+    item.set(u"IZOLACKA", true);
+    item.set(u"IZ_OD", QDate(2025, 3, 3));
+    item.set(u"IZ_DO", QDate(2025, 3, 5));
+    item.set(u"DCASTKA_IZ", 600);
+    rows = sickPayRows(item);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1].dslm, 651);
+    EXPECT_EQ(rows[1].dcastka, Decimal(600));
+
+    // The item counts as sickness; the isolation row is a benefit paid with the net pay.
+    Summing s;
+    PracRecord& r = s.sum(rows);
+    expectColumns(r, {{"dny_nem", "7"}, {"kcnemoc", "1234.50"}, {"pripl", "1834.50"},
+                      {"s641", "1234.50"}});
+}
