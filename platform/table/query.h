@@ -23,9 +23,9 @@
 //
 // Names. A field of the first source is named bare ("DPRAC") or with its alias; a field of a
 // joined source as "ALIAS.FIELD" (bare when no earlier source has that name). Names are
-// case-insensitive. Expressions (expression(), computed columns, join keys) use the same names and
-// the xBase syntax of dufo::expr; "M.NAME" reads the Variables given to the query. Values are passed
-// typed (conditions) or through Variables: never put into the text of an expression.
+// case-insensitive. Expressions (expression(), computed columns, join keys) use the same names
+// and the xBase syntax of dufo::expr; "M.NAME" reads the Variables given to the query. Values are
+// passed typed (conditions) or through Variables: never put into the text of an expression.
 //
 // Conditions. eq/ne/lt/le/gt/ge/between/in compare a field with typed values. Text compares
 // ignoring trailing blanks ("Novák" equals a padded "Novák   "); lt/le/gt/ge/between on text
@@ -33,7 +33,10 @@
 // missing join partner (or a .NULL. value) is false; isNull() tests for it. Conditions on fields
 // of the first source are tested on the stored record bytes before the row is decoded; eq, in and
 // between on a field that a tag of the first source indexes on its own (key = the bare field, no
-// FOR filter) read only the rows the tag lists. Top-level conditions are ANDed.
+// FOR filter) read only the rows the tag lists, unless it lists more than about 1/512 of the table
+// (then a scan is cheaper and the table is scanned). Top-level conditions are ANDed; each is tested
+// as soon as the sources it names are joined. Text "=" inside expression() follows the session's
+// exact setting (off for a query without a session).
 //
 // Columns. Without select() every field of the first source. col() copies a field with its type;
 // computed() gives a name and a type (C width, N width and decimals, D, L, ...) to an expression
@@ -70,8 +73,10 @@
 //
 // Result. into() creates a temporary result set in the query's session under the alias
 // (replacing a result set of that name, also when it is one of the sources) and makes it the
-// current work area, positioned on its first row. toTable() makes a free-standing temporary
-// table; forEach() and rows() hand the result rows over without a work area.
+// current work area, positioned on its first row; when the query fails after the old result set
+// was replaced, the alias is left free. toTable() makes a free-standing temporary table;
+// forEach() and rows() hand the result rows over without a work area (through a private table in
+// a memory-backed folder when the system has one).
 //
 // Errors: run functions return null / false / nullopt and set the error text (unknown names,
 // invalid expressions, a value too wide for its result column, table errors). Nothing throws.
@@ -125,6 +130,8 @@ using RowFunction = std::function<Value(const Row&)>;
 
 // --- sources --------------------------------------------------------------------------------
 
+// A source holds the table it names when it is made: build and run a query while the work areas
+// it names stay open.
 class Source {
 public:
     Source() = default;  // none (a query on it fails)
@@ -224,14 +231,30 @@ Column col(const QString& field);
 Column computed(const QString& name, char type, int width, int decimals, const QString& expression,
                 const expr::Variables* variables = nullptr);
 Column computed(const QString& name, char type, int width, int decimals, RowFunction function);
-// Aggregates of a field or an expression; default names SUM_<X>, MAX_<X>, MIN_<X>, AVG_<X>
-// (cut to 10), CNT and CNT_<X>.
-Column makeAggregate(Aggregate kind, const QString& operand, const expr::Variables* variables = nullptr);
-inline Column sum(const QString& x, const expr::Variables* v = nullptr) { return makeAggregate(Aggregate::Sum, x, v); }
-inline Column min(const QString& x, const expr::Variables* v = nullptr) { return makeAggregate(Aggregate::Min, x, v); }
-inline Column max(const QString& x, const expr::Variables* v = nullptr) { return makeAggregate(Aggregate::Max, x, v); }
-inline Column avg(const QString& x, const expr::Variables* v = nullptr) { return makeAggregate(Aggregate::Avg, x, v); }
-inline Column count(const QString& x = {}, const expr::Variables* v = nullptr) { return makeAggregate(Aggregate::Count, x, v); }
+// Aggregates of a field or an expression; default names SUM_<X>, MAX_<X>, MIN_<X>, AVG_<X>,
+// CNT_<X> (<X> the field, or the column's position for an expression; cut to 10) and CNT.
+Column makeAggregate(Aggregate kind, const QString& operand,
+                     const expr::Variables* variables = nullptr);
+inline Column sum(const QString& x, const expr::Variables* v = nullptr)
+{
+    return makeAggregate(Aggregate::Sum, x, v);
+}
+inline Column min(const QString& x, const expr::Variables* v = nullptr)
+{
+    return makeAggregate(Aggregate::Min, x, v);
+}
+inline Column max(const QString& x, const expr::Variables* v = nullptr)
+{
+    return makeAggregate(Aggregate::Max, x, v);
+}
+inline Column avg(const QString& x, const expr::Variables* v = nullptr)
+{
+    return makeAggregate(Aggregate::Avg, x, v);
+}
+inline Column count(const QString& x = {}, const expr::Variables* v = nullptr)
+{
+    return makeAggregate(Aggregate::Count, x, v);
+}
 
 // --- order and joins ------------------------------------------------------------------------
 
@@ -264,7 +287,10 @@ public:
     static Query from(Source source);
 
     Query& join(Source source, JoinOn on, JoinKind kind = JoinKind::Inner);
-    Query& leftJoin(Source source, JoinOn on) { return join(std::move(source), std::move(on), JoinKind::Left); }
+    Query& leftJoin(Source source, JoinOn on)
+    {
+        return join(std::move(source), std::move(on), JoinKind::Left);
+    }
     Query& where(Cond condition);  // ANDed with the conditions before
     Query& select(std::vector<Column> columns);
     Query& groupBy(const QStringList& names);
