@@ -2,6 +2,8 @@
 // killed at random moments; afterwards every tag agrees with the rows.
 #include "engine_test_support.h"
 
+#include <QFile>
+
 #include <csignal>
 #include <functional>
 #include <iostream>
@@ -53,7 +55,7 @@ std::vector<TagDef> tags()
 }
 
 constexpr int kProcs = 8;
-constexpr int kRows = 60;
+constexpr int kRows = 150;
 constexpr int kIncrements = 40;
 constexpr int kCounters = 4;
 
@@ -115,8 +117,40 @@ TEST_F(EngineProcessTest, EightProcessesAppendAndUpdateAndTheTagsAgree)
             return t->close() ? 0 : 8;
         }));
     }
+    // A reader walks a tag until the writers are done: keys ascend and every entry names its
+    // row's key (a row's KLIC never changes here).
+    const QString busy = dir.filePath("busy");
+    {
+        QFile f(busy);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const pid_t reader = forkChild([p, busy] {
+        auto t = Table::open(p);
+        if (!t)
+            return 2;
+        for (int pass = 0; pass < 5 || QFile::exists(busy); ++pass) {
+            auto o = t->order(u"KLIC");
+            if (!o)
+                return 3;
+            QByteArray prev, rec;
+            for (bool on = o->first(); on; on = o->next()) {
+                if (o->key() < prev)
+                    return 4;
+                prev = o->key();
+                if (!t->readRecord(o->recno(), rec))
+                    return 5;
+                if (t->keyOf(u"KLIC", o->recno(), rec) != o->key())
+                    return 6;
+            }
+            if (t->errorKind() != TableError::None)
+                return 7;
+        }
+        return 0;
+    });
     for (pid_t k : kids)
         EXPECT_EQ(waitChild(k), 0);
+    QFile::remove(busy);
+    EXPECT_EQ(waitChild(reader), 0);
 
     auto t = Table::open(p);
     ASSERT_TRUE(t);
