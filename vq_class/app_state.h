@@ -47,6 +47,8 @@ struct AppState {
     QDate uz_datum;
 
     int shared_datasession = 1;
+    // 1 once the payroll computation has shown its rule-of-four garnishment message.
+    int lcis_9999 = 0;
     QString xxheslo_pdf;
 
     // Error reports.

@@ -176,6 +176,19 @@ void vq_proc::oznam(const QString& text)
     dialogs().message({prepare(text), fmtext, ui::Icon::Information, ui::Buttons::Ok, ui::Answer::Ok});
 }
 
+ui::Answer vq_proc::zprava(const ui::MessageBox& box)
+{
+    return dialogs().message(box);
+}
+
+void vq_proc::wait(const QString& text, int ms)
+{
+    if (ms > 0)
+        dialogs().waitFor(text, ms);
+    else
+        dialogs().wait(text);
+}
+
 void vq_proc::registerSecret(const QString& secret)
 {
     if (!secret.isEmpty() && !secrets_.contains(secret))

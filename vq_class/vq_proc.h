@@ -68,6 +68,11 @@ public:
     // A null text asks "Sdělení nebylo specifikováno". The text goes through tx, then "#" breaks lines.
     bool jistota(const QString& text = QString(), bool yesDefault = false);
     void oznam(const QString& text = QString());
+    // A message box of the caller's own (its caption, icon and buttons), as every subsystem shows
+    // them; the text is shown as given.
+    ui::Answer zprava(const ui::MessageBox& box);
+    // The wait window: a text until cleared (empty text) or, with ms > 0, for that long.
+    void wait(const QString& text, int ms = 0);
 
     // --- the error and audit log
     // Appends the event entry to "chyby.!!!" in the start folder and a row to chyby.dbf when that

@@ -36,6 +36,12 @@ public:
     virtual Answer message(const MessageBox& box) = 0;
     // The wait window: a short text shown until cleared or replaced; an empty text clears it.
     virtual void wait(const QString& text) = 0;
+    // A wait text that clears itself after `ms` milliseconds.
+    virtual void waitFor(const QString& text, int ms)
+    {
+        Q_UNUSED(ms);
+        wait(text);
+    }
     // The progress window: title, a bar with a percentage and a line of text.
     virtual void progressStart(const QString& title) = 0;
     virtual void progress(int percent, const QString& text) = 0;

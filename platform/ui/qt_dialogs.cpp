@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
 #include <QVBoxLayout>
@@ -88,6 +89,16 @@ void QtDialogs::wait(const QString& text)
         wait_->move(parent_->mapToGlobal(QPoint(parent_->width() - wait_->width() - 20, 40)));
     wait_->show();
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void QtDialogs::waitFor(const QString& text, int ms)
+{
+    wait(text);
+    QPointer<QLabel> shown = wait_;
+    QTimer::singleShot(ms, shown, [shown, text] {
+        if (shown && shown->text() == text)
+            shown->hide();
+    });
 }
 
 void QtDialogs::progressStart(const QString& title)

@@ -18,6 +18,7 @@ public:
 
     Answer message(const MessageBox& box) override;
     void wait(const QString& text) override;
+    void waitFor(const QString& text, int ms) override;
     void progressStart(const QString& title) override;
     void progress(int percent, const QString& text) override;
     void progressEnd() override;
