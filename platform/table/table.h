@@ -33,7 +33,9 @@
 //   then skip the index entirely. The index is written with durable=false: a killed process
 //   leaves the page cache behind, and the dirty mark makes the next opener rebuild.
 //   Exclusive opens (and temporary result sets) take no index locks and batch: one write
-//   sequence from the first change to flush()/close(), so bulk appends cost only the tree work.
+//   sequence from the first change to flush()/close(). The keys of appended rows wait in memory
+//   and go into the trees (sorted, or by a bulk load when they are many) when anything reads a
+//   tag, another row changes, or at flush; unique tags check them there too.
 //   Read-only opens never write: a stale index there is an error for ordered access (record
 //   order still works).
 //
