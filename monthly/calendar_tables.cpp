@@ -1,0 +1,50 @@
+#include "monthly/calendar_tables.h"
+
+#include "platform/table/session.h"
+#include "vq_class/vq_proc.h"
+
+namespace dufo {
+
+namespace {
+
+Value fieldOf(WorkArea& area, QStringView name)
+{
+    const int f = area.fieldIndex(name);
+    if (f < 0)
+        return {};
+    return area.value(f).value_or(Value());
+}
+
+}  // namespace
+
+std::optional<Holidays> sessionHolidays(DataSession& session)
+{
+    WorkArea* dod = session.area(QStringLiteral("DOD"));
+    if (!dod)
+        return std::nullopt;
+    const qint64 dobdz = fieldOf(*dod, u"DOBDZ").integer();
+    return Holidays::fromSettings(static_cast<int>(dobdz), fieldOf(*dod, u"DSVAT").text());
+}
+
+int ptyp_dne(vq_proc& vq, const QDate& d)
+{
+    const std::optional<Holidays> company = sessionHolidays(vq.session());
+    return ptyp_dne(d, company ? &*company : nullptr);
+}
+
+int nem_pd(vq_proc& vq, int period, const QDate& d1, const QDate& d2)
+{
+    const std::optional<Holidays> company = sessionHolidays(vq.session());
+    return nem_pd(period, d1, d2, company ? &*company : nullptr);
+}
+
+int obdobi(vq_proc& vq, const Value& v)
+{
+    if (const std::optional<int> period = obdobi(v))
+        return *period;
+    vq.oznam(obdobiErrorText());
+    vq.chyba(0, obdobiErrorText(), QStringLiteral("OBDOBI"));
+    return 0;
+}
+
+}  // namespace dufo

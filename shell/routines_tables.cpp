@@ -1,0 +1,276 @@
+#include "shell/routines_tables.h"
+
+#include "monthly/calendar_tables.h"
+#include "platform/table/session.h"
+#include "shell/child_credit.h"
+#include "shell/texts.h"
+#include "vq_class/vq_proc.h"
+
+namespace dufo {
+
+namespace {
+
+// The fields of one work area as one routine reads them: a missing area or field is logged
+// (once per name) and reads as the empty value.
+class Fields {
+public:
+    Fields(vq_proc& vq, WorkArea* area, QString routine) : vq_(vq), area_(area), routine_(std::move(routine)) {}
+
+    // The area of `alias` in the current data session; its absence is logged.
+    static Fields ofAlias(vq_proc& vq, const QString& alias, const QString& routine)
+    {
+        WorkArea* a = vq.session().area(alias);
+        if (!a)
+            vq.chyba(13, QStringLiteral("Alias %1 nebyl nalezen.").arg(alias), routine);
+        return Fields(vq, a, routine);
+    }
+    // The selected work area of the current data session; none is logged.
+    static Fields ofSelected(vq_proc& vq, const QString& routine)
+    {
+        WorkArea* a = vq.session().current();
+        if (!a)
+            vq.chyba(52, QStringLiteral("V aktuální pracovní oblasti není otevřena žádná tabulka."), routine);
+        return Fields(vq, a, routine);
+    }
+
+    WorkArea* area() const { return area_; }
+    explicit operator bool() const { return area_ != nullptr; }
+
+    Value get(QStringView name)
+    {
+        if (!area_)
+            return {};
+        const int f = area_->fieldIndex(name);
+        if (f < 0) {
+            const QString n = name.toString().toUpper();
+            if (!missing_.contains(n)) {
+                missing_ << n;
+                vq_.chyba(12, QStringLiteral("Proměnná %1 nebyla nalezena.").arg(n), routine_);
+            }
+            return {};
+        }
+        return area_->value(f).value_or(Value());
+    }
+    int integer(QStringView name) { return static_cast<int>(get(name).integer()); }
+    Decimal number(QStringView name) { return get(name).number(); }
+    QString text(QStringView name) { return get(name).text(); }
+    QDate date(QStringView name) { return get(name).date(); }
+    bool logical(QStringView name) { return get(name).logical(); }
+
+private:
+    vq_proc& vq_;
+    WorkArea* area_;
+    QString routine_;
+    QStringList missing_;
+};
+
+QString monthField(const char* prefix, int month)
+{
+    return QString::fromLatin1(prefix) + QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
+}
+
+// Opens `alias` through use when the current data session does not have it; the selection is
+// what use leaves (the opened table).
+WorkArea* openedArea(vq_proc& vq, const QString& alias)
+{
+    if (WorkArea* a = vq.session().area(alias))
+        return a;
+    if (!vq.use(alias, alias))
+        return nullptr;
+    return vq.session().area(alias);
+}
+
+// LTYP, LSKU and JEDNOTKA of the first row of SLM (not deleted) whose LCIS is `component`,
+// read from the file without moving SLM's pointer.
+ComponentText componentText(vq_proc& vq, int component)
+{
+    ComponentText c;
+    WorkArea* slm = vq.session().area(QStringLiteral("SLM"));
+    if (!slm) {
+        vq.chyba(13, QStringLiteral("Alias SLM nebyl nalezen."), QStringLiteral("VYPLTEXT"));
+        return c;
+    }
+    Table& t = slm->table();
+    const int lcis = t.fieldIndex(u"LCIS");
+    const int ltyp = t.fieldIndex(u"LTYP");
+    const int lsku = t.fieldIndex(u"LSKU");
+    const int jednotka = t.fieldIndex(u"JEDNOTKA");
+    if (lcis < 0 || t.recordCount() == 0)
+        return c;
+    t.scan(1, 0, [&](std::uint32_t, QByteArrayView record) {
+        if (!record.isEmpty() && record.at(0) == '*')
+            return true;
+        const auto key = t.value(record, lcis);
+        if (!key || key->integer() != component)
+            return true;
+        if (ltyp >= 0)
+            c.ltyp = t.value(record, ltyp).value_or(Value()).text();
+        if (lsku >= 0)
+            c.lsku = static_cast<int>(t.value(record, lsku).value_or(Value()).integer());
+        if (jednotka >= 0)
+            c.jednotka = t.value(record, jednotka).value_or(Value()).text();
+        return false;
+    });
+    return c;
+}
+
+}  // namespace
+
+int pdnu(vq_proc& vq, const QDate& first, const QDate& last, int type)
+{
+    const std::optional<Holidays> company = sessionHolidays(vq.session());
+    return pdnu(first, last, type, company ? &*company : nullptr);
+}
+
+bool psvatek(vq_proc& vq, const QDate& d)
+{
+    return ptyp_dne(vq, d) == kHolidayDay;
+}
+
+WorkingDays workingDays(vq_proc& vq)
+{
+    Fields dod = Fields::ofAlias(vq, QStringLiteral("DOD"), QStringLiteral("POCDNU"));
+    return {dod.integer(u"DNUM"), dod.integer(u"DNUS")};
+}
+
+int pocdnu(vq_proc& vq)
+{
+    return pocdnu(workingDays(vq));
+}
+
+QString pocdnu_text(vq_proc& vq)
+{
+    return pocdnu_text(workingDays(vq));
+}
+
+bool podminka(vq_proc& vq, const QDate& first, const QDate& last)
+{
+    Fields row = Fields::ofSelected(vq, QStringLiteral("PODMINKA"));
+    if (!row)
+        return false;
+    EmployeeDates e;
+    e.cpom = row.integer(u"CPOM");
+    e.cvyr = row.logical(u"CVYR");
+    e.cdatz = row.date(u"CDATZ");
+    e.cdatk = row.date(u"CDATK");
+    return podminka(e, first, last);
+}
+
+QString vypltext(vq_proc& vq, std::optional<int> pocetDnum)
+{
+    Fields row = Fields::ofSelected(vq, QStringLiteral("VYPLTEXT"));
+    if (!row)
+        return {};
+    PayRowText pay;
+    pay.dslm = row.integer(u"DSLM");
+    pay.ddnu = row.number(u"DDNU");
+    pay.dhod = row.number(u"DHOD");
+    pay.dcena = row.number(u"DCENA");
+    pay.dproc = row.number(u"DPROC");
+    pay.dsru = row.text(u"DSRU");
+    pay.dsrs = row.get(u"DSRS").integer();
+    pay.datod = row.date(u"DATOD");
+    pay.datdo = row.date(u"DATDO");
+    const ComponentText component = componentText(vq, pay.dslm);
+    int days = 0;
+    if (pocetDnum)
+        days = *pocetDnum;
+    else
+        days = Fields::ofAlias(vq, QStringLiteral("DOD"), QStringLiteral("VYPLTEXT")).integer(u"DNUM");
+    return vypltext(pay, component, days);
+}
+
+std::optional<Decimal> prepoc_dan_zv(vq_proc& vq, qint64 employee, int period)
+{
+    const QString routine = QStringLiteral("PREPOC_DAN_ZV");
+    WorkArea* dodArea = openedArea(vq, QStringLiteral("DOD"));
+    if (!dodArea)
+        return std::nullopt;
+    Fields dod(vq, dodArea, routine);
+    const ChildCreditRates rates{dod.number(u"DZV_DITE1"), dod.number(u"DZV_DITE2"), dod.number(u"DZV_DITE3")};
+
+    WorkArea* deti = openedArea(vq, QStringLiteral("DETI"));
+    if (!deti)
+        return std::nullopt;
+    DataSession& s = vq.session();
+    s.select(deti->slot());
+    Fields row(vq, deti, routine);
+
+    const int month = period % 100;
+    const bool monthColumns = month >= 1 && month <= 12;
+    const auto m = static_cast<size_t>(monthColumns ? month - 1 : 0);
+    const QString por = monthColumns ? monthField("POR", month) : QString();
+    const QString ztpp = monthColumns ? monthField("ZTPP", month) : QString();
+
+    Decimal total;
+    bool ok = true;
+    for (deti->goTop(); !deti->eof();) {
+        const bool deleted = deti->isDeleted().value_or(false);
+        if (!deleted && row.get(u"DCIS").integer() == employee && !row.logical(u"DMANZ")) {
+            ChildRow child;
+            child.dood = row.integer(u"DOOD");
+            child.dodo = row.integer(u"DODO");
+            child.poradi = row.integer(u"PORADI");
+            child.ztpp = row.logical(u"ZTPP");
+            child.dcastka = row.number(u"DCASTKA");
+            if (monthColumns) {
+                child.por[m] = row.integer(por);
+                child.ztppMonth[m] = row.logical(ztpp);
+            }
+            const ChildRow before = child;
+            total += prepoc_dan_zv(rates, period, std::span<ChildRow>(&child, 1));
+
+            FieldValues changes;
+            auto change = [&](const QString& name, const Value& v) {
+                const int f = deti->fieldIndex(name);
+                if (f >= 0)
+                    changes.emplace_back(f, v);
+            };
+            if (child.dcastka != before.dcastka)
+                change(QStringLiteral("DCASTKA"), child.dcastka);
+            if (monthColumns && child.por[m] != before.por[m])
+                change(por, child.por[m]);
+            if (monthColumns && child.ztppMonth[m] != before.ztppMonth[m])
+                change(ztpp, child.ztppMonth[m]);
+            if (!changes.empty() && !deti->replace(changes)) {
+                vq.chyba(109, deti->lastError(), routine);
+                ok = false;
+            }
+        }
+        if (!deti->skip(1)) {
+            vq.chyba(109, deti->lastError(), routine);
+            ok = false;
+            break;
+        }
+    }
+    if (!ok)
+        return std::nullopt;
+    return total;
+}
+
+std::optional<Decimal> storeChildCredit(vq_proc& vq, int period)
+{
+    const QString routine = QStringLiteral("PREPOC_DAN_ZV");
+    Fields prac = Fields::ofAlias(vq, QStringLiteral("PRAC"), routine);
+    if (!prac)
+        return std::nullopt;
+    const qint64 employee = prac.get(u"CCIS").integer();
+    const bool claims = prac.integer(u"CZDAN") == 0 && !prac.logical(u"CPOM_SD");
+    Decimal credit;
+    if (claims) {
+        const std::optional<Decimal> computed = prepoc_dan_zv(vq, employee, period);
+        if (!computed)
+            return std::nullopt;
+        credit = *computed;
+    }
+    WorkArea* a = prac.area();
+    if (prac.number(u"CDAN_ZV") != credit) {
+        if (!a->replace(u"CDAN_ZV", credit)) {
+            vq.chyba(109, a->lastError(), routine);
+            return std::nullopt;
+        }
+    }
+    return credit;
+}
+
+}  // namespace dufo

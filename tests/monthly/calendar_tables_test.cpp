@@ -1,0 +1,96 @@
+#include "monthly/calendar_tables.h"
+
+#include "platform/codepage/codepage.h"
+#include "platform/table/session.h"
+#include "vq_class/app_state.h"
+#include "vq_class/vq_proc.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace dufo;
+
+namespace {
+
+const QString kHolidays2025 = QStringLiteral("0101,1804,2104,0105,0805,0507,0607,2809,2810,1711,2412,2512,2612");
+
+QDate d(int day, int month, int year)
+{
+    return QDate(year, month, day);
+}
+
+struct SessionCalendar : ::testing::Test {
+    QTemporaryDir dir;
+    ui::ScriptedDialogs dialogs;
+    AppState app;
+
+    void SetUp() override
+    {
+        app.startFolder = dir.path();
+        app.dialogs = &dialogs;
+    }
+    // DOD as a result set of the session with the two fields the calendar reads.
+    void openDod(DataSession& s, int dobdz, const QString& dsvat)
+    {
+        WorkArea* dod = s.createCursor(QStringLiteral("DOD"), {{QStringLiteral("DOBDZ"), 'N', 6, 0},
+                                                               {QStringLiteral("DSVAT"), 'C', 80, 0}});
+        ASSERT_TRUE(dod);
+        ASSERT_TRUE(dod->append({{0, Decimal(dobdz)}, {1, dsvat}}));
+    }
+    QString log() const
+    {
+        QFile f(QDir(dir.path()).filePath(QStringLiteral("chyby.!!!")));
+        return f.open(QIODevice::ReadOnly) ? decode(f.readAll(), CodePage::Windows1250) : QString();
+    }
+};
+
+}  // namespace
+
+TEST_F(SessionCalendar, TheCompanyListRulesItsYearInTheSessionWhereDodIsOpen)
+{
+    DataSession& first = app.vq->session();
+    openDod(first, 202505, QStringLiteral("0101,1804,2104,0105,0507,0607,2809,2810,1711,2412,2512,2612"));  // no 8 May
+
+    struct Case { QDate date; int withDod; int withoutDod; };
+    const Case cases[] = {
+        {d(18, 4, 2025), kHolidayDay, kHolidayDay},
+        {d(8, 5, 2025), kWorkingDay, kHolidayDay},   // the company list, not the built-in one
+        {d(29, 3, 2024), kHolidayDay, kHolidayDay},  // another year: built-in
+        {d(28, 9, 2024), kWeekendDay, kWeekendDay},
+    };
+    DataSession& other = app.sessions->create();
+    for (const Case& c : cases) {
+        ASSERT_TRUE(app.vq->nastavds(Value(1)));
+        EXPECT_EQ(ptyp_dne(*app.vq, c.date), c.withDod) << c.date.toString().toStdString();
+        ASSERT_TRUE(app.vq->nastavds(Value(other.id())));
+        EXPECT_EQ(ptyp_dne(*app.vq, c.date), c.withoutDod) << c.date.toString().toStdString();
+    }
+
+    // an empty list makes no weekday of the open year a holiday
+    ASSERT_TRUE(app.vq->nastavds(Value(1)));
+    openDod(first, 202505, QString());
+    EXPECT_EQ(ptyp_dne(*app.vq, d(18, 4, 2025)), kWorkingDay);
+    EXPECT_EQ(nem_pd(*app.vq, 202505, QDate(), QDate()), 22);
+    openDod(first, 202505, kHolidays2025);
+    EXPECT_EQ(nem_pd(*app.vq, 202505, QDate(), QDate()), 20);
+    EXPECT_EQ(nem_pd(*app.vq, 202505, d(12, 5, 2025), QDate()), 15);
+    EXPECT_EQ(nem_pd(*app.vq, 202505, d(1, 6, 2025), QDate()), 0);
+}
+
+TEST_F(SessionCalendar, ObdobiOfANonDateIsShownAndLoggedWithNumberZero)
+{
+    EXPECT_EQ(obdobi(*app.vq, Value(d(15, 3, 2025))), 202503);
+    EXPECT_EQ(obdobi(*app.vq, Value(QDate())), 0);
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    EXPECT_TRUE(log().isEmpty());
+
+    EXPECT_EQ(obdobi(*app.vq, Value(42)), 0);
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(dialogs.lastText(), QStringLiteral("Chyba v použití funkce OBDOBI."));
+    EXPECT_EQ(dialogs.messages()[0].box.icon, ui::Icon::Information);
+    EXPECT_TRUE(dialogs.errors().isEmpty());
+    EXPECT_TRUE(log().contains(QStringLiteral("Chyba:    0 - Chyba v použití funkce OBDOBI. PROGRAM: OBDOBI")))
+        << log().toStdString();
+}
