@@ -2,9 +2,10 @@
 //
 //   bench_table [--rows N] [--seeks N] [--replaces N] [--dir FOLDER] [--quick]
 //               [--engine-only | --sqlite-only] [--phases append,seek,scan,replace,cold]
-//               [--queries-only]
+//               [--queries-only] [--repeat N]
 // --phases runs only those engine steps (on the table a run with the same --dir left);
 // --queries-only runs only the query comparison, on the files a full run left in --dir.
+// --repeat N runs both sides N times (alternating which goes first) and prints the medians.
 // --quick is a smoke run (20,000 rows, 2,000 seeks and replaces).
 #include "bench/table_bench.h"
 
@@ -12,7 +13,9 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 #include <memory>
 
 using namespace dufo::bench;
@@ -39,6 +42,23 @@ void single(const char* side, const Figures& f, const Config& c)
     std::printf("  scan     %10.3f s\n", f.scan);
     std::printf("  replace  %10.3f s  (%.2f us per row)\n", f.replace, f.replace / c.replaces * 1e6);
     std::printf("  cold     %10.6f s  (process %.3f s)\n", f.coldOpenSeek, f.coldProcess);
+}
+
+// The median of each figure over the rounds (the checks are the same in every round).
+Figures median(std::vector<Figures> all)
+{
+    Figures out = all.front();
+    auto pick = [&](double Figures::*field) {
+        std::vector<double> v;
+        for (const Figures& f : all)
+            v.push_back(f.*field);
+        std::sort(v.begin(), v.end());
+        out.*field = v[v.size() / 2];
+    };
+    for (double Figures::*field : {&Figures::append, &Figures::seek, &Figures::scan, &Figures::replace,
+                                   &Figures::coldOpenSeek, &Figures::coldProcess})
+        pick(field);
+    return out;
 }
 
 bool checksAgree(const Figures& a, const Figures& b)
@@ -76,6 +96,7 @@ int main(int argc, char** argv)
     Config c;
     c.self = app.applicationFilePath();
     bool queriesOnly = false;
+    int repeat = 1;
     for (int i = 1; i < args.size(); ++i) {
         const QString& a = args[i];
         auto next = [&]() { return i + 1 < args.size() ? args[++i] : QString(); };
@@ -93,6 +114,8 @@ int main(int argc, char** argv)
             c.replaces = 2000;
         } else if (a == u"--phases")
             c.phases = next().split(u',', Qt::SkipEmptyParts);
+        else if (a == u"--repeat")
+            repeat = std::max(1, next().toInt());
         else if (a == u"--queries-only")
             queriesOnly = true;
         else if (a == u"--engine-only")
@@ -102,7 +125,7 @@ int main(int argc, char** argv)
         else {
             std::fprintf(stderr,
                          "usage: %s [--rows N] [--seeks N] [--replaces N] [--dir FOLDER] "
-                         "[--quick] [--engine-only|--sqlite-only] [--phases LIST] [--queries-only]\n",
+                         "[--quick] [--engine-only|--sqlite-only] [--phases LIST] [--queries-only] [--repeat N]\n",
                          argv[0]);
             return 2;
         }
@@ -132,21 +155,31 @@ int main(int argc, char** argv)
     if (queriesOnly)  // on the files a run with --dir left there
         return runQueries(c, source) ? 0 : 1;
 
-    Figures engine, sqlite;
-    if (c.engine) {
-        engine = runEngine(c, source);
-        if (!engine.error.isEmpty()) {
-            std::printf("engine: %s\n", qPrintable(engine.error));
-            return 1;
+    // Each round runs both sides, the one that goes first alternating, and the figures are the
+    // medians over the rounds (the machine's load changes between the sides otherwise).
+    std::vector<Figures> engines, sqlites;
+    for (int round = 0; round < repeat; ++round) {
+        for (int side = 0; side < 2; ++side) {
+            const bool engineNow = (side == 0) == (round % 2 == 0);
+            if (engineNow && c.engine) {
+                engines.push_back(runEngine(c, source));
+                if (!engines.back().error.isEmpty()) {
+                    std::printf("engine: %s\n", qPrintable(engines.back().error));
+                    return 1;
+                }
+            } else if (!engineNow && c.sqlite) {
+                sqlites.push_back(runSqlite(c, source));
+                if (!sqlites.back().error.isEmpty()) {
+                    std::printf("SQLite: %s\n", qPrintable(sqlites.back().error));
+                    return 1;
+                }
+            }
         }
     }
-    if (c.sqlite) {
-        sqlite = runSqlite(c, source);
-        if (!sqlite.error.isEmpty()) {
-            std::printf("SQLite: %s\n", qPrintable(sqlite.error));
-            return 1;
-        }
-    }
+    const Figures engine = c.engine ? median(engines) : Figures{};
+    const Figures sqlite = c.sqlite ? median(sqlites) : Figures{};
+    if (repeat > 1)
+        std::printf("medians of %d rounds\n", repeat);
     if (!(c.engine && c.sqlite)) {
         single(c.engine ? "engine" : "SQLite", c.engine ? engine : sqlite, c);
         return 0;
