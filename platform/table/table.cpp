@@ -260,6 +260,9 @@ bool Table::flush()
         return d.failDbf();
     if (!d.materialize())
         return false;
+    // Rows appended past the tags (through file()): the index is made again.
+    if (d.index.isOpen() && d.indexUsable && d.dbf->recordCount() != d.indexedCount)
+        return d.rebuild();
     if (d.batchOpen && d.index.isOpen()) {
         if (d.indexUsable && !d.index.setStamp(d.expectedStamp()))
             return d.failIndex(QStringLiteral("index stamp"));
@@ -602,6 +605,8 @@ std::optional<std::uint32_t> Table::Impl::writeRow(std::uint32_t recno, QByteArr
         result = target;
         lastRecord = newRec;
         lastRecno = target;
+        if (recno == 0)
+            indexedCount = target;
         if (!indexUsable)
             return;
         if (deferred) {

@@ -97,6 +97,7 @@ struct Table::Impl {
     bool marked = false;       // shared: the dirty mark is set in this write sequence
     bool tableLockChecked = false;  // the table lock is held and the index was looked at since
     std::size_t pendingBytes = 0;
+    std::uint32_t indexedCount = 0;  // exclusive: the rows the tags cover
     int rebuilds = 0;
     std::uint64_t tableStamp = 0;  // the table file's stamp (changes only in exclusive work)
     QStringList warnings;         // tags skipped at a rebuild, rows whose key failed

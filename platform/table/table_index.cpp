@@ -243,6 +243,7 @@ bool Table::Impl::checkIndex(bool writeLocked, bool* needRebuild)
         return false;
     verified = true;
     verifiedCounter = index.changeCounter();
+    indexedCount = dbf->recordCount();
     return true;
 }
 
@@ -438,6 +439,7 @@ bool Table::Impl::buildTags(const std::vector<TagDef>& defs)
     }
     tags = std::move(built);
     indexUsable = true;
+    indexedCount = dbf->recordCount();
     if (!flushIndexNow())
         return false;
     ++epoch;
@@ -470,6 +472,7 @@ bool Table::Impl::ensureIndexFile()
     index.setDurable(false);
     tags.clear();
     indexUsable = true;
+    indexedCount = dbf->recordCount();
     ++epoch;
     return flushIndexNow();
 }

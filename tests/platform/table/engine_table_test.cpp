@@ -255,6 +255,19 @@ TEST_F(TableTest, StaleOrMissingIndexIsRebuiltOnOpen)
         EXPECT_EQ(expectTagsAgree(*t), 5);
     }
 
+    // Past the tags in an exclusive open of the engine itself.
+    {
+        TableOptions ex;
+        ex.share = ShareMode::Exclusive;
+        auto t = Table::open(path(), ex);
+        ASSERT_TRUE(t);
+        ASSERT_TRUE(t->append({{0, num(40)}, {1, Value("Engine")}}));
+        ASSERT_TRUE(t->file().append({{0, num(41)}, {1, Value("Bypass")}}));
+        ASSERT_TRUE(t->flush());
+        EXPECT_EQ(t->rebuildCount(), 1);
+        EXPECT_EQ(expectTagsAgree(*t), 5);
+    }
+
     // Missing, and garbage: rebuilt from the definitions the caller knows.
     for (bool garbage : {false, true}) {
         SCOPED_TRACE(garbage ? "garbage" : "missing");
