@@ -29,8 +29,9 @@
 //   sequence (refresh table and index, check, beginWrite, change the row and the tags, set the
 //   stamp, flush) and a read lock around every index navigation step (refresh, check, step). The
 //   locks are never held between calls. createTag, dropTag and reindex take the table lock too,
-//   so that an opening holding the table lock knows the tags: its changes of fields no tag reads
-//   then skip the index entirely. The index is written with durable=false: a killed process
+//   so that an opening holding the table lock knows the tags and the index cannot change under
+//   it: its reads of the index then take no index lock, and its changes of fields no tag reads
+//   skip the index entirely. The index is written with durable=false: a killed process
 //   leaves the page cache behind, and the dirty mark makes the next opener rebuild.
 //   Exclusive opens (and temporary result sets) take no index locks and batch: one write
 //   sequence from the first change to flush()/close(). The keys of appended rows wait in memory

@@ -535,6 +535,10 @@ bool Table::Impl::beginRead()
     }
     if (lockDepth > 0)
         return true;  // inside a write sequence: checked there
+    // Under a checked table lock nobody else writes the table or the index (writers need row
+    // locks, tag changes the table lock, and a matching index gives no one cause to rebuild).
+    if (tableLockChecked && dbf->isTableLocked() && index.isOpen() && indexUsable)
+        return true;
     if (lockFd < 0) {
         if (!QFileInfo::exists(indexPath))
             return true;  // no index: record order only
