@@ -150,6 +150,12 @@ struct CompanySettings {
     // DSVA, DPREN and the DNAHO list (a 0 names nothing).
     bool isPaidAbsence(int component) const;
     bool isOvertime(int component) const { return dpres.contains(component); }
+    // Whether the amount of `component` is the trade-union percent of the net pay: it is ODB_SLM,
+    // which is not 0, and ODB_PROC is not 0.
+    bool isUnionPercent(int component) const
+    {
+        return odb_slm != 0 && component == odb_slm && !odb_proc.isZero();
+    }
 
     // Variable symbol of a net-pay payment in `period`: with DVYPL_VST 2 the prefix times 10000
     // plus the period's last four digits (the year's last two and the month); otherwise the

@@ -78,9 +78,9 @@ Denominations Denominations::yearlyCleanup() const
     return d;
 }
 
-QList<Denominations::Piece> Denominations::breakdown(const Decimal& amount, Decimal* rest) const
+QList<Denominations::Taken> Denominations::breakdown(const Decimal& amount, Decimal* rest) const
 {
-    QList<Piece> pieces;
+    QList<Taken> parts;
     Decimal left = amount.isNegative() ? Decimal() : amount;
     for (const Decimal& value : slot) {
         if (value.sign() <= 0 || left < value)
@@ -92,11 +92,11 @@ QList<Denominations::Piece> Denominations::breakdown(const Decimal& amount, Deci
         if (taken.sign() <= 0)
             continue;
         left -= taken * value;
-        pieces.append({value, taken.toInt64()});
+        parts.append({value, taken.toInt64()});
     }
     if (rest)
         *rest = amount.isNegative() ? amount : left;
-    return pieces;
+    return parts;
 }
 
 }  // namespace dufo

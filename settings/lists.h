@@ -45,7 +45,7 @@ struct Denominations {
     // is not a whole number cleared to 0.
     Denominations yearlyCleanup() const;
 
-    struct Piece {
+    struct Taken {
         Decimal value;
         qint64 count = 0;
     };
@@ -53,7 +53,7 @@ struct Denominations {
     // each denomination taken as many times as it fits into what is left. Only denominations
     // taken at least once are listed; `rest` (when given) gets what no denomination covers.
     // A negative amount breaks down to nothing.
-    QList<Piece> breakdown(const Decimal& amount, Decimal* rest = nullptr) const;
+    QList<Taken> breakdown(const Decimal& amount, Decimal* rest = nullptr) const;
 };
 
 }  // namespace dufo

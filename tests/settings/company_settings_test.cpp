@@ -179,6 +179,23 @@ TEST(CompanySettingsRules, PaidAbsenceRoles)
     EXPECT_FALSE(s.isPaidAbsence(0));   // DDOVP and DPREN at 0 name nothing
 }
 
+TEST(CompanySettingsRules, TradeUnionPercent)
+{
+    struct Case { int odbSlm; const char* odbProc; int component; bool percent; };
+    const Case cases[] = {
+        {750, "1.00", 750, true},
+        {750, "0", 750, false},     // no percent: the amount as entered
+        {0, "1.00", 0, false},      // ODB_SLM 0 switches it off whatever ODB_PROC holds
+        {750, "1.00", 751, false},
+    };
+    for (const Case& c : cases) {
+        CompanySettings s;
+        s.odb_slm = c.odbSlm;
+        s.odb_proc = *Decimal::parse(QString::fromLatin1(c.odbProc));
+        EXPECT_EQ(s.isUnionPercent(c.component), c.percent) << c.odbSlm << " " << c.odbProc;
+    }
+}
+
 TEST(CompanySettingsRules, VariableSymbolOfNetPay)
 {
     struct Case { int vst; qint64 prefix; int period; qint64 expected; };
@@ -233,13 +250,13 @@ TEST_F(CompanyFolder, DenominationsAndTheCashBreakdown)
 
     // the 0 in the middle is skipped
     Decimal rest;
-    const auto pieces = d->breakdown(Decimal::fromMantissa(26075, 2), &rest);
-    ASSERT_EQ(pieces.size(), 3);
-    EXPECT_EQ(pieces[0].value, Decimal(100));
-    EXPECT_EQ(pieces[0].count, 2);
-    EXPECT_EQ(pieces[1].count, 3);
-    EXPECT_EQ(pieces[2].value, Decimal::fromMantissa(50, 2));
-    EXPECT_EQ(pieces[2].count, 1);
+    const auto parts = d->breakdown(Decimal::fromMantissa(26075, 2), &rest);
+    ASSERT_EQ(parts.size(), 3);
+    EXPECT_EQ(parts[0].value, Decimal(100));
+    EXPECT_EQ(parts[0].count, 2);
+    EXPECT_EQ(parts[1].count, 3);
+    EXPECT_EQ(parts[2].value, Decimal::fromMantissa(50, 2));
+    EXPECT_EQ(parts[2].count, 1);
     EXPECT_EQ(rest, Decimal::fromMantissa(25, 2));
 
     // the yearly program clears a denomination that is not whole, and fills an empty list
