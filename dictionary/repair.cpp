@@ -180,13 +180,20 @@ bool reindexLookedUp(vq_proc& vq, bool* failed)
 
 // Copies the rows of the open table into a new scratch table in the work folder; the scratch
 // path, or empty when no copy could be made.
-QString makeScratchCopy(AppState& app, Table& t)
+// A name for a scratch table in the work folder, unique to this process; empty without a work folder.
+QString scratchPath(AppState& app)
 {
     const QString work = repairWorkFolder(app);
     if (work.isEmpty())
         return {};
-    const QString scratch = QDir(work).filePath(QString::fromLatin1(SCRATCH_TABLE_BASE) + rt::uniqueName()
-                                                + QStringLiteral(".dbf"));
+    return QDir(work).filePath(QString::fromLatin1(SCRATCH_TABLE_BASE) + rt::uniqueName() + QStringLiteral(".dbf"));
+}
+
+QString makeScratchCopy(AppState& app, Table& t)
+{
+    const QString scratch = scratchPath(app);
+    if (scratch.isEmpty())
+        return {};
     CopyOptions o;
     o.format = DbfFormat::Visual;
     o.replace = true;
@@ -310,9 +317,12 @@ RepairResult oprstruResult(vq_proc& vq, const QString& key)
             vq.chyba(kCannotWrite, t.lastError(), kProgram + QStringLiteral("/") + alias);
 
         waitText(vq, QStringLiteral(" Opravuji soubor ") + path);
+        // The original stays whole until the re-created table is complete: the rows go to the
+        // scratch copy, from it into a second scratch table of the new structure, and that one
+        // replaces the original in one staged step (a crash before it leaves the original as it
+        // was, after it the new table).
         const QString scratch = packFailed ? QString() : makeScratchCopy(app, t);
         const QString tableFile = t.path();
-        closeArea(vq, alias);
 
         std::unique_ptr<DbfFile> copy;
         if (!scratch.isEmpty()) {
@@ -323,20 +333,32 @@ RepairResult oprstruResult(vq_proc& vq, const QString& key)
         }
         if (copy) {
             QString why;
-            TableCreateOptions co;
-            co.share = ShareMode::Exclusive;
+            const QString rebuilt = scratchPath(app);
+            CreateOptions co;
+            co.format = DbfFormat::Visual;
             co.replace = true;
-            co.alias = alias;
-            std::unique_ptr<Table> fresh = Table::create(tableFile, newFields, co, &why);
+            std::unique_ptr<DbfFile> fresh = rebuilt.isEmpty() ? nullptr : DbfFile::create(rebuilt, newFields, co, &why);
             std::optional<std::uint32_t> moved;
             if (fresh) {
-                moved = appendByName(fresh->file(), *copy, &why);
-                if (!fresh->close() && moved) {
+                moved = appendByName(*fresh, *copy, &why);
+                if (moved && !fresh->flush()) {
                     moved.reset();
                     why = fresh->lastError();
                 }
             }
+            closeArea(vq, alias);
+            bool replaced = false;
             if (fresh && moved) {
+                CopyOptions over;
+                over.replace = true;
+                replaced = fresh->copyTo(tableFile, over);
+                if (!replaced)
+                    why = fresh->lastError();
+            }
+            fresh.reset();
+            if (!rebuilt.isEmpty())
+                removeScratch(rebuilt);
+            if (replaced) {
                 bool hasMemo = false;
                 for (const FieldDef& f : newFields)
                     hasMemo = hasMemo || f.type == 'M';
@@ -344,16 +366,13 @@ RepairResult oprstruResult(vq_proc& vq, const QString& key)
                     removeStaleMemo(tableFile);
                 result = RepairResult::Repaired;
             } else {
-                fresh.reset();
                 vq.chyba(kCannotCreate, why, kProgram + QStringLiteral("/") + alias);
-                CopyOptions back;
-                back.replace = true;
-                copy->copyTo(tableFile, back);
                 vq.oznam(QStringLiteral("Nenašel jsem popis struktury souboru ") + path);
                 result = RepairResult::NotRepaired;
             }
             copy.reset();
         } else {
+            closeArea(vq, alias);
             vq.oznam(QStringLiteral("Nemohu opravit strukturu souboru ") + path);
             result = RepairResult::NotRepaired;
         }

@@ -5,6 +5,10 @@
 #include "dictionary/repair_data.h"
 #include "repair_fixture.h"
 
+#include <QElapsedTimer>
+#include <csignal>
+#include <random>
+
 using namespace dufo;
 using namespace dufo::test;
 
@@ -181,4 +185,51 @@ TEST_F(RepairTable, LookupFillsTheEntryOfTheServiceObject)
     EXPECT_EQ(vq().f_alias, QStringLiteral("NEZNAMY"));
     EXPECT_TRUE(vq().f_path.isEmpty());
     EXPECT_TRUE(QDir(app.ccfcis).entryList(QDir::Files).isEmpty());
+}
+
+// A repair killed at any moment leaves the table whole: the old structure with every row, or the
+// new one with every row.
+TEST_F(RepairTable, KilledRepairNeverLosesRows)
+{
+    constexpr int kRows = 3000;
+    const QList<FieldDef> older{{QStringLiteral("SCIS"), 'N', 3, 0}, {QStringLiteral("SNAZ"), 'C', 10, 0},
+                                {QStringLiteral("STARE"), 'C', 5, 0}};
+    QList<QMap<QString, Value>> rows;
+    for (int i = 1; i <= kRows; ++i)
+        rows.append({{"SCIS", Decimal(i % 1000)}, {"SNAZ", QStringLiteral("S%1").arg(i)}});
+    // A child runs the repair; killAfterUs < 0 lets it finish. Returns how long it ran.
+    auto runRepair = [&](int killAfterUs) {
+        QElapsedTimer clock;
+        clock.start();
+        const pid_t child = fork();
+        if (child == 0) {
+            oprstruResult(vq(), QStringLiteral("STR"));
+            _exit(0);
+        }
+        if (killAfterUs >= 0) {
+            usleep(useconds_t(killAfterUs));
+            kill(child, SIGKILL);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return int(clock.nsecsElapsed() / 1000);
+    };
+    makeCompanyTable(QStringLiteral("STR"), older, rows);
+    const int whole = std::max(1000, runRepair(-1));
+
+    std::mt19937 rng(7);
+    for (int round = 0; round < 16; ++round) {
+        makeCompanyTable(QStringLiteral("STR"), older, rows);
+        runRepair(std::uniform_int_distribution<int>(0, whole)(rng));
+
+        QString why;
+        auto t = DbfFile::open(companyFile(QStringLiteral("STR")), {}, &why);
+        ASSERT_TRUE(t) << why.toStdString();
+        const bool isNew = t->fields() == dictionaryFields("STR");
+        EXPECT_TRUE(isNew || t->fields() == older) << "round " << round;
+        ASSERT_EQ(t->recordCount(), std::uint32_t(kRows)) << "round " << round;
+        const int snaz = t->fieldIndex(u"SNAZ");
+        for (std::uint32_t r : {1u, 1500u, std::uint32_t(kRows)})
+            EXPECT_EQ(t->value(r, snaz)->text().trimmed(), QStringLiteral("S%1").arg(r)) << "round " << round;
+    }
 }
