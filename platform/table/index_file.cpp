@@ -24,6 +24,8 @@ constexpr int kDirOffset = 68;
 constexpr int kDirEntryFixed = 28;
 constexpr std::size_t kCleanCacheBytes = 64u << 20;
 constexpr std::size_t kDirtyCacheBytes = 64u << 20;
+// What refresh() reads first: the fixed header fields.
+constexpr std::size_t kProbeBytes = 64;
 
 bool validPageSize(int size)
 {
@@ -1006,6 +1008,16 @@ bool IndexFile::refresh()
     d.clearError();
     if (d.diskDirty)
         return d.usable ? true : (d.setError(d.fatalKind, d.fatalText), false);
+    // The fixed fields first: the checksum of the whole page and the change counter are among
+    // them. Every header write either bumps the counter or sets the dirty flag, so unchanged
+    // fixed fields mean an unchanged page.
+    if (d.diskHeader.size() >= kProbeBytes) {
+        std::uint8_t head[kProbeBytes];
+        bool shortRead = false;
+        if (d.readAt(0, head, kProbeBytes, &shortRead) && std::memcmp(head, d.diskHeader.data(), kProbeBytes) == 0)
+            return d.usable ? true : (d.setError(d.fatalKind, d.fatalText), false);
+        d.clearError();
+    }
     std::vector<std::uint8_t> page;
     if (!d.readHeader(page)) {
         d.usable = false;
