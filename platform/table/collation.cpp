@@ -6,21 +6,29 @@
 
 namespace dufo {
 
-Collation::Collation()
+Collation::Collation() = default;
+
+// Opening the collator takes a good part of a millisecond: it is done when first needed.
+UCollator* Collation::collator() const
 {
+    if (opened_)
+        return coll_;
+    opened_ = true;
     UErrorCode status = U_ZERO_ERROR;
     coll_ = ucol_open("cs", &status);
     if (U_FAILURE(status) || !coll_) {
         if (coll_)
             ucol_close(coll_);
         coll_ = nullptr;
-        return;
+        return nullptr;
     }
     ucol_setStrength(coll_, UCOL_TERTIARY);
     // Blanks and punctuation carry primary weight: padded keys and STR() keys rely on it.
     ucol_setAttribute(coll_, UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, &status);
-    buf_.resize(256);
+    return coll_;
 }
+
+bool Collation::isValid() const { return collator() != nullptr; }
 
 Collation::~Collation()
 {
@@ -43,15 +51,18 @@ QByteArray Collation::sortKey(QStringView text)
 
 void Collation::appendSortKey(QStringView text, QByteArray& out)
 {
-    if (!coll_)
+    UCollator* coll = collator();
+    if (!coll)
         return;
+    if (buf_.isEmpty())
+        buf_.resize(256);
     const auto* src = reinterpret_cast<const UChar*>(text.utf16());
     const auto len = static_cast<int32_t>(text.size());
-    int32_t n = ucol_getSortKey(coll_, src, len, reinterpret_cast<uint8_t*>(buf_.data()),
+    int32_t n = ucol_getSortKey(coll, src, len, reinterpret_cast<uint8_t*>(buf_.data()),
                                 static_cast<int32_t>(buf_.size()));
     if (n > buf_.size()) {
         buf_.resize(n + 64);
-        n = ucol_getSortKey(coll_, src, len, reinterpret_cast<uint8_t*>(buf_.data()),
+        n = ucol_getSortKey(coll, src, len, reinterpret_cast<uint8_t*>(buf_.data()),
                             static_cast<int32_t>(buf_.size()));
     }
     if (n <= 0)
@@ -62,7 +73,7 @@ void Collation::appendSortKey(QStringView text, QByteArray& out)
 QByteArray Collation::prefixUpperBound(QStringView prefix)
 {
     QByteArray key = sortKey(prefix);
-    if (!coll_)
+    if (!collator())
         return key;
     key.append('\0');
     QByteArray out(key.size() + 8, '\0');
@@ -80,8 +91,8 @@ QByteArray Collation::prefixUpperBound(QStringView prefix)
 QByteArray Collation::version() const
 {
     UVersionInfo v{};
-    if (coll_)
-        ucol_getVersion(coll_, v);
+    if (UCollator* coll = collator())
+        ucol_getVersion(coll, v);
     return QByteArray(reinterpret_cast<const char*>(v), U_MAX_VERSION_LENGTH);
 }
 

@@ -10,6 +10,7 @@
 // ("  42" < " 100"). Unlike that comparison, ICU puts every punctuation mark and symbol before the
 // digits (":" and "_" too); "-" and "." keep their usual place below the digits.
 //
+// The ICU collator is opened when first needed (a sort key, the version), not before.
 // One object per thread; not thread-safe.
 
 #include <QByteArray>
@@ -31,7 +32,8 @@ public:
     // The calling thread's Czech collator.
     static Collation& czech();
 
-    bool isValid() const { return coll_ != nullptr; }
+    bool isValid() const;  // opens the collator
+    bool isOpen() const { return coll_ != nullptr; }  // whether it has been opened
 
     // Byte-comparable sort key of the text (without ICU's terminating zero byte).
     QByteArray sortKey(QStringView text);
@@ -50,7 +52,9 @@ public:
     static QString versionText(const QByteArray& version);
 
 private:
-    UCollator* coll_ = nullptr;
+    UCollator* collator() const;  // opened on first use
+    mutable UCollator* coll_ = nullptr;
+    mutable bool opened_ = false;
     QByteArray buf_;
 };
 

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <unicode/uversion.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -20,7 +22,10 @@ namespace {
 
 constexpr char kMagic[8] = {'D', 'u', 'f', 'o', 'I', 'd', 'x', '\x1a'};
 constexpr std::uint32_t kFlagDirty = 1;
-constexpr int kDirOffset = 68;
+// Format 1 had the tag directory right after the collator version; format 2 adds the key format
+// and the ICU version (bytes 68..75) and leaves room up to 96.
+constexpr int kDirOffsetV1 = 68;
+constexpr int kDirOffset = 96;
 constexpr int kDirEntryFixed = 28;
 constexpr std::size_t kCleanCacheBytes = 64u << 20;
 constexpr std::size_t kDirtyCacheBytes = 64u << 20;
@@ -49,6 +54,23 @@ bool validTagName(const QString& name)
 }
 
 QByteArray currentCollatorVersion() { return Collation::czech().version(); }
+
+// The ICU build's version: the same build gives the same collator version, so an index written
+// under it is checked without opening the collator.
+QByteArray currentIcuVersion()
+{
+    UVersionInfo v{};
+    u_getVersion(v);
+    return QByteArray(reinterpret_cast<const char*>(v), U_MAX_VERSION_LENGTH);
+}
+
+bool collatorMatches(const QByteArray& stored, const QByteArray& storedIcu)
+{
+    static const QByteArray zero(U_MAX_VERSION_LENGTH, '\0');
+    if (storedIcu.size() == U_MAX_VERSION_LENGTH && storedIcu != zero && storedIcu == currentIcuVersion())
+        return true;
+    return stored == currentCollatorVersion();
+}
 
 }  // namespace
 
@@ -143,6 +165,8 @@ void IndexFile::Impl::reset()
     freeTrunk = freeCount = 0;
     nextTagId = 1;
     collVersion.clear();
+    icuVersion.clear();
+    keyFormat = 0;
     tags.clear();
     diskHeader.clear();
     cache.clear();
@@ -218,6 +242,8 @@ bool IndexFile::Impl::serializeHeader(std::vector<std::uint8_t>& page, bool dirt
     wr32(p + 52, nextTagId);
     std::memcpy(p + 56, collVersion.constData(), std::min<qsizetype>(4, collVersion.size()));
     wr32(p + 60, static_cast<std::uint32_t>(tags.size()));
+    wr32(p + 68, keyFormat);
+    std::memcpy(p + 72, icuVersion.constData(), std::min<qsizetype>(4, icuVersion.size()));
     std::size_t pos = kDirOffset;
     for (const TagState& t : tags) {
         const QByteArray name = t.def.name.toUtf8();
@@ -260,14 +286,16 @@ bool IndexFile::Impl::parseHeader(const std::vector<std::uint8_t>& page, std::ui
     const std::uint32_t trunk = rd32(p + 44);
     const std::uint32_t tagCount = rd32(p + 60);
     const std::uint32_t dirBytes = rd32(p + 64);
-    if (pc < kFirstTreePage || trunk >= pc || trunk == kShadowPage || dirBytes > static_cast<std::uint32_t>(size - kDirOffset) ||
+    const bool v1 = rd32(p + 12) == 1;
+    const int dirOffset = v1 ? kDirOffsetV1 : kDirOffset;
+    if (pc < kFirstTreePage || trunk >= pc || trunk == kShadowPage || dirBytes > static_cast<std::uint32_t>(size - dirOffset) ||
         tagCount > dirBytes / kDirEntryFixed) {
         why = QStringLiteral("header fields out of range");
         return false;
     }
     std::vector<TagState> parsed;
-    std::size_t pos = kDirOffset;
-    const std::size_t end = kDirOffset + dirBytes;
+    std::size_t pos = static_cast<std::size_t>(dirOffset);
+    const std::size_t end = pos + dirBytes;
     for (std::uint32_t i = 0; i < tagCount; ++i) {
         if (pos + kDirEntryFixed > end) {
             why = QStringLiteral("tag directory truncated");
@@ -318,6 +346,8 @@ bool IndexFile::Impl::parseHeader(const std::vector<std::uint8_t>& page, std::ui
     for (const TagState& t : parsed)
         nextTagId = std::max(nextTagId, t.id + 1);
     collVersion = QByteArray(reinterpret_cast<const char*>(p + 56), 4);
+    keyFormat = v1 ? 0 : rd32(p + 68);
+    icuVersion = v1 ? QByteArray() : QByteArray(reinterpret_cast<const char*>(p + 72), 4);
     tags = std::move(parsed);
     return true;
 }
@@ -338,7 +368,7 @@ bool IndexFile::Impl::readHeader(std::vector<std::uint8_t>& page)
     }
     const std::uint32_t version = rd32(head + 12);
     const std::uint32_t size = rd32(head + 16);
-    if (version != kFormatVersion || !validPageSize(static_cast<int>(size))) {
+    if ((version != kFormatVersion && version != 1) || !validPageSize(static_cast<int>(size))) {
         setError(IndexError::Version,
                  QStringLiteral("%1: unsupported index format %2 / page size %3").arg(path).arg(version).arg(size));
         return false;
@@ -778,6 +808,7 @@ bool IndexFile::create(const QString& path, int pageSize)
     // A fresh random counter, so that a process holding the old file sees a change.
     d.counter = QRandomGenerator::system()->generate64();
     d.collVersion = currentCollatorVersion();
+    d.icuVersion = currentIcuVersion();
     d.defsOk = true;
     d.usable = true;
     std::vector<std::uint8_t> page;
@@ -826,11 +857,11 @@ bool IndexFile::open(const QString& path, bool readOnly)
     struct stat st {};
     if (::fstat(fd, &st) != 0 || st.st_size < static_cast<off_t>(d.pageCount) * d.pageSize)
         return refuse(IndexError::Corrupt, QStringLiteral("file is shorter than its header says"));
-    const QByteArray current = currentCollatorVersion();
-    if (d.collVersion != current)
+    if (!collatorMatches(d.collVersion, d.icuVersion))
         return refuse(IndexError::Collation,
                       QStringLiteral("written with collator version %1, this build has %2")
-                          .arg(Collation::versionText(d.collVersion), Collation::versionText(current)));
+                          .arg(Collation::versionText(d.collVersion),
+                               Collation::versionText(currentCollatorVersion())));
     d.usable = true;
     d.clearError();
     return true;
@@ -861,6 +892,18 @@ int IndexFile::pageSize() const { return d_->pageSize; }
 int IndexFile::maxKeyLength() const { return d_->maxKey(); }
 QByteArray IndexFile::collatorVersion() const { return d_->collVersion; }
 std::uint64_t IndexFile::changeCounter() const { return d_->counter; }
+std::uint32_t IndexFile::keyFormat() const { return d_->keyFormat; }
+
+bool IndexFile::setKeyFormat(std::uint32_t format)
+{
+    d_->beginOp();
+    if (d_->keyFormat == format)
+        return d_->requireUsable();
+    if (!d_->requireWritable())
+        return false;
+    d_->keyFormat = format;
+    return true;
+}
 void IndexFile::setDurable(bool durable) { d_->durable = durable; }
 
 bool IndexFile::setStamp(std::uint64_t stamp)
@@ -977,6 +1020,7 @@ bool IndexFile::dropAll()
     d.freeTrunk = 0;
     d.freeCount = 0;
     d.collVersion = currentCollatorVersion();
+    d.icuVersion = currentIcuVersion();
     d.dropAllCached();
     d.usable = true;
     d.fatalKind = IndexError::None;
@@ -1045,7 +1089,7 @@ bool IndexFile::refresh()
     } else if (::fstat(d.fd, &st) != 0 || st.st_size < static_cast<off_t>(d.pageCount) * d.pageSize) {
         d.fatalKind = IndexError::Corrupt;
         d.fatalText = QStringLiteral("%1: file is shorter than its header says").arg(d.path);
-    } else if (d.collVersion != currentCollatorVersion()) {
+    } else if (!collatorMatches(d.collVersion, d.icuVersion)) {
         d.fatalKind = IndexError::Collation;
         d.fatalText = QStringLiteral("%1: written with another collator version").arg(d.path);
     } else {

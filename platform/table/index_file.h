@@ -104,8 +104,14 @@ public:
 
     int pageSize() const;
     int maxKeyLength() const;
-    // The collator version stored in the file (Collation::version() when it was written).
+    // The collator version stored in the file (Collation::version() when it was written). With
+    // it the file keeps the ICU build's version: an index written by the same build is taken as
+    // matching without opening the collator.
     QByteArray collatorVersion() const;
+    // The caller's version of its key encodings (opaque here; 0 for a new file and for files of
+    // the first format). setKeyFormat() is a change of the file (a write sequence).
+    std::uint32_t keyFormat() const;
+    bool setKeyFormat(std::uint32_t format);
     // Counter of committed changes in the file's header.
     std::uint64_t changeCounter() const;
 

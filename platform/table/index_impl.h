@@ -54,6 +54,8 @@ struct IndexFile::Impl {
     std::uint32_t freeCount = 0;
     std::uint32_t nextTagId = 1;
     QByteArray collVersion;
+    QByteArray icuVersion;       // the ICU build that gave collVersion (empty in format 1)
+    std::uint32_t keyFormat = 0; // the caller's key encoding (0 in format 1)
     std::vector<TagState> tags;
     std::vector<std::uint8_t> diskHeader;  // page 0 as last read or written
 

@@ -26,7 +26,8 @@
 
 namespace dufo::indexfmt {
 
-constexpr std::uint32_t kFormatVersion = 1;
+// Format 1 files are still read (their key format is 0); every header written is format 2.
+constexpr std::uint32_t kFormatVersion = 2;
 // Page 0 is the header, page 1 its copy written just before it (the fallback when a write of
 // page 0 was cut off), tree and free-list pages follow.
 constexpr std::uint32_t kShadowPage = 1;

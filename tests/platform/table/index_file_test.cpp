@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <thread>
 
 #include <QFile>
 #include <QFileInfo>
@@ -214,7 +215,9 @@ TEST_F(IndexFileTest, DamageIsReportedNotTrusted)
 TEST_F(IndexFileTest, OtherCollatorVersionAsksForRebuild)
 {
     makeFile();
+    // Another ICU build: the stored collator version is compared with this build's.
     patchHeader(56, QByteArray("\x01\x02\x03\x04", 4));
+    patchHeader(72, QByteArray("\x09\x09\x09\x09", 4));
     IndexFile f;
     EXPECT_FALSE(f.open(path_));
     EXPECT_EQ(f.errorKind(), IndexError::Collation);
@@ -229,6 +232,62 @@ TEST_F(IndexFileTest, OtherCollatorVersionAsksForRebuild)
     ASSERT_TRUE(f.open(path_));
     EXPECT_EQ(f.collatorVersion(), Collation::czech().version());
     EXPECT_EQ(f.tags().size(), 2u);
+    ASSERT_TRUE(f.close());
+
+    // Another ICU build with the same collator version: the index is good.
+    patchHeader(72, QByteArray("\x09\x09\x09\x09", 4));
+    ASSERT_TRUE(f.open(path_)) << f.errorText().toStdString();
+}
+
+TEST_F(IndexFileTest, OpeningAndSeekingNumbersLeavesTheCollatorClosed)
+{
+    makeFile();
+    bool opened = false, collator = true;
+    std::uint32_t recno = 0;
+    std::thread([&] {  // a thread of its own has its own collator, not yet opened
+        IndexFile f;
+        opened = f.open(path_);
+        IndexCursor c = f.tag(u"CPRAC")->cursor(false);
+        if (c.seekExact(keys::encodeNumber(Decimal(50))))
+            recno = c.recno();
+        collator = Collation::czech().isOpen();
+    }).join();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(recno, 5u);
+    EXPECT_FALSE(collator);
+}
+
+TEST_F(IndexFileTest, KeyFormatIsKeptAndFirstFormatFilesOpen)
+{
+    makeFile();
+    {
+        IndexFile f;
+        ASSERT_TRUE(f.open(path_));
+        EXPECT_EQ(f.keyFormat(), 0u);
+        ASSERT_TRUE(f.setKeyFormat(7));
+        ASSERT_TRUE(f.close());
+        ASSERT_TRUE(f.open(path_));
+        EXPECT_EQ(f.keyFormat(), 7u);
+    }
+    // The same file in the first format: the tag directory at 68, no key format.
+    QByteArray all = readAll();
+    const auto* p = reinterpret_cast<const std::uint8_t*>(all.constData());
+    const int pageSize = static_cast<int>(indexfmt::rd32(p + 16));
+    const int dirBytes = static_cast<int>(indexfmt::rd32(p + 64));
+    QByteArray header = all.left(pageSize);
+    header.replace(68, pageSize - 68, all.mid(96, dirBytes) + QByteArray(pageSize - 68 - dirBytes, '\0'));
+    indexfmt::wr32(reinterpret_cast<std::uint8_t*>(header.data()) + 12, 1);
+    indexfmt::sealPage(reinterpret_cast<std::uint8_t*>(header.data()), pageSize, 0);
+    all.replace(0, pageSize, header);
+    writeAll(all);
+    IndexFile f;
+    ASSERT_TRUE(f.open(path_)) << f.errorText().toStdString();
+    EXPECT_EQ(f.keyFormat(), 0u);
+    ASSERT_EQ(f.tags().size(), 2u);
+    EXPECT_EQ(f.tags()[0].keyExpr, QStringLiteral("UPPER(PRIJMENI)"));
+    IndexCursor c = f.tag(u"CPRAC")->cursor(false);
+    ASSERT_TRUE(c.seekExact(keys::encodeNumber(Decimal(12340))));
+    EXPECT_EQ(c.recno(), 1234u);
 }
 
 TEST_F(IndexFileTest, UnfinishedWriteIsDetected)
