@@ -52,6 +52,10 @@ FieldRow FieldRow::ofTable(QStringView key, std::initializer_list<std::pair<cons
 
 int FieldRow::index(QStringView name) const
 {
+    // Names are nearly always given in capitals: look them up without a copy first.
+    const auto it = index_.constFind(QString::fromRawData(name.data(), name.size()));
+    if (it != index_.constEnd())
+        return *it;
     return index_.value(name.toString().toUpper(), -1);
 }
 

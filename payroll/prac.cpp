@@ -22,7 +22,19 @@ bool prac::nacti(const FieldRow* row)
     nuluj();
     if (row)
         readFrom(*row);
+    afterLoad();
+    return true;
+}
 
+bool prac::nacti(const PracRecord& stored)
+{
+    static_cast<PracRecord&>(*this) = stored;
+    afterLoad();
+    return true;
+}
+
+void prac::afterLoad()
+{
     cobdz = env_.obdobi;
     dat1 = periodFirstDay(env_.obdobi);
     dat2 = periodLastDay(env_.obdobi);
@@ -49,7 +61,6 @@ bool prac::nacti(const FieldRow* row)
     vpp_info.clear();
     nacti_prac();
     rememberLoadedState();
-    return true;
 }
 
 void prac::uloz(FieldRow& row) const

@@ -38,6 +38,8 @@ public:
     // Loads one employee from a row of PRAC_V or PRAC (null: not found, the record stays
     // cleared), then sets the period, the calendar, vyp_d, the allowances and the legal values.
     bool nacti(const FieldRow* row);
+    // The same from a working record held in memory (a row of PRAC_V as stored).
+    bool nacti(const PracRecord& stored);
     // Writes every column into the row's field of the same name, where the row has it.
     void uloz(FieldRow& row) const;
     // The personal data of the employee from PRAC (cleared when not found).
@@ -56,6 +58,7 @@ public:
     PayrollEnv& env() { return env_; }
 
 private:
+    void afterLoad();
     void rememberLoadedState();
     void resolveInputs();
     void rememberOutputs();

@@ -49,7 +49,11 @@ std::span<const PracColumn> pracColumns()
 
 int pracColumnIndex(QStringView name)
 {
-    return columnIndex().value(name.toString().toUpper(), -1);
+    const QHash<QString, int>& index = columnIndex();
+    const auto it = index.constFind(QString::fromRawData(name.data(), name.size()));
+    if (it != index.constEnd())
+        return *it;
+    return index.value(name.toString().toUpper(), -1);
 }
 
 Value PracRecord::get(QStringView column) const
@@ -106,7 +110,7 @@ const QList<QString>& pracVCopiedColumns()
         u"CPRI"_s, u"CJME"_s, u"CDATZ"_s, u"CDATK"_s, u"CVYR"_s, u"CSTR"_s, u"CLINKY"_s,
         u"CNAKL"_s, u"CHODD"_s, u"CCISH"_s, u"M_ROZSAH"_s, u"CPOM"_s, u"CPZAMSLSP"_s,
         u"CPDUCHSLSP"_s, u"CPZACHSP"_s, u"CPSP_IV"_s, u"CPOM_SP"_s, u"CPOM_ZP"_s,
-        u"CPOM_SD"_s, u"CZDAN"_s, u"CPOJ"_s, u"CPSTAT"_s, u"CPDOPZPZA"_s, u"CODPOC"_s,
+        u"CPOM_SD"_s, u"CZDAN"_s, u"CZAL"_s, u"CPOJ"_s, u"CPSTAT"_s, u"CPDOPZPZA"_s, u"CODPOC"_s,
         u"CPRIPOC"_s, u"CDAN_ZV"_s, u"CODPOCD"_s, u"CODPOCC"_s, u"CODPOCI"_s,
         u"CODPOCP"_s, u"CODPOCS"_s, u"CDPP"_s, u"K_ZAKL_SP"_s, u"K_ZAKL_ZP"_s,
         u"K_ZAKL_DP"_s, u"K_PENZ_PR"_s, u"K_HOD_ODP"_s, u"K_HOD_PRE"_s, u"MVZ_ANO"_s,

@@ -60,7 +60,8 @@ int pracColumnIndex(QStringView name);
 // The layout of the result set PRAC_V (names upper case).
 QList<FieldSpec> pracVLayout();
 
-// The columns the working row builder copies from the employee record (PRAC or OPRAC).
+// The columns the working row builder copies from the employee record (PRAC or OPRAC); the
+// regular advance CZAL among them, so that it is deducted and shown on row 700.
 const QList<QString>& pracVCopiedColumns();
 // The working row of one employee: the copied columns of the employee row, the period, its first
 // and last day, and the in-employment flag; every other column empty.

@@ -28,7 +28,7 @@ namespace detail {
 SessionPayrollEnv::SessionPayrollEnv(AppState& a, DataSession& s) : app(a), session(s), employees(s)
 {
     payrollEnv.prac = &employees;
-    payrollEnv.lcis_9999 = &programRuleOfFourSwitch();
+    payrollEnv.lcis_9999 = &a.lcis_9999;
     refreshEnv();
 }
 

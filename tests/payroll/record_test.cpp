@@ -99,11 +99,11 @@ TEST(WorkingRecord, Loading)
     EXPECT_EQ(p.ctitl, QStringLiteral("Ing."));
     EXPECT_TRUE(p.zp_odecet);
 
-    // From a working row built by the run: the advance and the month fields are not copied.
+    // From a working row built by the run: the advance is copied, the month fields are not.
     FieldRow working = workingRowFromEmployee(e, 202503, true).toRow();
     working.set(u"DNY_NEM", 2);
     prac q = loaded(c, working);
-    expectColumns(q, {{"czal", "0"}, {"hod_pre", "0"}, {"dny_plnem", "0"}, {"dny_pzp", "0"},
+    expectColumns(q, {{"czal", "2000"}, {"hod_pre", "0"}, {"dny_plnem", "0"}, {"dny_pzp", "0"},
                       {"dny_nem", "2"}});
     EXPECT_EQ(working.text(u"CPRI").size(), 31);  // the row keeps the text; the table cuts it
 

@@ -130,12 +130,12 @@ TEST_F(TablesFixture, WorkingRecordResultSet)
     ASSERT_TRUE(napln_prac_v(app, *s, 1, 0, true));
     EXPECT_EQ(prac_v->recordCount(), 1u);
 
-    // Loading from PRAC by number fills the advance; from PRAC_V it stays 0.
+    // The advance reaches the working row, loaded from PRAC or from PRAC_V.
     ASSERT_TRUE(p.nacti(1, QStringLiteral("PRAC")));
     EXPECT_EQ(p.czal, Decimal(1000));
     EXPECT_EQ(p.cpri.trimmed(), QStringLiteral("Nováková"));
     ASSERT_TRUE(p.nacti(1));
-    EXPECT_EQ(p.czal, Decimal(0));
+    EXPECT_EQ(p.czal, Decimal(1000));
     EXPECT_TRUE(p.ve_stavu);
     EXPECT_EQ(p.dat2, QDate(2025, 3, 31));
 

@@ -1,0 +1,104 @@
+#pragma once
+// What the payroll run reads, held in memory for the run: the employee table, the component list,
+// and the input rows of the period (monthly rows, sick-pay items, employer-paid insurance) as the
+// records they were read from.
+
+#include "payroll/component_sums.h"
+#include "payroll/garnishments.h"
+#include "payroll/payroll_env.h"
+#include "payroll/vyplaty_layout.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace dufo {
+
+class Table;
+
+namespace run {
+
+// One row of PRAC with the fields the run looks at.
+struct Employee {
+    FieldRow row;  // every field but memos
+    std::uint32_t recno = 0;
+    qint64 ccis = 0, ccish = 0;
+    bool agentura = false, cvyr = false;
+    QDate cdatz, cdatk;
+};
+
+// PRAC in memory, found by the employee number (the first row of a number, as a seek finds it).
+class Employees : public EmployeeTable {
+public:
+    bool read(Table& prac);
+    const FieldRow* najdi(qint64 ccis) override;
+    Employee* find(qint64 ccis);
+    std::vector<Employee> list;
+
+private:
+    QHash<qint64, int> index_;
+};
+
+// SLM in memory.
+struct Components {
+    bool read(Table& slm);
+    MemoryComponents info;
+    ComponentLookup lookup() const { return info.lookup(); }
+    // Kinds "N" and "H": paid by the hour, left out with no hours.
+    bool byTheHour(int n) const;
+};
+
+// Records of one table, copied out of a scan.
+struct RawRecords {
+    Table* table = nullptr;
+    int length = 0;
+    QByteArray bytes;
+    std::uint32_t add(QByteArrayView record);
+    QByteArrayView at(std::uint32_t i) const
+    {
+        return QByteArrayView(bytes.constData() + qsizetype(i) * length, length);
+    }
+};
+
+// Where an input row of the run comes from.
+enum class Origin : std::uint8_t { Monthly, SickPay, Made };
+
+// One row of the working set VYPLATC: an input row (a record of MESDATA or NEMDATA, or a row
+// made from TRVDATA or an isolation item) or a computed row.
+struct Entry {
+    qint64 dprac = 0;
+    int dslm = 0;
+    Origin origin = Origin::Made;
+    std::uint32_t index = 0;  // into the records of its table, or into the made rows
+};
+
+// The input rows of a period in the order they are taken.
+struct Inputs {
+    RawRecords mesdata, nemdata;
+    std::vector<VyplRow> made;
+    std::vector<Entry> rows;
+    // Amounts of monthly rows recomputed by the sums (percent supplements), by row position.
+    QHash<std::uint32_t, Decimal> amounts;
+    // Every permanent row of TRVDATA by employee, for the garnishment step.
+    std::unordered_map<qint64, std::vector<TrvRow>> trv;
+};
+
+// The fields of a row of the sums, read from its source.
+class WageReader {
+public:
+    explicit WageReader(Inputs& in);
+    WageRow read(const Entry& e) const;
+
+private:
+    Inputs& in_;
+    int mes_[8];
+    int nem_[8];
+};
+
+// The employees' TRVDATA rows, every one of them.
+bool readPermanentRows(Table& trvdata, Inputs& in);
+
+}  // namespace run
+}  // namespace dufo

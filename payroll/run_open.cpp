@@ -1,0 +1,317 @@
+// The payroll run of the open period.
+
+#include "payroll/components.h"
+#include "payroll/notional_bases.h"
+#include "payroll/prac_tables.h"
+#include "payroll/record_io.h"
+#include "payroll/result_rows.h"
+#include "payroll/run_steps.h"
+#include "payroll/run_write.h"
+#include "payroll/table_rows.h"
+
+#include "platform/table/session.h"
+#include "platform/table/workarea.h"
+#include "platform/ui/dialogs.h"
+#include "platform/value/dates.h"
+#include "vq_class/app_state.h"
+#include "vq_class/vq_proc.h"
+
+#include <algorithm>
+
+namespace dufo::run {
+
+namespace {
+
+struct Tables {
+    WorkArea *dod, *prac, *slm, *mesdata, *nemdata, *trvdata;
+};
+
+// Monthly rows, sick-pay items of the period and employer-paid insurance of the employees in
+// scope, in the order they are taken.
+class Gathering {
+public:
+    Gathering(Inputs& in, const Range& range, WorkingRows& work) : in_(in), range_(range), work_(work) {}
+
+    // The employee is in the range, or is a further employment of a person in the range.
+    bool inScope(qint64 dprac)
+    {
+        if (range_.has(dprac))
+            return true;
+        const PracRecord* w = work_.find(dprac);
+        return w && !w->ccish.isZero() && range_.has(w->ccish.toInt64());
+    }
+
+    void add(qint64 dprac, int dslm, Origin origin, std::uint32_t index)
+    {
+        in_.rows.push_back({dprac, dslm, origin, index});
+    }
+
+    void made(VyplRow r)
+    {
+        add(r.dprac, r.dslm, Origin::Made, static_cast<std::uint32_t>(in_.made.size()));
+        in_.made.push_back(std::move(r));
+    }
+
+private:
+    Inputs& in_;
+    const Range& range_;
+    WorkingRows& work_;
+};
+
+void stop(AppState& app, const QString& text)
+{
+    if (app.dialogs)
+        app.dialogs->message({text, app.msgcap, ui::Icon::Stop, ui::Buttons::Ok, ui::Answer::Ok});
+}
+
+void info(AppState& app, const QString& text)
+{
+    if (app.dialogs)
+        app.dialogs->message({text, app.msgcap, ui::Icon::Information, ui::Buttons::Ok, ui::Answer::Ok});
+}
+
+// The bases of each further employment handed to the person's main employment.
+void transferBases(WorkingRows& work)
+{
+    for (auto& [ccis, v] : work.rows) {
+        if (v.ccish.isZero())
+            continue;
+        PracRecord* m = work.find(v.ccish.toInt64());
+        if (!m)
+            continue;
+        m->S480V += v.S480;
+        m->S490V += v.S490;
+        m->S491V += v.S400 + v.S490p + v.cpripoc + v.dppzak;
+        m->S495V += v.S495;
+        m->S496V += v.S496;
+        m->S497V += v.S497;
+        m->S498V += v.S498;
+        m->S497V_sl += v.S497_sl;
+        m->sdpp += v.sdpp;
+        m->S492 = m->S490V;
+    }
+}
+
+}  // namespace
+
+bool openPeriod(AppState& app, DataSession& session, const Range& range, const VyplatyOptions& options)
+{
+    Tables t{};
+    if (!(t.dod = needArea(app, session, "DOD")) || !(t.prac = needArea(app, session, "PRAC"))
+        || !(t.slm = needArea(app, session, "SLM")) || !(t.mesdata = needArea(app, session, "MESDATA"))
+        || !(t.nemdata = needArea(app, session, "NEMDATA")) || !(t.trvdata = needArea(app, session, "TRVDATA")))
+        return false;
+
+    if (app.dialogs)
+        app.dialogs->wait(QStringLiteral("Počítám mzdu ..."));
+    PracTables object(app, session);  // a new, empty PRAC_V
+
+    Employees employees;
+    Components components;
+    Inputs in;
+    in.mesdata.table = &t.mesdata->table();
+    in.nemdata.table = &t.nemdata->table();
+    PayrollEnv env;
+    env.obdobi = app.obdobi;
+    readSettings(session, env.dod, env.roles);
+    env.prac = &employees;
+    env.notices = {app.dialogs, app.msgcap};
+    env.lcis_9999 = &app.lcis_9999;
+    const int dobdz = env.dod.dobdz;
+    const ComponentLookup lookup = components.lookup();
+
+    if (!employees.read(t.prac->table()) || !components.read(t.slm->table()))
+        return missingTable(app, QStringLiteral("PRAC"));
+
+    // The monthly rows, every one kept for the notional bases.
+    std::vector<NotionalRow> notional;
+    std::vector<bool> noHours;
+    {
+        const FieldSet f(*in.mesdata.table, {"DPRAC", "DSLM", "DPROC", "DCASTKA", "DHOD"});
+        scanRows(*in.mesdata.table, [&](std::uint32_t, const RecordView& r) {
+            in.mesdata.add(r.bytes());
+            notional.push_back({r.integer(f[0]), static_cast<int>(r.integer(f[1])), r.num(f[2]), r.num(f[3])});
+            noHours.push_back(r.num(f[4]).isZero());
+        });
+    }
+
+    // Notional bases and insurance flags of agreements, for every employee.
+    std::vector<NotionalEmployee> agreements;
+    agreements.reserve(employees.list.size());
+    for (const Employee& e : employees.list)
+        agreements.push_back(NotionalEmployee::fromRow(e.row));
+    nacti_fiktz(0, agreements, notional, lookup);
+    std::vector<QList<std::pair<QString, Value>>> updates(employees.list.size());
+    for (std::size_t i = 0; i < agreements.size(); ++i) {
+        agreements[i].writeTo(employees.list[i].row);
+        const NotionalEmployee& a = agreements[i];
+        updates[i] = {{QStringLiteral("HRUBA"), a.hruba}, {QStringLiteral("FIKTZ_SP"), a.fiktz_sp},
+                      {QStringLiteral("FIKTZ_ZP"), a.fiktz_zp}, {QStringLiteral("SP_ANO"), a.sp_ano},
+                      {QStringLiteral("ZP_ANO"), a.zp_ano}};
+    }
+
+    // Working rows of the employees in employment in the period.
+    WorkingRows work;
+    for (const Employee& e : employees.list) {
+        if (e.agentura || !(range.has(e.ccis) || (e.ccish != 0 && range.has(e.ccish))))
+            continue;
+        if (e.cvyr && period::fromDate(e.cdatk) < dobdz)
+            continue;
+        if (period::fromDate(e.cdatz) > dobdz)
+            continue;
+        work.rows[e.ccis] = workingRowFromEmployee(e.row, dobdz, true);
+    }
+
+    // The input rows of the employees in scope.
+    Gathering take(in, range, work);
+    for (std::uint32_t i = 0; i < notional.size(); ++i) {
+        const NotionalRow& n = notional[i];
+        if (take.inScope(n.dprac) && !(noHours[i] && components.byTheHour(n.dslm)))
+            take.add(n.dprac, n.dslm, Origin::Monthly, i);
+    }
+    {
+        Table& nem = *in.nemdata.table;
+        const FieldSet f(nem, {"DOBD", "DPRAC", "DSLM", "KARANTENA", "IZOLACKA", "IZ_OD", "IZ_DO",
+                               "DCASTKA_IZ", "ID"});
+        scanRows(nem, [&](std::uint32_t, const RecordView& r) {
+            const qint64 dprac = r.integer(f[1]);
+            if (r.integer(f[0]) != dobdz || !take.inScope(dprac))
+                return;
+            take.add(dprac, static_cast<int>(r.integer(f[2])), Origin::SickPay, in.nemdata.add(r.bytes()));
+            if (r.logical(f[3]) && r.logical(f[4])) {
+                VyplRow iso;
+                iso.dprac = dprac;
+                iso.dslm = slm::kIsolation;
+                iso.datod = r.date(f[5]);
+                iso.datdo = r.date(f[6]);
+                iso.dcastka = r.num(f[7]);
+                iso.trv_id = r.text(f[8]);
+                take.made(std::move(iso));
+            }
+        });
+    }
+    {
+        readPermanentRows(t.trvdata->table(), in);
+        // readPermanentRows keeps each employee's rows in record order; the insurance rows are
+        // taken in the same order, employee by employee after the sort below.
+        std::vector<qint64> owners;
+        for (const auto& [ccis, rows] : in.trv)
+            owners.push_back(ccis);
+        std::sort(owners.begin(), owners.end());
+        for (qint64 ccis : owners)
+            for (const TrvRow& r : in.trv[ccis])
+                if (slm::isLifeInsurance(r.dslm) && !r.neplat && take.inScope(r.dprac))
+                    take.made(vyplRowOf(r));
+    }
+
+    // By employee, then component; then summed into the working rows.
+    std::stable_sort(in.rows.begin(), in.rows.end(), [](const Entry& a, const Entry& b) {
+        return a.dprac != b.dprac ? a.dprac < b.dprac : a.dslm < b.dslm;
+    });
+    {
+        WageReader reader(in);
+        for (Entry& e : in.rows) {
+            WageRow w = reader.read(e);
+            PracRecord* r = work.find(e.dprac);
+            if (!r)
+                r = work.create(e.dprac, env, false);
+            if (!r) {
+                stop(app, QStringLiteral("NACTI_SLM - nenašel pracovníka ") + QString::number(e.dprac)
+                              + QStringLiteral(" v PRAC_V."));
+                e.dprac = -1;
+                continue;
+            }
+            const Decimal before = w.dcastka;
+            addWageRow(w, *r, true, env.roles, lookup);
+            if (w.dcastka != before) {
+                if (e.origin == Origin::Monthly)
+                    in.amounts.insert(e.index, w.dcastka);
+                else if (e.origin == Origin::Made)
+                    in.made[e.index].dcastka = w.dcastka;
+            }
+        }
+    }
+    for (auto& [ccis, r] : work.rows)
+        storeAsTable(r);
+
+    // Further employments first; their bases go to the main employment.
+    prac p(env);
+    for (auto& [ccis, r] : work.rows) {
+        if (r.ccish.isZero())
+            continue;
+        p.nacti(r);
+        p.vypocet();
+        r = p;
+        storeAsTable(r);
+    }
+    transferBases(work);
+
+    // Everybody: computed (the further employments keep their result), result rows, warnings,
+    // month totals; the rows of each employee in component order into VYPLATY.
+    session.close(QStringLiteral("VYPLATC"));
+    WorkArea* vyplaty = cre_cur_v(session, 2);
+    if (!vyplaty)
+        return false;
+    VyplatyRows rows(vyplaty->table(), &in, dobdz);
+    std::vector<VyplRow> computed;
+    std::vector<const VyplRow*> ordered;
+    static const std::vector<TrvRow> none;
+    auto next = in.rows.cbegin();
+    for (auto& [ccis, r] : work.rows) {
+        p.nacti(r);
+        if (r.ccish.isZero()) {
+            p.vypocet();
+            r = p;
+            storeAsTable(r);
+        }
+        computed.clear();
+        const auto trv = in.trv.find(ccis);
+        napln_vps(p, trv == in.trv.end() ? none : trv->second, computed);
+        if (!options.nehlasit_neni)
+            for (const QString& w : paidWarnings(p))
+                info(app, w);
+        if (const Employee* e = employees.find(ccis))
+            updates[static_cast<std::size_t>(e - employees.list.data())] += monthTotals(p, true);
+
+        ordered.clear();
+        for (const VyplRow& c : computed)
+            ordered.push_back(&c);
+        std::stable_sort(ordered.begin(), ordered.end(),
+                         [](const VyplRow* a, const VyplRow* b) { return a->dslm < b->dslm; });
+        while (next != in.rows.cend() && next->dprac < ccis)
+            ++next;
+        auto c = ordered.cbegin();
+        while (next != in.rows.cend() && next->dprac == ccis) {
+            while (c != ordered.cend() && (*c)->dslm < next->dslm)
+                rows.made(**c++);
+            rows.input(*next++);
+        }
+        while (c != ordered.cend())
+            rows.made(**c++);
+    }
+    vyplaty->table().flush();
+
+    // The employee records: notional bases of everyone, month totals of the computed.
+    RowUpdates prac(t.prac->table());
+    for (std::size_t i = 0; i < employees.list.size(); ++i)
+        prac.add(employees.list[i].recno, updates[i]);
+    if (!prac.write())
+        app.vq->chyba(1, t.prac->table().lastError(), QStringLiteral("VYPLATY"), true);
+    if (WorkArea* prac_v = session.area(QStringLiteral("PRAC_V")))
+        writeWorkingRows(*prac_v, work);
+
+    // The copy for other programs.
+    if (app.dialogs)
+        app.dialogs->wait(QStringLiteral("Kopíruji data do souboru MESIC.DBF"));
+    const bool copied = vyplaty->table().file().copyTo(mesicDbfPath(app));
+    if (!copied)
+        info(app, QStringLiteral("Kopírování do souboru MESIC.DBF se nezdařilo.\n"
+                                 "Tato chyba nemá vliv na zpracování mezd."));
+    if (app.dialogs)
+        app.dialogs->wait(QString());
+    vyplaty->goTop();
+    session.select(vyplaty->slot());
+    return true;
+}
+
+}  // namespace dufo::run

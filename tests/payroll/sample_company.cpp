@@ -1,0 +1,545 @@
+#include "tests/payroll/sample_company.h"
+
+#include "dictionary/repair.h"
+#include "payroll/record_io.h"
+#include "platform/table/paths.h"
+#include "platform/table/session.h"
+#include "platform/table/table.h"
+#include "platform/table/workarea.h"
+#include "platform/value/dates.h"
+#include "vq_class/app_state.h"
+#include "vq_class/vq_proc.h"
+
+#include <QDir>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+
+namespace dufo::sample {
+
+namespace {
+
+// A small generator of our own, so that the data are the same on every platform.
+class Random {
+public:
+    explicit Random(std::uint32_t seed) : s_(seed * 2654435761u + 0x9E3779B9u) {}
+    std::uint32_t next()
+    {
+        s_ ^= s_ << 13;
+        s_ ^= s_ >> 17;
+        s_ ^= s_ << 5;
+        return s_;
+    }
+    int between(int lo, int hi) { return lo + static_cast<int>(next() % static_cast<std::uint32_t>(hi - lo + 1)); }
+    bool chance(int percent) { return between(1, 100) <= percent; }
+
+private:
+    std::uint32_t s_;
+};
+
+// One company table opened exclusively and appended to record by record.
+class Filler {
+public:
+    bool open(const AppState& app, const char* key, QString* error)
+    {
+        const QString name = app.ccfcis + QString::fromLatin1(key);
+        const auto path = paths::resolveExisting(name, app.startFolder, QStringLiteral("dbf"));
+        if (!path) {
+            if (error)
+                *error = QStringLiteral("no table ") + name;
+            return false;
+        }
+        TableOptions o;
+        o.share = ShareMode::Exclusive;
+        table_ = Table::open(*path, o, error);
+        if (!table_)
+            return false;
+        builder_ = std::make_unique<RecordBuilder>(*table_);
+        return true;
+    }
+    int field(const char* name) const { return table_->fieldIndex(QString::fromLatin1(name)); }
+    void start() { builder_->start(); }
+    void set(int field, const Value& v) { builder_->set(field, v); }
+    void set(const char* name, const Value& v) { builder_->set(field(name), v); }
+    bool add() { return builder_->append(); }
+    Table& table() { return *table_; }
+    bool close() { return table_ && table_->close(); }
+
+private:
+    std::unique_ptr<Table> table_;
+    std::unique_ptr<RecordBuilder> builder_;
+};
+
+Value num(qint64 n) { return Value(Decimal(n)); }
+Value cents(qint64 n) { return Value(Decimal::fromMantissa(n, 2)); }
+
+struct Component {
+    int lcis;
+    const char* lnaz;
+    const char* ltyp;
+    int lsku, umda, udal, umda2, odmena;
+    bool prumerNe;
+};
+
+// The code list: the company's own components and the computed ones, with their accounts.
+const Component kComponents[] = {
+    {100, "Měsíční mzda", "M", 0, 521, 331, 0, 0, false},
+    {110, "Hodinová mzda", "H", 0, 521, 331, 0, 0, false},
+    {150, "Dovolená", "N", 0, 521, 331, 0, 0, false},
+    {155, "Proplacená dovolená", "N", 0, 521, 331, 0, 0, false},
+    {160, "Svátek", "N", 0, 521, 331, 0, 0, false},
+    {170, "Překážky v práci", "N", 0, 521, 331, 0, 0, false},
+    {180, "Náhrada - jiná", "N", 0, 521, 331, 0, 0, false},
+    {200, "Náhrada mzdy", "S", 0, 521, 331, 0, 0, false},
+    {310, "Příplatek za odpolední", "P", 0, 521, 331, 0, 0, false},
+    {320, "Příplatek za přesčas", "S", 0, 521, 331, 0, 0, false},
+    {330, "Čtvrtletní odměna", "S", 0, 521, 331, 0, 1, false},
+    {340, "Roční odměna", "S", 0, 521, 331, 0, 3, false},
+    {350, "Jubilejní odměna", "S", 0, 521, 331, 0, 0, true},
+    {400, "Hrubá mzda", "S", 0, 0, 0, 0, 0, false},
+    {401, "Osobní automobil", "S", 0, 0, 0, 0, 0, false},
+    {460, "Penzijní připojištění", "S", 0, 524, 379, 0, 0, false},
+    {465, "Dodanění penz.a živ.poj.", "S", 0, 0, 0, 0, 0, false},
+    {470, "Živ.poj - osvobozené od DP", "S", 0, 524, 379, 0, 0, false},
+    {480, "Základ srážkové daně", "S", 0, 0, 0, 0, 0, false},
+    {490, "Základ daně", "S", 0, 0, 0, 0, 0, false},
+    {492, "Základ z dalších PP", "S", 0, 0, 0, 0, 0, false},
+    {493, "Základ 7% zvýšení", "S", 0, 0, 0, 0, 0, false},
+    {494, "Základ 23% DP", "S", 0, 0, 0, 0, 0, false},
+    {495, "Základ SP", "S", 0, 0, 0, 0, 0, false},
+    {496, "Základ ZP", "S", 0, 0, 0, 0, 0, false},
+    {497, "Základ SP (po krácení MVZ)", "S", 0, 0, 0, 0, 0, false},
+    {498, "Základ pro zdrav.poj.", "S", 0, 0, 0, 0, 0, false},
+    {500, "SP zaměstnavatel", "S", 0, 524, 336, 527, 0, false},
+    {501, "Sleva SP zaměstnavatel", "S", 0, 336, 524, 0, 0, false},
+    {510, "ZP zaměstnavatel", "S", 0, 524, 336, 527, 0, false},
+    {550, "SP zaměstnanec", "S", 0, 331, 336, 0, 0, false},
+    {551, "Sleva SP 6.5% star.důch. ze mzdy", "S", 0, 336, 331, 0, 0, false},
+    {555, "Důchodové spoření", "S", 0, 0, 0, 0, 0, false},
+    {560, "ZP zaměstnanec", "S", 0, 331, 336, 0, 0, false},
+    {571, "Sleva DP-základní", "S", 0, 0, 0, 0, 0, false},
+    {572, "Sleva DP-část.invalidita", "S", 0, 0, 0, 0, 0, false},
+    {573, "Sleva DP-plná invalidita", "S", 0, 0, 0, 0, 0, false},
+    {574, "Sleva DP- ZTP/P", "S", 0, 0, 0, 0, 0, false},
+    {575, "Sleva DP-přípr.povolání", "S", 0, 0, 0, 0, 0, false},
+    {579, "Sleva DP-§ 35ba celkem", "S", 0, 0, 0, 0, 0, false},
+    {580, "Daň.zvýhod.-děti", "S", 0, 0, 0, 0, 0, false},
+    {581, "Vypočt.zál.na DP", "S", 0, 0, 0, 0, 0, false},
+    {582, "Sleva na dani-vlastní", "S", 0, 0, 0, 0, 0, false},
+    {585, "Daň po slevě", "S", 0, 0, 0, 0, 0, false},
+    {586, "Sleva na dani-děti", "S", 0, 0, 0, 0, 0, false},
+    {590, "Sražená záloha", "S", 0, 331, 342, 0, 0, false},
+    {591, "Srážková daň", "S", 0, 331, 342, 0, 0, false},
+    {596, "Daňový bonus", "S", 0, 342, 331, 0, 0, false},
+    {600, "Čistá mzda", "S", 0, 0, 0, 0, 0, false},
+    {641, "Nemoc", "S", 0, 521, 331, 0, 0, false},
+    {651, "Komp. karanténa - IZOLAČKA", "S", 0, 521, 331, 0, 0, false},
+    {700, "Záloha", "S", 0, 331, 335, 0, 0, false},
+    {750, "Stravenky", "S", 0, 331, 379, 0, 0, false},
+    {760, "Exekuce", "S", 0, 331, 379, 0, 0, false},
+    {761, "Výživné", "S", 0, 331, 379, 0, 0, false},
+    {770, "Spoření", "S", 0, 331, 379, 0, 0, false},
+    {781, "Doplatek ZP", "S", 0, 331, 336, 0, 0, false},
+    {782, "Odvod ZP do min.mzdy", "S", 0, 331, 336, 0, 0, false},
+    {788, "ZP neodvedené", "S", 0, 331, 336, 0, 0, false},
+    {850, "Cestovné", "S", 0, 379, 331, 0, 0, false},
+    {899, "Přeplatek daně", "S", 0, 342, 331, 0, 0, false},
+    {900, "K výplatě", "S", 0, 0, 0, 0, 0, false},
+};
+
+const char* const kSurnames[] = {"Novák", "Svoboda", "Novotná", "Dvořák", "Černá", "Procházka",
+                                 "Kučerová", "Veselý", "Horáková", "Němec", "Marková", "Pokorný",
+                                 "Pospíšilová", "Hájek", "Jelínková", "Král", "Růžičková", "Beneš"};
+const char* const kNames[] = {"Jan", "Petr", "Eva", "Marie", "Tomáš", "Jana", "Pavel", "Lucie",
+                              "Jiří", "Hana", "Martin", "Kateřina", "Lukáš", "Věra", "Zdeněk"};
+
+// Employment types in a cycle of twenty: main employments most of them, one further employment
+// of the employee before it, and every other type once.
+int typeOf(int i)
+{
+    static const int cycle[20] = {0, 10, 0, 3, 0, 5, 0, 2, 0, 9, 0, 4, 0, 8, 0, 7, 0, 6, 0, 1};
+    return cycle[i % 20];
+}
+
+bool settings(const AppState& app, const CompanyOptions& o, QString* error)
+{
+    Filler dod;
+    if (!dod.open(app, "DOD", error))
+        return false;
+    const std::vector<std::pair<const char*, Value>> values = {
+        {"DNA1", Value(QStringLiteral("Vzorová firma s.r.o."))},
+        {"DICO", Value(QStringLiteral("12345678"))},
+        {"DOBDZ", num(o.period)},
+        {"DMZDA", num(20800)},
+        {"DMZDAB", num(20800)},
+        {"MAX_VZ", num(2234736)},
+        {"PRUM_MZDA", num(46557)},
+        {"EX_ZM", num(4860)},
+        {"EX_NNB", num(10368)},
+        {"DZV_DITE1", num(1267)},
+        {"DZV_DITE2", num(1860)},
+        {"DZV_DITE3", num(2320)},
+        {"DDOV", num(150)},
+        {"DDOVP", num(155)},
+        {"DSVA", num(160)},
+        {"DPREN", num(170)},
+        {"DNAHO", Value(QStringLiteral("180"))},
+        {"DNUM", num(period::isValid(o.period) ? 21 : 0)},
+        {"DNUS", num(0)},
+        {"DSVAT", Value(QStringLiteral("0101 1805 0805 0507 0607 2809 2810 1711 2412 2512 2612 1804 2104"))},
+        {"DNASTAV", num(period::year(o.period))},
+        {"VER_STRU", num(87)},
+    };
+    FieldValues fv;
+    for (const auto& [name, v] : values)
+        if (const int i = dod.field(name); i >= 0)
+            fv.emplace_back(i, v);
+    Table& t = dod.table();
+    const bool ok = t.recordCount() > 0 ? t.replace(1, fv) : t.append(fv).has_value();
+    if (!ok && error)
+        *error = t.lastError();
+    return ok && dod.close();
+}
+
+bool codeLists(const AppState& app, QString* error)
+{
+    Filler slm;
+    if (!slm.open(app, "SLM", error))
+        return false;
+    const int lcis = slm.field("LCIS"), lnaz = slm.field("LNAZ"), ltyp = slm.field("LTYP"),
+              lsku = slm.field("LSKU"), umda = slm.field("LUMDA"), udal = slm.field("LUDAL"),
+              umda2 = slm.field("LUMDA2"), odmena = slm.field("ODMENA_OBD"), prumer = slm.field("PRUMER_NE");
+    for (const Component& c : kComponents) {
+        slm.start();
+        slm.set(lcis, num(c.lcis));
+        slm.set(lnaz, Value(QString::fromUtf8(c.lnaz)));
+        slm.set(ltyp, Value(QString::fromLatin1(c.ltyp)));
+        slm.set(lsku, num(c.lsku));
+        slm.set(umda, num(c.umda));
+        slm.set(udal, num(c.udal));
+        slm.set(umda2, num(c.umda2));
+        slm.set(odmena, num(c.odmena));
+        slm.set(prumer, Value(c.prumerNe));
+        if (!slm.add())
+            return false;
+    }
+    Filler poj;
+    if (!poj.open(app, "POJ", error))
+        return false;
+    const std::pair<int, const char*> insurers[] = {{11, "VZP ČR"}, {13, "VOZP"}, {17, "ČPZP"},
+                                                    {21, "OZP"}, {27, "ZPŠ"}};
+    for (const auto& [code, name] : insurers) {
+        poj.start();
+        poj.set("JCIS", num(code));
+        poj.set("JNAZ", Value(QString::fromUtf8(name)));
+        poj.add();
+    }
+    Filler str;
+    if (!str.open(app, "STR", error))
+        return false;
+    for (int i = 1; i <= 5; ++i) {
+        str.start();
+        str.set("SCIS", num(i));
+        str.set("SNAZ", Value(QStringLiteral("Středisko %1").arg(i)));
+        str.add();
+    }
+    return slm.close() && poj.close() && str.close();
+}
+
+}  // namespace
+
+bool makeCompany(AppState& app, const CompanyOptions& o, CompanyFigures* figures, QString* error)
+{
+    CompanyFigures fig;
+    app.obdobi = o.period;
+    oprsoub(*app.vq, COMPANY_TABLES);
+    app.vq->session().closeAll();
+    if (!settings(app, o, error) || !codeLists(app, error))
+        return false;
+
+    Filler prac, deti, trv, nem, mes;
+    if (!prac.open(app, "PRAC", error) || !deti.open(app, "DETI", error) || !trv.open(app, "TRVDATA", error)
+        || !nem.open(app, "NEMDATA", error) || !mes.open(app, "MESDATA", error))
+        return false;
+
+    enum P { CCIS, CCISH, CPRI, CJME, CRODC, CDATZ, CDATK, CVYR, AGENTURA, CSTR, CNAKL, CHODD, CPOM,
+             CPOM_SP, CPOM_ZP, CPOM_SD, CZDAN, CPOJ, CODPOC, CDAN_ZV, CPRIPOC, CZAL, CUCT, CSPE, CVAR,
+             CPRUH1, CPZAMSLSP, CPDUCHSLSP, CDPP, CDPPPR, M_ROZSAH, PN };
+    const char* pn[PN] = {"CCIS", "CCISH", "CPRI", "CJME", "CRODC", "CDATZ", "CDATK", "CVYR", "AGENTURA",
+                          "CSTR", "CNAKL", "CHODD", "CPOM", "CPOM_SP", "CPOM_ZP", "CPOM_SD", "CZDAN",
+                          "CPOJ", "CODPOC", "CDAN_ZV", "CPRIPOC", "CZAL", "CUCT", "CSPE", "CVAR",
+                          "CPRUH1", "CPZAMSLSP", "CPDUCHSLSP", "CDPP", "CDPPPR", "M_ROZSAH"};
+    int pf[PN];
+    for (int i = 0; i < PN; ++i)
+        pf[i] = prac.field(pn[i]);
+    enum M { DPRAC, DSTR, DSLM, DNAKL, DATOD, DATDO, DHOD, DDNU, DPROC, DCENA, DCASTKA, MN };
+    const char* mn[MN] = {"DPRAC", "DSTR", "DSLM", "DNAKL", "DATOD", "DATDO", "DHOD", "DDNU", "DPROC",
+                          "DCENA", "DCASTKA"};
+    int mf[MN];
+    for (int i = 0; i < MN; ++i)
+        mf[i] = mes.field(mn[i]);
+
+    Random rnd(o.seed);
+    const QDate first = period::firstDay(o.period);
+    const QDate last = period::lastDay(o.period);
+    std::vector<QDate> workdays;
+    for (QDate d = first; d.isValid() && d <= last; d = d.addDays(1))
+        if (d.dayOfWeek() <= 5)
+            workdays.push_back(d);
+    const int dz[3] = {1267, 1860, 2320};
+
+    for (int i = 0; i < o.employees; ++i) {
+        const qint64 ccis = i + 1;
+        const int cpom = typeOf(i);
+        const bool further = cpom == 1 && i > 0;
+        const bool agreement = cpom == 2 || cpom == 3;
+        const int centre = 1 + static_cast<int>(ccis % 5);
+        const Decimal hodd = cpom == 4 ? Decimal(4) : Decimal(8);
+        const int rate = agreement ? rnd.between(150, 300) : rnd.between(160, 420);
+        const Decimal average = Decimal::fromMantissa(rate * 100 + rnd.between(0, 99), 2);
+
+        prac.start();
+        prac.set(pf[CCIS], num(ccis));
+        if (further)
+            prac.set(pf[CCISH], num(ccis - 1));
+        prac.set(pf[CPRI], Value(QString::fromUtf8(kSurnames[rnd.between(0, 17)])));
+        prac.set(pf[CJME], Value(QString::fromUtf8(kNames[rnd.between(0, 14)])));
+        prac.set(pf[CRODC], Value(QStringLiteral("%1/%2").arg(800101 + i % 300000).arg(1000 + i % 9000)));
+        prac.set(pf[CDATZ], Value(rnd.chance(3) ? first.addDays(14) : QDate(rnd.between(2005, 2024), rnd.between(1, 12), 1)));
+        if (i % 97 == 41) {  // left the month before: not computed
+            prac.set(pf[CDATK], Value(first.addDays(-1)));
+            prac.set(pf[CVYR], Value(true));
+        } else if (i % 89 == 17) {  // leaves in the month
+            prac.set(pf[CDATK], Value(first.addDays(20)));
+            prac.set(pf[CVYR], Value(true));
+        }
+        if (i % 211 == 100)
+            prac.set(pf[AGENTURA], Value(true));
+        prac.set(pf[CSTR], num(centre));
+        prac.set(pf[CNAKL], num(centre));
+        prac.set(pf[CHODD], Value(hodd));
+        prac.set(pf[CPOM], num(cpom));
+        if (cpom == 7 || cpom == 10) {
+            prac.set(pf[CPOM_SP], Value(true));
+            prac.set(pf[CPOM_ZP], Value(true));
+        }
+        if (cpom == 10 && i % 40 == 1)
+            prac.set(pf[CPOM_SD], Value(true));
+        const bool signedDeclaration = !further && !agreement ? rnd.chance(90) : rnd.chance(30);
+        prac.set(pf[CZDAN], num(signedDeclaration ? 0 : 1));
+        prac.set(pf[CPOJ], num(std::array<int, 5>{11, 13, 17, 21, 27}[static_cast<std::size_t>(rnd.between(0, 4))]));
+        if (signedDeclaration)
+            prac.set(pf[CODPOC], num(2570));
+        int children = 0;
+        if (signedDeclaration && cpom == 0 && rnd.chance(35)) {
+            children = rnd.between(1, 3);
+            int credit = 0;
+            for (int k = 0; k < children; ++k) {
+                deti.start();
+                deti.set("DETI_ID", Value(QStringLiteral("D%1").arg(ccis * 10 + k, 9, 10, QLatin1Char('0'))));
+                deti.set("DCIS", num(ccis));
+                deti.set("DJME", Value(QStringLiteral("Dítě %1").arg(k + 1)));
+                deti.set("DNAR", Value(QDate(2010 + k * 3, 5, 10)));
+                deti.set("DOOD", num(201001));
+                deti.set("DODO", num(203012));
+                deti.set("PORADI", num(k + 1));
+                deti.set("DCASTKA", num(dz[std::min(k, 2)]));
+                deti.add();
+                credit += dz[std::min(k, 2)];
+            }
+            prac.set(pf[CDAN_ZV], num(credit));
+            fig.children += children;
+        }
+        if (cpom == 8 || i % 53 == 7)
+            prac.set(pf[CPRIPOC], num(rnd.between(600, 5000)));
+        if (cpom == 0 && i % 9 == 4)
+            prac.set(pf[CZAL], num(2000));
+        prac.set(pf[CUCT], Value(QStringLiteral("%1/0100").arg(100000 + ccis)));
+        prac.set(pf[CSPE], num(ccis));
+        prac.set(pf[CVAR], num(o.period));
+        prac.set(pf[CPRUH1], Value(average));
+        if (i % 25 == 6)
+            prac.set(pf[CPZAMSLSP], Value(true));
+        if (i % 60 == 8)
+            prac.set(pf[CPDUCHSLSP], Value(true));
+        if (cpom == 0 && i % 30 == 10) {
+            prac.set(pf[CDPP], Value(true));
+            prac.set(pf[CDPPPR], num(3));
+        }
+        if (cpom == 4 && i % 2 == 1)
+            prac.set(pf[M_ROZSAH], Value(true));
+        if (!prac.add()) {
+            if (error)
+                *error = prac.table().lastError();
+            return false;
+        }
+        ++fig.employees;
+
+        // Wage rows of the month.
+        auto row = [&](int dslm, const QDate& from, const QDate& to, const Decimal& hours, const Decimal& days,
+                       const Decimal& percent, const Decimal& price, const Decimal& amount) {
+            mes.start();
+            mes.set(mf[DPRAC], num(ccis));
+            mes.set(mf[DSTR], num(centre));
+            mes.set(mf[DSLM], num(dslm));
+            mes.set(mf[DNAKL], num(centre));
+            if (from.isValid())
+                mes.set(mf[DATOD], Value(from));
+            if (to.isValid())
+                mes.set(mf[DATDO], Value(to));
+            mes.set(mf[DHOD], Value(hours));
+            mes.set(mf[DDNU], Value(days));
+            mes.set(mf[DPROC], Value(percent));
+            mes.set(mf[DCENA], Value(price));
+            mes.set(mf[DCASTKA], Value(amount));
+            mes.add();
+            ++fig.wageRows;
+        };
+        if (cpom == 9)
+            continue;  // registered only: no pay
+        const int target = agreement ? std::max(3, o.wageRows / 5) : o.wageRows;
+        const int days = std::min<int>(static_cast<int>(workdays.size()), std::max(1, target - 10));
+        const int holiday = agreement ? 0 : rnd.between(0, 2);
+        int worked = 0;
+        for (int d = 0; d < days - holiday; ++d) {
+            const Decimal h = hodd;
+            row(110, workdays[static_cast<std::size_t>(d)], workdays[static_cast<std::size_t>(d)], h, 1, 0, rate, h * rate);
+            ++worked;
+        }
+        if (agreement)
+            continue;
+        for (int d = 0; d < holiday; ++d) {
+            const QDate day = workdays[static_cast<std::size_t>(days - holiday + d)];
+            row(150, day, day, hodd, 1, 0, average, (hodd * average).round(0));
+        }
+        row(160, {}, {}, hodd, 1, 0, average, (hodd * average).round(0));
+        row(110, {}, {}, 0, 0, 0, rate, 500);  // no hours: not taken
+        row(310, {}, {}, 0, 0, 10, 0, 0);
+        row(310, {}, {}, 0, 0, 5, 0, 0);
+        row(320, {}, {}, Decimal(rnd.between(0, 12)), 0, 25, rate, rnd.between(0, 3000));
+        row(200, {}, {}, 4, 0, 0, average, (Decimal(4) * average).round(0));
+        if (rnd.chance(20))
+            row(330, {}, {}, 0, 0, 0, 0, rnd.between(1000, 8000));
+        if (rnd.chance(5))
+            row(340, {}, {}, 0, 0, 0, 0, rnd.between(5000, 20000));
+        if (rnd.chance(4))
+            row(350, {}, {}, 0, 0, 0, 0, 5000);
+        if (rnd.chance(10))
+            row(170, {}, {}, hodd, 1, 0, average, (hodd * average).round(0));
+        if (rnd.chance(10))
+            row(180, {}, {}, hodd, 1, 0, average, (hodd * average).round(0));
+        row(750, {}, {}, 0, static_cast<int>(worked), 0, 90, 90 * worked);
+        if (rnd.chance(30))
+            row(850, {}, {}, 0, 0, 0, 0, rnd.between(200, 2500));
+        const int pad = target - (days + 8);
+        for (int k = 0; k < pad; ++k)
+            row(320, {}, {}, 1, 0, 25, rate, rate / 4);
+
+        // Sick-pay items of the period.
+        if (i % 10 == 2) {
+            const QDate from = first.addDays(rnd.between(0, 10));
+            const QDate to = from.addDays(rnd.between(2, 12));
+            nem.start();
+            nem.set("ID", Value(QStringLiteral("N%1").arg(ccis, 9, 10, QLatin1Char('0'))));
+            nem.set("DOBD", num(o.period));
+            nem.set("DPRAC", num(ccis));
+            nem.set("DSLM", num(641));
+            nem.set("DATOD", Value(from));
+            nem.set("DATDO", Value(to));
+            nem.set("DDNU", num(from.daysTo(to) + 1));
+            nem.set("DPROC", num(60));
+            nem.set("DPRUM", Value(average));
+            nem.set("DCASTKA", num(rnd.between(800, 6000)));
+            nem.set("HOD_CELKEM", num(16));
+            nem.set("UKON", Value(to < last));
+            if (i % 50 == 12) {
+                nem.set("KARANTENA", Value(true));
+                nem.set("IZOLACKA", Value(true));
+                nem.set("IZ_OD", Value(from));
+                nem.set("IZ_DO", Value(from.addDays(4)));
+                nem.set("DCASTKA_IZ", num(1500));
+            }
+            nem.add();
+            ++fig.sickItems;
+        }
+        if (i % 10 == 5) {  // an item of the previous period: not taken
+            nem.start();
+            nem.set("ID", Value(QStringLiteral("P%1").arg(ccis, 9, 10, QLatin1Char('0'))));
+            nem.set("DOBD", num(period::previous(o.period)));
+            nem.set("DPRAC", num(ccis));
+            nem.set("DSLM", num(641));
+            nem.set("DCASTKA", num(900));
+            nem.add();
+        }
+
+        // Permanent deductions, garnishments and employer-paid insurance.
+        auto permanent = [&](const char* id, int dslm, int kind, bool computed, const Value& amount) {
+            trv.start();
+            trv.set("TRV_ID", Value(QStringLiteral("%1%2").arg(QString::fromLatin1(id)).arg(ccis, 9, 10, QLatin1Char('0'))));
+            trv.set("DPRAC", num(ccis));
+            trv.set("DSTR", num(centre));
+            trv.set("DNAKL", num(centre));
+            trv.set("DSLM", num(dslm));
+            trv.set("TRV_TYP", num(kind));
+            trv.set("POCITAT", Value(computed));
+            trv.set("DCASTKA", amount);
+            trv.set("DAT_DOR", Value(QDate(2024, 1 + static_cast<int>(ccis % 12), 5)));
+            trv.set("DSRU", Value(QStringLiteral("%1/0800").arg(200000 + ccis)));
+            trv.set("DSRV", num(ccis));
+            ++fig.permanentRows;
+            return true;
+        };
+        if (i % 8 == 3) {
+            permanent("E", 760, 3, true, num(0));
+            trv.set("POHL_ZBYT", num(rnd.between(5000, 90000)));
+            trv.add();
+        }
+        if (i % 12 == 5) {
+            permanent("V", 761, 0, true, num(0));
+            trv.set("VYZ_BEZNE", num(3000));
+            trv.set("VYZ_NEDOPL", num(i % 24 == 5 ? 6000 : 0));
+            trv.add();
+        }
+        if (i % 6 == 1) {
+            permanent("S", 770, 3, false, num(500));
+            trv.add();
+        }
+        if (i % 15 == 4) {
+            permanent("Z", 470, 0, false, num(1000));
+            trv.add();
+        }
+        if (i % 45 == 4) {
+            permanent("X", 770, 3, false, num(300));
+            trv.set("NEPLAT", Value(true));
+            trv.add();
+        }
+    }
+    const bool closed = prac.close() && deti.close() && trv.close() && nem.close() && mes.close();
+    if (figures)
+        *figures = fig;
+    return closed;
+}
+
+bool openCompany(AppState& app, QString* error)
+{
+    vq_proc& vq = *app.vq;
+    for (const char* key : {"DOD", "PRAC", "SLM", "MESDATA", "NEMDATA", "TRVDATA", "ROKDATA", "OPRAC",
+                            "POJ", "STR", "DETI"}) {
+        const QString alias = QString::fromLatin1(key);
+        if (!vq.use(alias, app.ccfcis + alias)) {
+            if (error)
+                *error = QStringLiteral("cannot open ") + alias;
+            return false;
+        }
+    }
+    DataSession& s = vq.session();
+    s.area(QStringLiteral("PRAC"))->setOrder(QStringLiteral("CCIS"));
+    s.area(QStringLiteral("OPRAC"))->setOrder(QStringLiteral("CCIS"));
+    s.area(QStringLiteral("SLM"))->setOrder(QStringLiteral("LCIS"));
+    s.area(QStringLiteral("POJ"))->setOrder(QStringLiteral("JCIS"));
+    s.area(QStringLiteral("DOD"))->goTop();
+    return true;
+}
+
+}  // namespace dufo::sample

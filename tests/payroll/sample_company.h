@@ -1,0 +1,44 @@
+#pragma once
+// A generated company for tests and benchmarks: every company table created in app.ccfcis by the
+// structure repair, then filled, deterministically from a seed, with the settings row, the code
+// lists, N employees of every employment type (main employments most of them, further
+// employments of some, agreements, executives, registered-only ...), their children, permanent
+// deductions and garnishments, sick-pay items of the period and a month of wage rows (about 30
+// per employee).
+
+#include <QString>
+#include <cstdint>
+
+namespace dufo {
+
+struct AppState;
+
+namespace sample {
+
+struct CompanyOptions {
+    int employees = 100;
+    std::uint32_t seed = 1;
+    int period = 202503;  // DOD.DOBDZ
+    int wageRows = 30;    // wage rows of an employee, about
+};
+
+struct CompanyFigures {
+    int employees = 0;
+    int wageRows = 0;
+    int sickItems = 0;
+    int permanentRows = 0;
+    int children = 0;
+};
+
+// Makes the company tables in app.ccfcis (the folder must exist) and fills them; sets
+// app.obdobi to the period. False with the reason.
+bool makeCompany(AppState& app, const CompanyOptions& options, CompanyFigures* figures = nullptr,
+                 QString* error = nullptr);
+
+// Opens, shared, in the service object's data session, the tables the payroll run and the
+// period steps read (DOD, PRAC, SLM, MESDATA, NEMDATA, TRVDATA, ROKDATA, OPRAC, POJ, STR, DETI)
+// with the orders they are used in (PRAC and OPRAC by CCIS, SLM by LCIS, POJ by JCIS).
+bool openCompany(AppState& app, QString* error = nullptr);
+
+}  // namespace sample
+}  // namespace dufo
