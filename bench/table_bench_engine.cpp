@@ -142,7 +142,7 @@ Figures runEngine(const Config& config, const RowSource& source)
         std::optional<TableOrder> order = t.order(u"KLIC");
         std::vector<QByteArray> encoded;
         for (const QString& k : keyTexts)
-            encoded.push_back(t.seekKey(Value(k)));
+            encoded.push_back(t.seekKey(u"KLIC", Value(k)));
         QByteArray rec;
         std::int64_t cents = 0;
         const double t0 = now();
@@ -270,7 +270,7 @@ int coldEngine(const QString& path, int period, std::int64_t employee)
     }
     std::int64_t cents = -1;
     QByteArray rec;
-    if (order->seekExact(t->seekKey(Value(klic(period, employee)))) && t->readRecord(order->recno(), rec))
+    if (order->seekExact(t->seekKey(u"KLIC", Value(klic(period, employee)))) && t->readRecord(order->recno(), rec))
         cents = centsOf(*t->value(rec, t->fieldIndex(u"DCASTKA")));
     const double elapsed = now() - t0;
     if (t->rebuildCount() > 0)

@@ -610,9 +610,9 @@ std::optional<std::vector<std::uint32_t>> Executor::tagCandidates()
         if (def.type == 'C') {
             QString t = v.text().left(def.width);
             t = t.leftJustified(def.width, u' ');
-            return p.table->seekKey(Value(t));
+            return p.table->seekKey(bestTag, Value(t));
         }
-        return p.table->seekKey(v);
+        return p.table->seekKey(bestTag, v);
     };
     // A step in a tag (each takes the index read lock and rechecks the index) costs about as
     // much as testing a hundred or more rows in a scan. The walk gives up after a fraction of
@@ -790,7 +790,7 @@ bool Executor::matchesByTag(JoinPlan& j)
         if (!j.order)
             return run_.fail(p.table->lastError());
     }
-    const QByteArray key = p.table->seekKey(v);
+    const QByteArray key = p.table->seekKey(j.tag, v);
     std::vector<std::uint32_t> recnos;
     for (bool on = j.order->seekExact(key); on; on = j.order->next()) {
         if (j.order->key() != key)

@@ -119,6 +119,7 @@ std::unique_ptr<Table> Table::open(const QString& path, const TableOptions& opti
     d->knownDefs = options.tags;
     d->ctx.dbf = d->dbf.get();
     d->ctx.alias = d->alias;
+    d->codePage = &dbfimpl::codePageTable(d->dbf->codePage());
     d->index.setDurable(false);
 
     std::unique_ptr<Table> t(new Table(std::move(d)));

@@ -7,7 +7,13 @@
 //   Each tag's key expression and FOR filter are compiled once (dufo::expr) against the record:
 //   bare field names, "<ALIAS>.FIELD" with the table's alias, DELETED(), RECNO(). The key is
 //   keys::encodeValue of the expression's value (text -> Czech collation sort key, trailing
-//   blanks kept; numbers and dates order-preserving). A row is in a tag when its FOR filter is
+//   blanks kept; numbers and dates order-preserving), except that a key built only of STR() of
+//   numeric fields (joined by "+", as "str(DOBD,6)+str(DPRAC,10)") keeps its text as the bytes
+//   it is: digits, blanks, "-" and "." order as the characters do. Such a tag is told from its
+//   expression when it is compiled; seekKey() and work-area seeks encode a value the same way.
+//   An index written before this key format (IndexFile::keyFormat) is rebuilt on the first
+//   check of a writable open. A bare field and the STR() form are read straight from the
+//   record bytes; other keys are evaluated. A row is in a tag when its FOR filter is
 //   true (or there is none). A unique tag (TagDef::unique, a candidate key) refuses a second row
 //   with its key: the write is not done and fails with TableError::DuplicateKey, deleted rows
 //   included (they keep their key until pack).
@@ -235,8 +241,9 @@ public:
     bool reindex();
     // An order on a tag; nullopt (BadTag) when there is none.
     std::optional<TableOrder> order(QStringView tag, std::optional<bool> descending = std::nullopt);
-    // The key of a value for seeking in a tag (text: Czech sort key).
-    QByteArray seekKey(const Value& value) const;
+    // The key of a value for seeking in a tag, encoded as the tag's keys are (text: Czech sort
+    // key, or its bytes in a STR() tag). An unknown tag gives BadTag and the collated encoding.
+    QByteArray seekKey(QStringView tag, const Value& value);
     // The tag's key value (not encoded) and encoded key of a record; nullopt on an error.
     std::optional<Value> keyValue(QStringView tag, std::uint32_t recno, QByteArrayView record);
     std::optional<QByteArray> keyOf(QStringView tag, std::uint32_t recno, QByteArrayView record);

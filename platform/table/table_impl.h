@@ -3,6 +3,7 @@
 
 #include "platform/expr/context.h"
 #include "platform/expr/expression.h"
+#include "platform/table/dbf_impl.h"
 #include "platform/table/table.h"
 
 #include <QByteArray>
@@ -52,12 +53,42 @@ struct PendingEntries {
     void clear();
 };
 
+// How a tag's key is made from a record: by evaluating the expression, or for the common forms
+// straight from the field bytes (the same key either way).
+//   Field: a bare field (not nullable, not a memo): its decoded value, encoded.
+//   Str:   STR(field[, width[, decimals]]) of numeric fields joined by "+": the texts' bytes.
+struct KeyPlan {
+    enum class Kind { Evaluate, Field, Str };
+    struct Part {
+        dbfimpl::FieldInfo field;
+        int width = 10;
+        int decimals = 0;
+    };
+    Kind kind = Kind::Evaluate;
+    std::vector<Part> parts;
+};
+
+// Key format of the index (IndexFile::keyFormat): 1 = keys of STR() tags are their text's bytes.
+constexpr std::uint32_t kKeyFormat = 1;
+
+// The plan for a key expression over a table with this alias; `raw` tells whether the key's
+// text is kept as bytes (every term is STR() of a numeric field), which holds for Str plans and
+// for evaluated ones too.
+KeyPlan planKey(const QString& keyExpr, const DbfFile& dbf, const QString& alias, bool* raw);
+// The key of a record by a Field or Str plan.
+void planKeyBytes(const KeyPlan& plan, QByteArrayView record, const dbfimpl::CodePageTable& cp,
+                  QByteArray& out);
+// The key of an evaluated value: text of a raw tag as its UTF-8 bytes, else keys::encodeValue.
+QByteArray encodeKeyValue(const Value& v, bool raw);
+
 struct CompiledTag {
     TagDef def;
     std::unique_ptr<expr::Expression> key;
     std::unique_ptr<expr::Expression> filter;  // null without FOR
     IndexTag handle;
     Value::Type keyType = Value::Type::Text;
+    bool rawText = false;       // text keys stored as their bytes (STR() keys)
+    KeyPlan plan;
     std::vector<int> fields;    // the fields the key and filter read
     bool usesDeleted = false;   // DELETED() in the key or filter
     bool usesRecno = false;     // RECNO()
@@ -102,6 +133,7 @@ struct Table::Impl {
     std::uint64_t tableStamp = 0;  // the table file's stamp (changes only in exclusive work)
     QStringList warnings;         // tags skipped at a rebuild, rows whose key failed
     RecordContext ctx;
+    const dbfimpl::CodePageTable* codePage = nullptr;  // of the table's text fields
     std::vector<std::pair<int, int>> fieldSpans;  // offset and length of each field in a record
     bool hasNullable = false;
     QByteArray lastRecord;          // the row as the last write left it
@@ -159,6 +191,8 @@ struct Table::Impl {
     std::optional<Value> evalKey(CompiledTag& t, QByteArrayView record, std::uint32_t recno);
     std::optional<bool> evalFor(CompiledTag& t, QByteArrayView record, std::uint32_t recno);
     std::optional<QByteArray> encodeKey(CompiledTag& t, QByteArrayView record, std::uint32_t recno);
+    // A value encoded for seeking in the tag (as its keys are).
+    QByteArray seekKey(const CompiledTag& t, const Value& v) const;
     CompiledTag* findTag(QStringView name);
     // Tag changes for a row going from oldRec (empty: none) to newRec (empty: none).
     bool planChanges(QByteArrayView oldRec, QByteArrayView newRec, std::uint32_t recno,

@@ -239,6 +239,11 @@ bool Table::Impl::checkIndex(bool writeLocked, bool* needRebuild)
         verified = false;
         return stale(QStringLiteral("%1: the index does not match the table").arg(indexPath));
     }
+    // Keys of an older encoding are made again (a read-only open reads them as they are).
+    if (!batchOpen && !readOnly && index.keyFormat() != kKeyFormat) {
+        verified = false;
+        return stale(QStringLiteral("%1: the index holds keys of an older format").arg(indexPath));
+    }
     if (!syncTags())
         return false;
     verified = true;
@@ -290,6 +295,12 @@ bool Table::Impl::compileTag(const TagDef& def, CompiledTag& out, QString* why)
     out.keyType = v && !v->isNull() ? v->type() : Value::Type::Text;
     if (out.keyType == Value::Type::Integer)
         out.keyType = Value::Type::Number;
+    // STR() keys are kept as their text's bytes in indexes of the current key format.
+    bool raw = false;
+    out.plan = planKey(def.keyExpr, *dbf, alias, &raw);
+    out.rawText = raw && out.keyType == Value::Type::Text && index.isOpen() && index.keyFormat() >= 1;
+    if (out.plan.kind == KeyPlan::Kind::Str && !out.rawText)
+        out.plan = KeyPlan();
     return true;
 }
 
@@ -363,7 +374,7 @@ bool Table::Impl::rebuild()
             return fail(TableError::Io, index.errorText());
     }
     index.setDurable(false);
-    if (!index.beginWrite())
+    if (!index.beginWrite() || !index.setKeyFormat(kKeyFormat))
         return failIndex(QStringLiteral("index"));
     ++rebuilds;
     return buildTags(defs);
@@ -470,6 +481,8 @@ bool Table::Impl::ensureIndexFile()
     if (!index.create(indexPath))
         return fail(TableError::Io, index.errorText());
     index.setDurable(false);
+    if (!index.setKeyFormat(kKeyFormat))
+        return failIndex(QStringLiteral("index"));
     tags.clear();
     indexUsable = true;
     indexedCount = dbf->recordCount();
@@ -715,10 +728,20 @@ std::optional<bool> Table::Impl::evalFor(CompiledTag& t, QByteArrayView record, 
 
 std::optional<QByteArray> Table::Impl::encodeKey(CompiledTag& t, QByteArrayView record, std::uint32_t recno)
 {
+    if (t.plan.kind != KeyPlan::Kind::Evaluate && record.size() == dbf->recordLength()) {
+        QByteArray k;
+        planKeyBytes(t.plan, record, *codePage, k);
+        return k;
+    }
     auto v = evalKey(t, record, recno);
     if (!v)
         return std::nullopt;
-    return keys::encodeValue(*v);
+    return encodeKeyValue(*v, t.rawText);
+}
+
+QByteArray Table::Impl::seekKey(const CompiledTag& t, const Value& v) const
+{
+    return encodeKeyValue(v, t.rawText);
 }
 
 CompiledTag* Table::Impl::findTag(QStringView name)
@@ -1018,8 +1041,11 @@ std::optional<TableOrder> Table::order(QStringView tag, std::optional<bool> desc
     return o;
 }
 
-QByteArray Table::seekKey(const Value& value) const
+QByteArray Table::seekKey(QStringView tag, const Value& value)
 {
+    if (CompiledTag* t = d_->findTag(tag))
+        return d_->seekKey(*t, value);
+    d_->fail(TableError::BadTag, QStringLiteral("%1: no tag %2").arg(tableName(), tag.toString()));
     return keys::encodeValue(value);
 }
 

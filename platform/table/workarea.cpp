@@ -562,15 +562,22 @@ bool WorkArea::seek(const Value& key, std::optional<bool> softOpt)
     qint64 hit = 0;
     std::optional<TableOrder> landing;
     if (textValue) {
-        const QString s = key.text();
         const bool exact = d.session->settings().exact;
-        const QByteArray lower = keys::encodeText(s);
+        // Exact: trailing blanks do not count, so keys equal to the text up to them start at
+        // the trimmed text.
+        const QString given = key.text();
+        const QString s = exact ? rt::rtrim(given) : given;
+        // A STR() tag holds its texts as bytes; others hold Czech sort keys.
+        const bool raw = ct->rawText;
+        const QByteArray lower = d.table->impl().seekKey(*ct, Value(s));
+        const QByteArray full = s.size() == given.size() ? lower : d.table->impl().seekKey(*ct, key);
+        const int maxKey = d.table->impl().index.maxKeyLength();
         // Keys of texts starting with s (at the primary level) lie below this bound; it is
-        // made only when the first entry does not match.
+        // made only when the first entry does not match. UTF-8 has no 0xFF byte.
         std::optional<QByteArray> upper;
         auto upperBound = [&]() -> const QByteArray& {
             if (!upper)
-                upper = Collation::czech().prefixUpperBound(s);
+                upper = raw ? lower + '\xff' : Collation::czech().prefixUpperBound(s);
             return *upper;
         };
         if (asc) {
@@ -590,9 +597,13 @@ bool WorkArea::seek(const Value& key, std::optional<bool> softOpt)
             const std::uint32_t r = o.recno();
             if (!d.table->readRecord(r, d.record))
                 return d.failTable();
-            // The key of exactly the value matches; otherwise compare the key's text.
-            bool match = k == lower;
-            if (!match) {
+            // The key of exactly the value matches; otherwise compare the key's text (a whole
+            // STR() key is that text).
+            bool match = k == lower || k == full;
+            if (!match && raw && k.size() < maxKey) {
+                const QString kt = QString::fromUtf8(k);
+                match = exact ? rt::rtrim(kt) == want : kt.startsWith(want);
+            } else if (!match) {
                 auto kv = d.table->keyValue(tag, r, d.record);
                 if (!kv)
                     return d.failTable();
@@ -609,7 +620,7 @@ bool WorkArea::seek(const Value& key, std::optional<bool> softOpt)
             on = o.next();
         }
     } else {
-        const QByteArray k = keys::encodeValue(key);
+        const QByteArray k = d.table->impl().seekKey(*ct, key);
         on = o.seekExact(k);
         while (on && o.key() == k) {
             if (d.visibleAt(o.recno())) {

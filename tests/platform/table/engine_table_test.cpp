@@ -171,21 +171,26 @@ TEST_F(TableTest, KeyExpressionsGiveTheStoredKeyForms)
     ASSERT_TRUE(t->setDeleted(1, true));
     QByteArray rec;
     ASSERT_TRUE(t->readRecord(1, rec));
+    // STR() keys are stored as their text; other text keys as Czech sort keys.
     struct Case {
         const char* tag;
         Value want;
+        bool asText;
     } cases[] = {
-        {"OBD", Value("202501        42")},
-        {"CPRI", Value("01  Novák ")},
-        {"DAVKA", Value("         5        42")},
-        {"DITE", Value("20257  ")},
-        {"SMAZ", Value(true)},
+        {"OBD", Value("202501        42"), true},
+        {"CPRI", Value("01  Novák "), false},
+        {"DAVKA", Value("         5        42"), true},
+        {"DITE", Value("20257  "), false},
+        {"SMAZ", Value(true), false},
     };
     for (const Case& c : cases) {
-        auto v = t->keyValue(QString::fromUtf8(c.tag), 1, rec);
+        const QString tag = QString::fromUtf8(c.tag);
+        auto v = t->keyValue(tag, 1, rec);
         ASSERT_TRUE(v) << c.tag << ": " << t->lastError().toStdString();
         EXPECT_EQ(*v, c.want) << c.tag << " gave " << v->toText().toStdString();
-        EXPECT_EQ(t->keyOf(QString::fromUtf8(c.tag), 1, rec), keys::encodeValue(c.want)) << c.tag;
+        const QByteArray key = c.asText ? c.want.text().toUtf8() : keys::encodeValue(c.want);
+        EXPECT_EQ(t->keyOf(tag, 1, rec), key) << c.tag;
+        EXPECT_EQ(t->seekKey(tag, c.want), key) << c.tag;
     }
     EXPECT_EQ(expectTagsAgree(*t), 5);
 }
