@@ -68,7 +68,15 @@ QByteArray encodeText(QStringView text)
     return Collation::czech().sortKey(text);
 }
 
-QByteArray encodeNumber(const Decimal& d)
+namespace {
+
+// |value| x 10^18 as three 64-bit limbs (high to low) and its sign.
+struct Magnitude {
+    std::uint64_t limb[3];
+    bool negative;
+};
+
+Magnitude magnitude(const Decimal& d)
 {
     Decimal::Mantissa m = d.mantissa();
     int scale = d.scale();
@@ -83,11 +91,37 @@ QByteArray encodeNumber(const Decimal& d)
     const std::uint64_t p = kPow10[Decimal::kMaxScale - scale];
     const u128 a = u128(static_cast<std::uint64_t>(mag)) * p;
     const u128 b = u128(static_cast<std::uint64_t>(mag >> 64)) * p;
-    std::uint64_t l0 = static_cast<std::uint64_t>(a);
     const u128 t = b + (a >> 64);
-    std::uint64_t l1 = static_cast<std::uint64_t>(t);
-    std::uint64_t l2 = static_cast<std::uint64_t>(t >> 64);
-    if (negative) {
+    return {{static_cast<std::uint64_t>(t >> 64), static_cast<std::uint64_t>(t), static_cast<std::uint64_t>(a)},
+            negative};
+}
+
+}  // namespace
+
+QByteArray encodeNumber(const Decimal& d)
+{
+    const Magnitude m = magnitude(d);
+    unsigned char bytes[24];
+    for (int i = 0; i < 3; ++i)
+        putU64(reinterpret_cast<char*>(bytes) + 8 * i, m.limb[i]);
+    int first = 0;
+    while (first < 24 && bytes[first] == 0)
+        ++first;
+    const int n = 24 - first;
+    QByteArray out(1 + n, Qt::Uninitialized);
+    char* o = out.data();
+    const bool negative = m.negative && n > 0;
+    o[0] = static_cast<char>(negative ? 0x80 - n : 0x80 + n);
+    for (int i = 0; i < n; ++i)
+        o[1 + i] = static_cast<char>(negative ? ~bytes[first + i] : bytes[first + i]);
+    return out;
+}
+
+QByteArray encodeNumberFixed(const Decimal& d)
+{
+    const Magnitude m = magnitude(d);
+    std::uint64_t l2 = m.limb[0], l1 = m.limb[1], l0 = m.limb[2];
+    if (m.negative) {
         l0 = ~l0;
         l1 = ~l1;
         l2 = ~l2;
@@ -95,7 +129,7 @@ QByteArray encodeNumber(const Decimal& d)
             ++l2;
     }
     l2 ^= std::uint64_t(1) << 63;
-    QByteArray out(kNumberSize, '\0');
+    QByteArray out(kFixedNumberSize, '\0');
     putU64(out.data(), l2);
     putU64(out.data() + 8, l1);
     putU64(out.data() + 16, l0);
@@ -104,19 +138,19 @@ QByteArray encodeNumber(const Decimal& d)
 
 std::optional<Decimal> decodeNumber(QByteArrayView key)
 {
-    if (key.size() != kNumberSize)
+    if (key.isEmpty())
         return std::nullopt;
-    std::uint64_t l2 = getU64(key.data()) ^ (std::uint64_t(1) << 63);
-    std::uint64_t l1 = getU64(key.data() + 8);
-    std::uint64_t l0 = getU64(key.data() + 16);
-    const bool negative = (l2 >> 63) != 0;
-    if (negative) {
-        l0 = ~l0;
-        l1 = ~l1;
-        l2 = ~l2;
-        if (++l0 == 0 && ++l1 == 0)
-            ++l2;
-    }
+    const int head = static_cast<unsigned char>(key[0]);
+    const bool negative = head < 0x80;
+    const int n = negative ? 0x80 - head : head - 0x80;
+    if (n > 24 || key.size() != 1 + n || (n > 0 && static_cast<unsigned char>(key[1]) == (negative ? 0xff : 0)))
+        return std::nullopt;
+    char bytes[24] = {};
+    for (int i = 0; i < n; ++i)
+        bytes[24 - n + i] = static_cast<char>(negative ? ~key[1 + i] : key[1 + i]);
+    std::uint64_t l2 = getU64(bytes);
+    std::uint64_t l1 = getU64(bytes + 8);
+    std::uint64_t l0 = getU64(bytes + 16);
     // magnitude = l2:l1:l0, divide by 10^18 keeping the remainder (long division in 64-bit limbs)
     const std::uint64_t p = kPow10[Decimal::kMaxScale];
     u128 rem = 0;

@@ -21,15 +21,22 @@ class Value;
 
 namespace keys {
 
-constexpr int kNumberSize = 24;
+constexpr int kMaxNumberSize = 25;
+constexpr int kFixedNumberSize = 24;
 constexpr int kDateSize = 8;
 constexpr int kIntegerSize = 8;
 
 // Czech collation sort key (see Collation); trailing blanks are kept.
 QByteArray encodeText(QStringView text);
-// Exact for every Decimal: the value at 18 decimals as a 192-bit two's complement number with the
-// sign bit flipped, big-endian. 1.5 and 1.50 give the same key.
+// Exact for every Decimal: the value at 18 decimals as a 192-bit magnitude M, stored as one
+// length byte and M's significant bytes big-endian: 0x80 + n and the n bytes for a positive
+// value, 0x80 - n and the n bytes inverted for a negative one, 0x80 alone for zero (1 to 25 bytes).
+// The first byte tells the length, so keys stay in order when put one after another. 1.5 and
+// 1.50 give the same key.
 QByteArray encodeNumber(const Decimal& d);
+// The fixed form of older indexes (key formats 0 and 1): M as a 192-bit two's complement
+// number with the sign bit flipped, big-endian, 24 bytes.
+QByteArray encodeNumberFixed(const Decimal& d);
 // Milliseconds of the wall-clock date and time (the time spec is not looked at), offset so that
 // the empty date (null or invalid) gives eight zero bytes and sorts first. A date is its
 // midnight, so dates and date-times of one tag order together. Years beyond about ±100 million

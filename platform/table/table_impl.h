@@ -68,18 +68,25 @@ struct KeyPlan {
     std::vector<Part> parts;
 };
 
-// Key format of the index (IndexFile::keyFormat): 1 = keys of STR() tags are their text's bytes.
-constexpr std::uint32_t kKeyFormat = 1;
+// Key format of the index (IndexFile::keyFormat): from 1 keys of STR() tags are their text's
+// bytes, from 2 numbers take the compact form (keys::encodeNumber; before: encodeNumberFixed).
+constexpr std::uint32_t kKeyFormat = 2;
+
+// How the keys of one tag are encoded (from its expression and the index's key format).
+struct KeyEncoding {
+    bool rawText = false;        // text as its UTF-8 bytes (STR() keys)
+    bool compactNumbers = true;  // keys::encodeNumber, else keys::encodeNumberFixed
+};
 
 // The plan for a key expression over a table with this alias; `raw` tells whether the key's
 // text is kept as bytes (every term is STR() of a numeric field), which holds for Str plans and
 // for evaluated ones too.
 KeyPlan planKey(const QString& keyExpr, const DbfFile& dbf, const QString& alias, bool* raw);
 // The key of a record by a Field or Str plan.
-void planKeyBytes(const KeyPlan& plan, QByteArrayView record, const dbfimpl::CodePageTable& cp,
-                  QByteArray& out);
-// The key of an evaluated value: text of a raw tag as its UTF-8 bytes, else keys::encodeValue.
-QByteArray encodeKeyValue(const Value& v, bool raw);
+void planKeyBytes(const KeyPlan& plan, const KeyEncoding& enc, QByteArrayView record,
+                  const dbfimpl::CodePageTable& cp, QByteArray& out);
+// The key of an evaluated value: keys::encodeValue, with text and numbers as `enc` says.
+QByteArray encodeKeyValue(const Value& v, const KeyEncoding& enc);
 
 struct CompiledTag {
     TagDef def;
@@ -87,7 +94,8 @@ struct CompiledTag {
     std::unique_ptr<expr::Expression> filter;  // null without FOR
     IndexTag handle;
     Value::Type keyType = Value::Type::Text;
-    bool rawText = false;       // text keys stored as their bytes (STR() keys)
+    KeyEncoding enc;
+    std::uint32_t keyFormat = 0;  // the index's key format the encoding follows
     KeyPlan plan;
     std::vector<int> fields;    // the fields the key and filter read
     bool usesDeleted = false;   // DELETED() in the key or filter

@@ -298,8 +298,11 @@ bool Table::Impl::compileTag(const TagDef& def, CompiledTag& out, QString* why)
     // STR() keys are kept as their text's bytes in indexes of the current key format.
     bool raw = false;
     out.plan = planKey(def.keyExpr, *dbf, alias, &raw);
-    out.rawText = raw && out.keyType == Value::Type::Text && index.isOpen() && index.keyFormat() >= 1;
-    if (out.plan.kind == KeyPlan::Kind::Str && !out.rawText)
+    const std::uint32_t format = index.isOpen() ? index.keyFormat() : kKeyFormat;
+    out.enc.rawText = raw && out.keyType == Value::Type::Text && format >= 1;
+    out.enc.compactNumbers = format >= 2;
+    out.keyFormat = format;
+    if (out.plan.kind == KeyPlan::Kind::Str && !out.enc.rawText)
         out.plan = KeyPlan();
     return true;
 }
@@ -313,7 +316,7 @@ bool Table::Impl::syncTags()
     const std::vector<TagDef> defs = index.tags();
     bool same = defs.size() == tags.size();
     for (std::size_t i = 0; same && i < defs.size(); ++i)
-        same = sameDef(defs[i], tags[i].def) && tags[i].handle.isValid() &&
+        same = sameDef(defs[i], tags[i].def) && tags[i].keyFormat == index.keyFormat() && tags[i].handle.isValid() &&
                tags[i].handle.name().compare(defs[i].name, Qt::CaseInsensitive) == 0;
     if (same) {
         seenCounter = index.changeCounter();
@@ -323,7 +326,9 @@ bool Table::Impl::syncTags()
     next.reserve(defs.size());
     for (const TagDef& def : defs) {
         CompiledTag ct;
-        auto old = std::find_if(tags.begin(), tags.end(), [&](const CompiledTag& t) { return sameDef(t.def, def); });
+        auto old = std::find_if(tags.begin(), tags.end(), [&](const CompiledTag& t) {
+            return sameDef(t.def, def) && t.keyFormat == index.keyFormat();
+        });
         if (old != tags.end()) {
             ct = std::move(*old);
         } else {
@@ -730,18 +735,18 @@ std::optional<QByteArray> Table::Impl::encodeKey(CompiledTag& t, QByteArrayView 
 {
     if (t.plan.kind != KeyPlan::Kind::Evaluate && record.size() == dbf->recordLength()) {
         QByteArray k;
-        planKeyBytes(t.plan, record, *codePage, k);
+        planKeyBytes(t.plan, t.enc, record, *codePage, k);
         return k;
     }
     auto v = evalKey(t, record, recno);
     if (!v)
         return std::nullopt;
-    return encodeKeyValue(*v, t.rawText);
+    return encodeKeyValue(*v, t.enc);
 }
 
 QByteArray Table::Impl::seekKey(const CompiledTag& t, const Value& v) const
 {
-    return encodeKeyValue(v, t.rawText);
+    return encodeKeyValue(v, t.enc);
 }
 
 CompiledTag* Table::Impl::findTag(QStringView name)

@@ -256,14 +256,14 @@ KeyPlan planKey(const QString& keyExpr, const DbfFile& dbf, const QString& alias
     return plan;
 }
 
-void planKeyBytes(const KeyPlan& plan, QByteArrayView record, const dbfimpl::CodePageTable& cp,
-                  QByteArray& out)
+void planKeyBytes(const KeyPlan& plan, const KeyEncoding& enc, QByteArrayView record,
+                  const dbfimpl::CodePageTable& cp, QByteArray& out)
 {
     out.clear();
     const char* rec = record.data();
     if (plan.kind == KeyPlan::Kind::Field) {
         const KeyPlan::Part& part = plan.parts.front();
-        out = keys::encodeValue(dbfimpl::decodeField(part.field, rec + part.field.offset, cp));
+        out = encodeKeyValue(dbfimpl::decodeField(part.field, rec + part.field.offset, cp), enc);
         return;
     }
     for (const KeyPlan::Part& part : plan.parts) {
@@ -286,10 +286,12 @@ void planKeyBytes(const KeyPlan& plan, QByteArrayView record, const dbfimpl::Cod
     }
 }
 
-QByteArray encodeKeyValue(const Value& v, bool raw)
+QByteArray encodeKeyValue(const Value& v, const KeyEncoding& enc)
 {
-    if (raw && v.type() == Value::Type::Text)
+    if (enc.rawText && v.type() == Value::Type::Text)
         return v.text().toUtf8();
+    if (!enc.compactNumbers && (v.type() == Value::Type::Number || v.type() == Value::Type::Integer))
+        return keys::encodeNumberFixed(v.number());
     return keys::encodeValue(v);
 }
 

@@ -568,7 +568,7 @@ bool WorkArea::seek(const Value& key, std::optional<bool> softOpt)
         const QString given = key.text();
         const QString s = exact ? rt::rtrim(given) : given;
         // A STR() tag holds its texts as bytes; others hold Czech sort keys.
-        const bool raw = ct->rawText;
+        const bool raw = ct->enc.rawText;
         const QByteArray lower = d.table->impl().seekKey(*ct, Value(s));
         const QByteArray full = s.size() == given.size() ? lower : d.table->impl().seekKey(*ct, key);
         const int maxKey = d.table->impl().index.maxKeyLength();

@@ -10,6 +10,7 @@
 #include <QFile>
 
 #include <cstring>
+#include <map>
 #include <thread>
 
 namespace dufo {
@@ -190,17 +191,24 @@ TEST_F(KeysTest, KeysOfAnOlderFormatAreRebuilt)
         for (int i = 1; i <= 40; ++i)
             ASSERT_TRUE(t->append({{0, num(202401 + i % 3)}, {1, num(i * 7)}}));
     }
-    // What the previous key format left: STR() keys as Czech sort keys.
+    // What the first key format left: STR() keys as Czech sort keys, numbers in the fixed form.
     {
         IndexFile f;
         ASSERT_TRUE(f.open(dir.filePath("rok.tix")));
-        EXPECT_EQ(f.keyFormat(), 1u);
+        EXPECT_EQ(f.keyFormat(), 2u);
         ASSERT_TRUE(f.beginWrite());
         ASSERT_TRUE(f.setKeyFormat(0));
-        std::vector<std::pair<QByteArray, std::uint32_t>> old;
-        for (int i = 1; i <= 40; ++i)
-            old.emplace_back(keys::encodeText(klic(202401 + i % 3, i * 7)), std::uint32_t(i));
-        ASSERT_EQ(f.tag(u"KLIC")->bulkLoad(old), InsertResult::Inserted);
+        std::map<QString, std::vector<std::pair<QByteArray, std::uint32_t>>> old;
+        for (int i = 1; i <= 40; ++i) {
+            const auto r = std::uint32_t(i);
+            old["KLIC"].emplace_back(keys::encodeText(klic(202401 + i % 3, i * 7)), r);
+            old["MALY"].emplace_back(keys::encodeText(QString::number(i * 7).rightJustified(3)), r);
+            old["CAST"].emplace_back(keys::encodeText(QStringLiteral("     0.0")), r);
+            old["OBD"].emplace_back(keys::encodeNumberFixed(Decimal(202401 + i % 3)), r);
+            old["JMENO"].emplace_back(keys::encodeText(QString(12, u' ')), r);
+        }
+        for (const auto& [tag, entries] : old)
+            ASSERT_EQ(f.tag(tag)->bulkLoad(entries), InsertResult::Inserted) << tag.toStdString();
         ASSERT_TRUE(f.flush());
     }
     const QString want = klic(202401 + 21 % 3, 21 * 7);  // row 21
@@ -216,6 +224,11 @@ TEST_F(KeysTest, KeysOfAnOlderFormatAreRebuilt)
         ASSERT_TRUE(o);
         ASSERT_TRUE(o->seekExact(t->seekKey(u"KLIC", Value(want))));
         EXPECT_EQ(o->recno(), 21u);
+        auto p = t->order(u"OBD");
+        ASSERT_TRUE(p);
+        ASSERT_TRUE(p->seekExact(t->seekKey(u"OBD", num(202402))));
+        EXPECT_EQ(p->recno(), 1u);
+        EXPECT_EQ(expectTagsAgree(*t), 5);
     }
     {
         auto t = Table::open(path());
@@ -230,7 +243,7 @@ TEST_F(KeysTest, KeysOfAnOlderFormatAreRebuilt)
     }
     IndexFile f;
     ASSERT_TRUE(f.open(dir.filePath("rok.tix")));
-    EXPECT_EQ(f.keyFormat(), 1u);
+    EXPECT_EQ(f.keyFormat(), 2u);
 }
 
 TEST_F(KeysTest, CollatorOpensOnlyForTextKeys)

@@ -25,18 +25,32 @@ TEST(IndexKeys, NumbersOrderAndRoundTrip)
     };
     for (std::size_t i = 0; i < values.size(); ++i) {
         const QByteArray k = keys::encodeNumber(values[i]);
-        ASSERT_EQ(k.size(), keys::kNumberSize);
+        ASSERT_LE(k.size(), keys::kMaxNumberSize);
+        EXPECT_EQ(keys::encodeNumberFixed(values[i]).size(), keys::kFixedNumberSize);
         const auto back = keys::decodeNumber(k);
         ASSERT_TRUE(back.has_value()) << values[i].toString().toStdString();
         EXPECT_EQ(*back, values[i]) << values[i].toString().toStdString();
-        if (i > 0)
-            EXPECT_LT(keys::encodeNumber(values[i - 1]), k)
-                << values[i - 1].toString().toStdString() << " < " << values[i].toString().toStdString();
+        for (std::size_t j = 0; j < i; ++j) {
+            const std::string what = values[j].toString().toStdString() + " < " + values[i].toString().toStdString();
+            EXPECT_LT(keys::encodeNumber(values[j]), k) << what;
+            EXPECT_LT(keys::encodeNumberFixed(values[j]), keys::encodeNumberFixed(values[i])) << what;
+            // The length byte keeps keys in order when another key follows them.
+            EXPECT_LT(keys::encodeNumber(values[j]) + keys::encodeNumber(values[i]),
+                      k + keys::encodeNumber(values[j])) << what;
+        }
     }
     // Equal values at different scales give one key; zero has no sign.
-    EXPECT_EQ(keys::encodeNumber(dec(15, 1)), keys::encodeNumber(dec(150000, 5)));
-    EXPECT_EQ(keys::encodeNumber(Decimal(0)), keys::encodeNumber(dec(0, 7)));
-    EXPECT_EQ(keys::encodeNumber(Decimal(0)), keys::encodeNumber(-dec(0, 2)));
+    for (auto enc : {&keys::encodeNumber, &keys::encodeNumberFixed}) {
+        EXPECT_EQ(enc(dec(15, 1)), enc(dec(150000, 5)));
+        EXPECT_EQ(enc(Decimal(0)), enc(dec(0, 7)));
+        EXPECT_EQ(enc(Decimal(0)), enc(-dec(0, 2)));
+    }
+    // Small numbers make short keys; malformed keys do not decode.
+    EXPECT_EQ(keys::encodeNumber(Decimal(0)), QByteArray("\x80"));
+    EXPECT_LE(keys::encodeNumber(Decimal(99999)).size(), 11);
+    for (const QByteArray& bad : {QByteArray(), QByteArray("\x81"), QByteArray("\x82\x00\x01", 3),
+                                  QByteArray("\x7e\xff\x01"), QByteArray("\x99\x01")})
+        EXPECT_FALSE(keys::decodeNumber(bad)) << bad.toHex().toStdString();
 }
 
 TEST(IndexKeys, DatesAndOtherTypesOrder)
