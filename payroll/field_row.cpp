@@ -59,10 +59,11 @@ int FieldRow::index(QStringView name) const
     return index_.value(name.toString().toUpper(), -1);
 }
 
-Value FieldRow::get(QStringView name) const
+const Value& FieldRow::ref(QStringView name) const
 {
+    static const Value none;
     const int i = index(name);
-    return i < 0 ? Value() : values_[i];
+    return i < 0 ? none : values_[i];
 }
 
 bool FieldRow::set(QStringView name, const Value& value)

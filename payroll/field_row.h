@@ -36,12 +36,14 @@ public:
     const Value& at(int i) const { return values_[i]; }
 
     // The value of a field; null when the row has no such field.
-    Value get(QStringView name) const;
-    Decimal num(QStringView name) const { return get(name).number(); }
-    qint64 integer(QStringView name) const { return get(name).integer(); }
-    QString text(QStringView name) const { return get(name).text(); }
-    QDate date(QStringView name) const { return get(name).date(); }
-    bool logical(QStringView name) const { return get(name).logical(); }
+    Value get(QStringView name) const { return ref(name); }
+    // The same without a copy (a null value for a missing field).
+    const Value& ref(QStringView name) const;
+    Decimal num(QStringView name) const { return ref(name).number(); }
+    qint64 integer(QStringView name) const { return ref(name).integer(); }
+    QString text(QStringView name) const { return ref(name).text(); }
+    QDate date(QStringView name) const { return ref(name).date(); }
+    bool logical(QStringView name) const { return ref(name).logical(); }
 
     // Sets an existing field; false when the row has no such field.
     bool set(QStringView name, const Value& value);

@@ -88,9 +88,11 @@ void nacti_fiktz(qint64 employee, std::vector<NotionalEmployee>& employees,
     for (const NotionalRow& r : rows)
         if (r.dslm > 0 && r.dslm < 450 && selected(r.dprac))
             taken.push_back(&r);
-    std::stable_sort(taken.begin(), taken.end(), [](const NotionalRow* a, const NotionalRow* b) {
+    const auto byEmployeeAndComponent = [](const NotionalRow* a, const NotionalRow* b) {
         return a->dprac != b->dprac ? a->dprac < b->dprac : a->dslm < b->dslm;
-    });
+    };
+    if (!std::is_sorted(taken.begin(), taken.end(), byEmployeeAndComponent))
+        std::stable_sort(taken.begin(), taken.end(), byEmployeeAndComponent);
 
     // 2. Reset.
     std::map<qint64, NotionalEmployee*> byNumber;

@@ -9,6 +9,8 @@
 #include "platform/value/value.h"
 
 #include <QString>
+#include <utility>
+#include <vector>
 
 namespace dufo {
 
@@ -18,6 +20,9 @@ class DataSession;
 struct VyplatyOptions {
     // The caller's nehlasit_neni: no per-employee warnings.
     bool nehlasit_neni = false;
+    // When given, the run of the open period appends the wall time of each of its steps (for
+    // the benchmark).
+    std::vector<std::pair<const char*, double>>* steps = nullptr;
 };
 
 // First and last are employee numbers (unless both are numbers: every employee). A period that

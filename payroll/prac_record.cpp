@@ -96,6 +96,30 @@ FieldRow PracRecord::toRow() const
     return row;
 }
 
+namespace {
+
+void storeColumn(Decimal& v, int, int decimals)
+{
+    if (v.scale() > decimals)
+        v = v.round(decimals);
+}
+void storeColumn(QString& v, int width, int)
+{
+    if (v.size() != width)
+        v = v.leftJustified(width, QLatin1Char(' '), true);
+}
+void storeColumn(QDate&, int, int) {}
+void storeColumn(bool&, int, int) {}
+
+}  // namespace
+
+void PracRecord::storeAsTable()
+{
+#define DUFO_PRAC_V_STORE(name, t, w, d) storeColumn(name, w, d);
+    DUFO_PRAC_V_COLUMNS(DUFO_PRAC_V_STORE)
+#undef DUFO_PRAC_V_STORE
+}
+
 QList<FieldSpec> pracVLayout()
 {
     QList<FieldSpec> fields;
@@ -128,6 +152,35 @@ QDate periodFirstDay(int p)
 QDate periodLastDay(int p)
 {
     return period::lastDay(p);
+}
+
+WorkingRowBuilder::WorkingRowBuilder(const FieldRow& layout) : layout_(layout)
+{
+    ccis_ = layout.index(u"CCIS");
+    for (const QString& column : pracVCopiedColumns()) {
+        const int i = layout.index(column);
+        if (i >= 0)
+            columns_.emplace_back(i, pracColumnIndex(column));
+    }
+}
+
+PracRecord WorkingRowBuilder::build(const FieldRow& employee, int p, bool inEmployment) const
+{
+    bool same = employee.size() == layout_.size();
+    for (int i = 0; same && i < employee.size(); i += 17)
+        same = employee.name(i) == layout_.name(i);
+    if (!same)
+        return workingRowFromEmployee(employee, p, inEmployment);
+    PracRecord r;
+    r.ccis = ccis_ >= 0 ? employee.at(ccis_).number() : Decimal();
+    r.cobdz = p;
+    r.dat1 = periodFirstDay(p);
+    r.dat2 = periodLastDay(p);
+    const std::span<const PracColumn> all = pracColumns();
+    for (const auto& [from, to] : columns_)
+        all[static_cast<std::size_t>(to)].set(r, employee.at(from));
+    r.ve_stavu = inEmployment;
+    return r;
 }
 
 PracRecord workingRowFromEmployee(const FieldRow& employee, int p, bool inEmployment)

@@ -12,6 +12,8 @@
 #include <QList>
 #include <QString>
 #include <span>
+#include <utility>
+#include <vector>
 
 namespace dufo {
 
@@ -42,6 +44,13 @@ struct PracRecord {
     void writeTo(FieldRow& row) const;
     // The whole record as a row with the 156 columns.
     FieldRow toRow() const;
+
+    // As the result set keeps the record: numbers rounded to the column's decimals, texts cut
+    // or padded with blanks to the column's width.
+    void storeAsTable();
+    // Each column that is not empty (0, blank text, no date, false), by its index in
+    // pracColumns(), with its member (Decimal, QString, QDate or bool).
+    template <class F> void forEachNonEmpty(F&& f) const;
 };
 
 struct PracColumn {
@@ -60,12 +69,43 @@ int pracColumnIndex(QStringView name);
 // The layout of the result set PRAC_V (names upper case).
 QList<FieldSpec> pracVLayout();
 
+namespace detail {
+inline bool nonEmpty(const Decimal& v) { return !v.isZero(); }
+inline bool nonEmpty(const QString& v) { return !v.isEmpty(); }
+inline bool nonEmpty(const QDate& v) { return v.isValid(); }
+inline bool nonEmpty(bool v) { return v; }
+}  // namespace detail
+
+template <class F> void PracRecord::forEachNonEmpty(F&& f) const
+{
+    int i = 0;
+#define DUFO_PRAC_V_VISIT(name, t, w, d)   \
+    if (detail::nonEmpty(name))            \
+        f(i, name);                        \
+    ++i;
+    DUFO_PRAC_V_COLUMNS(DUFO_PRAC_V_VISIT)
+#undef DUFO_PRAC_V_VISIT
+}
+
 // The columns the working row builder copies from the employee record (PRAC or OPRAC); the
 // regular advance CZAL among them, so that it is deducted and shown on row 700.
 const QList<QString>& pracVCopiedColumns();
 // The working row of one employee: the copied columns of the employee row, the period, its first
 // and last day, and the in-employment flag; every other column empty.
 PracRecord workingRowFromEmployee(const FieldRow& employee, int period, bool inEmployment);
+
+// workingRowFromEmployee for many employee rows of one layout (that of `layout`): the columns
+// are matched once.
+class WorkingRowBuilder {
+public:
+    explicit WorkingRowBuilder(const FieldRow& layout);
+    PracRecord build(const FieldRow& employee, int period, bool inEmployment) const;
+
+private:
+    FieldRow layout_;
+    int ccis_ = -1;
+    std::vector<std::pair<int, int>> columns_;  // employee field, working column
+};
 
 // First and last day of a period for the computation; a period YYYY13 counts as December.
 QDate periodFirstDay(int period);

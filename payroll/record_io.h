@@ -1,7 +1,9 @@
 #pragma once
 // Whole tables read and written a record at a time, for the steps that work over every row of a
-// period: chosen fields decoded from the records of a scan, rows built on a template that holds
-// the zeros already, and fields copied between two layouts byte for byte where they agree.
+// period: chosen fields decoded from the records of a scan (numbers, dates and logicals straight
+// from their bytes), rows built on a template that holds the zeros already, encoded field bytes
+// kept for values that repeat, and fields copied between two layouts byte for byte where they
+// agree.
 
 #include "platform/table/table.h"
 #include "platform/value/value.h"
@@ -25,20 +27,42 @@ private:
     std::vector<int> index_;
 };
 
-// The values of one record of a table; a field index below 0 gives the empty value.
+// Decodes fields of records of one table. Numbers, dates and logicals in their usual form are
+// read from the bytes; anything else (texts, other types, unusual number forms) through the table.
+class RecordReader {
+public:
+    explicit RecordReader(Table& table);
+    Value value(QByteArrayView record, int field) const;
+    Decimal num(QByteArrayView record, int field) const;
+    QDate date(QByteArrayView record, int field) const;
+    bool logical(QByteArrayView record, int field) const;
+    // Whether the field's bytes are all blank (an empty text, date or number).
+    bool blank(QByteArrayView record, int field) const;
+    Table& table() const { return table_; }
+
+private:
+    struct Field {
+        char type;
+        int offset, width, decimals;
+    };
+    Table& table_;
+    std::vector<Field> fields_;
+};
+
+// The values of one record; a field index below 0 gives the empty value.
 class RecordView {
 public:
-    RecordView(Table& table, QByteArrayView record) : table_(table), record_(record) {}
-    Value value(int field) const;
-    Decimal num(int field) const { return value(field).number(); }
-    qint64 integer(int field) const { return value(field).integer(); }
-    QDate date(int field) const { return value(field).date(); }
-    bool logical(int field) const { return value(field).logical(); }
+    RecordView(const RecordReader& reader, QByteArrayView record) : reader_(reader), record_(record) {}
+    Value value(int field) const { return field < 0 ? Value() : reader_.value(record_, field); }
+    Decimal num(int field) const { return field < 0 ? Decimal() : reader_.num(record_, field); }
+    qint64 integer(int field) const { return num(field).trunc(0).toInt64(); }
+    QDate date(int field) const { return field < 0 ? QDate() : reader_.date(record_, field); }
+    bool logical(int field) const { return field >= 0 && reader_.logical(record_, field); }
     QString text(int field) const { return value(field).text(); }
     QByteArrayView bytes() const { return record_; }
 
 private:
-    Table& table_;
+    const RecordReader& reader_;
     QByteArrayView record_;
 };
 
@@ -50,20 +74,38 @@ bool scanRows(Table& table, const std::function<void(std::uint32_t recno, const 
 class RecordBuilder {
 public:
     explicit RecordBuilder(Table& table);
+    // A field of the template (from now on in every record started).
+    bool setTemplate(int field, const Value& value);
     // The template into the working record.
     QByteArray& start();
     // One field of the working record; false (the field left as it was) when the value does not
     // fit it.
     bool set(int field, const Value& value);
+    // A number into a numeric field; written here as the table writes it when the value needs no
+    // rounding and fits, else through the table.
+    bool setNumber(int field, const Decimal& value);
+    // The bytes of a value in a field, to be put into records later; empty when it does not fit.
+    QByteArray encode(int field, const Value& value);
+    // Encoded bytes (from encode) into the working record.
+    void put(int field, QByteArrayView bytes);
     QByteArray& record() { return record_; }
-    // The working record appended to the table.
+    // The working record appended to the table (and to the extra file when one is given).
     bool append();
+    // A second file that gets every record appended (of the same layout); null: none.
+    void alsoInto(DbfFile* file) { also_ = file; }
+    bool alsoFailed() const { return alsoFailed_; }
     Table& table() { return table_; }
 
 private:
     Table& table_;
     QByteArray template_;
     QByteArray record_;
+    QByteArray scratch_;
+    std::vector<int> offsets_;
+    std::vector<char> types_;
+    std::vector<int> widths_, decimals_;
+    DbfFile* also_ = nullptr;
+    bool alsoFailed_ = false;
 };
 
 // Copies the named fields of a record of one table into a record of another: the bytes where

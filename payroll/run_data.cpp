@@ -1,5 +1,6 @@
 #include "payroll/run_data.h"
 
+#include "payroll/prac_record.h"
 #include "payroll/record_io.h"
 
 #include "platform/table/table.h"
@@ -8,10 +9,12 @@ namespace dufo::run {
 
 namespace {
 
-// A FieldRow of every field of the table but memos, filled from each record.
+// A FieldRow of every field of the table but memos, filled from each record. Blank fields keep
+// the template's value, which is what the table gives for them (a text of blanks, 0, no date).
 class RowReader {
 public:
-    explicit RowReader(Table& t) : table_(t)
+    // Every field of the table but memos, or those of `only`.
+    explicit RowReader(Table& t, const QStringList* only = nullptr) : reader_(t)
     {
         QList<FieldSpec> specs;
         const QList<FieldDef>& fields = t.fields();
@@ -19,33 +22,66 @@ public:
             const FieldDef& f = fields[i];
             if (f.type == 'M' || f.type == 'G' || f.type == 'P')
                 continue;
+            if (only && !only->contains(f.name, Qt::CaseInsensitive))
+                continue;
             specs << FieldSpec{f.name, f.type, f.width, f.decimals, {}};
             fields_.push_back(i);
         }
         template_ = FieldRow::fromLayout(specs);
+        for (int j = 0; j < static_cast<int>(fields_.size()); ++j) {
+            const FieldDef& f = fields[fields_[static_cast<std::size_t>(j)]];
+            if (f.type == 'C')
+                template_.setAt(j, Value(QString(f.width, QLatin1Char(' '))));
+            else if (f.type == 'N' || f.type == 'F')
+                template_.setAt(j, Value(Decimal::fromMantissa(0, f.decimals)));
+        }
     }
     FieldRow read(QByteArrayView record) const
     {
         FieldRow row = template_;
-        for (int j = 0; j < static_cast<int>(fields_.size()); ++j)
-            if (auto v = table_.value(record, fields_[static_cast<std::size_t>(j)]))
-                row.setAt(j, *v);
+        for (int j = 0; j < static_cast<int>(fields_.size()); ++j) {
+            const int i = fields_[static_cast<std::size_t>(j)];
+            if (!reader_.blank(record, i))
+                row.setAt(j, reader_.value(record, i));
+        }
         return row;
     }
 
 private:
-    Table& table_;
+    RecordReader reader_;
     std::vector<int> fields_;
     FieldRow template_;
 };
 
 }  // namespace
 
+const QStringList& employeeFields()
+{
+    static const QStringList fields = [] {
+        QStringList f = pracVCopiedColumns();
+        f << QStringLiteral("CCIS") << QStringLiteral("CTITL") << QStringLiteral("CRODC")
+          << QStringLiteral("CRPRI") << QStringLiteral("CNAR") << QStringLiteral("CULI")
+          << QStringLiteral("CULIC") << QStringLiteral("COBE") << QStringLiteral("CPSC")
+          << QStringLiteral("CSTATP") << QStringLiteral("CTEL") << QStringLiteral("CIS_PASU")
+          << QStringLiteral("SML_OZN") << QStringLiteral("CDPPPOJ") << QStringLiteral("PRISP_15")
+          << QStringLiteral("DAT_15") << QStringLiteral("DOCH_SLM") << QStringLiteral("DOCH_CAST")
+          << QStringLiteral("ZP_ODECET") << QStringLiteral("CTYRI_N") << QStringLiteral("CDPPPR")
+          << QStringLiteral("CDPPMIN") << QStringLiteral("CDPPMINJ") << QStringLiteral("CDPPMAX")
+          << QStringLiteral("CUCT") << QStringLiteral("CSPE") << QStringLiteral("CVAR")
+          << QStringLiteral("AGENTURA") << QStringLiteral("HRUBA") << QStringLiteral("FIKTZ_SP")
+          << QStringLiteral("FIKTZ_ZP") << QStringLiteral("CPRUH1") << QStringLiteral("CPRUH2")
+          << QStringLiteral("CPRUH3") << QStringLiteral("CPRUH4");
+        f.removeDuplicates();
+        return f;
+    }();
+    return fields;
+}
+
 bool Employees::read(Table& prac)
 {
     list.clear();
     index_.clear();
-    RowReader reader(prac);
+    RowReader reader(prac, &employeeFields());
     return scanRows(prac, [&](std::uint32_t recno, const RecordView& r) {
         Employee e;
         e.row = reader.read(r.bytes());
@@ -94,14 +130,20 @@ bool Components::byTheHour(int n) const
 
 std::uint32_t RawRecords::add(QByteArrayView record)
 {
-    if (length == 0)
+    if (length == 0) {
         length = static_cast<int>(record.size());
+        if (table)
+            bytes.reserve(qsizetype(table->recordCount()) * length);
+    }
     const std::uint32_t i = static_cast<std::uint32_t>(bytes.size() / length);
     bytes.append(record.constData(), length);
     return i;
 }
 
-WageReader::WageReader(Inputs& in) : in_(in)
+WageReader::WageReader(Inputs& in)
+    : in_(in),
+      mesReader_(in.mesdata.table ? std::make_unique<RecordReader>(*in.mesdata.table) : nullptr),
+      nemReader_(in.nemdata.table ? std::make_unique<RecordReader>(*in.nemdata.table) : nullptr)
 {
     auto fill = [](int* out, Table* t, const char* hours) {
         const char* names[8] = {"DPRAC", "DSLM", "DATOD", "DATDO", hours, "DDNU", "DPROC", "DCASTKA"};
@@ -111,6 +153,8 @@ WageReader::WageReader(Inputs& in) : in_(in)
     fill(mes_, in.mesdata.table, "DHOD");
     fill(nem_, in.nemdata.table, "HOD_CELKEM");
 }
+
+WageReader::~WageReader() = default;
 
 WageRow WageReader::read(const Entry& e) const
 {
@@ -130,21 +174,38 @@ WageRow WageReader::read(const Entry& e) const
     const bool monthly = e.origin == Origin::Monthly;
     const RawRecords& raw = monthly ? in_.mesdata : in_.nemdata;
     const int* f = monthly ? mes_ : nem_;
-    const RecordView r(*raw.table, raw.at(e.index));
-    w.dprac = r.integer(f[0]);
-    w.dslm = static_cast<int>(r.integer(f[1]));
+    const RecordView r(monthly ? *mesReader_ : *nemReader_, raw.at(e.index));
+    w.dprac = e.dprac;
+    w.dslm = e.dslm;
     w.datod = r.date(f[2]);
     w.datdo = r.date(f[3]);
     w.dhod = r.num(f[4]);
     w.ddnu = r.num(f[5]);
     w.dproc = r.num(f[6]);
     w.dcastka = r.num(f[7]);
-    if (monthly) {
-        const auto it = in_.amounts.constFind(e.index);
-        if (it != in_.amounts.constEnd())
-            w.dcastka = *it;
-    }
+    if (monthly)
+        if (const Decimal* a = in_.amount(e.index))
+            w.dcastka = *a;
     return w;
+}
+
+void Inputs::setAmount(std::uint32_t row, const Decimal& a)
+{
+    if (amountSlot_.size() <= row)
+        amountSlot_.resize(std::max<std::size_t>(row + 1, mesdata.bytes.size() / std::max(1, mesdata.length)), -1);
+    if (amountSlot_[row] < 0) {
+        amountSlot_[row] = static_cast<std::int32_t>(amounts_.size());
+        amounts_.push_back(a);
+    } else {
+        amounts_[static_cast<std::size_t>(amountSlot_[row])] = a;
+    }
+}
+
+const Decimal* Inputs::amount(std::uint32_t row) const
+{
+    if (row >= amountSlot_.size() || amountSlot_[row] < 0)
+        return nullptr;
+    return &amounts_[static_cast<std::size_t>(amountSlot_[row])];
 }
 
 bool readPermanentRows(Table& trvdata, Inputs& in)

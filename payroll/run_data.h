@@ -11,18 +11,25 @@
 #include <QByteArray>
 #include <QHash>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
 namespace dufo {
 
+class RecordReader;
 class Table;
 
 namespace run {
 
+// The fields of PRAC that the computation reads of an employee record (the working row, the
+// personal data and the old-age contribution of prac, the bank details of row 900, the run's
+// selection, the notional bases). A reader of another field gets an empty value.
+const QStringList& employeeFields();
+
 // One row of PRAC with the fields the run looks at.
 struct Employee {
-    FieldRow row;  // every field but memos
+    FieldRow row;  // the fields of employeeFields()
     std::uint32_t recno = 0;
     qint64 ccis = 0, ccish = 0;
     bool agentura = false, cvyr = false;
@@ -80,19 +87,26 @@ struct Inputs {
     std::vector<VyplRow> made;
     std::vector<Entry> rows;
     // Amounts of monthly rows recomputed by the sums (percent supplements), by row position.
-    QHash<std::uint32_t, Decimal> amounts;
+    void setAmount(std::uint32_t row, const Decimal& amount);
+    const Decimal* amount(std::uint32_t row) const;
     // Every permanent row of TRVDATA by employee, for the garnishment step.
     std::unordered_map<qint64, std::vector<TrvRow>> trv;
+
+private:
+    std::vector<std::int32_t> amountSlot_;
+    std::vector<Decimal> amounts_;
 };
 
 // The fields of a row of the sums, read from its source.
 class WageReader {
 public:
     explicit WageReader(Inputs& in);
+    ~WageReader();
     WageRow read(const Entry& e) const;
 
 private:
     Inputs& in_;
+    std::unique_ptr<RecordReader> mesReader_, nemReader_;
     int mes_[8];
     int nem_[8];
 };

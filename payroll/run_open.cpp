@@ -16,6 +16,8 @@
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 
+#include <QElapsedTimer>
+
 #include <algorithm>
 
 namespace dufo::run {
@@ -56,6 +58,22 @@ private:
     Inputs& in_;
     const Range& range_;
     WorkingRows& work_;
+};
+
+// The wall time of the steps, when asked for.
+class Steps {
+public:
+    explicit Steps(std::vector<std::pair<const char*, double>>* out) : out_(out) { clock_.start(); }
+    void done(const char* step)
+    {
+        if (out_)
+            out_->emplace_back(step, double(clock_.nsecsElapsed()) * 1e-9);
+        clock_.restart();
+    }
+
+private:
+    std::vector<std::pair<const char*, double>>* out_;
+    QElapsedTimer clock_;
 };
 
 void stop(AppState& app, const QString& text)
@@ -102,6 +120,7 @@ bool openPeriod(AppState& app, DataSession& session, const Range& range, const V
         || !(t.nemdata = needArea(app, session, "NEMDATA")) || !(t.trvdata = needArea(app, session, "TRVDATA")))
         return false;
 
+    Steps steps(options.steps);
     if (app.dialogs)
         app.dialogs->wait(QStringLiteral("Počítám mzdu ..."));
     PracTables object(app, session);  // a new, empty PRAC_V
@@ -123,17 +142,44 @@ bool openPeriod(AppState& app, DataSession& session, const Range& range, const V
     if (!employees.read(t.prac->table()) || !components.read(t.slm->table()))
         return missingTable(app, QStringLiteral("PRAC"));
 
-    // The monthly rows, every one kept for the notional bases.
+    steps.done("read PRAC, SLM");
+
+    // The monthly rows, every one kept for the notional bases, in the order of employee and
+    // component (rows of equal keys in record order).
     std::vector<NotionalRow> notional;
+    std::vector<std::uint32_t> record;  // the row's place in in.mesdata
     std::vector<bool> noHours;
     {
+        struct Key {
+            qint64 dprac;
+            int dslm;
+            std::uint32_t i;
+        };
+        std::vector<Key> keys;
+        std::vector<NotionalRow> read;
+        std::vector<bool> zero;
         const FieldSet f(*in.mesdata.table, {"DPRAC", "DSLM", "DPROC", "DCASTKA", "DHOD"});
         scanRows(*in.mesdata.table, [&](std::uint32_t, const RecordView& r) {
-            in.mesdata.add(r.bytes());
-            notional.push_back({r.integer(f[0]), static_cast<int>(r.integer(f[1])), r.num(f[2]), r.num(f[3])});
-            noHours.push_back(r.num(f[4]).isZero());
+            const std::uint32_t i = in.mesdata.add(r.bytes());
+            read.push_back({r.integer(f[0]), static_cast<int>(r.integer(f[1])), r.num(f[2]), r.num(f[3])});
+            zero.push_back(r.num(f[4]).isZero());
+            keys.push_back({read.back().dprac, read.back().dslm, i});
         });
+        const auto less = [](const Key& a, const Key& b) {
+            return a.dprac != b.dprac ? a.dprac < b.dprac : a.dslm != b.dslm ? a.dslm < b.dslm : a.i < b.i;
+        };
+        if (!std::is_sorted(keys.begin(), keys.end(), less))
+            std::sort(keys.begin(), keys.end(), less);
+        notional.reserve(keys.size());
+        record.reserve(keys.size());
+        noHours.reserve(keys.size());
+        for (const Key& k : keys) {
+            notional.push_back(read[k.i]);
+            record.push_back(k.i);
+            noHours.push_back(zero[k.i]);
+        }
     }
+    steps.done("read MESDATA");
 
     // Notional bases and insurance flags of agreements, for every employee.
     std::vector<NotionalEmployee> agreements;
@@ -150,8 +196,11 @@ bool openPeriod(AppState& app, DataSession& session, const Range& range, const V
                       {QStringLiteral("ZP_ANO"), a.zp_ano}};
     }
 
+    steps.done("notional bases");
+
     // Working rows of the employees in employment in the period.
     WorkingRows work;
+    const WorkingRowBuilder builder(employees.list.empty() ? FieldRow() : employees.list.front().row);
     for (const Employee& e : employees.list) {
         if (e.agentura || !(range.has(e.ccis) || (e.ccish != 0 && range.has(e.ccish))))
             continue;
@@ -159,16 +208,19 @@ bool openPeriod(AppState& app, DataSession& session, const Range& range, const V
             continue;
         if (period::fromDate(e.cdatz) > dobdz)
             continue;
-        work.rows[e.ccis] = workingRowFromEmployee(e.row, dobdz, true);
+        work.rows[e.ccis] = builder.build(e.row, dobdz, true);
     }
+
+    steps.done("working rows");
 
     // The input rows of the employees in scope.
     Gathering take(in, range, work);
     for (std::uint32_t i = 0; i < notional.size(); ++i) {
         const NotionalRow& n = notional[i];
         if (take.inScope(n.dprac) && !(noHours[i] && components.byTheHour(n.dslm)))
-            take.add(n.dprac, n.dslm, Origin::Monthly, i);
+            take.add(n.dprac, n.dslm, Origin::Monthly, record[i]);
     }
+    const std::size_t monthly = in.rows.size();
     {
         Table& nem = *in.nemdata.table;
         const FieldSet f(nem, {"DOBD", "DPRAC", "DSLM", "KARANTENA", "IZOLACKA", "IZ_OD", "IZ_DO",
@@ -204,17 +256,28 @@ bool openPeriod(AppState& app, DataSession& session, const Range& range, const V
                     take.made(vyplRowOf(r));
     }
 
+    steps.done("gather NEMDATA, TRVDATA");
+
     // By employee, then component; then summed into the working rows.
-    std::stable_sort(in.rows.begin(), in.rows.end(), [](const Entry& a, const Entry& b) {
+    // (The monthly rows are in that order already: the others are sorted and merged after them.)
+    const auto byKey = [](const Entry& a, const Entry& b) {
         return a.dprac != b.dprac ? a.dprac < b.dprac : a.dslm < b.dslm;
-    });
+    };
+    const auto others = in.rows.begin() + static_cast<std::ptrdiff_t>(monthly);
+    std::stable_sort(others, in.rows.end(), byKey);
+    std::inplace_merge(in.rows.begin(), others, in.rows.end(), byKey);
     {
         WageReader reader(in);
+        qint64 held = -1;
+        PracRecord* r = nullptr;
         for (Entry& e : in.rows) {
             WageRow w = reader.read(e);
-            PracRecord* r = work.find(e.dprac);
-            if (!r)
-                r = work.create(e.dprac, env, false);
+            if (e.dprac != held || !r) {
+                held = e.dprac;
+                r = work.find(e.dprac);
+                if (!r)
+                    r = work.create(e.dprac, env, false);
+            }
             if (!r) {
                 stop(app, QStringLiteral("NACTI_SLM - nenašel pracovníka ") + QString::number(e.dprac)
                               + QStringLiteral(" v PRAC_V."));
@@ -225,7 +288,7 @@ bool openPeriod(AppState& app, DataSession& session, const Range& range, const V
             addWageRow(w, *r, true, env.roles, lookup);
             if (w.dcastka != before) {
                 if (e.origin == Origin::Monthly)
-                    in.amounts.insert(e.index, w.dcastka);
+                    in.setAmount(e.index, w.dcastka);
                 else if (e.origin == Origin::Made)
                     in.made[e.index].dcastka = w.dcastka;
             }
@@ -233,6 +296,8 @@ bool openPeriod(AppState& app, DataSession& session, const Range& range, const V
     }
     for (auto& [ccis, r] : work.rows)
         storeAsTable(r);
+
+    steps.done("sort and sums");
 
     // Further employments first; their bases go to the main employment.
     prac p(env);
@@ -245,6 +310,7 @@ bool openPeriod(AppState& app, DataSession& session, const Range& range, const V
         storeAsTable(r);
     }
     transferBases(work);
+    steps.done("further employments");
 
     // Everybody: computed (the further employments keep their result), result rows, warnings,
     // month totals; the rows of each employee in component order into VYPLATY.
@@ -253,6 +319,14 @@ bool openPeriod(AppState& app, DataSession& session, const Range& range, const V
     if (!vyplaty)
         return false;
     VyplatyRows rows(vyplaty->table(), &in, dobdz);
+    // MESIC.DBF gets the same records as they are written.
+    CreateOptions co;
+    co.replace = true;
+    std::unique_ptr<DbfFile> copy = DbfFile::create(mesicDbfPath(app), vyplatyFields(), co);
+    if (copy && copy->recordLength() == vyplaty->table().file().recordLength())
+        rows.alsoInto(copy.get());
+    else
+        copy.reset();
     std::vector<VyplRow> computed;
     std::vector<const VyplRow*> ordered;
     static const std::vector<TrvRow> none;
@@ -290,6 +364,7 @@ bool openPeriod(AppState& app, DataSession& session, const Range& range, const V
             rows.made(**c++);
     }
     vyplaty->table().flush();
+    steps.done("compute and write VYPLATY");
 
     // The employee records: notional bases of everyone, month totals of the computed.
     RowUpdates prac(t.prac->table());
@@ -297,16 +372,19 @@ bool openPeriod(AppState& app, DataSession& session, const Range& range, const V
         prac.add(employees.list[i].recno, updates[i]);
     if (!prac.write())
         app.vq->chyba(1, t.prac->table().lastError(), QStringLiteral("VYPLATY"), true);
+    steps.done("write PRAC");
     if (WorkArea* prac_v = session.area(QStringLiteral("PRAC_V")))
         writeWorkingRows(*prac_v, work);
+    steps.done("write PRAC_V");
 
     // The copy for other programs.
     if (app.dialogs)
         app.dialogs->wait(QStringLiteral("Kopíruji data do souboru MESIC.DBF"));
-    const bool copied = vyplaty->table().file().copyTo(mesicDbfPath(app));
+    const bool copied = copy && !rows.alsoFailed() && copy->close();
     if (!copied)
         info(app, QStringLiteral("Kopírování do souboru MESIC.DBF se nezdařilo.\n"
                                  "Tato chyba nemá vliv na zpracování mezd."));
+    steps.done("MESIC.DBF");
     if (app.dialogs)
         app.dialogs->wait(QString());
     vyplaty->goTop();

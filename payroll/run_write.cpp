@@ -5,15 +5,17 @@
 #include "platform/table/table.h"
 #include "platform/table/workarea.h"
 
+#include <type_traits>
+
 namespace dufo::run {
 
 namespace {
 
 enum Col { TYP, DOBD, DPRAC, DSTR, DNAKL, DSLM, DATOD, DATDO, DHOD, DDNU, DPROC, DCENA, DCASTKA,
-           DSRU, DSRS, DSRV, DSRK, DSKU, POCITAT, TRV_TYP };
-const char* const kCols[] = {"TYP", "DOBD", "DPRAC", "DSTR", "DNAKL", "DSLM", "DATOD", "DATDO",
-                             "DHOD", "DDNU", "DPROC", "DCENA", "DCASTKA", "DSRU", "DSRS", "DSRV",
-                             "DSRK", "DSKU", "POCITAT", "TRV_TYP"};
+           DSRU, DSRS, DSRV, DSRK, DSKU, POCITAT, TRV_TYP, TRV_ID, RUCNE, NCOLS };
+const char* const kCols[NCOLS] = {"TYP", "DOBD", "DPRAC", "DSTR", "DNAKL", "DSLM", "DATOD", "DATDO",
+                                  "DHOD", "DDNU", "DPROC", "DCENA", "DCASTKA", "DSRU", "DSRS", "DSRV",
+                                  "DSRK", "DSKU", "POCITAT", "TRV_TYP", "TRV_ID", "RUCNE"};
 
 const QStringList kMesdataColumns = {
     QStringLiteral("DPRAC"), QStringLiteral("DSTR"), QStringLiteral("DSLM"), QStringLiteral("DNAKL"),
@@ -33,8 +35,14 @@ const QStringList kNemdataColumns = {
 VyplatyRows::VyplatyRows(Table& target, Inputs* inputs, int dobd)
     : builder_(target), in_(inputs), dobd_(dobd)
 {
-    for (int i = 0; i < 20; ++i)
+    for (int i = 0; i < NCOLS; ++i)
         f_[i] = target.fieldIndex(QString::fromLatin1(kCols[i]));
+    if (dobd_ != 0) {
+        builder_.setTemplate(f_[DOBD], Value(Decimal(dobd_)));
+        dobdBytes_ = builder_.encode(f_[DOBD], Value(Decimal(dobd_)));
+    }
+    typ1_ = builder_.encode(f_[TYP], Value(Decimal(1)));
+    groupT_ = builder_.encode(f_[DSKU], Value(QStringLiteral("T")));
     if (in_ && in_->mesdata.table)
         fromMes_ = std::make_unique<FieldCopier>(*in_->mesdata.table, target, kMesdataColumns);
     if (in_ && in_->nemdata.table) {
@@ -51,10 +59,9 @@ bool VyplatyRows::input(const Entry& e)
     QByteArray& rec = builder_.start();
     if (e.origin == Origin::Monthly) {
         fromMes_->copy(in_->mesdata.at(e.index), rec);
-        builder_.set(f_[TYP], Value(Decimal(1)));
-        const auto it = in_->amounts.constFind(e.index);
-        if (it != in_->amounts.constEnd())
-            builder_.set(f_[DCASTKA], Value(*it));
+        builder_.put(f_[TYP], typ1_);
+        if (const Decimal* a = in_->amount(e.index))
+            builder_.set(f_[DCASTKA], Value(*a));
     } else {
         const QByteArrayView src = in_->nemdata.at(e.index);
         fromNem_->copy(src, rec);
@@ -62,10 +69,9 @@ bool VyplatyRows::input(const Entry& e)
         if (nemHours_ >= 0)
             builder_.set(f_[DHOD], nem.value(src, nemHours_).value_or(Value()));
         if (nemId_ >= 0)
-            builder_.set(builder_.table().fieldIndex(u"TRV_ID"), nem.value(src, nemId_).value_or(Value()));
+            builder_.set(f_[TRV_ID], nem.value(src, nemId_).value_or(Value()));
+        builder_.put(f_[DOBD], dobdBytes_);
     }
-    if (dobd_ != 0)
-        builder_.set(f_[DOBD], Value(Decimal(dobd_)));
     return builder_.append();
 }
 
@@ -73,25 +79,45 @@ bool VyplatyRows::made(const VyplRow& r)
 {
     builder_.start();
     setCommon(r);
-    if (dobd_ != 0)
-        builder_.set(f_[DOBD], Value(Decimal(dobd_)));
     return builder_.append();
+}
+
+QByteArrayView VyplatyRows::component(int n)
+{
+    auto it = components_.constFind(n);
+    if (it == components_.constEnd())
+        it = components_.insert(n, builder_.encode(f_[DSLM], Value(Decimal(n))));
+    return *it;
 }
 
 void VyplatyRows::setCommon(const VyplRow& r)
 {
     auto number = [this](int col, const Decimal& d) {
         if (!d.isZero())
-            builder_.set(f_[col], Value(d));
+            builder_.setNumber(f_[col], d);
     };
     auto whole = [this](int col, qint64 n) {
         if (n != 0)
-            builder_.set(f_[col], Value(Decimal(n)));
+            builder_.setNumber(f_[col], Decimal(n));
     };
-    whole(DPRAC, r.dprac);
-    whole(DSTR, r.dstr);
-    whole(DNAKL, r.dnakl);
-    whole(DSLM, r.dslm);
+    // The employee and the centres repeat over an employee's rows: their bytes are kept.
+    if (r.dprac != heldPrac_) {
+        heldPrac_ = r.dprac;
+        pracBytes_ = builder_.encode(f_[DPRAC], Value(Decimal(r.dprac)));
+    }
+    if (r.dstr != heldStr_) {
+        heldStr_ = r.dstr;
+        strBytes_ = builder_.encode(f_[DSTR], Value(Decimal(r.dstr)));
+    }
+    if (r.dnakl != heldNakl_) {
+        heldNakl_ = r.dnakl;
+        naklBytes_ = builder_.encode(f_[DNAKL], Value(Decimal(r.dnakl)));
+    }
+    builder_.put(f_[DPRAC], pracBytes_);
+    builder_.put(f_[DSTR], strBytes_);
+    builder_.put(f_[DNAKL], naklBytes_);
+    if (r.dslm != 0)
+        builder_.put(f_[DSLM], component(r.dslm));
     if (r.datod.isValid())
         builder_.set(f_[DATOD], Value(r.datod));
     if (r.datdo.isValid())
@@ -106,35 +132,36 @@ void VyplatyRows::setCommon(const VyplRow& r)
     whole(DSRS, r.dsrs);
     whole(DSRV, r.dsrv);
     whole(DSRK, r.dsrk);
-    if (!r.dsku.isEmpty())
+    if (r.dsku == QLatin1String("T"))
+        builder_.put(f_[DSKU], groupT_);
+    else if (!r.dsku.isEmpty())
         builder_.set(f_[DSKU], Value(r.dsku));
     if (r.pocitat)
         builder_.set(f_[POCITAT], Value(true));
     whole(TRV_TYP, r.trv_typ);
     if (!r.trv_id.isEmpty())
-        builder_.set(builder_.table().fieldIndex(u"TRV_ID"), Value(r.trv_id));
+        builder_.set(f_[TRV_ID], Value(r.trv_id));
     if (r.rucne)
-        builder_.set(builder_.table().fieldIndex(u"RUCNE"), Value(true));
+        builder_.set(f_[RUCNE], Value(true));
 }
 
 bool writeWorkingRows(WorkArea& prac_v, const WorkingRows& rows)
 {
     Table& t = prac_v.table();
     RecordBuilder b(t);
-    const std::span<const PracColumn> columns = pracColumns();
     std::vector<int> index;
-    for (const PracColumn& c : columns)
+    for (const PracColumn& c : pracColumns())
         index.push_back(t.fieldIndex(QString::fromLatin1(c.name)));
     bool ok = true;
     for (const auto& [ccis, r] : rows.rows) {
         b.start();
-        for (std::size_t i = 0; i < columns.size(); ++i) {
-            if (index[i] < 0)
-                continue;
-            const Value v = columns[i].get(r);
-            if (!v.isEmpty())
-                b.set(index[i], v);
-        }
+        r.forEachNonEmpty([&](int i, const auto& v) {
+            const int field = index[static_cast<std::size_t>(i)];
+            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, Decimal>)
+                b.setNumber(field, v);
+            else
+                b.set(field, Value(v));
+        });
         ok = b.append() && ok;
     }
     prac_v.goTop();
@@ -175,17 +202,7 @@ bool RowUpdates::write()
 
 void storeAsTable(PracRecord& r)
 {
-    for (const PracColumn& c : pracColumns()) {
-        if (c.type == 'N') {
-            const Decimal d = c.get(r).number();
-            if (d.scale() > c.decimals)
-                c.set(r, Value(d.round(c.decimals)));
-        } else if (c.type == 'C') {
-            const QString s = c.get(r).text();
-            if (s.size() != c.width)
-                c.set(r, Value(s.leftJustified(c.width, QLatin1Char(' '), true)));
-        }
-    }
+    r.storeAsTable();
 }
 
 }  // namespace dufo::run

@@ -26,15 +26,25 @@ public:
     // A computed or made row.
     bool made(const VyplRow& r);
     Table& table() { return builder_.table(); }
+    // Every row also appended to this file (of the same layout).
+    void alsoInto(DbfFile* file) { builder_.alsoInto(file); }
+    bool alsoFailed() const { return builder_.alsoFailed(); }
 
 private:
     void setCommon(const VyplRow& r);
+    // The bytes of a whole number in a field, kept for numbers that repeat (components).
+    QByteArrayView component(int n);
     RecordBuilder builder_;
     Inputs* in_;
     int dobd_;
     std::unique_ptr<FieldCopier> fromMes_, fromNem_;
-    int f_[20];
+    int f_[22];
     int nemHours_ = -1, nemId_ = -1;
+    QByteArray dobdBytes_, typ1_, groupT_;
+    QHash<int, QByteArray> components_;
+    qint64 heldPrac_ = -1;
+    int heldStr_ = -1, heldNakl_ = -1;
+    QByteArray pracBytes_, strBytes_, naklBytes_;
 };
 
 // The working rows written into PRAC_V (emptied first), in ascending employee number.

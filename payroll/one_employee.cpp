@@ -1,0 +1,222 @@
+#include "payroll/one_employee.h"
+
+#include "payroll/components.h"
+#include "payroll/payroll_tables.h"
+#include "payroll/prac_tables.h"
+#include "payroll/record_io.h"
+#include "payroll/result_rows.h"
+#include "payroll/table_rows.h"
+#include "payroll/vyplaty_layout.h"
+
+#include "platform/table/session.h"
+#include "platform/table/workarea.h"
+#include "platform/ui/dialogs.h"
+#include "vq_class/app_state.h"
+
+namespace dufo {
+
+namespace {
+
+const QString kVyplatc = QStringLiteral("VYPLATC");
+
+FieldRow fieldRowOf(const VyplRow& r)
+{
+    FieldRow row;
+    row.with(u"DPRAC", Value(Decimal(r.dprac)))
+        .with(u"DSTR", Value(Decimal(r.dstr)))
+        .with(u"DNAKL", Value(Decimal(r.dnakl)))
+        .with(u"DSLM", Value(Decimal(r.dslm)))
+        .with(u"DSKU", Value(r.dsku))
+        .with(u"DATOD", Value(r.datod))
+        .with(u"DATDO", Value(r.datdo))
+        .with(u"DHOD", Value(r.dhod))
+        .with(u"DDNU", Value(r.ddnu))
+        .with(u"DPROC", Value(r.dproc))
+        .with(u"DCENA", Value(r.dcena))
+        .with(u"DCASTKA", Value(r.dcastka))
+        .with(u"DSRU", Value(r.dsru))
+        .with(u"DSRS", Value(Decimal(r.dsrs)))
+        .with(u"DSRV", Value(Decimal(r.dsrv)))
+        .with(u"DSRK", Value(Decimal(r.dsrk)))
+        .with(u"POCITAT", Value(r.pocitat))
+        .with(u"TRV_TYP", Value(Decimal(r.trv_typ)))
+        .with(u"TRV_ID", Value(r.trv_id))
+        .with(u"RUCNE", Value(r.rucne));
+    return row;
+}
+
+bool appendAll(WorkArea& area, const std::vector<VyplRow>& rows)
+{
+    bool ok = true;
+    for (const VyplRow& r : rows)
+        ok = appendVyplRow(area, r) && ok;
+    return ok;
+}
+
+std::vector<TrvRow> permanentRows(PracTables& p)
+{
+    std::vector<TrvRow> out;
+    WorkArea* trv = p.session().area(QStringLiteral("TRVDATA"));
+    if (!trv)
+        return out;
+    const qint64 ccis = p.ccis.toInt64();
+    const FieldSet f(trv->table(), {"DPRAC"});
+    scanRows(trv->table(), [&](std::uint32_t recno, const RecordView& r) {
+        if (r.integer(f[0]) != ccis)
+            return;
+        WorkArea& a = *trv;
+        if (a.go(recno))
+            out.push_back(TrvRow::fromRow(rowOf(a)));
+    });
+    return out;
+}
+
+void info(AppState& app, const QString& text)
+{
+    if (app.dialogs)
+        app.dialogs->message({text, app.msgcap, ui::Icon::Information, ui::Buttons::Ok, ui::Answer::Ok});
+}
+
+}  // namespace
+
+bool appendVyplRow(WorkArea& area, const VyplRow& row)
+{
+    return appendRow(area, fieldRowOf(row));
+}
+
+bool napln_slm(PracTables& p, const Value& component, const Value& amount, const Value& group,
+               const Value& days, const Value& hours)
+{
+    WorkArea* v = p.session().area(kVyplatc);
+    if (!v)
+        return false;
+    std::vector<VyplRow> rows;
+    const QString g = group.type() == Value::Type::Text ? group.text() : QString();
+    napln_slm(p, rows, component.number().toInt(), amount.number(), g,
+              days.isNumeric() ? days.number() : Decimal(0), hours.isNumeric() ? hours.number() : Decimal(0));
+    return appendAll(*v, rows);
+}
+
+bool napln_vps(PracTables& p)
+{
+    WorkArea* v = p.session().area(kVyplatc);
+    if (!v)
+        return false;
+    std::vector<VyplRow> rows;
+    resultRowsBeforeDeductions(p, rows);
+    bool ok = appendAll(*v, rows);
+    ok = napln_trv(p) && ok;
+    rows.clear();
+    resultRowsAfterDeductions(p, rows);
+    ok = appendAll(*v, rows) && ok;
+    return ok;
+}
+
+bool napln_trv4(PracTables& p)
+{
+    WorkArea* v = p.session().area(kVyplatc);
+    if (!v)
+        return false;
+    const std::vector<TrvRow> trv = permanentRows(p);
+    return appendAll(*v, napln_trv4(p.ccis.toInt64(), trv));
+}
+
+void napln_vp(PracTables& p, bool nehlasit_neni)
+{
+    DataSession& s = p.session();
+    AppState& app = p.app();
+    const qint64 ccis = p.ccis.toInt64();
+    const int current = s.currentSlot();
+
+    // 1.-2. A new VYPLATC, no VYPLATY; the working row.
+    s.close(QStringLiteral("VYPLATY"));
+    WorkArea* v = cre_cur_v(s, 1);
+    if (!v)
+        return;
+    p.vytvor_prac_v();
+    napln_prac_v(app, s, ccis, 0, true);
+
+    // 3. The monthly rows of every kind.
+    if (WorkArea* mes = s.area(QStringLiteral("MESDATA"))) {
+        const FieldSet f(mes->table(), {"DPRAC"});
+        std::vector<std::uint32_t> mine;
+        scanRows(mes->table(), [&](std::uint32_t recno, const RecordView& r) {
+            if (r.integer(f[0]) == ccis)
+                mine.push_back(recno);
+        });
+        for (std::uint32_t recno : mine)
+            if (mes->go(recno)) {
+                FieldRow row = rowOf(*mes);
+                row.with(u"TYP", Value(Decimal(1)));
+                appendRow(*v, row);
+            }
+    }
+    // 4. The employer-paid insurance.
+    napln_trv4(p);
+    // 5. The sick-pay items of the period, with their isolation rows.
+    LegalValues dod;
+    ComponentRoles roles;
+    readSettings(s, dod, roles);
+    if (WorkArea* nem = s.area(QStringLiteral("NEMDATA"))) {
+        const FieldSet f(nem->table(), {"DPRAC", "DOBD"});
+        std::vector<std::uint32_t> mine;
+        scanRows(nem->table(), [&](std::uint32_t recno, const RecordView& r) {
+            if (r.integer(f[0]) == ccis && r.integer(f[1]) == dod.dobdz)
+                mine.push_back(recno);
+        });
+        for (std::uint32_t recno : mine) {
+            if (!nem->go(recno))
+                continue;
+            const FieldRow item = rowOf(*nem);
+            FieldRow row = item;
+            row.set(u"DHOD", item.get(u"HOD_CELKEM"));
+            appendRow(*v, row);
+            if (item.logical(u"KARANTENA") && item.logical(u"IZOLACKA")) {
+                VyplRow iso;
+                iso.dprac = ccis;
+                iso.dslm = slm::kIsolation;
+                iso.datod = item.date(u"IZ_OD");
+                iso.datdo = item.date(u"IZ_DO");
+                iso.dcastka = item.num(u"DCASTKA_IZ");
+                iso.trv_id = item.text(u"ID");
+                appendVyplRow(*v, iso);
+            }
+        }
+    }
+
+    // 6. By component, summed into the working row.
+    v->table().createTag(TagDef{QStringLiteral("DSLM"), QStringLiteral("DSLM"), {}, false, false});
+    v->setOrder(QStringLiteral("DSLM"));
+    nacti_slm(app, s, Value(kVyplatc), true);
+
+    // 7. Computed, stored, result rows.
+    WorkArea* prac_v = s.area(QStringLiteral("PRAC_V"));
+    if (prac_v)
+        prac_v->goTop();
+    p.nacti(0, QStringLiteral("PRAC_V"));
+    p.vypocet();
+    p.uloz(0, QStringLiteral("PRAC_V"));
+    v->setOrder(QString());
+    napln_vps(p);
+
+    // 8. The warnings.
+    if (!nehlasit_neni)
+        for (const QString& w : paidWarnings(p))
+            info(app, w);
+
+    // 9. The month fields of the employee record.
+    if (WorkArea* prac = s.area(QStringLiteral("PRAC")))
+        if (seekInTag(*prac, QStringLiteral("CCIS"), Value(Decimal(ccis)))) {
+            FieldRow row;
+            for (const auto& [name, value] : monthTotals(p, false))
+                row.with(name, value);
+            writeRow(*prac, row);
+        }
+
+    // 10. No VYPLATC afterwards.
+    s.close(kVyplatc);
+    if (current > 0 && s.area(current))
+        s.select(current);
+}
+
+}  // namespace dufo
