@@ -601,7 +601,7 @@ bool DbfFile::Impl::setValue(char* rec, int field, const Value& v)
             const char16_t c = s[i].unicode();
             if (QChar::isHighSurrogate(c) && i + 1 < s.size() && QChar::isLowSurrogate(s[i + 1].unicode()))
                 ++i;
-            const std::int16_t b = table.fromUnicode[c];
+            const std::int16_t b = table.fromUnicode(c);
             out[n++] = b < 0 ? '?' : char(b);
         }
         bytes.truncate(n);

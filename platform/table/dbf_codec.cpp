@@ -4,6 +4,7 @@
 #include <QTime>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <stdexcept>
 
@@ -158,12 +159,75 @@ void writeDigits(char* p, int width, const char* text, int len)
     std::memcpy(p + width - len, text, std::size_t(len));
 }
 
+// A value that needs no rounding and fits 64 bits at the field's decimals (whole numbers, amounts
+// of as many decimals as the field): written with 64-bit arithmetic. False when the general way
+// must do it (rounding, larger values, or a value too wide, whose error it words).
+bool encodeNumber64(int width, int dec, const Value& v, char* p)
+{
+    static constexpr std::uint64_t kPow10u[19] = {1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL,
+        1000000ULL, 10000000ULL, 100000000ULL, 1000000000ULL, 10000000000ULL, 100000000000ULL,
+        1000000000000ULL, 10000000000000ULL, 100000000000000ULL, 1000000000000000ULL,
+        10000000000000000ULL, 100000000000000000ULL, 1000000000000000000ULL};
+    std::int64_t m = 0;
+    int s = 0;
+    if (v.type() == Value::Type::Integer) {
+        m = v.integer();
+    } else {
+        const Decimal d = v.number();
+        const Mantissa dm = d.mantissa();
+        s = d.scale();
+        if (s < 0 || s > dec || dm <= -(Mantissa(1) << 62) || dm >= (Mantissa(1) << 62))
+            return false;
+        m = std::int64_t(dm);
+    }
+    if (m == INT64_MIN)
+        return false;
+    const bool neg = m < 0;
+    std::uint64_t a = neg ? std::uint64_t(-m) : std::uint64_t(m);
+    const std::uint64_t up = kPow10u[dec - s];
+    if (a > UINT64_MAX / up)
+        return false;
+    a *= up;
+    char buf[48];
+    int pos = sizeof buf;
+    const std::uint64_t unit = kPow10u[dec];
+    std::uint64_t whole = a / unit;
+    std::uint64_t fracPart = a - whole * unit;
+    if (dec > 0) {
+        for (int i = 0; i < dec; ++i) {
+            buf[--pos] = char('0' + int(fracPart % 10));
+            fracPart /= 10;
+        }
+        buf[--pos] = '.';
+    }
+    const int intStart = pos;
+    do {
+        buf[--pos] = char('0' + int(whole % 10));
+        whole /= 10;
+    } while (whole != 0);
+    if (neg)
+        buf[--pos] = '-';
+    int len = int(sizeof buf) - pos;
+    if (len > width && dec > 0 && buf[intStart - 1] == '0' && intStart - 1 == pos + (neg ? 1 : 0)) {
+        if (neg)
+            buf[intStart - 1] = '-';
+        ++pos;
+        --len;
+    }
+    if (len > width)
+        return false;
+    writeDigits(p, width, buf + pos, len);
+    return true;
+}
+
 std::optional<QString> encodeNumber(const FieldInfo& f, char* p, const Value& v)
 {
     if (!v.isNumeric())
         return mismatch("number", v);
     const int width = f.def.width;
     const int dec = std::min(f.def.decimals, int(Decimal::kMaxScale));
+    if (encodeNumber64(width, dec, v, p))
+        return std::nullopt;
     const Decimal d = v.number();
     // the value at the field's decimals, rounded half away from zero; values far beyond any
     // field width are refused first
@@ -235,7 +299,7 @@ std::optional<QString> encodeText(const FieldInfo& f, char* p, const Value& v, c
     const qsizetype n = s.size();
     for (qsizetype i = 0; i < n && out < width; ++i) {
         const char16_t c = s[i].unicode();
-        std::int16_t b = table.fromUnicode[c];
+        std::int16_t b = table.fromUnicode(c);
         if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(s[i + 1].unicode()))
             ++i;
         p[out++] = b < 0 ? '?' : char(b);
@@ -292,15 +356,39 @@ std::optional<QString> encodeDateTime(char* p, const Value& v)
 
 }  // namespace
 
+namespace {
+
+// The reverse pages of a table whose toUnicode is filled; the first byte of a character wins.
+void buildPages(CodePageTable& table)
+{
+    std::array<int, 256> slot{};
+    slot.fill(-1);
+    int used = 1;  // storage[0]: the page of characters the code page lacks
+    for (char16_t c : table.toUnicode)
+        if (slot[c >> 8] < 0)
+            slot[c >> 8] = used++;
+    table.storage.resize(std::size_t(used));
+    for (auto& page : table.storage)
+        page.fill(-1);
+    for (int hi = 0; hi < 256; ++hi)
+        table.pages[std::size_t(hi)] = table.storage[std::size_t(slot[std::size_t(hi)] < 0 ? 0 : slot[std::size_t(hi)])].data();
+    for (int b = 0; b < 256; ++b) {
+        const char16_t c = table.toUnicode[std::size_t(b)];
+        std::int16_t& out = table.storage[std::size_t(slot[c >> 8])][c & 0xff];
+        if (out < 0)
+            out = std::int16_t(b);
+    }
+}
+
+}  // namespace
+
 const CodePageTable& latin1Table()
 {
     static const CodePageTable* t = [] {
         auto* table = new CodePageTable;
-        table->fromUnicode.fill(-1);
-        for (int b = 0; b < 256; ++b) {
-            table->toUnicode[b] = char16_t(b);
-            table->fromUnicode[b] = std::int16_t(b);
-        }
+        for (int b = 0; b < 256; ++b)
+            table->toUnicode[std::size_t(b)] = char16_t(b);
+        buildPages(*table);
         return table;
     }();
     return *t;
@@ -310,15 +398,13 @@ const CodePageTable& codePageTable(CodePage cp)
 {
     auto build = [](CodePage page) {
         auto* table = new CodePageTable;
-        table->fromUnicode.fill(-1);
-        for (int b = 0; b < 256; ++b) {
-            const char byte = char(b);
-            const QString s = decode(QByteArrayView(&byte, 1), page);
-            const char16_t c = s.size() == 1 ? s[0].unicode() : u'?';
-            table->toUnicode[b] = c;
-            if (table->fromUnicode[c] < 0)
-                table->fromUnicode[c] = std::int16_t(b);
-        }
+        char bytes[256];
+        for (int b = 0; b < 256; ++b)
+            bytes[b] = char(b);
+        const QString s = decode(QByteArrayView(bytes, 256), page);
+        for (int b = 0; b < 256; ++b)
+            table->toUnicode[std::size_t(b)] = s.size() == 256 ? s[b].unicode() : char16_t(b < 0x80 ? b : u'?');
+        buildPages(*table);
         return table;
     };
     switch (cp) {

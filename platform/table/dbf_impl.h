@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <array>
+#include <vector>
 #include <set>
 
 namespace dufo::dbfimpl {
@@ -27,7 +28,11 @@ struct FieldInfo {
 // Single-byte code page as lookup tables, built from the code-page library.
 struct CodePageTable {
     std::array<char16_t, 256> toUnicode{};
-    std::array<std::int16_t, 65536> fromUnicode{};  // -1: the code page lacks the character
+    // Unicode -> byte in pages of 256 characters by the high byte (most pages are the shared
+    // page of -1: the code page lacks those characters).
+    std::array<const std::int16_t*, 256> pages{};
+    std::vector<std::array<std::int16_t, 256>> storage;
+    std::int16_t fromUnicode(char16_t c) const { return pages[c >> 8][c & 0xff]; }
 };
 const CodePageTable& codePageTable(CodePage cp);
 // Latin-1: bytes as the characters U+0000..U+00FF.

@@ -8,6 +8,7 @@
 #include <unicode/uversion.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -85,17 +86,22 @@ void IndexKeyBatch::reserve(std::size_t entries, std::size_t keyBytes)
 void IndexKeyBatch::add(QByteArrayView key, std::uint32_t recno)
 {
     const std::size_t len = std::min<std::size_t>(static_cast<std::size_t>(key.size()), 0xffff);
-    std::uint64_t head = 0;
-    for (std::size_t i = 0; i < 8; ++i)
-        head = (head << 8) | (i < len ? static_cast<unsigned char>(key.data()[i]) : 0u);
-    items_.push_back(Item{head, bytes_.size(), static_cast<std::uint32_t>(len), recno});
-    bytes_.insert(bytes_.end(), key.data(), key.data() + len);
+    std::uint64_t raw = 0;
+    if (len)
+        std::memcpy(&raw, key.data(), std::min<std::size_t>(len, 8));
+    // the first eight bytes as a big-endian number
+    const std::uint64_t head = std::endian::native == std::endian::little ? __builtin_bswap64(raw) : raw;
+    const std::size_t at = bytes_.size();
+    items_.push_back(Item{head, at, static_cast<std::uint32_t>(len), recno});
+    bytes_.resize(at + len);
+    if (len)
+        std::memcpy(bytes_.data() + at, key.data(), len);
 }
 
 void IndexKeyBatch::clear()
 {
-    items_.clear();
-    bytes_.clear();
+    std::vector<Item>().swap(items_);
+    std::vector<char>().swap(bytes_);
 }
 
 // ---------------------------------------------------------------- Impl: errors and state

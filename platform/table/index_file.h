@@ -148,7 +148,13 @@ public:
     void reserve(std::size_t entries, std::size_t keyBytes);
     void add(QByteArrayView key, std::uint32_t recno);
     std::size_t size() const { return items_.size(); }
-    void clear();
+    QByteArrayView key(std::size_t i) const
+    {
+        return QByteArrayView(bytes_.data() + items_[i].offset, qsizetype(items_[i].length));
+    }
+    std::uint32_t recno(std::size_t i) const { return items_[i].recno; }
+    std::size_t memory() const { return bytes_.capacity() + items_.capacity() * sizeof(Item); }
+    void clear();  // frees the memory
 
 private:
     friend struct IndexFile::Impl;

@@ -4,7 +4,9 @@
 #include "platform/value/value.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace dufo::keys {
 
@@ -98,22 +100,59 @@ Magnitude magnitude(const Decimal& d)
 
 }  // namespace
 
-QByteArray encodeNumber(const Decimal& d)
+namespace {
+
+void appendMagnitude(const Magnitude& m, QByteArray& out)
 {
-    const Magnitude m = magnitude(d);
     unsigned char bytes[24];
+    for (int i = 0; i < 3; ++i) {
+        const std::uint64_t be = std::endian::native == std::endian::little ? __builtin_bswap64(m.limb[i]) : m.limb[i];
+        std::memcpy(bytes + 8 * i, &be, 8);
+    }
+    int first = 24;
     for (int i = 0; i < 3; ++i)
-        putU64(reinterpret_cast<char*>(bytes) + 8 * i, m.limb[i]);
-    int first = 0;
-    while (first < 24 && bytes[first] == 0)
-        ++first;
+        if (m.limb[i] != 0) {
+            first = 8 * i + __builtin_clzll(m.limb[i]) / 8;
+            break;
+        }
     const int n = 24 - first;
-    QByteArray out(1 + n, Qt::Uninitialized);
-    char* o = out.data();
+    const qsizetype at = out.size();
+    out.resize(at + 1 + n);
+    char* o = out.data() + at;
     const bool negative = m.negative && n > 0;
     o[0] = static_cast<char>(negative ? 0x80 - n : 0x80 + n);
-    for (int i = 0; i < n; ++i)
-        o[1 + i] = static_cast<char>(negative ? ~bytes[first + i] : bytes[first + i]);
+    if (negative) {
+        for (int i = 0; i < n; ++i)
+            o[1 + i] = static_cast<char>(~bytes[first + i]);
+    } else if (n > 0) {
+        std::memcpy(o + 1, bytes + first, std::size_t(n));
+    }
+}
+
+}  // namespace
+
+void appendNumber(const Decimal& d, QByteArray& out)
+{
+    appendMagnitude(magnitude(d), out);
+}
+
+void appendNumber(std::int64_t mantissa, int scale, QByteArray& out)
+{
+    if (scale < 0 || scale > Decimal::kMaxScale) {
+        appendNumber(Decimal::fromMantissa(mantissa, scale), out);
+        return;
+    }
+    const bool negative = mantissa < 0;
+    const std::uint64_t a = negative ? 0 - static_cast<std::uint64_t>(mantissa) : static_cast<std::uint64_t>(mantissa);
+    const u128 mag = u128(a) * kPow10[Decimal::kMaxScale - scale];
+    appendMagnitude({{0, static_cast<std::uint64_t>(mag >> 64), static_cast<std::uint64_t>(mag)}, negative}, out);
+}
+
+QByteArray encodeNumber(const Decimal& d)
+{
+    QByteArray out;
+    out.reserve(kMaxNumberSize);
+    appendNumber(d, out);
     return out;
 }
 

@@ -34,6 +34,9 @@ QByteArray encodeText(QStringView text);
 // The first byte tells the length, so keys stay in order when put one after another. 1.5 and
 // 1.50 give the same key.
 QByteArray encodeNumber(const Decimal& d);
+// The same key appended to `out`; the second form for mantissa x 10^-scale.
+void appendNumber(const Decimal& d, QByteArray& out);
+void appendNumber(std::int64_t mantissa, int scale, QByteArray& out);
 // The fixed form of older indexes (key formats 0 and 1): M as a 192-bit two's complement
 // number with the sign bit flipped, big-endian, 24 bytes.
 QByteArray encodeNumberFixed(const Decimal& d);

@@ -406,11 +406,7 @@ std::optional<std::uint32_t> Table::appendRecord(QByteArrayView record)
         d_->fail(TableError::BadValue, QStringLiteral("%1: record of the wrong length").arg(tableName()));
         return std::nullopt;
     }
-    const QByteArray copy = record.toByteArray();
-    return d_->writeRow(0, {}, nullptr, [&copy](QByteArray& rec) {
-        rec = copy;
-        return true;
-    });
+    return d_->writeRow(0, record.toByteArray(), nullptr, {});
 }
 
 bool Table::replace(std::uint32_t recno, const FieldValues& values)
@@ -510,11 +506,11 @@ std::optional<std::uint32_t> Table::Impl::writeRow(std::uint32_t recno, QByteArr
             return std::nullopt;
         }
         QByteArray rec = oldRec;
-        if (!edit(rec)) {
+        if (edit && !edit(rec)) {
             failDbf(TableError::BadValue);
             return std::nullopt;
         }
-        std::vector<TagChange> changes;
+        TagChanges& changes = changeBuffer;
         if (!planChanges(oldRec, rec, recno, changes))
             return std::nullopt;
         if (changes.empty()) {
@@ -552,10 +548,10 @@ std::optional<std::uint32_t> Table::Impl::writeRow(std::uint32_t recno, QByteArr
                 return;
             }
             newRec = oldRec;
-        } else {
+        } else if (newRec.isEmpty()) {
             newRec = dbf->blankRecord();
         }
-        if (!edit(newRec)) {
+        if (edit && !edit(newRec)) {
             failDbf(TableError::BadValue);
             return;
         }
@@ -571,7 +567,8 @@ std::optional<std::uint32_t> Table::Impl::writeRow(std::uint32_t recno, QByteArr
         if (exclusive && recno > 0 && !materialize())
             return;
         std::uint32_t target = recno > 0 ? recno : dbf->recordCount() + 1;
-        std::vector<TagChange> changes;
+        TagChanges& changes = changeBuffer;
+        changes.clear();
         if (indexUsable) {
             if (!planChanges(oldRec, newRec, target, changes) || !checkUnique(changes, target))
                 return;

@@ -37,19 +37,11 @@ public:
 // Entries of rows appended in an exclusive open, not yet in the tree: they go in at once, in
 // key order or by a bulk load, before anything reads the tag or at flush.
 struct PendingEntries {
-    struct Item {
-        std::uint64_t offset;
-        std::uint32_t length;
-        std::uint32_t recno;
-    };
-    std::vector<char> bytes;
-    std::vector<Item> items;
+    IndexKeyBatch batch;          // handed to the tree as it is (bulk load)
     QSet<QByteArray> uniqueKeys;  // unique tags: the keys held here
 
     void add(QByteArrayView key, std::uint32_t recno, bool unique);
-    QByteArrayView key(const Item& i) const { return QByteArrayView(bytes.data() + i.offset, qsizetype(i.length)); }
-    bool empty() const { return items.empty(); }
-    std::size_t memory() const { return bytes.size() + items.size() * sizeof(Item) + std::size_t(uniqueKeys.size()) * 48; }
+    bool empty() const { return batch.size() == 0; }
     void clear();
 };
 
@@ -112,6 +104,24 @@ struct TagChange {
     QByteArray newKey;
 };
 
+// The changes of one write; entries past the count keep their key buffers for the next write.
+struct TagChanges {
+    std::vector<TagChange> items;
+    std::size_t count = 0;
+
+    const TagChange* begin() const { return items.data(); }
+    const TagChange* end() const { return items.data() + count; }
+    bool empty() const { return count == 0; }
+    void clear() { count = 0; }
+    TagChange& add()
+    {
+        if (count == items.size())
+            items.emplace_back();
+        return items[count++];
+    }
+    void dropLast() { --count; }
+};
+
 struct Table::Impl {
     std::unique_ptr<DbfFile> dbf;
     IndexFile index;
@@ -146,6 +156,7 @@ struct Table::Impl {
     bool hasNullable = false;
     QByteArray lastRecord;          // the row as the last write left it
     std::uint32_t lastRecno = 0;
+    TagChanges changeBuffer;        // reused by writes
 
     TableError err = TableError::None;
     QString errText;
@@ -199,17 +210,20 @@ struct Table::Impl {
     std::optional<Value> evalKey(CompiledTag& t, QByteArrayView record, std::uint32_t recno);
     std::optional<bool> evalFor(CompiledTag& t, QByteArrayView record, std::uint32_t recno);
     std::optional<QByteArray> encodeKey(CompiledTag& t, QByteArrayView record, std::uint32_t recno);
+    // The same into `out` (its buffer reused), cut to the index's longest key.
+    bool encodeKeyInto(CompiledTag& t, QByteArrayView record, std::uint32_t recno, QByteArray& out);
     // A value encoded for seeking in the tag (as its keys are).
     QByteArray seekKey(const CompiledTag& t, const Value& v) const;
     CompiledTag* findTag(QStringView name);
     // Tag changes for a row going from oldRec (empty: none) to newRec (empty: none).
     bool planChanges(QByteArrayView oldRec, QByteArrayView newRec, std::uint32_t recno,
-                     std::vector<TagChange>& out);
+                     TagChanges& out);
     // DuplicateKey when a unique tag would get a second row with its key.
-    bool checkUnique(const std::vector<TagChange>& changes, std::uint32_t recno);
-    bool applyChanges(const std::vector<TagChange>& changes, std::uint32_t recno);
+    bool checkUnique(const TagChanges& changes, std::uint32_t recno);
+    bool applyChanges(const TagChanges& changes, std::uint32_t recno);
 
-    // The core write: the stored row recno (0 = append) becomes newRec.
+    // The core write: `edit` (when given) changes the stored row recno, or for an append (recno
+    // 0) newRec (a blank record when empty), and the result is written.
     std::optional<std::uint32_t> writeRow(std::uint32_t recno, QByteArray newRec,
                                           const QByteArray* expected,
                                           const std::function<bool(QByteArray&)>& edit);

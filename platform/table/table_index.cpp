@@ -89,21 +89,14 @@ qint64 RecordContext::recno(int) { return recnoNow; }
 
 void PendingEntries::add(QByteArrayView key, std::uint32_t recno, bool unique)
 {
-    const std::size_t at = bytes.size();
-    items.push_back({at, std::uint32_t(key.size()), recno});
-    if (bytes.capacity() < at + std::size_t(key.size()))
-        bytes.reserve(std::max<std::size_t>(4096, (at + std::size_t(key.size())) * 2));
-    bytes.resize(at + std::size_t(key.size()));
-    if (!key.isEmpty())
-        std::memcpy(bytes.data() + at, key.data(), std::size_t(key.size()));
+    batch.add(key, recno);
     if (unique)
         uniqueKeys.insert(key.toByteArray());
 }
 
 void PendingEntries::clear()
 {
-    std::vector<char>().swap(bytes);
-    std::vector<Item>().swap(items);
+    batch.clear();
     uniqueKeys.clear();
 }
 
@@ -635,30 +628,27 @@ bool Table::Impl::materialize()
         PendingEntries& p = t.pending;
         if (p.empty())
             continue;
+        IndexKeyBatch& b = p.batch;
         const std::uint64_t existing = t.handle.count();
         InsertResult r = InsertResult::Inserted;
-        if (existing == 0 || p.items.size() * 4 >= existing) {
-            IndexKeyBatch batch;
-            batch.reserve(std::size_t(existing) + p.items.size(), p.bytes.size() * 2);
+        if (existing == 0 || b.size() * 4 >= existing) {
+            // The tree's entries join the pending ones and all are loaded anew.
             if (existing > 0) {
                 IndexCursor c = t.handle.cursor(false);
                 for (bool on = c.first(); on; on = c.next())
-                    batch.add(c.key(), c.recno());
+                    b.add(c.key(), c.recno());
             }
-            for (const auto& i : p.items)
-                batch.add(p.key(i), i.recno);
-            r = t.handle.bulkLoad(batch);
+            r = t.handle.bulkLoad(b);
         } else {
-            std::vector<std::uint32_t> order(p.items.size());
+            std::vector<std::uint32_t> order(b.size());
             for (std::uint32_t i = 0; i < order.size(); ++i)
                 order[i] = i;
-            std::sort(order.begin(), order.end(), [&p](std::uint32_t a, std::uint32_t b) {
-                const auto ka = p.key(p.items[a]), kb = p.key(p.items[b]);
-                const int c = ka.compare(kb);
-                return c != 0 ? c < 0 : p.items[a].recno < p.items[b].recno;
+            std::sort(order.begin(), order.end(), [&b](std::uint32_t x, std::uint32_t y) {
+                const int c = b.key(x).compare(b.key(y));
+                return c != 0 ? c < 0 : b.recno(x) < b.recno(y);
             });
             for (std::uint32_t i : order) {
-                r = t.handle.insert(p.key(p.items[i]), p.items[i].recno);
+                r = t.handle.insert(b.key(i), b.recno(i));
                 if (r != InsertResult::Inserted)
                     break;
             }
@@ -731,6 +721,22 @@ std::optional<bool> Table::Impl::evalFor(CompiledTag& t, QByteArrayView record, 
     return v->type() == Value::Type::Logical && v->logical();
 }
 
+bool Table::Impl::encodeKeyInto(CompiledTag& t, QByteArrayView record, std::uint32_t recno, QByteArray& out)
+{
+    if (t.plan.kind != KeyPlan::Kind::Evaluate && record.size() == dbf->recordLength()) {
+        planKeyBytes(t.plan, t.enc, record, *codePage, out);
+    } else {
+        auto v = evalKey(t, record, recno);
+        if (!v)
+            return false;
+        out = encodeKeyValue(*v, t.enc);
+    }
+    const int maxKey = index.maxKeyLength();
+    if (out.size() > maxKey)
+        out.truncate(maxKey);
+    return true;
+}
+
 std::optional<QByteArray> Table::Impl::encodeKey(CompiledTag& t, QByteArrayView record, std::uint32_t recno)
 {
     if (t.plan.kind != KeyPlan::Kind::Evaluate && record.size() == dbf->recordLength()) {
@@ -758,9 +764,9 @@ CompiledTag* Table::Impl::findTag(QStringView name)
 }
 
 bool Table::Impl::planChanges(QByteArrayView oldRec, QByteArrayView newRec, std::uint32_t recno,
-                              std::vector<TagChange>& out)
+                              TagChanges& out)
 {
-    const int maxKey = index.maxKeyLength();
+    out.clear();
     if (fieldSpans.empty()) {
         const int n = dbf->fieldCount();
         for (int i = 0; i < n; ++i) {
@@ -785,53 +791,42 @@ bool Table::Impl::planChanges(QByteArrayView oldRec, QByteArrayView newRec, std:
             if (!touched)
                 continue;
         }
-        TagChange c;
+        TagChange& c = out.add();
         c.tag = &t;
+        c.oldIn = c.newIn = false;
         if (!oldRec.isEmpty()) {
             auto in = evalFor(t, oldRec, recno);
             if (!in)
                 return false;
             c.oldIn = *in;
-            if (c.oldIn) {
-                auto k = encodeKey(t, oldRec, recno);
-                if (!k)
-                    return false;
-                if (k->size() > maxKey)
-                    k->truncate(maxKey);
-                c.oldKey = std::move(*k);
-            }
+            if (c.oldIn && !encodeKeyInto(t, oldRec, recno, c.oldKey))
+                return false;
         }
         if (!newRec.isEmpty()) {
             auto in = evalFor(t, newRec, recno);
             if (!in)
                 return false;
             c.newIn = *in;
-            if (c.newIn) {
-                auto k = encodeKey(t, newRec, recno);
-                if (!k)
-                    return false;
-                if (k->size() > maxKey)
-                    k->truncate(maxKey);
-                c.newKey = std::move(*k);
-            }
+            if (c.newIn && !encodeKeyInto(t, newRec, recno, c.newKey))
+                return false;
         }
         if (c.oldIn == c.newIn && (!c.oldIn || c.oldKey == c.newKey))
-            continue;
-        out.push_back(std::move(c));
+            out.dropLast();
     }
     return true;
 }
 
-bool Table::Impl::checkUnique(const std::vector<TagChange>& changes, std::uint32_t recno)
+bool Table::Impl::checkUnique(const TagChanges& changes, std::uint32_t recno)
 {
     for (const TagChange& c : changes) {
         if (!c.tag->def.unique || !c.newIn)
             continue;
         if (c.tag->pending.uniqueKeys.contains(c.newKey)) {
             conflictRecno = 0;
-            for (const auto& i : c.tag->pending.items)
-                if (c.tag->pending.key(i) == c.newKey && i.recno != recno)
-                    conflictRecno = i.recno;
+            const IndexKeyBatch& b = c.tag->pending.batch;
+            for (std::size_t i = 0; i < b.size(); ++i)
+                if (b.key(i) == c.newKey && b.recno(i) != recno)
+                    conflictRecno = b.recno(i);
             if (conflictRecno != 0) {
                 conflictTag = c.tag->def.name;
                 return fail(TableError::DuplicateKey,
@@ -858,7 +853,7 @@ bool Table::Impl::checkUnique(const std::vector<TagChange>& changes, std::uint32
     return true;
 }
 
-bool Table::Impl::applyChanges(const std::vector<TagChange>& changes, std::uint32_t recno)
+bool Table::Impl::applyChanges(const TagChanges& changes, std::uint32_t recno)
 {
     for (const TagChange& c : changes) {
         IndexTag& h = c.tag->handle;

@@ -3,6 +3,7 @@
 
 #include "platform/table/table_impl.h"
 
+#include "platform/table/collation.h"
 #include "platform/table/keys.h"
 #include "platform/value/runtime.h"
 
@@ -226,6 +227,66 @@ bool canonicalWhole(const char* p, int n, const char*& text, int& len)
     return true;
 }
 
+// An N field as written by dBase tools: blanks, an optional "-", digits with an optional point,
+// at most 18 digits. Anything else is decoded by the file layer.
+bool plainNumber(const char* p, int n, std::int64_t& mantissa, int& scale)
+{
+    int i = 0;
+    while (i < n && p[i] == ' ')
+        ++i;
+    if (i == n) {
+        mantissa = 0;  // blank: zero
+        scale = 0;
+        return true;
+    }
+    const bool negative = p[i] == '-';
+    if (negative)
+        ++i;
+    std::int64_t m = 0;
+    int digits = 0, frac = -1;
+    for (; i < n; ++i) {
+        const char c = p[i];
+        if (c >= '0' && c <= '9') {
+            if (++digits > 18)
+                return false;
+            m = m * 10 + (c - '0');
+            if (frac >= 0)
+                ++frac;
+        } else if (c == '.' && frac < 0) {
+            frac = 0;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0)
+        return false;
+    mantissa = negative ? -m : m;
+    scale = frac < 0 ? 0 : frac;
+    return true;
+}
+
+void appendKeyValue(const Value& v, const KeyEncoding& enc, QByteArray& out)
+{
+    switch (v.type()) {
+    case Value::Type::Text:
+        if (enc.rawText)
+            out.append(v.text().toUtf8());
+        else
+            Collation::czech().appendSortKey(v.text(), out);
+        return;
+    case Value::Type::Number:
+    case Value::Type::Integer:
+        if (enc.compactNumbers)
+            keys::appendNumber(v.number(), out);
+        else
+            out.append(keys::encodeNumberFixed(v.number()));
+        return;
+    default:
+        out.append(keys::encodeValue(v));
+        return;
+    }
+}
+
 }  // namespace
 
 KeyPlan planKey(const QString& keyExpr, const DbfFile& dbf, const QString& alias, bool* raw)
@@ -259,13 +320,24 @@ KeyPlan planKey(const QString& keyExpr, const DbfFile& dbf, const QString& alias
 void planKeyBytes(const KeyPlan& plan, const KeyEncoding& enc, QByteArrayView record,
                   const dbfimpl::CodePageTable& cp, QByteArray& out)
 {
-    out.clear();
+    out.resize(0);
     const char* rec = record.data();
     if (plan.kind == KeyPlan::Kind::Field) {
         const KeyPlan::Part& part = plan.parts.front();
-        out = encodeKeyValue(dbfimpl::decodeField(part.field, rec + part.field.offset, cp), enc);
+        const dbfimpl::FieldInfo& f = part.field;
+        std::int64_t m = 0;
+        int scale = 0;
+        if (f.kind == Kind::Numeric && enc.compactNumbers && plainNumber(rec + f.offset, f.def.width, m, scale))
+            keys::appendNumber(m, scale, out);
+        else
+            appendKeyValue(dbfimpl::decodeField(f, rec + f.offset, cp), enc, out);
         return;
     }
+    qsizetype total = 0;
+    for (const KeyPlan::Part& part : plan.parts)
+        total += part.width;
+    out.resize(total);
+    char* o = out.data();
     for (const KeyPlan::Part& part : plan.parts) {
         const dbfimpl::FieldInfo& f = part.field;
         const char* p = rec + f.offset;
@@ -274,15 +346,18 @@ void planKeyBytes(const KeyPlan& plan, const KeyEncoding& enc, QByteArrayView re
         if (f.kind == Kind::Numeric && f.def.decimals == 0 && part.decimals == 0 &&
             canonicalWhole(p, f.def.width, text, len)) {
             if (len <= part.width) {
-                out.append(part.width - len, ' ');
-                out.append(text, len);
+                std::memset(o, ' ', std::size_t(part.width - len));
+                std::memcpy(o + part.width - len, text, std::size_t(len));
             } else {
-                out.append(part.width, '*');
+                std::memset(o, '*', std::size_t(part.width));
             }
-            continue;
+        } else {
+            // STR() gives exactly `width` characters
+            const QString s = rt::str(dbfimpl::decodeField(f, p, cp).number(), part.width, part.decimals);
+            for (int i = 0; i < part.width; ++i)
+                o[i] = i < s.size() ? char(s[i].unicode()) : ' ';
         }
-        const Value v = dbfimpl::decodeField(f, p, cp);
-        out.append(rt::str(v.number(), part.width, part.decimals).toLatin1());
+        o += part.width;
     }
 }
 

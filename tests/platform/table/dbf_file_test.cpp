@@ -172,7 +172,8 @@ TEST_F(DbfFileTest, StoringFollowsTheRuntimeRules)
 {
     auto t = create("rules.dbf", {{"TXT", 'C', 5, 0}, {"AMT", 'N', 6, 2}, {"FR", 'N', 4, 2},
                                   {"WHOLE", 'N', 3, 0}, {"CNT", 'I', 0, 0}, {"CUR", 'Y', 0, 0},
-                                  {"D", 'D', 0, 0}, {"L", 'L', 0, 0}});
+                                  {"D", 'D', 0, 0}, {"L", 'L', 0, 0}, {"BIG", 'N', 20, 0},
+                                  {"BIGD", 'N', 20, 4}});
     ASSERT_TRUE(t);
     ASSERT_TRUE(t->append());
     struct Case {
@@ -208,6 +209,15 @@ TEST_F(DbfFileTest, StoringFollowsTheRuntimeRules)
         {6, QDate(), "        "},
         {7, true, "T"},
         {7, false, "F"},
+        {8, qint64(9223372036854775807LL), " 9223372036854775807"},
+        {8, qint64(-9223372036854775807LL - 1), "-9223372036854775808"},
+        {8, dec("-9999999999999999999"), "-9999999999999999999"},
+        {8, dec("12345678901234567890"), "12345678901234567890"},
+        {8, dec("123456789012345678901"), nullptr},
+        {9, dec("123456789012345.6789"), "123456789012345.6789"},
+        {9, dec("-0.0001"), "             -0.0001"},
+        {9, qint64(999999999999999LL), "999999999999999.0000"},
+        {9, qint64(1000000000000000LL), nullptr},
         {0, qint64(5), nullptr},         // type mismatch
         {1, QStringLiteral("5"), nullptr},
         {6, true, nullptr},
