@@ -46,7 +46,9 @@ struct RunFixture : ::testing::Test {
         dialogs.clear();
     }
 
-    void SetUp() override { makeCompany(0); }
+    // Generated employees of the company (none: the tests add their own).
+    virtual int generated() const { return 0; }
+    void SetUp() override { makeCompany(generated()); }
 
     WorkArea& area(const char* alias) { return *s->area(QString::fromLatin1(alias)); }
 

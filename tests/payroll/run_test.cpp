@@ -13,6 +13,8 @@
 #include <QJsonObject>
 #include <QProcess>
 
+#include <set>
+
 using namespace dufo;
 using namespace dufo::test;
 
@@ -92,4 +94,273 @@ TEST_F(PayrollRun, FurtherEmploymentsHandTheirTaxBasesToTheMainOne)
     EXPECT_EQ(prac.value(u"ZAKL_SP")->number(), Decimal(35000));
     EXPECT_EQ(prac.value(u"DNY_PP")->integer(), 31);
     EXPECT_EQ(prac.value(u"HRUBA")->number(), Decimal(30000));
+}
+
+TEST_F(PayrollRun, WhichInputRowsAreTaken)
+{
+    put("PRAC", employee(1));
+    put("MESDATA", wage(1, 200, 20000));
+    put("MESDATA", wage(1, 110, 500));      // kind "H" without hours: left out
+    put("MESDATA", wage(1, 320, 500));      // kind "S" without hours: counts
+    put("MESDATA", wage(1, 110, 800, 4));   // with hours: counts
+    const auto item = [](const char* id, int period) {
+        return FieldRow()
+            .with(u"ID", Value(QString::fromLatin1(id)))
+            .with(u"DOBD", n(period))
+            .with(u"DPRAC", n(1))
+            .with(u"DSLM", n(641))
+            .with(u"DCASTKA", n(900))
+            .with(u"HOD_CELKEM", Value(dec("12.5")));
+    };
+    put("NEMDATA", item("OLD", 202502));
+    put("NEMDATA", item("NOW", 202503)
+                       .with(u"KARANTENA", Value(true))
+                       .with(u"IZOLACKA", Value(true))
+                       .with(u"IZ_OD", Value(QDate(2025, 3, 3)))
+                       .with(u"IZ_DO", Value(QDate(2025, 3, 7)))
+                       .with(u"DCASTKA_IZ", n(700)));
+    const auto insurance = [](int amount, bool invalid) {
+        return FieldRow()
+            .with(u"DPRAC", n(1))
+            .with(u"DSLM", n(470))
+            .with(u"DCASTKA", n(amount))
+            .with(u"NEPLAT", Value(invalid))
+            .with(u"DSRU", Value(QStringLiteral("999/0300")));
+    };
+    put("TRVDATA", insurance(0, false));
+    put("TRVDATA", insurance(300, false));
+    put("TRVDATA", insurance(5000, true));
+
+    ASSERT_TRUE(vyplaty(app, *s));
+    WorkArea& v = area("VYPLATY");
+    int monthly = 0, sick = 0, isolation = 0, lifeInsurance = 0;
+    for (bool more = v.goTop(); more && !v.eof(); more = v.skip(1)) {
+        const int c = static_cast<int>(v.value(u"DSLM")->integer());
+        const Decimal amount = v.value(u"DCASTKA")->number();
+        if (v.value(u"TYP")->integer() == 1)
+            ++monthly;
+        if (c == 641) {
+            ++sick;
+            EXPECT_EQ(v.value(u"DHOD")->number(), dec("12.5"));
+            EXPECT_EQ(v.value(u"TRV_ID")->text().trimmed(), QStringLiteral("NOW"));
+            EXPECT_EQ(v.value(u"DOBD")->integer(), 202503);
+            EXPECT_EQ(v.value(u"DSTR")->integer(), 0);
+        }
+        if (c == 651) {
+            ++isolation;
+            EXPECT_EQ(amount, Decimal(700));
+            EXPECT_EQ(v.value(u"DATOD")->date(), QDate(2025, 3, 3));
+            EXPECT_EQ(v.value(u"TRV_ID")->text().trimmed(), QStringLiteral("NOW"));
+        }
+        if (c == 470) {
+            ++lifeInsurance;
+            EXPECT_EQ(v.value(u"DSRU")->text().trimmed(), QStringLiteral("999/0300"));
+        }
+    }
+    EXPECT_EQ(monthly, 3);
+    EXPECT_EQ(sick, 1);
+    EXPECT_EQ(isolation, 1);
+    EXPECT_EQ(lifeInsurance, 2);  // the run takes the zero row too, not the invalid one
+    auto rows = resultOf(1);
+    EXPECT_EQ(rows[400], Decimal(21300));
+    EXPECT_EQ(rows[470], Decimal(300));
+}
+
+TEST_F(PayrollRun, WhoIsComputedAndWhatTheyAreTold)
+{
+    put("PRAC", employee(1).with(u"CPSTAT", Value(true)));  // in employment, no rows
+    put("PRAC", employee(2).with(u"CVYR", Value(true)).with(u"CDATK", Value(QDate(2025, 2, 28))));
+    put("PRAC", employee(3, 9));  // registered only
+    put("PRAC", employee(4).with(u"AGENTURA", Value(true)));
+    put("PRAC", employee(5).with(u"AGENTURA", Value(true)));
+    put("PRAC", employee(6).with(u"CVYR", Value(true)).with(u"CDATK", Value(QDate(2025, 1, 31))));
+    put("PRAC", employee(7).with(u"CDATZ", Value(QDate(2025, 4, 1))));
+    put("MESDATA", wage(2, 200, 5000));  // discharged, still paid
+    put("MESDATA", wage(3, 200, 3000));
+    put("MESDATA", wage(5, 200, 4000));  // an agency employee with rows
+
+    ASSERT_TRUE(vyplaty(app, *s));
+    const QString tail = QStringLiteral("\n\nPokud to není správně, vymažte jeho data z měsíčních dat\n"
+                                        "a trvalých srážek a opakujte výpočet !");
+    QStringList shown;
+    for (const auto& m : dialogs.messages()) {
+        EXPECT_EQ(m.box.icon, ui::Icon::Information);
+        shown << m.box.text;
+    }
+    EXPECT_EQ(shown, QStringList({QStringLiteral("Pracovník 2 Nováková Eva není ve stavu a má zadánu výplatu !") + tail,
+                                  QStringLiteral("Pracovník 3 Nováková Eva má nastaven pracovní poměr EVIDOVÁN a "
+                                                 "má zadánu výplatu !") + tail}));
+
+    // In employment without rows (the state pays the health insurance): the gross row, the
+    // statistic rows and the credit rows of the signed declaration, nothing to pay.
+    std::vector<int> one;
+    for (const auto& [c, amount] : resultOf(1))
+        one.push_back(c);
+    EXPECT_EQ(one, std::vector<int>({-10, -9, -8, -7, -6, -5, -4, -3, -2, -1, 400, 571, 579}));
+    EXPECT_FALSE(resultOf(2).empty());
+    EXPECT_FALSE(resultOf(5).empty());
+    for (qint64 none : {4, 6, 7})
+        EXPECT_TRUE(resultOf(none).empty()) << none;
+    WorkArea& prac = area("PRAC");
+    ASSERT_TRUE(seekInTag(prac, QStringLiteral("CCIS"), n(2)));
+    EXPECT_EQ(prac.value(u"ZAKL_SP")->number(), Decimal(5000));
+
+    // Told nothing when the caller asks so.
+    dialogs.clear();
+    ASSERT_TRUE(vyplaty(app, *s, {}, {}, {}, {}, VyplatyOptions{true}));
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+TEST_F(PayrollRun, RangeOfEmployees)
+{
+    put("PRAC", employee(1));
+    put("PRAC", employee(2, 1).with(u"CCISH", n(1)).with(u"CZDAN", n(1)));
+    put("PRAC", employee(3));
+    for (qint64 e : {1, 2, 3})
+        put("MESDATA", wage(e, 200, 1000 * e));
+
+    struct Case {
+        const char* name;
+        Value first, last;
+        std::set<qint64> computed;
+        Decimal main492;
+    };
+    const Case cases[] = {
+        {"all", {}, {}, {1, 2, 3}, 2000},
+        {"only the first number", n(3), {}, {1, 2, 3}, 2000},
+        {"the main employment with its further one", n(1), n(1), {1, 2}, 2000},
+        {"the further employment alone", n(2), n(2), {2}, 0},
+        {"from 0", n(0), n(1), {1, 2}, 2000},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(vyplaty(app, *s, c.first, c.last, {}, {}, VyplatyOptions{true})) << c.name;
+        std::set<qint64> computed;
+        WorkArea& v = area("VYPLATY");
+        for (bool more = v.goTop(); more && !v.eof(); more = v.skip(1))
+            computed.insert(v.value(u"DPRAC")->integer());
+        EXPECT_EQ(computed, c.computed) << c.name;
+        EXPECT_EQ(resultOf(1)[492], c.main492) << c.name;
+    }
+}
+
+namespace {
+
+struct GeneratedRun : RunFixture {
+    int generated() const override { return 60; }
+
+    // Every row of VYPLATY with the columns ROKDATA keeps, as text.
+    QStringList rowsOf(const QStringList& columns)
+    {
+        QStringList out;
+        WorkArea& v = area("VYPLATY");
+        for (bool more = v.goTop(); more && !v.eof(); more = v.skip(1)) {
+            QStringList values;
+            for (const QString& c : columns)
+                values << v.value(c)->toText();
+            out << values.join(u'|');
+        }
+        return out;
+    }
+};
+
+const QStringList kStoredColumns = {
+    QStringLiteral("TYP"), QStringLiteral("DOBD"), QStringLiteral("DPRAC"), QStringLiteral("DSTR"),
+    QStringLiteral("DSLM"), QStringLiteral("DATOD"), QStringLiteral("DATDO"), QStringLiteral("DNAKL"),
+    QStringLiteral("DHOD"), QStringLiteral("DDNU"), QStringLiteral("DOVOL_S"), QStringLiteral("DPROC"),
+    QStringLiteral("DCENA"), QStringLiteral("DCASTKA"), QStringLiteral("DSRU"), QStringLiteral("DSRS"),
+    QStringLiteral("DSRV"), QStringLiteral("DSRK"), QStringLiteral("DATZOD"), QStringLiteral("DATZDO"),
+    QStringLiteral("TRV_ID"), QStringLiteral("RUCNE")};
+
+}  // namespace
+
+TEST_F(GeneratedRun, ClosedPeriodGivesBackWhatWasStored)
+{
+    ASSERT_TRUE(vyplaty(app, *s, {}, {}, {}, {}, VyplatyOptions{true}));
+    const QStringList open = rowsOf(kStoredColumns);
+    ASSERT_GT(open.size(), 1000);
+
+    // The month is stored as the month close stores it, with a copy for the month before.
+    WorkArea& v = area("VYPLATY");
+    WorkArea& rok = area("ROKDATA");
+    for (int period : {202503, 202502})
+        for (bool more = v.goTop(); more && !v.eof(); more = v.skip(1)) {
+            FieldRow row;
+            for (const QString& c : kStoredColumns)
+                row.with(c, *v.value(c));
+            row.set(u"DOBD", Value(Decimal(period)));
+            ASSERT_TRUE(appendRow(rok, row));
+        }
+    app.obdobi = 202504;
+
+    ASSERT_TRUE(vyplaty(app, *s, {}, {}, Value(Decimal(202503)), Value(Decimal(202501))));
+    EXPECT_EQ(rowsOf(kStoredColumns), open);
+    EXPECT_EQ(s->current(), &area("VYPLATY"));
+    EXPECT_NE(s->area(QStringLiteral("PRAC_V")), nullptr);
+
+    ASSERT_TRUE(vyplaty(app, *s, Value(Decimal(5)), Value(Decimal(7)), Value(Decimal(202502)),
+                        Value(Decimal(202503))));
+    const QStringList both = rowsOf({QStringLiteral("DPRAC"), QStringLiteral("DOBD")});
+    EXPECT_EQ(both.count(QStringLiteral("5|202502")), both.count(QStringLiteral("5|202503")));
+    EXPECT_GT(both.count(QStringLiteral("5|202503")), 10);
+    for (const QString& r : both)
+        EXPECT_TRUE(r.startsWith(u'5') || r.startsWith(u'6') || r.startsWith(u'7')) << r.toStdString();
+
+    // The open period with a later last period computes the open period only.
+    app.obdobi = 202503;
+    ASSERT_TRUE(vyplaty(app, *s, {}, {}, Value(Decimal(202503)), Value(Decimal(202512)), VyplatyOptions{true}));
+    EXPECT_EQ(rowsOf(kStoredColumns), open);
+}
+
+TEST_F(GeneratedRun, MesicDbfReadByAnIndependentReader)
+{
+    ASSERT_TRUE(vyplaty(app, *s, {}, {}, {}, {}, VyplatyOptions{true}));
+    const char* script = R"PY(
+import json, sys, dbfread
+t = dbfread.DBF(sys.argv[1], encoding='cp1250', load=True)
+rows = [[r['DPRAC'], r['DSLM'], '%.2f' % r['DCASTKA'], r['DOBD'], r['DSKU'], r['DSRU'].strip(), r['TYP']]
+        for r in t.records]
+print(json.dumps({'fields': [[f.name, f.type, f.length, f.decimal_count] for f in t.fields], 'rows': rows}))
+)PY";
+    QProcess py;
+    py.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(script), mesicDbfPath(app)});
+    ASSERT_TRUE(py.waitForFinished(60000));
+    ASSERT_EQ(py.exitCode(), 0) << py.readAllStandardError().toStdString();
+    const QJsonObject out = QJsonDocument::fromJson(py.readAllStandardOutput()).object();
+
+    QJsonArray fields;
+    for (const FieldDef& f : vyplatyFields())
+        fields.append(QJsonArray{f.name, QString(QChar::fromLatin1(f.type)),
+                                 f.type == 'D' ? 8 : f.type == 'L' ? 1 : f.width, f.decimals});
+    EXPECT_EQ(out.value(QStringLiteral("fields")).toArray(), fields);
+
+    QJsonArray rows;
+    WorkArea& v = area("VYPLATY");
+    for (bool more = v.goTop(); more && !v.eof(); more = v.skip(1))
+        rows.append(QJsonArray{v.value(u"DPRAC")->integer(), v.value(u"DSLM")->integer(),
+                               v.value(u"DCASTKA")->number().toString(2), v.value(u"DOBD")->integer(),
+                               v.value(u"DSKU")->text().trimmed(), v.value(u"DSRU")->text().trimmed(),
+                               v.value(u"TYP")->integer()});
+    ASSERT_GT(rows.size(), 1000);
+    const QJsonArray read = out.value(QStringLiteral("rows")).toArray();
+    ASSERT_EQ(read.size(), rows.size());
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        ASSERT_EQ(QJsonDocument(read[i].toArray()).toJson(QJsonDocument::Compact).toStdString(),
+                  QJsonDocument(rows[i].toArray()).toJson(QJsonDocument::Compact).toStdString())
+            << "row " << i;
+}
+
+TEST_F(PayrollRun, MesicDbfThatCannotBeWrittenLeavesTheRunComplete)
+{
+    put("PRAC", employee(1));
+    put("MESDATA", wage(1, 200, 20000));
+    ASSERT_TRUE(QDir().mkpath(mesicDbfPath(app)));  // a folder where the file should be
+    ASSERT_TRUE(vyplaty(app, *s));
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(dialogs.lastText(), QStringLiteral("Kopírování do souboru MESIC.DBF se nezdařilo.\n"
+                                                 "Tato chyba nemá vliv na zpracování mezd."));
+    EXPECT_EQ(dialogs.messages().last().box.icon, ui::Icon::Information);
+    EXPECT_EQ(resultOf(1)[400], Decimal(20000));
+    WorkArea& prac = area("PRAC");
+    ASSERT_TRUE(seekInTag(prac, QStringLiteral("CCIS"), n(1)));
+    EXPECT_EQ(prac.value(u"K_VYPLATE")->number(), resultOf(1)[900]);
 }
