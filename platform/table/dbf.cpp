@@ -20,7 +20,8 @@ using namespace dbfimpl;
 namespace {
 
 constexpr qsizetype kPendingLimit = 1 << 20;   // exclusive appends buffered up to 1 MB
-constexpr qsizetype kCacheBytes = 64 * 1024;   // exclusive read cache block
+constexpr qsizetype kCacheBytes = 64 * 1024;   // exclusive read cache block, reading onwards
+constexpr qsizetype kSmallCacheBytes = 2048;   // the same after a jump (random access)
 constexpr qsizetype kScanBytes = 256 * 1024;   // scan block
 
 std::uint16_t le16(const char* p)
@@ -414,7 +415,10 @@ bool DbfFile::Impl::readRecord(std::uint32_t recno, char* out)
             return true;
         }
         if (cacheRows == 0 || recno < cacheFirst || recno >= cacheFirst + cacheRows) {
-            const std::uint32_t perBlock = std::uint32_t(std::max<qsizetype>(1, kCacheBytes / recordLength));
+            // Reading on from the cached rows: a large block; a jump elsewhere: a small one.
+            const bool onward = cacheRows != 0 && recno == cacheFirst + cacheRows;
+            const qsizetype blockBytes = onward ? kCacheBytes : kSmallCacheBytes;
+            const std::uint32_t perBlock = std::uint32_t(std::max<qsizetype>(1, blockBytes / recordLength));
             const std::uint32_t rows = std::min(perBlock, count - recno + 1);
             cache.resize(qsizetype(rows) * recordLength);
             cacheRows = 0;
@@ -479,6 +483,12 @@ bool DbfFile::Impl::flushPending()
         return fail(err);
     if (!writeCount(count + pendingRows))
         return false;
+    // What was just written serves the reads that follow (a result set read after filling it).
+    if (pending.size() <= kCacheBytes) {
+        cache.swap(pending);
+        cacheFirst = count + 1;
+        cacheRows = pendingRows;
+    }
     count += pendingRows;
     pending.clear();
     pendingRows = 0;
@@ -976,7 +986,8 @@ bool DbfFile::scan(std::uint32_t from, std::uint32_t to, const RecordVisitor& vi
     return guarded(*d, false, [&] {
         if (d->fd < 0)
             return d->fail(QStringLiteral("the table is closed"), DbfError::Closed);
-        if (d->exclusive ? !d->flushPending() : !d->refresh())
+        // A shared open re-reads the count unless the rows asked for are known to be there.
+        if (d->exclusive ? !d->flushPending() : ((to == 0 || to > d->count) && !d->refresh()))
             return false;
         if (from == 0)
             from = 1;

@@ -112,6 +112,10 @@ struct CreateOptions {
     int memoBlockSize = 64;                 // .fpt block size, 32..16384
     ShareMode share = ShareMode::Exclusive; // how the new table stays open
     bool replace = false;                   // replace an existing table (not open elsewhere)
+    // false: for a private table under a name of the caller's own making (temporary result
+    // sets): the path is taken as given and must not exist; the files are written in place with
+    // no syncs and no write journal, and the table stays open exclusively.
+    bool durable = true;
 };
 
 struct OpenMode {
@@ -201,7 +205,8 @@ public:
 
     // --- reading
     bool readRecord(std::uint32_t recno, QByteArray& record);
-    // Reads records [from, to] in large blocks; to = 0 means the last one.
+    // Reads records [from, to] in large blocks; to = 0 means the last one. A shared open
+    // re-reads the record count first when to is 0 or beyond the count it knows (as readRecord).
     bool scan(std::uint32_t from, std::uint32_t to, const RecordVisitor& visit);
     std::optional<Value> value(std::uint32_t recno, int field);
     std::optional<Value> value(QByteArrayView record, int field);  // memos are read from the file
@@ -256,6 +261,8 @@ public:
 
 private:
     explicit DbfFile(std::unique_ptr<Impl> impl);
+    static std::unique_ptr<DbfFile> createInPlace(const QString& path, const QList<FieldDef>& fields,
+                                                  const CreateOptions& options, QString* error);
     std::unique_ptr<Impl> d;
 };
 

@@ -304,6 +304,56 @@ bool copyRows(DbfFile::Impl& src, DbfFile::Impl& w, const std::vector<FieldMap>*
 
 }  // namespace
 
+// A private table written where it is to be: no stage, no syncs, no journal.
+std::unique_ptr<DbfFile> DbfFile::createInPlace(const QString& path, const QList<FieldDef>& fields,
+                                                const CreateOptions& options, QString* error)
+{
+    const QString label = QFileInfo(path).fileName().toUpper();
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        setOut(error, QStringLiteral("cannot create %1: %2").arg(label, errnoText()));
+        return nullptr;
+    }
+    QString err;
+    QString memoPath;
+    auto failed = [&](const QString& text) -> std::unique_ptr<DbfFile> {
+        ::close(fd);
+        ::unlink(native.constData());
+        if (!memoPath.isEmpty())
+            ::unlink(QFile::encodeName(memoPath).constData());
+        setOut(error, QStringLiteral("%1: %2").arg(label, text));
+        return nullptr;
+    };
+    if (!ofdLock(fd, dbflock::kOpen, 1, LockKind::Write, LockOptions{1, 0}, &err))
+        return failed(err);
+    QByteArray header = buildHeader(fields, options.format, options.codePage, newStamp());
+    header.append(char(0x1A));
+    if (!writeAt(fd, header.constData(), std::size_t(header.size()), 0, &err))
+        return failed(err);
+    if (formatHasMemo(fields)) {
+        const QFileInfo fi(path);
+        memoPath = fi.path() + QLatin1Char('/') + fi.completeBaseName() + QStringLiteral(".fpt");
+        const int mfd = ::open(QFile::encodeName(memoPath).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (mfd < 0) {
+            const QString why = errnoText();
+            memoPath.clear();
+            return failed(QStringLiteral("memo file: %1").arg(why));
+        }
+        const bool ok = MemoFile::initialize(mfd, MemoFile::Format::Fpt, options.memoBlockSize, &err);
+        ::close(mfd);
+        if (!ok)
+            return failed(QStringLiteral("memo file: %1").arg(err));
+    }
+    auto impl = std::make_unique<Impl>();
+    if (!impl->attach(fd, path, true, false, options.codePage, memoPath, false)) {
+        const QString why = impl->error;
+        impl->fd = -1;  // closed below
+        return failed(why);
+    }
+    return std::unique_ptr<DbfFile>(new DbfFile(std::move(impl)));
+}
+
 // ---------------------------------------------------------------------------------------------
 
 std::unique_ptr<DbfFile> DbfFile::create(const QString& path, const QList<FieldDef>& input,
@@ -329,6 +379,12 @@ std::unique_ptr<DbfFile> DbfFile::create(const QString& path, const QList<FieldD
         if (withMemo && (options.memoBlockSize < 16 || options.memoBlockSize > 16384)) {
             setOut(error, QStringLiteral("%1: memo block size 16 to 16384").arg(path));
             return nullptr;
+        }
+        if (!options.durable) {
+            auto made = createInPlace(path, fields, options, error);
+            if (made)
+                setKind(DbfError::None);
+            return made;
         }
         const std::optional<QString> target = paths::resolveForCreate(path, {}, QStringLiteral("dbf"));
         if (!target) {
