@@ -102,7 +102,7 @@ Magnitude magnitude(const Decimal& d)
 
 namespace {
 
-void appendMagnitude(const Magnitude& m, QByteArray& out)
+int writeMagnitude(const Magnitude& m, char* o)
 {
     unsigned char bytes[24];
     for (int i = 0; i < 3; ++i) {
@@ -116,9 +116,6 @@ void appendMagnitude(const Magnitude& m, QByteArray& out)
             break;
         }
     const int n = 24 - first;
-    const qsizetype at = out.size();
-    out.resize(at + 1 + n);
-    char* o = out.data() + at;
     const bool negative = m.negative && n > 0;
     o[0] = static_cast<char>(negative ? 0x80 - n : 0x80 + n);
     if (negative) {
@@ -127,9 +124,21 @@ void appendMagnitude(const Magnitude& m, QByteArray& out)
     } else if (n > 0) {
         std::memcpy(o + 1, bytes + first, std::size_t(n));
     }
+    return 1 + n;
+}
+
+void appendMagnitude(const Magnitude& m, QByteArray& out)
+{
+    char buf[kMaxNumberSize];
+    out.append(buf, writeMagnitude(m, buf));
 }
 
 }  // namespace
+
+int writeNumber(const Decimal& d, char* out)
+{
+    return writeMagnitude(magnitude(d), out);
+}
 
 void appendNumber(const Decimal& d, QByteArray& out)
 {

@@ -602,9 +602,6 @@ std::optional<std::vector<std::uint32_t>> Executor::tagCandidates()
     }
     if (!best)
         return std::nullopt;
-    std::optional<TableOrder> order = p.table->order(bestTag, false);
-    if (!order)
-        return std::nullopt;
     const FieldDef& def = p.table->fields().at(bestField.field);
     auto keyOf = [&](const Value& v) {
         if (def.type == 'C') {
@@ -614,37 +611,27 @@ std::optional<std::vector<std::uint32_t>> Executor::tagCandidates()
         }
         return p.table->seekKey(bestTag, v);
     };
-    // A step in a tag (each takes the index read lock and rechecks the index) costs about as
-    // much as testing a hundred or more rows in a scan. The walk gives up after a fraction of
-    // that (the steps made are then lost) and the rows are scanned instead.
-    const std::size_t limit = std::max<std::size_t>(256, p.table->recordCount() / 512);
+    // Rows read through a tag are scattered over the table: beyond a fraction of it a scan is
+    // cheaper (the entries collected are then dropped and the rows are scanned instead).
+    const std::size_t limit = std::max<std::size_t>(256, p.table->file().recordCount() / 512);
     std::vector<std::uint32_t> recnos;
+    bool more = false;
     if (best->op == CondNode::Op::Between) {
         const QByteArray lo = keyOf(best->values[0]);
         const QByteArray hi = keyOf(best->values[1]);
-        for (bool on = order->seek(lo); on; on = order->next()) {
-            const QByteArray k = order->key();
-            if (std::string_view(k.constData(), size_t(k.size())) >
-                std::string_view(hi.constData(), size_t(hi.size())))
-                break;
-            recnos.push_back(order->recno());
-            if (recnos.size() > limit)
-                return std::nullopt;
-        }
+        if (!p.table->collect(bestTag, lo, hi, recnos, limit, &more))
+            return std::nullopt;  // the index failed: read everything instead
     } else {
         for (const Value& v : best->values) {
             const QByteArray key = keyOf(v);
-            for (bool on = order->seekExact(key); on; on = order->next()) {
-                if (order->key() != key)
-                    break;
-                recnos.push_back(order->recno());
-                if (recnos.size() > limit)
-                    return std::nullopt;
-            }
+            if (!p.table->collect(bestTag, key, key, recnos, limit - std::min(limit, recnos.size()), &more))
+                return std::nullopt;
+            if (more)
+                break;
         }
     }
-    if (p.table->errorKind() != TableError::None && p.table->errorKind() != TableError::NotFound)
-        return std::nullopt;  // the index failed: read everything instead
+    if (more)
+        return std::nullopt;
     std::sort(recnos.begin(), recnos.end());
     recnos.erase(std::unique(recnos.begin(), recnos.end()), recnos.end());
     return recnos;
@@ -792,11 +779,8 @@ bool Executor::matchesByTag(JoinPlan& j)
     }
     const QByteArray key = p.table->seekKey(j.tag, v);
     std::vector<std::uint32_t> recnos;
-    for (bool on = j.order->seekExact(key); on; on = j.order->next()) {
-        if (j.order->key() != key)
-            break;
-        recnos.push_back(j.order->recno());
-    }
+    if (!j.order->collect(key, key, recnos))
+        return run_.fail(p.table->lastError());
     QByteArray rec;
     for (std::uint32_t r : recnos) {
         if (!p.table->readRecord(r, rec))

@@ -259,10 +259,11 @@ void appendSortKey(const Value& v, TextOrder order, bool descending, std::string
             break;
         }
         case Value::Type::Number:
-        case Value::Type::Integer:
-            k = keys::encodeNumber(v.number());
-            out.append(k.constData(), size_t(k.size()));
+        case Value::Type::Integer: {
+            char buf[keys::kMaxNumberSize];
+            out.append(buf, size_t(keys::writeNumber(v.number(), buf)));
             break;
+        }
         case Value::Type::Date:
             k = keys::encodeDate(v.date());
             out.append(k.constData(), size_t(k.size()));

@@ -107,10 +107,16 @@ std::unique_ptr<Table> Table::open(const QString& path, const TableOptions& opti
             *error = why;
         return nullptr;
     }
+    return adopt(std::move(dbf), options, {}, error);
+}
+
+std::unique_ptr<Table> Table::adopt(std::unique_ptr<DbfFile> dbf, const TableOptions& options,
+                                    const QString& indexPath, QString* error)
+{
     auto d = std::make_unique<Impl>();
     d->dbf = std::move(dbf);
     d->path = d->dbf->path();
-    d->indexPath = defaultIndexPath(d->path);
+    d->indexPath = indexPath.isEmpty() ? defaultIndexPath(d->path) : indexPath;
     d->alias = options.alias.isEmpty() ? stemAlias(d->path) : options.alias.toUpper();
     d->exclusive = d->dbf->isExclusive();
     d->readOnly = d->dbf->isReadOnly();
@@ -124,7 +130,9 @@ std::unique_ptr<Table> Table::open(const QString& path, const TableOptions& opti
 
     std::unique_ptr<Table> t(new Table(std::move(d)));
     Impl& m = *t->d_;
-    if (m.indexFileExists() || !m.knownDefs.empty()) {
+    if (!indexPath.isEmpty() && m.knownDefs.empty()) {
+        // a table just made under a name of our own: no index yet
+    } else if (m.indexFileExists() || !m.knownDefs.empty()) {
         bool ok = true;
         if (m.shared()) {
             const bool canCreate = !m.readOnly && !m.knownDefs.empty();
@@ -202,15 +210,23 @@ std::unique_ptr<Table> Table::createTemporary(const QString& folder, const QList
             *error = QStringLiteral("no folder for temporary result sets");
         return nullptr;
     }
-    const QString name = QStringLiteral("%1/c%2_%3.dbf")
-                             .arg(folder)
-                             .arg(qulonglong(::getpid()))
-                             .arg(qulonglong(++counter));
-    TableCreateOptions co;
+    const QString stem = QStringLiteral("%1/c%2_%3").arg(folder).arg(qulonglong(::getpid())).arg(qulonglong(++counter));
+    // A name of our own in a private folder: written in place, without syncs or journal (a
+    // result set does not outlive its process), and opened without looking the names up.
+    CreateOptions co;
     co.share = ShareMode::Exclusive;
-    co.replace = true;
-    co.alias = alias;
-    auto t = create(name, fields, co, error);
+    co.durable = false;
+    QString why;
+    auto dbf = DbfFile::create(stem + QStringLiteral(".dbf"), fields, co, &why);
+    if (!dbf) {
+        if (error)
+            *error = why;
+        return nullptr;
+    }
+    TableOptions to;
+    to.share = ShareMode::Exclusive;
+    to.alias = alias;
+    auto t = adopt(std::move(dbf), to, stem + QLatin1String(IndexFile::kExtension), error);
     if (t)
         t->d_->temporary = true;
     return t;
@@ -241,11 +257,12 @@ bool Table::close()
         d.lockFd = -1;
     }
     if (d.temporary) {
-        QFile::remove(dbfPath);
+        // written without journal; an index only when a tag was made
+        ::unlink(QFile::encodeName(dbfPath).constData());
         if (!memo.isEmpty())
-            QFile::remove(memo);
-        QFile::remove(d.indexPath);
-        QFile::remove(dbfPath + QStringLiteral(".jnl"));
+            ::unlink(QFile::encodeName(memo).constData());
+        if (d.indexCreated)
+            ::unlink(QFile::encodeName(d.indexPath).constData());
     }
     return ok;
 }

@@ -133,6 +133,12 @@ public:
     bool seekEntry(QByteArrayView key, std::uint32_t recno);  // that entry or the next one
     bool next();
     bool prev();
+    // Appends to `out` the record numbers of the entries whose keys lie in [low, high] (bytewise,
+    // both included; low == high: the entries of one key), in ascending key order, under a single
+    // look at the index (one read lock in shared opens). More than `limit` entries: stops there
+    // and sets *more. The order's own position is left as it is. False when the index failed.
+    bool collect(QByteArrayView low, QByteArrayView high, std::vector<std::uint32_t>& out,
+                 std::size_t limit = std::size_t(-1), bool* more = nullptr);
 
     bool atEnd() const { return cursor_.atEnd(); }
     bool isBof() const { return cursor_.isBof(); }
@@ -239,6 +245,9 @@ public:
     bool dropTag(QStringView name);
     // Drops every tag and rebuilds them from their definitions.
     bool reindex();
+    // TableOrder::collect without an order: the record numbers of the tag's entries in [low, high].
+    bool collect(QStringView tag, QByteArrayView low, QByteArrayView high, std::vector<std::uint32_t>& out,
+                 std::size_t limit = std::size_t(-1), bool* more = nullptr);
     // An order on a tag; nullopt (BadTag) when there is none.
     std::optional<TableOrder> order(QStringView tag, std::optional<bool> descending = std::nullopt);
     // The key of a value for seeking in a tag, encoded as the tag's keys are (text: Czech sort
@@ -268,6 +277,9 @@ public:
 
 private:
     explicit Table(std::unique_ptr<Impl> d);
+    // A Table over an open table file; indexPath given: a new table of ours without an index.
+    static std::unique_ptr<Table> adopt(std::unique_ptr<DbfFile> dbf, const TableOptions& options,
+                                        const QString& indexPath, QString* error);
     friend class TableOrder;
     std::unique_ptr<Impl> d_;
 };

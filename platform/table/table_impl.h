@@ -131,6 +131,7 @@ struct Table::Impl {
     bool exclusive = false;
     bool readOnly = false;
     bool temporary = false;
+    bool indexCreated = false;  // this opening made an index file (a temporary table's tags)
     LockOptions locks{};
     std::vector<TagDef> knownDefs;  // from the caller
     std::vector<CompiledTag> tags;

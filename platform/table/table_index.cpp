@@ -370,6 +370,7 @@ bool Table::Impl::rebuild()
     if (!ok) {
         if (!index.create(indexPath))
             return fail(TableError::Io, index.errorText());
+        indexCreated = true;
     }
     index.setDurable(false);
     if (!index.beginWrite() || !index.setKeyFormat(kKeyFormat))
@@ -478,6 +479,7 @@ bool Table::Impl::ensureIndexFile()
         return true;
     if (!index.create(indexPath))
         return fail(TableError::Io, index.errorText());
+    indexCreated = true;
     index.setDurable(false);
     if (!index.setKeyFormat(kKeyFormat))
         return failIndex(QStringLiteral("index"));
@@ -1116,6 +1118,56 @@ bool TableOrder::step(F&& f)
     }
     d.endRead();
     return on;
+}
+
+bool TableOrder::collect(QByteArrayView low, QByteArrayView high, std::vector<std::uint32_t>& out,
+                         std::size_t limit, bool* more)
+{
+    if (more)
+        *more = false;
+    return table_ && table_->collect(tag_, low, high, out, limit, more);
+}
+
+bool Table::collect(QStringView tag, QByteArrayView low, QByteArrayView high,
+                    std::vector<std::uint32_t>& out, std::size_t limit, bool* more)
+{
+    if (more)
+        *more = false;
+    Impl& d = *d_;
+    d.clearError();
+    if (!d.beginRead())
+        return false;
+    CompiledTag* t = d.findTag(tag);
+    if (!t) {
+        d.endRead();
+        return d.fail(TableError::BadTag, QStringLiteral("%1: no tag %2").arg(d.dbf->tableName(), tag.toString()));
+    }
+    const std::string_view hi(high.data(), std::size_t(high.size()));
+    IndexCursor c = t->handle.cursor(false);
+    std::size_t n = 0;
+    bool on = c.seek(low);
+    for (; on; on = c.next()) {
+        const QByteArray k = c.key();
+        if (std::string_view(k.constData(), std::size_t(k.size())) > hi)
+            break;
+        if (n == limit) {
+            if (more)
+                *more = true;
+            break;
+        }
+        out.push_back(c.recno());
+        ++n;
+    }
+    bool ok = true;
+    if (!on) {
+        const IndexError k = d.index.errorKind();
+        if (k == IndexError::Corrupt || k == IndexError::Io || k == IndexError::Dirty) {
+            ok = d.failIndex(QStringLiteral("tag %1").arg(tag.toString()));
+            d.indexUsable = false;
+        }
+    }
+    d.endRead();
+    return ok;
 }
 
 bool TableOrder::first() { return step([](IndexCursor& c) { return c.first(); }); }

@@ -4,6 +4,7 @@
 
 #include "platform/table/collation.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <random>
@@ -395,9 +396,50 @@ TEST_F(TableTest, TemporaryTableIsRemovedWhenClosed)
     EXPECT_EQ(expectTagsAgree(*t), 1);
     const QString p = t->path();
     EXPECT_TRUE(QFile::exists(p));
+    // Written in place under its own name (no staged copies), held exclusively.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3) << QDir(dir.path()).entryList(QDir::Files).join(u' ').toStdString();
+    EXPECT_FALSE(DbfFile::open(p));
+    EXPECT_EQ(t->value(1, 1)->text(), QStringLiteral("memo"));
     t.reset();
     EXPECT_FALSE(QFile::exists(p));
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(TableTest, CollectGivesTheRowsOfAKeyRange)
+{
+    auto t = make(ShareMode::Shared, {{"DOBD", "DOBD", "", false, false}});
+    ASSERT_TRUE(t);
+    for (int i = 1; i <= 60; ++i)
+        ASSERT_TRUE(t->append({{0, num(i)}, {2, num(202401 + i % 6)}}));
+    auto o = t->order(u"DOBD", true);
+    ASSERT_TRUE(o);
+    ASSERT_TRUE(o->first());
+    const std::uint32_t at = o->recno();
+    auto key = [&](int period) { return t->seekKey(u"DOBD", num(period)); };
+    auto want = [](int lo, int hi) {  // rows of the periods, in key order
+        std::vector<std::uint32_t> r;
+        for (int p = lo; p <= hi; ++p)
+            for (int i = 1; i <= 60; ++i)
+                if (202401 + i % 6 == p)
+                    r.push_back(std::uint32_t(i));
+        return r;
+    };
+    std::vector<std::uint32_t> got;
+    bool more = true;
+    ASSERT_TRUE(o->collect(key(202402), key(202404), got, 100, &more));
+    EXPECT_EQ(got, want(202402, 202404));
+    EXPECT_FALSE(more);
+    got.clear();
+    ASSERT_TRUE(o->collect(key(202403), key(202403), got));
+    EXPECT_EQ(got, want(202403, 202403));
+    got.clear();
+    ASSERT_TRUE(o->collect(key(202500), key(202600), got));
+    EXPECT_TRUE(got.empty());
+    ASSERT_TRUE(o->collect(key(202401), key(202406), got, 25, &more));
+    EXPECT_EQ(got.size(), 25u);
+    EXPECT_TRUE(more);
+    EXPECT_EQ(o->recno(), at);  // the order stays where it was
+    ASSERT_TRUE(o->next());
 }
 
 }  // namespace
