@@ -477,6 +477,30 @@ TEST_F(DbfFileTest, CopyAppendAndAlterMatchFieldsByName)
     EXPECT_EQ(e->fields(), (QList<FieldDef>{{"ID", 'N', 8, 0}}));
 }
 
+TEST_F(DbfFileTest, ExclusiveReadsFollowWritesWhateverTheOrder)
+{
+    auto t = create("excl.dbf", {{"ID", 'N', 6, 0}, {"PAD", 'C', 200, 0}});
+    ASSERT_TRUE(t);
+    const std::uint32_t n = 3000;  // beyond a read block
+    for (std::uint32_t i = 1; i <= n; ++i)
+        ASSERT_TRUE(t->append({{0, Value(qint64(i))}}));
+    ASSERT_TRUE(t->flush());
+    auto id = [&](std::uint32_t r) { return t->value(r, 0)->number().toInt64(); };
+    for (std::uint32_t r : {n, 1u, n - 1, 2u, 1500u, 1501u, 1499u})
+        EXPECT_EQ(id(r), std::int64_t(r));
+    for (std::uint32_t r = 1; r <= n; r += 7)  // writes to rows read before and not
+        ASSERT_TRUE(t->writeValues(r, {{0, Value(qint64(r) * 2)}}));
+    for (std::uint32_t r = 1; r <= n; ++r)
+        ASSERT_EQ(id(r), std::int64_t(r % 7 == 1 ? r * 2 : r)) << r;
+    for (std::int64_t r = n; r >= 1; r -= 13)
+        ASSERT_EQ(id(std::uint32_t(r)), r % 7 == 1 ? r * 2 : r) << r;
+    t.reset();
+    auto again = open("excl.dbf");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->value(1, 0)->number().toInt64(), 2);
+    EXPECT_EQ(again->value(n, 0)->number().toInt64(), std::int64_t(n));
+}
+
 TEST_F(DbfFileTest, OpenToleratesLengthsThatDisagree)
 {
     {
