@@ -123,7 +123,7 @@ bool DbfFile::Impl::attach(int newFd, const QString& filePath, bool excl, bool r
 {
     fd = newFd;
     path = filePath;
-    tableName = QFileInfo(filePath).fileName().toUpper();
+    tableName = paths::fileNameOf(filePath).toUpper();
     exclusive = excl;
     readOnly = ro;
     warnings.clear();
@@ -800,7 +800,7 @@ std::unique_ptr<DbfFile> DbfFile::open(const QString& name, const OpenMode& mode
         }
         const QString path = *resolved;
         const QByteArray native = QFile::encodeName(path);
-        const QString label = QFileInfo(path).fileName().toUpper();
+        const QString label = paths::fileNameOf(path).toUpper();
         for (int attempt = 0; attempt < 50; ++attempt) {
             const bool writeFd = !mode.readOnly || excl;
             const int fd = ::open(native.constData(), (writeFd ? O_RDWR : O_RDONLY) | O_CLOEXEC);

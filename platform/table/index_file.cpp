@@ -459,11 +459,10 @@ bool IndexFile::Impl::writeDirtyPages(bool evict)
     std::sort(dirtyPages.begin(), dirtyPages.end());
     dirtyPages.erase(std::unique(dirtyPages.begin(), dirtyPages.end()), dirtyPages.end());
     for (const std::uint32_t no : dirtyPages) {
-        if (no >= cache.size())
+        Slot* slot = cache.find(no);
+        if (!slot || !slot->data || !slot->dirty)
             continue;
-        Slot& s = cache[no];
-        if (!s.data || !s.dirty)
-            continue;
+        Slot& s = *slot;
         if (!run.empty() && no != runStart + run.size() / static_cast<std::size_t>(pageSize) && !flushRun())
             return false;
         sealPage(s.data.get(), pageSize, no);
@@ -532,13 +531,12 @@ void IndexFile::Impl::beginOp()
         return;
     // Leaves first: internal pages are few and on every path.
     for (int pass = 0; pass < 2 && loaded - dirtyCount > cleanCap / 2; ++pass) {
-        for (std::uint32_t no = 1; no < cache.size(); ++no) {
-            Slot& s = cache[no];
-            if (s.data && !s.dirty && (pass == 1 || s.data[5] == 0)) {
+        cache.forEach([&](std::uint32_t no, Slot& s) {
+            if (no >= 1 && s.data && !s.dirty && (pass == 1 || s.data[5] == 0)) {
                 s.data.reset();
                 --loaded;
             }
-        }
+        });
     }
 }
 
@@ -562,9 +560,10 @@ TagState* IndexFile::Impl::tagByName(QStringView name)
 
 void IndexFile::Impl::dropCached(std::uint32_t no)
 {
-    if (no >= cache.size() || !cache[no].data)
+    Slot* slot = cache.find(no);
+    if (!slot || !slot->data)
         return;
-    Slot& s = cache[no];
+    Slot& s = *slot;
     if (s.dirty)
         --dirtyCount;
     s.dirty = false;

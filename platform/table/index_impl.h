@@ -64,7 +64,51 @@ struct IndexFile::Impl {
         std::unique_ptr<std::uint8_t[]> data;
         bool dirty = false;
     };
-    std::vector<Slot> cache;
+    // Slots by page number, allocated in chunks as pages are touched (a large file opened for
+    // one seek touches a handful).
+    class PageSlots {
+    public:
+        static constexpr std::size_t kChunk = 256;
+        std::size_t size() const { return size_; }
+        void resize(std::size_t n)
+        {
+            size_ = n;
+            if (chunks_.size() < (n + kChunk - 1) / kChunk)
+                chunks_.resize((n + kChunk - 1) / kChunk);
+        }
+        Slot& operator[](std::size_t no)
+        {
+            std::unique_ptr<Slot[]>& c = chunks_[no / kChunk];
+            if (!c)
+                c = std::make_unique<Slot[]>(kChunk);
+            return c[no % kChunk];
+        }
+        // The slot when its chunk exists (nothing is allocated).
+        Slot* find(std::size_t no)
+        {
+            if (no >= size_ || !chunks_[no / kChunk])
+                return nullptr;
+            return &chunks_[no / kChunk][no % kChunk];
+        }
+        template <class F>
+        void forEach(F&& f)
+        {
+            for (std::size_t c = 0; c < chunks_.size(); ++c)
+                if (chunks_[c])
+                    for (std::size_t i = 0; i < kChunk && c * kChunk + i < size_; ++i)
+                        f(std::uint32_t(c * kChunk + i), chunks_[c][i]);
+        }
+        void clear()
+        {
+            chunks_.clear();
+            size_ = 0;
+        }
+
+    private:
+        std::vector<std::unique_ptr<Slot[]>> chunks_;
+        std::size_t size_ = 0;
+    };
+    PageSlots cache;
     std::size_t loaded = 0;
     std::size_t dirtyCount = 0;
     std::vector<std::uint32_t> dirtyPages;  // pages marked dirty since the last write-out (may repeat)

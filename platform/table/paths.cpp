@@ -1,19 +1,28 @@
 #include "platform/table/paths.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+
+#include <sys/stat.h>
 
 namespace dufo::paths {
 
 namespace {
 
+// Whether the entry is there (a dangling symbolic link counts).
+bool entryExists(const QString& path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
 // The entry of `dir` named `component`, exact spelling first, else case-insensitively.
 std::optional<QString> findEntry(const QString& dir, const QString& component)
 {
     const QString exact = dir.isEmpty() ? component : dir + QLatin1Char('/') + component;
-    QFileInfo fi(exact);
-    if (fi.exists() || fi.isSymLink())
+    if (entryExists(exact))
         return component;
     QDir d(dir.isEmpty() ? QStringLiteral(".") : dir);
     const QStringList entries =
@@ -56,6 +65,21 @@ std::optional<QString> walk(const Split& s, bool lastMustExist, const QString& d
 {
     if (s.components.isEmpty())
         return std::nullopt;
+    // The name as written exists: each component then matches exactly, which the walk below
+    // would find one by one.
+    {
+        QString whole = s.root;
+        bool plain = true;
+        for (qsizetype i = 0; i < s.components.size() && plain; ++i) {
+            QString c = s.components[i];
+            plain = c != QLatin1String(".") && c != QLatin1String("..") && !c.contains(QChar(0));
+            if (i + 1 == s.components.size() && !defaultSuffix.isEmpty())
+                c = withDefaultSuffix(c, defaultSuffix);
+            whole = join(whole, c);
+        }
+        if (plain && entryExists(whole))
+            return whole;
+    }
     QString dir = s.root;
     for (qsizetype i = 0; i < s.components.size(); ++i) {
         QString c = s.components[i];
@@ -142,11 +166,25 @@ std::optional<QString> resolveInside(const QString& baseDir, const QString& name
     return walk(s, true, defaultSuffix);
 }
 
+QString fileNameOf(const QString& path)
+{
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+QString folderOf(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return QStringLiteral(".");
+    if (slash == 0)
+        return QStringLiteral("/");
+    return path.left(slash);
+}
+
 std::optional<QString> sibling(const QString& path, const QString& extension)
 {
-    const QFileInfo fi(path);
-    const QString dir = fi.path();
-    QString stem = fi.fileName();
+    const QString dir = folderOf(path);
+    QString stem = fileNameOf(path);
     const qsizetype dot = stem.lastIndexOf(QLatin1Char('.'));
     if (dot > 0)
         stem.truncate(dot);

@@ -33,6 +33,11 @@ std::optional<QString> resolveForCreate(const QString& name, const QString& base
 std::optional<QString> resolveInside(const QString& baseDir, const QString& name,
                                      const QString& defaultSuffix = {});
 
+// The last component of a path ("/d/PRAC.DBF" -> "PRAC.DBF") and the folder before it ("/d";
+// "." for a bare name, "/" at the root), as QFileInfo gives them, without touching the disk.
+QString fileNameOf(const QString& path);
+QString folderOf(const QString& path);
+
 // A file beside `path` with the same stem and another extension, found case-insensitively
 // ("/d/PRAC.DBF", "fpt" finds "/d/prac.fpt"). nullopt when there is none.
 std::optional<QString> sibling(const QString& path, const QString& extension);

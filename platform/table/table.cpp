@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace dufo {
@@ -30,13 +31,20 @@ QString defaultIndexPath(const QString& tablePath)
 {
     if (auto s = paths::sibling(tablePath, QStringLiteral("tix")))
         return *s;
-    const QFileInfo fi(tablePath);
-    return fi.path() + QLatin1Char('/') + fi.completeBaseName() + QLatin1String(IndexFile::kExtension);
+    QString stem = paths::fileNameOf(tablePath);
+    const qsizetype dot = stem.lastIndexOf(QLatin1Char('.'));
+    if (dot >= 0)
+        stem.truncate(dot);
+    return paths::folderOf(tablePath) + QLatin1Char('/') + stem + QLatin1String(IndexFile::kExtension);
 }
 
 QString stemAlias(const QString& path)
 {
-    return QFileInfo(path).completeBaseName().toUpper();
+    QString stem = paths::fileNameOf(path);
+    const qsizetype dot = stem.lastIndexOf(QLatin1Char('.'));
+    if (dot >= 0)
+        stem.truncate(dot);
+    return stem.toUpper();
 }
 
 }  // namespace
@@ -80,7 +88,8 @@ void Table::Impl::clearError()
 
 bool Table::Impl::indexFileExists() const
 {
-    return QFileInfo::exists(indexPath);
+    struct stat st;
+    return ::stat(QFile::encodeName(indexPath).constData(), &st) == 0;
 }
 
 // ---------------------------------------------------------------- Table

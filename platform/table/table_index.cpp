@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace dufo {
@@ -171,7 +172,8 @@ bool Table::Impl::attachIndex(bool mayRebuild, bool* needRebuild)
     if (!index.isOpen()) {
         indexUsable = false;
         tags.clear();
-        if (QFileInfo::exists(indexPath) && QFileInfo(indexPath).size() > 0) {
+        struct stat st;
+        if (::stat(QFile::encodeName(indexPath).constData(), &st) == 0 && st.st_size > 0) {
             if (index.open(indexPath, readOnly)) {
                 index.setDurable(false);
                 indexUsable = true;
