@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -705,6 +707,19 @@ TEST(DbfPaths, ResolveAnyCaseAndSeparator)
     EXPECT_EQ(resolveExisting(dir.path() + "\\DATA\\\\Prac.Dbf"), dir.filePath("Data/prac.dbf"));
     EXPECT_EQ(resolveExisting("DATA\\SUB\\..\\PRAC", base, "dbf"), dir.filePath("Data/Sub/../prac.dbf"));
     EXPECT_FALSE(resolveExisting("DATA\\NONE", base, "dbf"));
+    // spelled as on disk, a dangling link too
+    EXPECT_EQ(resolveExisting("Data/prac", base, "dbf"), dir.filePath("Data/prac.dbf"));
+    EXPECT_EQ(resolveExisting(dir.filePath("Data/Sub/mzdy.DBF")), dir.filePath("Data/Sub/mzdy.DBF"));
+    ASSERT_TRUE(QFile::link(dir.filePath("Data/none.dbf"), dir.filePath("Data/link.dbf")));
+    EXPECT_EQ(resolveExisting("Data/link.dbf", base), dir.filePath("Data/link.dbf"));
+    EXPECT_EQ(resolveExisting("DATA/LINK.DBF", base), dir.filePath("Data/link.dbf"));
+    for (const auto& [p, name, folder] : {std::tuple{"/d/PRAC.DBF", "PRAC.DBF", "/d"},
+                                          std::tuple{"prac.dbf", "prac.dbf", "."},
+                                          std::tuple{"/prac", "prac", "/"},
+                                          std::tuple{"a/b/", "", "a/b"}}) {
+        EXPECT_EQ(paths::fileNameOf(QString::fromLatin1(p)), QString::fromLatin1(name)) << p;
+        EXPECT_EQ(paths::folderOf(QString::fromLatin1(p)), QString::fromLatin1(folder)) << p;
+    }
     EXPECT_EQ(paths::sibling(dir.filePath("Data/prac.dbf"), "fpt"), dir.filePath("Data/PRAC.FPT"));
     EXPECT_EQ(paths::resolveForCreate("data\\NEW", base, "dbf"), dir.filePath("Data/NEW.dbf"));
     EXPECT_EQ(paths::resolveForCreate("data\\PRAC", base, "dbf"), dir.filePath("Data/prac.dbf"));
