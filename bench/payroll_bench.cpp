@@ -2,10 +2,13 @@
 // (about 30 wage rows each): CPU and wall time of the run, time per employee and the growth from
 // one size to the next. bench_payroll --quick runs the two smaller sizes once.
 //   bench_payroll [--quick] [--sizes 100,1000,10000] [--repeat 3] [--only N] [--keep DIR]
+// --keep DIR makes the company in DIR and leaves it there; a later run with the same DIR uses it
+// again (for profiling the run alone).
 
 #include "payroll/payroll_run.h"
 #include "tests/payroll/sample_company.h"
 
+#include "platform/table/paths.h"
 #include "platform/table/session.h"
 #include "platform/table/workarea.h"
 #include "platform/ui/dialogs.h"
@@ -15,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -62,7 +66,13 @@ bool measure(int employees, int repeat, const QString& keep, Figures& f)
     QString error;
     QElapsedTimer clock;
     clock.start();
-    if (!sample::makeCompany(app, o, &made, &error) || !sample::openCompany(app, &error)) {
+    // A company kept from an earlier run (--keep) is used again as it is.
+    const bool again = !keep.isEmpty() && paths::resolveExisting(app.ccfcis + QStringLiteral("DOD"), {}, QStringLiteral("dbf")).has_value();
+    if (again) {
+        app.obdobi = o.period;
+        made.employees = employees;
+    }
+    if ((!again && !sample::makeCompany(app, o, &made, &error)) || !sample::openCompany(app, &error)) {
         std::fprintf(stderr, "company of %d: %s\n", employees, qPrintable(error));
         return false;
     }

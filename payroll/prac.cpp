@@ -71,7 +71,7 @@ void prac::uloz(FieldRow& row) const
 void prac::nacti_prac()
 {
     const FieldRow* e = (ccis != 0 && env_.prac) ? env_.prac->najdi(ccis.toInt64()) : nullptr;
-    if (e) {
+    if (e && personalData) {
         ctitl = e->text(u"CTITL");
         crodc = e->text(u"CRODC");
         crpri = e->text(u"CRPRI");
@@ -109,8 +109,8 @@ void prac::nacti_prac()
         dat_15 = QDate();
         doch_slm = 0;
         doch_cast = 0;
-        zp_odecet = false;
-        ctyri_n = false;
+        zp_odecet = e && e->logical(u"ZP_ODECET");
+        ctyri_n = e && e->logical(u"CTYRI_N");
     }
     duch_spor = false;
     jen_potvrzeni = false;

@@ -31,6 +31,9 @@ public:
     bool duch_spor = false;       // pension savings, always false
     bool zp_odecet = false;       // deduct the state amount from the health base
     bool jen_potvrzeni = false;   // a hypothetical month for a certificate
+    // Whether nacti_prac copies the personal data for printing; the payroll run, which prints
+    // nothing, switches it off (the flags the computation reads are copied either way).
+    bool personalData = true;
 
     // --- life cycle
     // Every column to its empty value, then nacti_prac.

@@ -171,21 +171,21 @@ WageRow WageReader::read(const Entry& e) const
         w.dcastka = m.dcastka;
         return w;
     }
-    const bool monthly = e.origin == Origin::Monthly;
-    const RawRecords& raw = monthly ? in_.mesdata : in_.nemdata;
-    const int* f = monthly ? mes_ : nem_;
-    const RecordView r(monthly ? *mesReader_ : *nemReader_, raw.at(e.index));
-    w.dprac = e.dprac;
-    w.dslm = e.dslm;
-    w.datod = r.date(f[2]);
-    w.datdo = r.date(f[3]);
-    w.dhod = r.num(f[4]);
-    w.ddnu = r.num(f[5]);
-    w.dproc = r.num(f[6]);
-    w.dcastka = r.num(f[7]);
-    if (monthly)
+    if (e.origin == Origin::Monthly) {
+        w = in_.monthly[e.index];
         if (const Decimal* a = in_.amount(e.index))
             w.dcastka = *a;
+        return w;
+    }
+    const RecordView r(*nemReader_, in_.nemdata.at(e.index));
+    w.dprac = e.dprac;
+    w.dslm = e.dslm;
+    w.datod = r.date(nem_[2]);
+    w.datdo = r.date(nem_[3]);
+    w.dhod = r.num(nem_[4]);
+    w.ddnu = r.num(nem_[5]);
+    w.dproc = r.num(nem_[6]);
+    w.dcastka = r.num(nem_[7]);
     return w;
 }
 

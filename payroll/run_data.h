@@ -84,6 +84,8 @@ struct Entry {
 // The input rows of a period in the order they are taken.
 struct Inputs {
     RawRecords mesdata, nemdata;
+    // The fields of the monthly rows that the sums read, by row position.
+    std::vector<WageRow> monthly;
     std::vector<VyplRow> made;
     std::vector<Entry> rows;
     // Amounts of monthly rows recomputed by the sums (percent supplements), by row position.

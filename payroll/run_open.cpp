@@ -156,14 +156,25 @@ bool openPeriod(AppState& app, DataSession& session, const Range& range, const V
             std::uint32_t i;
         };
         std::vector<Key> keys;
-        std::vector<NotionalRow> read;
         std::vector<bool> zero;
-        const FieldSet f(*in.mesdata.table, {"DPRAC", "DSLM", "DPROC", "DCASTKA", "DHOD"});
+        keys.reserve(in.mesdata.table->recordCount());
+        in.monthly.reserve(in.mesdata.table->recordCount());
+        const FieldSet f(*in.mesdata.table,
+                         {"DPRAC", "DSLM", "DATOD", "DATDO", "DHOD", "DDNU", "DPROC", "DCASTKA"});
         scanRows(*in.mesdata.table, [&](std::uint32_t, const RecordView& r) {
             const std::uint32_t i = in.mesdata.add(r.bytes());
-            read.push_back({r.integer(f[0]), static_cast<int>(r.integer(f[1])), r.num(f[2]), r.num(f[3])});
-            zero.push_back(r.num(f[4]).isZero());
-            keys.push_back({read.back().dprac, read.back().dslm, i});
+            WageRow w;
+            w.dprac = r.integer(f[0]);
+            w.dslm = static_cast<int>(r.integer(f[1]));
+            w.datod = r.date(f[2]);
+            w.datdo = r.date(f[3]);
+            w.dhod = r.num(f[4]);
+            w.ddnu = r.num(f[5]);
+            w.dproc = r.num(f[6]);
+            w.dcastka = r.num(f[7]);
+            zero.push_back(w.dhod.isZero());
+            keys.push_back({w.dprac, w.dslm, i});
+            in.monthly.push_back(std::move(w));
         });
         const auto less = [](const Key& a, const Key& b) {
             return a.dprac != b.dprac ? a.dprac < b.dprac : a.dslm != b.dslm ? a.dslm < b.dslm : a.i < b.i;
@@ -174,7 +185,8 @@ bool openPeriod(AppState& app, DataSession& session, const Range& range, const V
         record.reserve(keys.size());
         noHours.reserve(keys.size());
         for (const Key& k : keys) {
-            notional.push_back(read[k.i]);
+            const WageRow& w = in.monthly[k.i];
+            notional.push_back({w.dprac, w.dslm, w.dproc, w.dcastka});
             record.push_back(k.i);
             noHours.push_back(zero[k.i]);
         }
@@ -301,6 +313,7 @@ bool openPeriod(AppState& app, DataSession& session, const Range& range, const V
 
     // Further employments first; their bases go to the main employment.
     prac p(env);
+    p.personalData = false;
     for (auto& [ccis, r] : work.rows) {
         if (r.ccish.isZero())
             continue;
