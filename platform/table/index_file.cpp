@@ -390,9 +390,9 @@ bool IndexFile::Impl::readHeader(std::vector<std::uint8_t>& page)
 
 // Page 0 as it should be: the page itself, or its copy when page 0 fails its checks (a write of
 // it was cut off; the copy was complete and synced before that write began).
-bool IndexFile::Impl::readValidHeader(std::vector<std::uint8_t>& page)
+bool IndexFile::Impl::readValidHeader(std::vector<std::uint8_t>& page, bool alreadyRead)
 {
-    if (!readHeader(page))
+    if (!alreadyRead && !readHeader(page))
         return false;
     QString why;
     if (parseHeader(page, 0, why))
@@ -847,7 +847,7 @@ bool IndexFile::open(const QString& path, bool readOnly)
     if (!d.readHeader(page))
         return false;
     d.pageSize = static_cast<int>(page.size());
-    if (!d.readValidHeader(page))
+    if (!d.readValidHeader(page, true))
         return false;
     d.defsOk = true;
     d.diskHeader = page;
@@ -1077,7 +1077,7 @@ bool IndexFile::refresh()
     if (page == d.diskHeader)
         return d.usable ? true : (d.setError(d.fatalKind, d.fatalText), false);
     d.pageSize = static_cast<int>(page.size());  // another process may have recreated the file
-    if (!d.readValidHeader(page)) {
+    if (!d.readValidHeader(page, true)) {
         d.usable = false;
         d.fatalKind = d.errKind;
         d.fatalText = d.errText;

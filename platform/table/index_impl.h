@@ -136,7 +136,8 @@ struct IndexFile::Impl {
     bool serializeHeader(std::vector<std::uint8_t>& page, bool dirtyFlag) const;
     bool parseHeader(const std::vector<std::uint8_t>& page, std::uint32_t pageNo, QString& why);
     bool readHeader(std::vector<std::uint8_t>& page);
-    bool readValidHeader(std::vector<std::uint8_t>& page);
+    // alreadyRead: `page` holds what readHeader() just read.
+    bool readValidHeader(std::vector<std::uint8_t>& page, bool alreadyRead = false);
     bool writeHeader(const std::vector<std::uint8_t>& page, bool withShadow);
     bool markDirtyOnDisk();
     bool writeDirtyPages(bool evict);

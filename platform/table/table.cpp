@@ -139,6 +139,7 @@ std::unique_ptr<Table> Table::adopt(std::unique_ptr<DbfFile> dbf, const TableOpt
 
     std::unique_ptr<Table> t(new Table(std::move(d)));
     Impl& m = *t->d_;
+    m.countJustRead = true;
     if (!indexPath.isEmpty() && m.knownDefs.empty()) {
         // a table just made under a name of our own: no index yet
     } else if (m.indexFileExists() || !m.knownDefs.empty()) {
@@ -175,6 +176,7 @@ std::unique_ptr<Table> Table::adopt(std::unique_ptr<DbfFile> dbf, const TableOpt
         }
     }
     m.clearError();
+    m.countJustRead = m.indexJustOpened = false;
     return t;
 }
 

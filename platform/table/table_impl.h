@@ -53,6 +53,7 @@ struct KeyPlan {
     enum class Kind { Evaluate, Field, Str };
     struct Part {
         dbfimpl::FieldInfo field;
+        int index = -1;  // the field's number
         int width = 10;
         int decimals = 0;
     };
@@ -82,7 +83,7 @@ QByteArray encodeKeyValue(const Value& v, const KeyEncoding& enc);
 
 struct CompiledTag {
     TagDef def;
-    std::unique_ptr<expr::Expression> key;
+    std::unique_ptr<expr::Expression> key;  // null until needed for a Field or Str plan
     std::unique_ptr<expr::Expression> filter;  // null without FOR
     IndexTag handle;
     Value::Type keyType = Value::Type::Text;
@@ -132,6 +133,8 @@ struct Table::Impl {
     bool readOnly = false;
     bool temporary = false;
     bool indexCreated = false;  // this opening made an index file (a temporary table's tags)
+    bool indexJustOpened = false;  // the index header was just read (the next check needs no refresh)
+    bool countJustRead = false;    // the table file was just opened (its count is fresh)
     LockOptions locks{};
     std::vector<TagDef> knownDefs;  // from the caller
     std::vector<CompiledTag> tags;
@@ -195,7 +198,10 @@ struct Table::Impl {
     bool lockForTagChange(bool& took);
     bool buildTags(const std::vector<TagDef>& defs);
     bool syncTags();  // compiled tags follow the index's definitions
+    // Compiles a tag; a key made from the field bytes (without FOR) leaves its expression for
+    // later (compileExpressions, when a key value is asked for).
     bool compileTag(const TagDef& def, CompiledTag& out, QString* why);
+    bool compileExpressions(CompiledTag& out, QString* why);
     std::uint64_t expectedStamp();
 
     // --- read and write sequences

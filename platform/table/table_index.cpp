@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <utility>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -177,6 +178,7 @@ bool Table::Impl::attachIndex(bool mayRebuild, bool* needRebuild)
             if (index.open(indexPath, readOnly)) {
                 index.setDurable(false);
                 indexUsable = true;
+                indexJustOpened = true;
                 seenCounter = index.changeCounter() - 1;  // compile the tags below
             } else {
                 const IndexError k = index.errorKind();
@@ -217,18 +219,26 @@ bool Table::Impl::checkIndex(bool writeLocked, bool* needRebuild)
             return stale(QStringLiteral("%1: the index is not open").arg(indexPath));
         return true;
     }
+    // Just opened under this lock: the header is as read; the count was read by the table's
+    // open a moment before (when the stamp disagrees it is read again before judging).
+    const bool indexFresh = std::exchange(indexJustOpened, false);
+    bool countFresh = std::exchange(countJustRead, false);
     if (shared()) {
-        if (!index.refresh() || !indexUsable)
+        if ((!indexFresh && !index.refresh()) || !indexUsable)
             return stale(index.errorText());
         // An index unchanged since it was last found to match: a reader needs no more, and
         // neither does a writer that holds the table lock (nobody else changed the table).
         const bool same = verified && index.changeCounter() == verifiedCounter;
         if (same && (!writeLocked || dbf->isTableLocked()))
             return true;
-        if (!dbf->refresh())
+        if (!countFresh && !dbf->refresh())
             return failDbf();
     } else if (!indexUsable) {
         return stale(QStringLiteral("%1: the index is damaged").arg(indexPath));
+    }
+    if (!batchOpen && index.stamp() != expectedStamp() && countFresh && shared()) {
+        if (!dbf->refresh())
+            return failDbf();
     }
     if (!batchOpen && index.stamp() != expectedStamp()) {
         verified = false;
@@ -247,14 +257,14 @@ bool Table::Impl::checkIndex(bool writeLocked, bool* needRebuild)
     return true;
 }
 
-bool Table::Impl::compileTag(const TagDef& def, CompiledTag& out, QString* why)
+bool Table::Impl::compileExpressions(CompiledTag& out, QString* why)
 {
     expr::Error e;
-    out.def = def;
-    out.def.name = def.name.toUpper();
+    const TagDef& def = out.def;
     out.key = expr::Expression::compile(def.keyExpr, &e);
     if (!out.key || !out.key->bind(ctx, &e)) {
         *why = QStringLiteral("tag %1: key %2: %3").arg(out.def.name, def.keyExpr, e.toString());
+        out.key.reset();
         return false;
     }
     out.filter.reset();
@@ -262,9 +272,46 @@ bool Table::Impl::compileTag(const TagDef& def, CompiledTag& out, QString* why)
         out.filter = expr::Expression::compile(def.forExpr, &e);
         if (!out.filter || !out.filter->bind(ctx, &e)) {
             *why = QStringLiteral("tag %1: filter %2: %3").arg(out.def.name, def.forExpr, e.toString());
+            out.key.reset();
+            out.filter.reset();
             return false;
         }
     }
+    return true;
+}
+
+bool Table::Impl::compileTag(const TagDef& def, CompiledTag& out, QString* why)
+{
+    out.def = def;
+    out.def.name = def.name.toUpper();
+    out.key.reset();
+    out.filter.reset();
+    // STR() keys are kept as their text's bytes in indexes of the current key format.
+    bool raw = false;
+    out.plan = planKey(def.keyExpr, *dbf, alias, &raw);
+    const std::uint32_t format = index.isOpen() ? index.keyFormat() : kKeyFormat;
+    out.keyFormat = format;
+    out.enc.compactNumbers = format >= 2;
+    if (out.plan.kind == KeyPlan::Kind::Str && format < 1)
+        out.plan = KeyPlan();
+    if (out.plan.kind != KeyPlan::Kind::Evaluate && def.forExpr.trimmed().isEmpty()) {
+        // The plan tells the fields read and the key's type: the expression (valid by its
+        // form) is compiled when a key value is asked for.
+        out.fields.clear();
+        for (const KeyPlan::Part& p : out.plan.parts)
+            if (std::find(out.fields.begin(), out.fields.end(), p.index) == out.fields.end())
+                out.fields.push_back(p.index);
+        out.usesDeleted = out.usesRecno = false;
+        out.enc.rawText = out.plan.kind == KeyPlan::Kind::Str;
+        out.keyType = Value::Type::Text;
+        if (out.plan.kind == KeyPlan::Kind::Field)
+            out.keyType = fieldValueType(out.plan.parts.front().field.def.type).value_or(Value::Type::Text);
+        if (out.keyType == Value::Type::Integer)
+            out.keyType = Value::Type::Number;
+        return true;
+    }
+    if (!compileExpressions(out, why))
+        return false;
     // What the tag reads, so that a change of other fields leaves it alone.
     out.fields.clear();
     for (const expr::Expression* x : {out.key.get(), out.filter.get()}) {
@@ -282,6 +329,7 @@ bool Table::Impl::compileTag(const TagDef& def, CompiledTag& out, QString* why)
     out.usesDeleted = all.contains(QLatin1String("DELE"), Qt::CaseInsensitive);
     out.usesRecno = all.contains(QLatin1String("RECN"), Qt::CaseInsensitive);
     // The key's type, from a blank row (text when it cannot be told).
+    expr::Error e;
     const QByteArray blank = dbf->blankRecord();
     ctx.record = blank;
     ctx.recnoNow = 0;
@@ -290,15 +338,7 @@ bool Table::Impl::compileTag(const TagDef& def, CompiledTag& out, QString* why)
     out.keyType = v && !v->isNull() ? v->type() : Value::Type::Text;
     if (out.keyType == Value::Type::Integer)
         out.keyType = Value::Type::Number;
-    // STR() keys are kept as their text's bytes in indexes of the current key format.
-    bool raw = false;
-    out.plan = planKey(def.keyExpr, *dbf, alias, &raw);
-    const std::uint32_t format = index.isOpen() ? index.keyFormat() : kKeyFormat;
     out.enc.rawText = raw && out.keyType == Value::Type::Text && format >= 1;
-    out.enc.compactNumbers = format >= 2;
-    out.keyFormat = format;
-    if (out.plan.kind == KeyPlan::Kind::Str && !out.enc.rawText)
-        out.plan = KeyPlan();
     return true;
 }
 
@@ -699,6 +739,13 @@ void Table::Impl::abortWrite()
 
 std::optional<Value> Table::Impl::evalKey(CompiledTag& t, QByteArrayView record, std::uint32_t recno)
 {
+    if (!t.key) {
+        QString why;
+        if (!compileExpressions(t, &why)) {
+            fail(TableError::BadExpression, why);
+            return std::nullopt;
+        }
+    }
     ctx.record = record;
     ctx.recnoNow = recno;
     expr::Error e;

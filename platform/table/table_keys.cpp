@@ -184,6 +184,7 @@ bool readStrTerm(Reader& r, const DbfFile& dbf, std::vector<KeyPlan::Part>& part
     if (!r.take(Token::Close))
         return false;
     part.decimals = std::min(part.decimals, int(Decimal::kMaxScale));
+    part.index = index;
     std::optional<dbfimpl::FieldInfo> info = fieldInfo(dbf, index);
     if (info && isNumericKind(info->kind))
         part.field = *info;
@@ -299,7 +300,7 @@ KeyPlan planKey(const QString& keyExpr, const DbfFile& dbf, const QString& alias
         if (index >= 0 && r.at(Token::End)) {
             if (std::optional<dbfimpl::FieldInfo> info = fieldInfo(dbf, index)) {
                 plan.kind = KeyPlan::Kind::Field;
-                plan.parts.push_back({*info, 0, 0});
+                plan.parts.push_back({*info, index, 0, 0});
             }
             return plan;
         }
