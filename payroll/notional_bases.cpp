@@ -111,10 +111,13 @@ void nacti_fiktz(qint64 employee, std::vector<NotionalEmployee>& employees,
 
     // 3. and 4. Sums per employee, stored into the employee.
     std::map<qint64, Sums> sums;
+    auto it = sums.end();
     for (const NotionalRow* r : taken) {
         if (r->dcastka.isZero())
             continue;
-        auto it = sums.find(r->dprac);
+        // The rows come by employee: the sums of the last one are usually those wanted.
+        if (it == sums.end() || it->first != r->dprac)
+            it = sums.find(r->dprac);
         if (it == sums.end()) {
             Sums start;
             auto e = byNumber.find(r->dprac);
