@@ -190,11 +190,13 @@ int RowUpdates::field(const QString& name)
 
 bool RowUpdates::write()
 {
-    const bool locked = table_.isExclusive() || table_.lockTable(table_.lockOptions());
+    // One table lock for all the rows when it can be had (a lock the caller holds stays his).
+    const bool took = !table_.isExclusive() && !table_.file().isTableLocked()
+        && table_.lockTable(table_.lockOptions());
     bool ok = true;
     for (const auto& [recno, values] : rows_)
         ok = table_.replace(recno, values) && ok;
-    if (locked && !table_.isExclusive())
+    if (took)
         table_.unlockTable();
     rows_.clear();
     return ok;

@@ -364,3 +364,21 @@ TEST_F(PayrollRun, MesicDbfThatCannotBeWrittenLeavesTheRunComplete)
     ASSERT_TRUE(seekInTag(prac, QStringLiteral("CCIS"), n(1)));
     EXPECT_EQ(prac.value(u"K_VYPLATE")->number(), resultOf(1)[900]);
 }
+
+TEST_F(PayrollRun, RowsOfAnEmployeeMissingFromTheList)
+{
+    put("PRAC", employee(1));
+    put("MESDATA", wage(1, 200, 20000));
+    put("MESDATA", wage(99, 200, 100));
+    put("MESDATA", wage(99, 320, 100));
+    ASSERT_TRUE(vyplaty(app, *s));
+    QStringList stops;
+    for (const auto& m : dialogs.messages())
+        if (m.box.icon == ui::Icon::Stop)
+            stops << m.box.text;
+    const QStringList once = {QStringLiteral("Pracovník 99 není v seznamu."),
+                              QStringLiteral("NACTI_SLM - nenašel pracovníka 99 v PRAC_V.")};
+    EXPECT_EQ(stops, once + once);  // for each of its rows
+    EXPECT_TRUE(resultOf(99).empty());
+    EXPECT_EQ(resultOf(1)[400], Decimal(20000));
+}
