@@ -155,8 +155,9 @@ TEST_F(PostingOverTables, RunPostedIntoUctop)
         dal += u.value(u"DAL")->number();
         ++lines;
         const qint64 account = u.value(u"UCET")->integer();
-        if (account == 331 || account == 336)
+        if (account == 331 || account == 336) {
             EXPECT_EQ(u.value(u"STR")->integer(), 0);
+        }
     }
     EXPECT_GT(lines, 100);
     EXPECT_EQ(md, dal);

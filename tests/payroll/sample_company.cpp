@@ -72,7 +72,6 @@ private:
 };
 
 Value num(qint64 n) { return Value(Decimal(n)); }
-Value cents(qint64 n) { return Value(Decimal::fromMantissa(n, 2)); }
 
 struct Component {
     int lcis;
