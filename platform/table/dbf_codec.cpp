@@ -453,6 +453,44 @@ QString typeText(const FieldDef& f)
     return QString(QChar::fromLatin1(f.type));
 }
 
+// An N field as written by dBase tools: blanks, an optional "-", digits with an optional point,
+// at most 18 digits. Anything else is decoded by the file layer.
+bool parsePlainNumber(const char* p, int n, std::int64_t& mantissa, int& scale)
+{
+    int i = 0;
+    while (i < n && p[i] == ' ')
+        ++i;
+    if (i == n) {
+        mantissa = 0;  // blank: zero
+        scale = 0;
+        return true;
+    }
+    const bool negative = p[i] == '-';
+    if (negative)
+        ++i;
+    std::int64_t m = 0;
+    int digits = 0, frac = -1;
+    for (; i < n; ++i) {
+        const char c = p[i];
+        if (c >= '0' && c <= '9') {
+            if (++digits > 18)
+                return false;
+            m = m * 10 + (c - '0');
+            if (frac >= 0)
+                ++frac;
+        } else if (c == '.' && frac < 0) {
+            frac = 0;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0)
+        return false;
+    mantissa = negative ? -m : m;
+    scale = frac < 0 ? 0 : frac;
+    return true;
+}
+
 Value decodeField(const FieldInfo& f, const char* p, const CodePageTable& cp)
 {
     const int w = f.def.width;

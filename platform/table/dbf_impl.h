@@ -39,6 +39,10 @@ const CodePageTable& codePageTable(CodePage cp);
 const CodePageTable& latin1Table();
 
 // Field codec (dbf_codec.cpp).
+// The bytes of an N field in the common form (blanks, optional "-", digits with an optional
+// point, at most 18 digits; blank is zero) as mantissa and scale: the value decodeField gives.
+// False for anything else.
+bool parsePlainNumber(const char* p, int n, std::int64_t& mantissa, int& scale);
 Value decodeField(const FieldInfo& f, const char* p, const CodePageTable& cp);
 // Encodes into p (the field's bytes). On failure returns the reason (without table/field names).
 std::optional<QString> encodeField(const FieldInfo& f, char* p, const Value& v, const CodePageTable& cp);

@@ -189,6 +189,11 @@ public:
     // Moves recno from oldKey to newKey; on Duplicate or Failed the tag is unchanged.
     InsertResult replace(QByteArrayView oldKey, QByteArrayView newKey, std::uint32_t recno);
     bool contains(QByteArrayView key, std::uint32_t recno) const;
+    // Appends the record numbers of the entries with keys in [low, high] (bytewise, both
+    // included), in ascending order; stops after `limit` of them, setting *more when there are
+    // further ones. False on damage or I/O failure.
+    bool collect(QByteArrayView low, QByteArrayView high, std::vector<std::uint32_t>& out,
+                 std::size_t limit = std::size_t(-1), bool* more = nullptr) const;
     // Replaces the tag's entries with the batch (any order), building packed pages bottom-up.
     // A unique tag refuses a batch with a repeated key (Duplicate; the tag is unchanged).
     InsertResult bulkLoad(IndexKeyBatch& batch);

@@ -178,6 +178,8 @@ struct IndexFile::Impl {
     bool remove(TagState& t, QByteArrayView key, std::uint32_t recno);
     bool contains(TagState& t, QByteArrayView key, std::uint32_t recno);
     bool keyExists(TagState& t, QByteArrayView key, std::uint32_t* recno);
+    bool collect(const TagState& t, QByteArrayView low, QByteArrayView high, std::vector<std::uint32_t>& out,
+                 std::size_t limit, bool* more);
     InsertResult bulkLoad(TagState& t, IndexKeyBatch& batch);
     bool freeTree(TagState& t);
 

@@ -956,6 +956,48 @@ InsertResult IndexTag::replace(QByteArrayView oldKey, QByteArrayView newKey, std
     return f_->insert(*t, n, recno);
 }
 
+bool IndexFile::Impl::collect(const TagState& t, QByteArrayView lowIn, QByteArrayView highIn,
+                              std::vector<std::uint32_t>& out, std::size_t limit, bool* more)
+{
+    const QByteArrayView low = clampKey(lowIn, maxKey());
+    const QByteArrayView high = clampKey(highIn, maxKey());
+    const auto* hb = reinterpret_cast<const std::uint8_t*>(high.data());
+    const int hl = static_cast<int>(high.size());
+    Path p;
+    if (!lowerBound(t, target(low, 0), p))
+        return errKind == IndexError::None;  // nothing at or after low
+    std::size_t n = 0;
+    for (;;) {
+        const Node leaf = node(p.back().page, 0, t.id);
+        if (!leaf.p)
+            return false;
+        const int count = leaf.count();
+        for (int i = p.back().index; i < count; ++i) {
+            if (cmpBytes(leaf.key(i), leaf.keyLen(i), hb, hl) > 0)
+                return true;
+            if (n == limit) {
+                if (more)
+                    *more = true;
+                return true;
+            }
+            out.push_back(leaf.recno(i));
+            ++n;
+        }
+        p.back().index = count - 1;
+        if (!stepForward(t, p))
+            return errKind == IndexError::None;
+    }
+}
+
+bool IndexTag::collect(QByteArrayView low, QByteArrayView high, std::vector<std::uint32_t>& out,
+                       std::size_t limit, bool* more) const
+{
+    if (more)
+        *more = false;
+    TagState* t = lookup(f_, id_, true);
+    return t && f_->collect(*t, low, high, out, limit, more);
+}
+
 bool IndexTag::contains(QByteArrayView key, std::uint32_t recno) const
 {
     TagState* t = lookup(f_, id_, true);

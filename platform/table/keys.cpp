@@ -145,16 +145,20 @@ void appendNumber(const Decimal& d, QByteArray& out)
     appendMagnitude(magnitude(d), out);
 }
 
-void appendNumber(std::int64_t mantissa, int scale, QByteArray& out)
+int writeNumber(std::int64_t mantissa, int scale, char* out)
 {
-    if (scale < 0 || scale > Decimal::kMaxScale) {
-        appendNumber(Decimal::fromMantissa(mantissa, scale), out);
-        return;
-    }
+    if (scale < 0 || scale > Decimal::kMaxScale)
+        return writeNumber(Decimal::fromMantissa(mantissa, scale), out);
     const bool negative = mantissa < 0;
     const std::uint64_t a = negative ? 0 - static_cast<std::uint64_t>(mantissa) : static_cast<std::uint64_t>(mantissa);
     const u128 mag = u128(a) * kPow10[Decimal::kMaxScale - scale];
-    appendMagnitude({{0, static_cast<std::uint64_t>(mag >> 64), static_cast<std::uint64_t>(mag)}, negative}, out);
+    return writeMagnitude({{0, static_cast<std::uint64_t>(mag >> 64), static_cast<std::uint64_t>(mag)}, negative}, out);
+}
+
+void appendNumber(std::int64_t mantissa, int scale, QByteArray& out)
+{
+    char buf[kMaxNumberSize];
+    out.append(buf, writeNumber(mantissa, scale, buf));
 }
 
 QByteArray encodeNumber(const Decimal& d)

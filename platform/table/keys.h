@@ -39,6 +39,7 @@ void appendNumber(const Decimal& d, QByteArray& out);
 void appendNumber(std::int64_t mantissa, int scale, QByteArray& out);
 // The same key into out (room for kMaxNumberSize bytes); returns its length.
 int writeNumber(const Decimal& d, char* out);
+int writeNumber(std::int64_t mantissa, int scale, char* out);
 // The fixed form of older indexes (key formats 0 and 1): M as a 192-bit two's complement
 // number with the sign bit flipped, big-endian, 24 bytes.
 QByteArray encodeNumberFixed(const Decimal& d);

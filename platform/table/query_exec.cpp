@@ -1,6 +1,9 @@
 // Running a query: plan (sources, columns, conditions, joins), read, join, group, sort, write.
 #include "platform/table/query_impl.h"
 
+#include "platform/table/dbf_impl.h"
+#include "platform/table/keys.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -1064,6 +1067,21 @@ bool Executor::deliver(QByteArray& rec, std::string* groupKey)
         keys_.append(*groupKey);
     } else {
         for (size_t k = 0; k < orderCols_.size(); ++k) {
+            // N columns in their usual form: the key straight from the bytes
+            const OutCol& c = cols_[size_t(orderCols_[k])];
+            std::int64_t m = 0;
+            int scale = 0;
+            if ((c.def.type == 'N' || c.def.type == 'F') && !c.def.nullable && c.width > 0 &&
+                dbfimpl::parsePlainNumber(rec.constData() + c.outOffset, c.width, m, scale)) {
+                const size_t start = keys_.size();
+                char buf[keys::kMaxNumberSize];
+                keys_.push_back('\1');
+                keys_.append(buf, size_t(keys::writeNumber(m, scale, buf)));
+                if (orderDesc_[k])
+                    for (size_t i = start; i < keys_.size(); ++i)
+                        keys_[i] = char(~static_cast<unsigned char>(keys_[i]));
+                continue;
+            }
             const std::optional<Value> v = out_->value(rec, orderCols_[k]);
             if (!v)
                 return run_.fail(out_->lastError());

@@ -1191,29 +1191,12 @@ bool Table::collect(QStringView tag, QByteArrayView low, QByteArrayView high,
         d.endRead();
         return d.fail(TableError::BadTag, QStringLiteral("%1: no tag %2").arg(d.dbf->tableName(), tag.toString()));
     }
-    const std::string_view hi(high.data(), std::size_t(high.size()));
-    IndexCursor c = t->handle.cursor(false);
-    std::size_t n = 0;
-    bool on = c.seek(low);
-    for (; on; on = c.next()) {
-        const QByteArray k = c.key();
-        if (std::string_view(k.constData(), std::size_t(k.size())) > hi)
-            break;
-        if (n == limit) {
-            if (more)
-                *more = true;
-            break;
-        }
-        out.push_back(c.recno());
-        ++n;
-    }
-    bool ok = true;
-    if (!on) {
+    bool ok = t->handle.collect(low, high, out, limit, more);
+    if (!ok) {
         const IndexError k = d.index.errorKind();
-        if (k == IndexError::Corrupt || k == IndexError::Io || k == IndexError::Dirty) {
-            ok = d.failIndex(QStringLiteral("tag %1").arg(tag.toString()));
+        ok = d.failIndex(QStringLiteral("tag %1").arg(tag.toString()));
+        if (k == IndexError::Corrupt || k == IndexError::Io || k == IndexError::Dirty)
             d.indexUsable = false;
-        }
     }
     d.endRead();
     return ok;

@@ -228,44 +228,6 @@ bool canonicalWhole(const char* p, int n, const char*& text, int& len)
     return true;
 }
 
-// An N field as written by dBase tools: blanks, an optional "-", digits with an optional point,
-// at most 18 digits. Anything else is decoded by the file layer.
-bool plainNumber(const char* p, int n, std::int64_t& mantissa, int& scale)
-{
-    int i = 0;
-    while (i < n && p[i] == ' ')
-        ++i;
-    if (i == n) {
-        mantissa = 0;  // blank: zero
-        scale = 0;
-        return true;
-    }
-    const bool negative = p[i] == '-';
-    if (negative)
-        ++i;
-    std::int64_t m = 0;
-    int digits = 0, frac = -1;
-    for (; i < n; ++i) {
-        const char c = p[i];
-        if (c >= '0' && c <= '9') {
-            if (++digits > 18)
-                return false;
-            m = m * 10 + (c - '0');
-            if (frac >= 0)
-                ++frac;
-        } else if (c == '.' && frac < 0) {
-            frac = 0;
-        } else {
-            return false;
-        }
-    }
-    if (digits == 0)
-        return false;
-    mantissa = negative ? -m : m;
-    scale = frac < 0 ? 0 : frac;
-    return true;
-}
-
 void appendKeyValue(const Value& v, const KeyEncoding& enc, QByteArray& out)
 {
     switch (v.type()) {
@@ -328,7 +290,7 @@ void planKeyBytes(const KeyPlan& plan, const KeyEncoding& enc, QByteArrayView re
         const dbfimpl::FieldInfo& f = part.field;
         std::int64_t m = 0;
         int scale = 0;
-        if (f.kind == Kind::Numeric && enc.compactNumbers && plainNumber(rec + f.offset, f.def.width, m, scale))
+        if (f.kind == Kind::Numeric && enc.compactNumbers && dbfimpl::parsePlainNumber(rec + f.offset, f.def.width, m, scale))
             keys::appendNumber(m, scale, out);
         else
             appendKeyValue(dbfimpl::decodeField(f, rec + f.offset, cp), enc, out);

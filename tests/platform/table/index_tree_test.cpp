@@ -271,6 +271,27 @@ TEST_F(IndexTree, BulkLoadBuildsTheSameOrderAsInserts)
     ASSERT_TRUE(f.open(path_));
     tag = *f.tag(u"B");
     expectScanMatches(tag, model);
+    // Ranges collected straight from the leaves: as the model says.
+    for (int i = 0; i < 200; ++i) {
+        QByteArray lo = randomKey(rng), hi = randomKey(rng);
+        if (hi < lo)
+            std::swap(lo, hi);
+        if (i % 4 == 0)
+            hi = lo;  // one key
+        std::vector<std::uint32_t> want, got;
+        for (auto it = model.lower_bound({lo, 0}); it != model.end() && it->first <= hi; ++it)
+            want.push_back(it->second);
+        bool more = true;
+        ASSERT_TRUE(tag.collect(lo, hi, got, std::size_t(-1), &more));
+        EXPECT_FALSE(more);
+        ASSERT_EQ(got, want) << lo.toStdString() << " .. " << hi.toStdString();
+        if (want.size() > 3) {
+            got.clear();
+            ASSERT_TRUE(tag.collect(lo, hi, got, 3, &more));
+            EXPECT_TRUE(more);
+            EXPECT_EQ(got, std::vector<std::uint32_t>(want.begin(), want.begin() + 3));
+        }
+    }
     // Loading again replaces the contents and reuses the freed pages.
     ASSERT_EQ(tag.bulkLoad({{"only", 1}}), InsertResult::Inserted);
     EXPECT_EQ(tag.count(), 1u);
