@@ -59,18 +59,11 @@ const QStringList& employeeFields()
 {
     static const QStringList fields = [] {
         QStringList f = pracVCopiedColumns();
-        f << QStringLiteral("CCIS") << QStringLiteral("CTITL") << QStringLiteral("CRODC")
-          << QStringLiteral("CRPRI") << QStringLiteral("CNAR") << QStringLiteral("CULI")
-          << QStringLiteral("CULIC") << QStringLiteral("COBE") << QStringLiteral("CPSC")
-          << QStringLiteral("CSTATP") << QStringLiteral("CTEL") << QStringLiteral("CIS_PASU")
-          << QStringLiteral("SML_OZN") << QStringLiteral("CDPPPOJ") << QStringLiteral("PRISP_15")
-          << QStringLiteral("DAT_15") << QStringLiteral("DOCH_SLM") << QStringLiteral("DOCH_CAST")
-          << QStringLiteral("ZP_ODECET") << QStringLiteral("CTYRI_N") << QStringLiteral("CDPPPR")
-          << QStringLiteral("CDPPMIN") << QStringLiteral("CDPPMINJ") << QStringLiteral("CDPPMAX")
-          << QStringLiteral("CUCT") << QStringLiteral("CSPE") << QStringLiteral("CVAR")
-          << QStringLiteral("AGENTURA") << QStringLiteral("HRUBA") << QStringLiteral("FIKTZ_SP")
-          << QStringLiteral("FIKTZ_ZP") << QStringLiteral("CPRUH1") << QStringLiteral("CPRUH2")
-          << QStringLiteral("CPRUH3") << QStringLiteral("CPRUH4");
+        f << QStringLiteral("CCIS") << QStringLiteral("ZP_ODECET") << QStringLiteral("CTYRI_N")
+          << QStringLiteral("CDPPPR") << QStringLiteral("CDPPMIN") << QStringLiteral("CDPPMINJ")
+          << QStringLiteral("CDPPMAX") << QStringLiteral("CUCT") << QStringLiteral("CSPE")
+          << QStringLiteral("CVAR") << QStringLiteral("AGENTURA") << QStringLiteral("HRUBA")
+          << QStringLiteral("FIKTZ_SP") << QStringLiteral("FIKTZ_ZP");
         f.removeDuplicates();
         return f;
     }();

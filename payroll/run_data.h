@@ -22,9 +22,10 @@ class Table;
 
 namespace run {
 
-// The fields of PRAC that the computation reads of an employee record (the working row, the
-// personal data and the old-age contribution of prac, the bank details of row 900, the run's
-// selection, the notional bases). A reader of another field gets an empty value.
+// The fields of PRAC that the run's computation reads of an employee record (the working row,
+// the flags and the old-age contribution of prac without its personal data, the bank details of
+// row 900, the run's selection, the notional bases). A reader of another field gets an empty
+// value.
 const QStringList& employeeFields();
 
 // One row of PRAC with the fields the run looks at.

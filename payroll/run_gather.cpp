@@ -70,8 +70,11 @@ MonthlyRows readMonthlyRows(Inputs& in)
             WageRow w;
             w.dprac = r.integer(f[0]);
             w.dslm = static_cast<int>(r.integer(f[1]));
-            w.datod = r.date(f[2]);
-            w.datdo = r.date(f[3]);
+            // The dates count only for sickness items with days.
+            if (slm::isSicknessWithDays(w.dslm)) {
+                w.datod = r.date(f[2]);
+                w.datdo = r.date(f[3]);
+            }
             w.dhod = r.num(f[4]);
             w.ddnu = r.num(f[5]);
             w.dproc = r.num(f[6]);
