@@ -126,6 +126,7 @@ bool DbfFile::Impl::attach(int newFd, const QString& filePath, bool excl, bool r
     tableName = paths::fileNameOf(filePath).toUpper();
     exclusive = excl;
     readOnly = ro;
+    inMemory = false;
     warnings.clear();
     publicFields.clear();
     info.clear();
@@ -483,6 +484,8 @@ bool DbfFile::Impl::flushPending()
         return fail(err);
     if (!writeCount(count + pendingRows))
         return false;
+    if (inMemory && recordOffset(count + pendingRows + 1) > memoryLimit && !moveToFile())
+        return false;
     // What was just written serves the reads that follow (a result set read after filling it).
     if (pending.size() <= kCacheBytes) {
         cache.swap(pending);
@@ -492,6 +495,36 @@ bool DbfFile::Impl::flushPending()
     count += pendingRows;
     pending.clear();
     pendingRows = 0;
+    return true;
+}
+
+bool DbfFile::Impl::moveToFile()
+{
+    const QByteArray native = QFile::encodeName(path);
+    const int nfd = ::open(native.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (nfd < 0)
+        return fail(QStringLiteral("cannot create %1: %2").arg(tableName, errnoText()));
+    QString err;
+    bool ok = ofdLock(nfd, dbflock::kOpen, 1, LockKind::Write, LockOptions{1, 0}, &err);
+    const auto size = ok ? fileSize(fd, &err) : std::nullopt;
+    ok = ok && size.has_value();
+    QByteArray buf(1 << 20, Qt::Uninitialized);
+    for (std::int64_t at = 0; ok && size && at < *size;) {
+        const std::int64_t n = std::min<std::int64_t>(buf.size(), *size - at);
+        ok = readAt(fd, buf.data(), std::size_t(n), at, &err) && writeAt(nfd, buf.constData(), std::size_t(n), at, &err);
+        at += n;
+    }
+    // The file takes the descriptor's number: whatever holds it goes on with the file.
+    if (ok && ::dup2(nfd, fd) < 0) {
+        err = errnoText();
+        ok = false;
+    }
+    ::close(nfd);
+    if (!ok) {
+        ::unlink(native.constData());
+        return fail(QStringLiteral("cannot move to %1: %2").arg(path, err));
+    }
+    inMemory = false;
     return true;
 }
 
@@ -903,6 +936,7 @@ CodePage DbfFile::codePage() const { return d->cp; }
 std::uint8_t DbfFile::codePageMark() const { return d->cpMark; }
 bool DbfFile::isExclusive() const { return d->exclusive; }
 bool DbfFile::isReadOnly() const { return d->readOnly; }
+bool DbfFile::isInMemory() const { return d->inMemory; }
 bool DbfFile::hasMemo() const { return d->memo != nullptr; }
 QStringList DbfFile::warnings() const { return d->warnings; }
 const QList<FieldDef>& DbfFile::fields() const { return d->publicFields; }

@@ -116,6 +116,11 @@ struct CreateOptions {
     // sets): the path is taken as given and must not exist; the files are written in place with
     // no syncs and no write journal, and the table stays open exclusively.
     bool durable = true;
+    // With durable false and no memo fields: the table is held in an anonymous memory file
+    // (nothing at `path`) until it grows past memoryLimit bytes; then it moves to a file at
+    // `path` and goes on there. path() names it either way.
+    bool inMemory = false;
+    std::int64_t memoryLimit = std::int64_t(32) << 20;
 };
 
 struct OpenMode {
@@ -187,6 +192,7 @@ public:
     std::uint8_t codePageMark() const;
     bool isExclusive() const;
     bool isReadOnly() const;
+    bool isInMemory() const;  // held in memory (CreateOptions::inMemory), nothing at path() yet
     bool hasMemo() const;
     QStringList warnings() const;  // what open tolerated (trailing bytes, clamped count)
 

@@ -84,6 +84,8 @@ struct DbfFile::Impl {
     bool journalAllowed = false;  // staged tables being filled go without
     bool exclusive = false;
     bool readOnly = false;
+    bool inMemory = false;        // an anonymous memory file (private tables); moves to `path`
+    std::int64_t memoryLimit = 0; // past this size
 
     // --- structure
     std::uint8_t version = 0;
@@ -146,6 +148,7 @@ struct DbfFile::Impl {
     bool readRecord(std::uint32_t recno, char* out);
     bool writeRecordSpan(std::uint32_t recno, int from, QByteArrayView bytes);
     bool flushPending();
+    bool moveToFile();  // an in-memory table to a file at `path`
     void invalidateCache() { cacheRows = 0; }
     bool appendRecords(const char* rows, std::uint32_t n, std::uint32_t* firstRecno);
 

@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -308,9 +309,15 @@ bool copyRows(DbfFile::Impl& src, DbfFile::Impl& w, const std::vector<FieldMap>*
 std::unique_ptr<DbfFile> DbfFile::createInPlace(const QString& path, const QList<FieldDef>& fields,
                                                 const CreateOptions& options, QString* error)
 {
-    const QString label = QFileInfo(path).fileName().toUpper();
+    const QString label = paths::fileNameOf(path).toUpper();
     const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const bool inMemory = options.inMemory && !formatHasMemo(fields);
+    int fd = -1;
+    if (inMemory)
+        fd = ::memfd_create(QFile::encodeName(label).constData(), MFD_CLOEXEC);  // else a file
+    const bool memory = fd >= 0;
+    if (fd < 0)
+        fd = ::open(native.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
         setOut(error, QStringLiteral("cannot create %1: %2").arg(label, errnoText()));
         return nullptr;
@@ -319,7 +326,8 @@ std::unique_ptr<DbfFile> DbfFile::createInPlace(const QString& path, const QList
     QString memoPath;
     auto failed = [&](const QString& text) -> std::unique_ptr<DbfFile> {
         ::close(fd);
-        ::unlink(native.constData());
+        if (!memory)
+            ::unlink(native.constData());
         if (!memoPath.isEmpty())
             ::unlink(QFile::encodeName(memoPath).constData());
         setOut(error, QStringLiteral("%1: %2").arg(label, text));
@@ -351,6 +359,8 @@ std::unique_ptr<DbfFile> DbfFile::createInPlace(const QString& path, const QList
         impl->fd = -1;  // closed below
         return failed(why);
     }
+    impl->inMemory = memory;
+    impl->memoryLimit = options.memoryLimit;
     return std::unique_ptr<DbfFile>(new DbfFile(std::move(impl)));
 }
 

@@ -11,9 +11,10 @@
 // created again under its alias replaces the old one (in the same slot). Closing a session (or
 // releasing it) closes its tables and result sets.
 //
-// Temporary result sets live in a per-process folder under the system's temporary folder
-// ("dufo-tmp-<pid>-XXXXXX", removed by ~DataSessions; folders left by dead processes are removed
-// when the next DataSessions starts).
+// Temporary result sets are held in memory while small (Table::createTemporary); larger ones,
+// those with memo fields and their index files live in a per-process folder under the system's
+// temporary folder ("dufo-tmp-<pid>-XXXXXX", removed by ~DataSessions; folders left by dead
+// processes are removed when the next DataSessions starts).
 //
 // The session's expression context (context()) resolves a bare name as a field of the current
 // work area, "ALIAS.NAME" as a field of that area, and further names as variables of the

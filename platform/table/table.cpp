@@ -227,6 +227,7 @@ std::unique_ptr<Table> Table::createTemporary(const QString& folder, const QList
     CreateOptions co;
     co.share = ShareMode::Exclusive;
     co.durable = false;
+    co.inMemory = true;  // in memory while small (without memo fields)
     QString why;
     auto dbf = DbfFile::create(stem + QStringLiteral(".dbf"), fields, co, &why);
     if (!dbf) {
@@ -253,6 +254,7 @@ bool Table::close()
         ok = flush();
     const QString dbfPath = d.path;
     const QString memo = d.dbf->memoPath();
+    const bool inMemory = d.dbf->isInMemory();
     if (d.index.isOpen()) {
         if (d.temporary || d.readOnly) {
             d.index = IndexFile();
@@ -269,7 +271,8 @@ bool Table::close()
     }
     if (d.temporary) {
         // written without journal; an index only when a tag was made
-        ::unlink(QFile::encodeName(dbfPath).constData());
+        if (!inMemory)
+            ::unlink(QFile::encodeName(dbfPath).constData());
         if (!memo.isEmpty())
             ::unlink(QFile::encodeName(memo).constData());
         if (d.indexCreated)

@@ -167,7 +167,8 @@ public:
                                          const TableCreateOptions& options = {},
                                          QString* error = nullptr);
     // A temporary result set: a new table in `folder` under a unique name, opened exclusive,
-    // removed with its memo and index files when closed.
+    // removed with its memo and index files when closed. Without memo fields it is held in
+    // memory until it grows past 32 MB (then it moves to its file; see CreateOptions::inMemory).
     static std::unique_ptr<Table> createTemporary(const QString& folder, const QList<FieldDef>& fields,
                                                   const QString& alias, QString* error = nullptr);
 

@@ -503,6 +503,55 @@ TEST_F(DbfFileTest, ExclusiveReadsFollowWritesWhateverTheOrder)
     EXPECT_EQ(again->value(n, 0)->number().toInt64(), std::int64_t(n));
 }
 
+TEST_F(DbfFileTest, PrivateTablesStayInMemoryUntilTheyGrow)
+{
+    CreateOptions o;
+    o.durable = false;
+    o.inMemory = true;
+    o.memoryLimit = 8192;
+    auto t = create("mem.dbf", {{"ID", 'N', 6, 0}, {"PAD", 'C', 90, 0}}, o);
+    ASSERT_TRUE(t);
+    EXPECT_TRUE(t->isInMemory());
+    EXPECT_EQ(t->path(), path("mem.dbf"));
+    for (int i = 1; i <= 40; ++i)
+        ASSERT_TRUE(t->append({{0, Value(qint64(i))}}));
+    ASSERT_TRUE(t->flush());
+    EXPECT_TRUE(t->isInMemory());
+    EXPECT_FALSE(QFile::exists(path("mem.dbf")));
+    ASSERT_TRUE(t->writeValues(7, {{0, Value(qint64(700))}}));
+    for (int i = 41; i <= 200; ++i)
+        ASSERT_TRUE(t->append({{0, Value(qint64(i))}}));
+    ASSERT_TRUE(t->flush());  // past the limit: in its file now, held exclusively
+    EXPECT_FALSE(t->isInMemory());
+    EXPECT_TRUE(QFile::exists(path("mem.dbf")));
+    EXPECT_FALSE(DbfFile::open(path("mem.dbf")));
+    EXPECT_EQ(t->recordCount(), 200u);
+    EXPECT_EQ(t->value(7, 0)->number().toInt64(), 700);
+    EXPECT_EQ(t->value(200, 0)->number().toInt64(), 200);
+    ASSERT_TRUE(t->append({{0, Value(qint64(201))}}));
+    ASSERT_TRUE(t->close());
+    auto again = open("mem.dbf");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->recordCount(), 201u);
+    EXPECT_EQ(again->value(201, 0)->number().toInt64(), 201);
+
+    // Zap and pack of a table in memory; a table with memo fields goes to its file at once.
+    auto z = create("zap.dbf", {{"ID", 'N', 6, 0}}, o);
+    ASSERT_TRUE(z);
+    for (int i = 1; i <= 5; ++i)
+        ASSERT_TRUE(z->append({{0, Value(qint64(i))}}));
+    ASSERT_TRUE(z->setDeleted(2, true));
+    ASSERT_TRUE(z->pack());
+    EXPECT_EQ(z->recordCount(), 4u);
+    EXPECT_EQ(z->value(2, 0)->number().toInt64(), 3);
+    ASSERT_TRUE(z->zap());
+    EXPECT_EQ(z->recordCount(), 0u);
+    auto m = create("memo.dbf", {{"ID", 'N', 6, 0}, {"NOTE", 'M', 0, 0}}, o);
+    ASSERT_TRUE(m);
+    EXPECT_FALSE(m->isInMemory());
+    EXPECT_TRUE(QFile::exists(path("memo.dbf")));
+}
+
 TEST_F(DbfFileTest, OpenToleratesLengthsThatDisagree)
 {
     {

@@ -403,6 +403,19 @@ TEST_F(TableTest, TemporaryTableIsRemovedWhenClosed)
     t.reset();
     EXPECT_FALSE(QFile::exists(p));
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+
+    // Without memo fields: in memory, only a tag's index file in the folder.
+    auto u = Table::createTemporary(dir.path(), {{"A", 'C', 10, 0}}, "TMP2", &err);
+    ASSERT_TRUE(u) << err.toStdString();
+    EXPECT_TRUE(u->file().isInMemory());
+    for (int i = 0; i < 50; ++i)
+        ASSERT_TRUE(u->append({{0, Value(QString::number(50 - i))}}));
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+    ASSERT_TRUE(u->createTag({"A", "A", "", false, false}));
+    EXPECT_EQ(expectTagsAgree(*u), 1);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+    u.reset();
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 }
 
 TEST_F(TableTest, CollectGivesTheRowsOfAKeyRange)
