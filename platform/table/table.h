@@ -1,7 +1,7 @@
 #pragma once
 // One opening of a table: the table file (DbfFile) with its compound index (IndexFile, "<table>.tix"
 // beside it) whose tags are kept in step with every write. Work areas (workarea.h) navigate it;
-// temporary result sets are Tables too (a private file pair, deleted on close).
+// temporary result sets are Tables too (private, in memory while small; deleted on close).
 //
 // Keys
 //   Each tag's key expression and FOR filter are compiled once (dufo::expr) against the record:
