@@ -1338,4 +1338,33 @@ QList<std::uint32_t> DbfFile::lockedRecords() const
     return QList<std::uint32_t>(d->recordLocks.begin(), d->recordLocks.end());
 }
 
+std::optional<Value::Type> valueTypeOf(char type)
+{
+    switch (type) {
+    case 'C':
+    case 'M':
+    case 'G':
+    case 'P':
+    case 'V':
+    case 'Q':
+    case 'W':
+        return Value::Type::Text;
+    case 'N':
+    case 'F':
+    case 'Y':
+    case 'B':
+        return Value::Type::Number;
+    case 'I':
+        return Value::Type::Integer;
+    case 'D':
+        return Value::Type::Date;
+    case 'T':
+        return Value::Type::DateTime;
+    case 'L':
+        return Value::Type::Logical;
+    default:
+        return std::nullopt;
+    }
+}
+
 }  // namespace dufo

@@ -159,6 +159,10 @@ struct CopyOptions {
     bool replace = true;                  // replace an existing target (not open elsewhere)
 };
 
+// The Value type a field of this type reads as (see the table at the top); nullopt for a raw
+// field type this layer does not know.
+std::optional<Value::Type> valueTypeOf(char fieldType);
+
 class DbfFile {
 public:
     struct Impl;

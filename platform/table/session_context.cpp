@@ -17,34 +17,6 @@ struct SessionContext::Slot {
     int field = -1;
 };
 
-namespace {
-
-std::optional<Value::Type> typeOfField(const FieldDef& f)
-{
-    switch (f.type) {
-    case 'C':
-    case 'M':
-        return Value::Type::Text;
-    case 'N':
-    case 'F':
-    case 'Y':
-    case 'B':
-        return Value::Type::Number;
-    case 'I':
-        return Value::Type::Integer;
-    case 'D':
-        return Value::Type::Date;
-    case 'T':
-        return Value::Type::DateTime;
-    case 'L':
-        return Value::Type::Logical;
-    default:
-        return std::nullopt;
-    }
-}
-
-}  // namespace
-
 SessionContext::SessionContext(DataSession& session, WorkArea* home, const expr::Variables* variables)
     : session_(session), home_(home), variables_(variables)
 {
@@ -70,7 +42,7 @@ int SessionContext::bind(const QString& alias, const QString& name)
         WorkArea* a = areaFor(alias);
         const int f = a ? a->fieldIndex(name) : -1;
         if (f >= 0) {
-            s.type = typeOfField(a->fields()[f]);
+            s.type = valueTypeOf(a->fields()[f].type);
             slots_.push_back(s);
             return int(slots_.size()) - 1;
         }

@@ -24,34 +24,6 @@ bool sameDef(const TagDef& a, const TagDef& b)
            a.forExpr == b.forExpr && a.unique == b.unique && a.descending == b.descending;
 }
 
-std::optional<Value::Type> fieldValueType(char type)
-{
-    switch (type) {
-    case 'C':
-    case 'M':
-    case 'G':
-    case 'P':
-    case 'V':
-    case 'Q':
-    case 'W':
-        return Value::Type::Text;
-    case 'N':
-    case 'F':
-    case 'Y':
-    case 'B':
-        return Value::Type::Number;
-    case 'I':
-        return Value::Type::Integer;
-    case 'D':
-        return Value::Type::Date;
-    case 'T':
-        return Value::Type::DateTime;
-    case 'L':
-        return Value::Type::Logical;
-    default:
-        return std::nullopt;
-    }
-}
 
 }  // namespace
 
@@ -76,7 +48,7 @@ std::optional<Value::Type> RecordContext::typeOf(int slot) const
 {
     if (!dbf || slot < 0 || slot >= dbf->fieldCount())
         return std::nullopt;
-    return fieldValueType(dbf->fields()[slot].type);
+    return valueTypeOf(dbf->fields()[slot].type);
 }
 
 int RecordContext::bindArea(const QString& a)
@@ -305,7 +277,7 @@ bool Table::Impl::compileTag(const TagDef& def, CompiledTag& out, QString* why)
         out.enc.rawText = out.plan.kind == KeyPlan::Kind::Str;
         out.keyType = Value::Type::Text;
         if (out.plan.kind == KeyPlan::Kind::Field)
-            out.keyType = fieldValueType(out.plan.parts.front().field.def.type).value_or(Value::Type::Text);
+            out.keyType = valueTypeOf(out.plan.parts.front().field.def.type).value_or(Value::Type::Text);
         if (out.keyType == Value::Type::Integer)
             out.keyType = Value::Type::Number;
         return true;
