@@ -24,22 +24,9 @@ constexpr qsizetype kCacheBytes = 64 * 1024;   // exclusive read cache block, re
 constexpr qsizetype kSmallCacheBytes = 2048;   // the same after a jump (random access)
 constexpr qsizetype kScanBytes = 256 * 1024;   // scan block
 
-std::uint16_t le16(const char* p)
-{
-    return std::uint16_t(std::uint8_t(p[0]) | (std::uint8_t(p[1]) << 8));
-}
-std::uint32_t le32(const char* p)
-{
-    return std::uint32_t(std::uint8_t(p[0])) | (std::uint32_t(std::uint8_t(p[1])) << 8)
-        | (std::uint32_t(std::uint8_t(p[2])) << 16) | (std::uint32_t(std::uint8_t(p[3])) << 24);
-}
-void putLe32(char* p, std::uint32_t v)
-{
-    p[0] = char(v);
-    p[1] = char(v >> 8);
-    p[2] = char(v >> 16);
-    p[3] = char(v >> 24);
-}
+using dbfimpl::le16;
+using dbfimpl::le32;
+using dbfimpl::putLe32;
 
 // The local date for the header, looked up at most once a second (the lookup reads the zone).
 QDate today()

@@ -14,18 +14,8 @@ namespace {
 
 using Mantissa = Decimal::Mantissa;
 
-std::uint32_t le32(const char* p)
-{
-    return std::uint32_t(std::uint8_t(p[0])) | (std::uint32_t(std::uint8_t(p[1])) << 8)
-        | (std::uint32_t(std::uint8_t(p[2])) << 16) | (std::uint32_t(std::uint8_t(p[3])) << 24);
-}
-void putLe32(char* p, std::uint32_t v)
-{
-    p[0] = char(v);
-    p[1] = char(v >> 8);
-    p[2] = char(v >> 16);
-    p[3] = char(v >> 24);
-}
+using dbfimpl::le32;
+using dbfimpl::putLe32;
 std::uint64_t le64(const char* p)
 {
     return std::uint64_t(le32(p)) | (std::uint64_t(le32(p + 4)) << 32);

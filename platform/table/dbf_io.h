@@ -10,6 +10,24 @@
 
 namespace dufo::dbfimpl {
 
+// Little-endian fields of the headers and records.
+inline std::uint16_t le16(const char* p)
+{
+    return std::uint16_t(std::uint8_t(p[0]) | (std::uint8_t(p[1]) << 8));
+}
+inline std::uint32_t le32(const char* p)
+{
+    return std::uint32_t(std::uint8_t(p[0])) | (std::uint32_t(std::uint8_t(p[1])) << 8)
+        | (std::uint32_t(std::uint8_t(p[2])) << 16) | (std::uint32_t(std::uint8_t(p[3])) << 24);
+}
+inline void putLe32(char* p, std::uint32_t v)
+{
+    p[0] = char(v);
+    p[1] = char(v >> 8);
+    p[2] = char(v >> 16);
+    p[3] = char(v >> 24);
+}
+
 QString errnoText();
 // Reads exactly n bytes; false (with *error) on an error or end of file.
 bool readAt(int fd, void* buf, std::size_t n, std::int64_t offset, QString* error);
