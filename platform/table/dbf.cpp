@@ -102,6 +102,7 @@ bool DbfFile::Impl::closeAll()
     cacheRows = 0;
     recordLocks.clear();
     tableLocked = headerLocked = false;
+    lockedRecno = 0;
     return true;
 }
 
@@ -419,8 +420,16 @@ bool DbfFile::Impl::readRecord(std::uint32_t recno, char* out)
                     std::size_t(recordLength));
         return true;
     }
+    if (tableLocked && lockedRecno == recno) {
+        std::memcpy(out, lockedRecord.constData(), std::size_t(recordLength));
+        return true;
+    }
     if (!readAt(fd, out, std::size_t(recordLength), recordOffset(recno), &err))
         return fail(QStringLiteral("record %1: %2").arg(recno).arg(err));
+    if (tableLocked) {
+        lockedRecord = QByteArray(out, recordLength);
+        lockedRecno = recno;
+    }
     return true;
 }
 
@@ -450,12 +459,16 @@ bool DbfFile::Impl::writeRecordSpan(std::uint32_t recno, int from, QByteArrayVie
             invalidateCache();
             return fail(QStringLiteral("record %1: %2").arg(recno).arg(err));
         }
+        if (lockedRecno == recno)
+            std::memcpy(lockedRecord.data() + from, bytes.data(), std::size_t(bytes.size()));
         return true;
     }
     if (!writeAt(fd, bytes.data(), std::size_t(bytes.size()), offset, &err)) {
         invalidateCache();
         return fail(QStringLiteral("record %1: %2").arg(recno).arg(err));
     }
+    if (lockedRecno == recno)
+        std::memcpy(lockedRecord.data() + from, bytes.data(), std::size_t(bytes.size()));
     return true;
 }
 
@@ -747,6 +760,7 @@ bool DbfFile::Impl::lockTable(const LockOptions& o)
             return fail(QStringLiteral("the table is locked: %1").arg(reason), DbfError::Locked);
     }
     tableLocked = true;
+    lockedRecno = 0;
     return refresh();
 }
 
@@ -757,6 +771,7 @@ bool DbfFile::Impl::unlockTable()
     if (!tableLocked)
         return true;
     tableLocked = false;
+    lockedRecno = 0;
     if (exclusive)
         return true;
     // release the range except the single locks still held
@@ -1307,6 +1322,7 @@ bool DbfFile::unlockAll()
         if (!d->exclusive && (d->tableLocked || d->headerLocked || !d->recordLocks.empty()))
             ok = ofdUnlock(d->fd, dbflock::kTableStart, dbflock::kTableLength, &reason);
         d->tableLocked = false;
+        d->lockedRecno = 0;
         d->headerLocked = false;
         d->recordLocks.clear();
         return ok || d->fail(reason);

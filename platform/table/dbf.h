@@ -49,7 +49,9 @@
 //   lock too. Record, header and table locks are write locks on bytes beyond the data; several
 //   may be held at once; in an exclusive open they always succeed.
 //   In a shared open nothing is cached: recordCount() is re-read by refresh(), by every lock and
-//   append, and when a record beyond it is asked for; records are read from the file. In an
+//   append, and when a record beyond it is asked for; records are read from the file, except
+//   that under this open's table lock (when nobody else can write a row) the last row read is
+//   kept. In an
 //   exclusive open rows are cached and appends are buffered: they reach the file (and become
 //   durable against a crash of this process) on flush(), on close(), on any operation other than
 //   append/read, and every 1 MB.

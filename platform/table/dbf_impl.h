@@ -112,6 +112,10 @@ struct DbfFile::Impl {
     std::set<std::uint32_t> recordLocks;
     QDate headerDate;             // the last-update date as last written
 
+    // shared opens under the table lock: the last row read (nobody else writes rows meanwhile)
+    std::uint32_t lockedRecno = 0;
+    QByteArray lockedRecord;
+
     // exclusive only
     QByteArray pending;           // appended rows not yet written; they follow `count`
     std::uint32_t pendingRows = 0;
@@ -149,7 +153,11 @@ struct DbfFile::Impl {
     bool writeRecordSpan(std::uint32_t recno, int from, QByteArrayView bytes);
     bool flushPending();
     bool moveToFile();  // an in-memory table to a file at `path`
-    void invalidateCache() { cacheRows = 0; }
+    void invalidateCache()
+    {
+        cacheRows = 0;
+        lockedRecno = 0;
+    }
     bool appendRecords(const char* rows, std::uint32_t n, std::uint32_t* firstRecno);
 
     // --- fields

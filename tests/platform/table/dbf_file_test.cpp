@@ -503,6 +503,32 @@ TEST_F(DbfFileTest, ExclusiveReadsFollowWritesWhateverTheOrder)
     EXPECT_EQ(again->value(n, 0)->number().toInt64(), std::int64_t(n));
 }
 
+TEST_F(DbfFileTest, RowsReadUnderTheTableLockFollowEveryWrite)
+{
+    // rows of 1000 bytes: some span a page boundary and go through the journal
+    create("lock.dbf", {{"ID", 'N', 6, 0}, {"PAD", 'C', 250, 0}, {"PAD2", 'C', 250, 0},
+                        {"PAD3", 'C', 250, 0}, {"PAD4", 'C', 243, 0}}).reset();
+    auto a = open("lock.dbf");
+    auto b = open("lock.dbf");
+    ASSERT_TRUE(a && b);
+    for (int i = 1; i <= 12; ++i)
+        ASSERT_TRUE(a->append({{0, Value(qint64(i))}}));
+    auto id = [](DbfFile& t, std::uint32_t r) { return t.value(r, 0)->number().toInt64(); };
+    ASSERT_TRUE(a->lockTable());
+    for (std::uint32_t r = 1; r <= 12; ++r) {
+        EXPECT_EQ(id(*a, r), r);
+        ASSERT_TRUE(a->writeValues(r, {{0, Value(qint64(r) * 10)}}));
+        EXPECT_EQ(id(*a, r), r * 10);
+        EXPECT_EQ(id(*b, r), r * 10);  // on disk at once
+    }
+    EXPECT_FALSE(b->writeValues(4, {{0, Value(qint64(1))}}));  // locked out
+    ASSERT_TRUE(a->unlockTable());
+    ASSERT_TRUE(b->writeValues(4, {{0, Value(qint64(44))}}));
+    ASSERT_TRUE(a->lockTable());
+    EXPECT_EQ(id(*a, 4), 44);
+    ASSERT_TRUE(a->unlockAll());
+}
+
 TEST_F(DbfFileTest, PrivateTablesStayInMemoryUntilTheyGrow)
 {
     CreateOptions o;
