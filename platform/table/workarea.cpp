@@ -786,41 +786,32 @@ bool WorkArea::append(const FieldValues& values)
 
 bool WorkArea::deleteRecord()
 {
-    Impl& d = *d_;
-    d.error.clear();
-    if (!d.hasRow())
-        return d.fail(QStringLiteral("%1: no current record").arg(d.alias));
-    if (d.buffering != Buffering::None || d.recno < 0) {
-        BufferedRow* b = d.ensureBuffered(d.recno);
-        if (!b)
-            return false;
-        b->deleted = true;
-        return true;
-    }
-    if (!d.table->setDeleted(std::uint32_t(d.recno), true))
-        return d.failTable();
-    d.needAnchor = true;
-    d.takeWritten(d.recno);
-    return true;
+    return d_->markDeleted(true);
 }
 
 bool WorkArea::recall()
 {
-    Impl& d = *d_;
-    d.error.clear();
-    if (!d.hasRow())
-        return d.fail(QStringLiteral("%1: no current record").arg(d.alias));
-    if (d.buffering != Buffering::None || d.recno < 0) {
-        BufferedRow* b = d.ensureBuffered(d.recno);
+    return d_->markDeleted(false);
+}
+
+// Deletes or recalls the current row: in the buffer when buffering (or a buffered new row),
+// else on disk at once.
+bool WorkArea::Impl::markDeleted(bool deleted)
+{
+    error.clear();
+    if (!hasRow())
+        return fail(QStringLiteral("%1: no current record").arg(alias));
+    if (buffering != Buffering::None || recno < 0) {
+        BufferedRow* b = ensureBuffered(recno);
         if (!b)
             return false;
-        b->deleted = false;
+        b->deleted = deleted;
         return true;
     }
-    if (!d.table->setDeleted(std::uint32_t(d.recno), false))
-        return d.failTable();
-    d.needAnchor = true;
-    d.takeWritten(d.recno);
+    if (!table->setDeleted(std::uint32_t(recno), deleted))
+        return failTable();
+    needAnchor = true;
+    takeWritten(recno);
     return true;
 }
 

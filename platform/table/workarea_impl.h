@@ -95,6 +95,7 @@ struct WorkArea::Impl {
     // buffering
     BufferedRow* buffered(qint64 r);
     BufferedRow* ensureBuffered(qint64 r);
+    bool markDeleted(bool deleted);
     std::optional<Value> normalise(int field, const Value& v);
     bool editField(int field, const Value& v);
     CommitResult writeRow(qint64 r, bool force);
