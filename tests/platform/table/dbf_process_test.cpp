@@ -15,34 +15,16 @@
 #include <iostream>
 #include <set>
 #include <sstream>
+#include "process_support.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace dufo {
 namespace {
 
-// Runs body in a child process; its return value is the exit code.
-pid_t forkChild(const std::function<int()>& body)
-{
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        int code = 99;
-        try {
-            code = body();
-        } catch (...) {
-        }
-        ::_exit(code);
-    }
-    return pid;
-}
-
-int waitChild(pid_t pid)
-{
-    int status = 0;
-    if (::waitpid(pid, &status, 0) != pid)
-        return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
+using proctest::forkChild;
+using proctest::waitChild;
 
 struct Pipe {
     int fd[2] = {-1, -1};

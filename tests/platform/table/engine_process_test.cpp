@@ -9,6 +9,8 @@
 #include <iostream>
 #include <random>
 #include <set>
+#include "process_support.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,27 +20,8 @@ namespace {
 using enginetest::expectTagsAgree;
 using enginetest::num;
 
-pid_t forkChild(const std::function<int()>& body)
-{
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        int code = 99;
-        try {
-            code = body();
-        } catch (...) {
-        }
-        ::_exit(code);
-    }
-    return pid;
-}
-
-int waitChild(pid_t pid)
-{
-    int status = 0;
-    if (::waitpid(pid, &status, 0) != pid)
-        return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
+using proctest::forkChild;
+using proctest::waitChild;
 
 enum { PROC, SEQ, CNT, JMENO, NOTE };
 
