@@ -1,6 +1,7 @@
 // Several openers of one table: lock conflicts, processes appending and updating at once, and a
 // writer killed at random moments.
 #include "platform/table/dbf.h"
+#include "process_support.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +16,6 @@
 #include <iostream>
 #include <set>
 #include <sstream>
-#include "process_support.h"
-
 #include <sys/wait.h>
 #include <unistd.h>
 

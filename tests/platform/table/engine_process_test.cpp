@@ -1,6 +1,7 @@
 // Tables with tags under several processes: concurrent appends and counted updates, and writers
 // killed at random moments; afterwards every tag agrees with the rows.
 #include "engine_test_support.h"
+#include "process_support.h"
 
 #include <QFile>
 
@@ -9,8 +10,6 @@
 #include <iostream>
 #include <random>
 #include <set>
-#include "process_support.h"
-
 #include <sys/wait.h>
 #include <unistd.h>
 
