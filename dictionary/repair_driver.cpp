@@ -9,7 +9,7 @@
 #include "platform/table/paths.h"
 #include "platform/table/session.h"
 #include "platform/table/table.h"
-#include "shell/texts.h"
+#include "routines/texts.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 

@@ -1,7 +1,7 @@
 #include "payroll/averages.h"
 
 #include "platform/value/dates.h"
-#include "shell/periods.h"
+#include "routines/calendar.h"
 
 #include <algorithm>
 #include <set>

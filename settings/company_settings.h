@@ -8,7 +8,7 @@
 // ComponentList, the holiday list DSVAT as Holidays of the year of DOBDZ. Nothing in the row is
 // ever evaluated.
 
-#include "monthly/calendar.h"
+#include "routines/calendar.h"
 #include "platform/value/decimal.h"
 #include "settings/lists.h"
 

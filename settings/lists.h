@@ -1,7 +1,7 @@
 #pragma once
 // The lists that the company settings keep as text: component numbers separated by commas
 // (DNAHO, DPRES, DPOPRAV, DPONEPRAV) and the cash denominations of DODM. The holiday list DSVAT
-// is read by Holidays::fromSettings (monthly/calendar.h). Texts are parsed, never evaluated.
+// is read by Holidays::fromSettings (routines/calendar.h). Texts are parsed, never evaluated.
 
 #include "platform/value/decimal.h"
 

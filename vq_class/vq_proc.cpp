@@ -6,11 +6,9 @@
 #include "platform/table/session.h"
 #include "platform/value/runtime.h"
 #include "vq_class/app_state.h"
-#include "vq_class/vq_prekl1.h"
 
 #include <QDir>
 #include <QFile>
-#include <QWidget>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -51,11 +49,6 @@ QString vq_proc::tx(const QString& text)
     if (text.isNull())
         return QStringLiteral("?????");
     return text;
-}
-
-void vq_proc::preklad(QWidget* form)
-{
-    vq_prekl1(*this).preloz(form);
 }
 
 DataSession& vq_proc::session()

@@ -13,8 +13,6 @@
 #include <map>
 #include <memory>
 
-class QWidget;
-
 namespace dufo {
 
 struct AppState;
@@ -64,9 +62,6 @@ public:
     // The caption hook: the text itself ("?????" for a null text); switches exact comparison on
     // in the current data session.
     QString tx(const QString& text);
-    // Sends a window and everything inside it through the caption walker vq_prekl1 before the
-    // window is shown; null does nothing.
-    void preklad(QWidget* form);
 
     // --- messages
     // A Yes/No question; true only for Yes. No is the default unless yesDefault.

@@ -4,7 +4,7 @@
 // 3 x 46557 = 139671, the basic credit 2570 and the children's credits 1267 and 1860.
 
 #include "payroll_fixture.h"
-#include "shell/child_credit.h"
+#include "routines/child_credit.h"
 
 using namespace dufo;
 using namespace dufo::test;

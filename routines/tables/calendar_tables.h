@@ -2,7 +2,7 @@
 // The calendar routines over the service object's current data session: within the year of the
 // open period the holiday list is the one of the settings row DOD when DOD is open there.
 
-#include "monthly/calendar.h"
+#include "routines/calendar.h"
 #include "platform/value/value.h"
 
 #include <QDate>

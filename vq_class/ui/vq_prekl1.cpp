@@ -1,4 +1,4 @@
-#include "vq_class/vq_prekl1.h"
+#include "vq_class/ui/vq_prekl1.h"
 
 #include "vq_class/vq_proc.h"
 
@@ -96,6 +96,11 @@ void vq_prekl1::captions(QWidget* w)
     }
     if (qobject_cast<QTableView*>(w) || qobject_cast<QTreeView*>(w))
         columnHeaders(vq_, static_cast<QAbstractItemView*>(w));
+}
+
+void preklad(vq_proc& vq, QWidget* form)
+{
+    vq_prekl1(vq).preloz(form);
 }
 
 }  // namespace dufo

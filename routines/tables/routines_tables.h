@@ -7,7 +7,7 @@
 // window) and read as empty, as the runtime's error handler would let the program go on.
 
 #include "platform/value/decimal.h"
-#include "shell/periods.h"
+#include "routines/calendar.h"
 
 #include <QDate>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "shell/periods.h"
+#include "routines/calendar.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,6 @@ TEST(Periods, FirstDayOfAPeriod)
 {
     EXPECT_EQ(datum1(202503), d(1, 3, 2025));
     EXPECT_EQ(datum1(202412), d(1, 12, 2024));
-    EXPECT_FALSE(datum1(202513).isValid());
     EXPECT_FALSE(datum1(202500).isValid());
     EXPECT_FALSE(datum1(0).isValid());
 }
@@ -68,7 +67,6 @@ TEST(Periods, WorkingDaysOf2025AndTheirText)
         EXPECT_EQ(pocdnu(wd), r.dnum - r.dnus);
         EXPECT_EQ(pocdnu_text(wd), QString::fromUtf8(r.text));
     }
-    EXPECT_EQ(pracdnu(202513), 0);
     EXPECT_EQ(pracdnu(202500), 0);
 }
 
@@ -106,4 +104,35 @@ TEST(Periods, MonthNames)
     EXPECT_EQ(pmonth(12), QStringLiteral("Prosinec"));
     EXPECT_EQ(pmonth(0), QString());
     EXPECT_EQ(pmonth(13), QString());
+}
+
+// A thirteenth period is December in every routine.
+TEST(Periods, ThirteenthPeriodIsDecemberEverywhere)
+{
+    struct Case {
+        const char* routine;
+        qint64 thirteenth, december;
+    };
+    const Holidays company = Holidays::fromSettings(202513, kHolidays2025);
+    EmployeeDates leftOnNewYearsEve{0, true, d(1, 3, 2020), d(31, 12, 2025)};
+    const Case cases[] = {
+        {"datum1", datum1(202513).toJulianDay(), d(1, 12, 2025).toJulianDay()},
+        {"period::firstDay", period::firstDay(202513).toJulianDay(), d(1, 12, 2025).toJulianDay()},
+        {"period::lastDay", period::lastDay(202513).toJulianDay(), d(31, 12, 2025).toJulianDay()},
+        {"dny_obd", dny_obd(202513), 31},
+        {"pracdnu", pracdnu(202513), 23},
+        {"nem_pd", nem_pd(202513, {}, {}, &company), nem_pd(202512, {}, {}, &company)},
+        {"period::quarter", period::quarter(202513), 4},
+        {"podminka", podminka(leftOnNewYearsEve, datum1(202513), period::lastDay(202513)), 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.thirteenth, c.december) << c.routine;
+}
+
+TEST(Periods, EmploymentTestWithAnEmptyLastDate)
+{
+    // the empty date lies before every date: a filled start is after it
+    EXPECT_FALSE(podminka({0, false, d(1, 3, 2025), {}}, d(1, 1, 2025), QDate()));
+    EXPECT_TRUE(podminka({0, false, QDate(), {}}, d(1, 1, 2025), QDate()));
+    EXPECT_TRUE(podminka({9, false, d(1, 3, 2025), {}}, d(1, 1, 2025), QDate()));
 }

@@ -1,4 +1,5 @@
-#include "monthly/calendar.h"
+// The calendar routines: holidays, day types, day counts, working days and the employment test.
+#include "routines/calendar.h"
 
 #include <algorithm>
 #include <array>
@@ -10,26 +11,16 @@ namespace {
 constexpr std::array<int, 11> kFixedHolidays = {101, 105, 805, 507, 607, 2809, 2810, 1711, 2412, 2512, 2612};
 constexpr int kGoodFridayFrom = 2016;
 
+QString paddedNumber(int n, int width)
+{
+    return QString::number(n).rightJustified(width, QLatin1Char(' '));
+}
+
 bool isDigits(const QString& s)
 {
     return !s.isEmpty() && std::all_of(s.cbegin(), s.cend(), [](QChar c) {
         return c >= QLatin1Char('0') && c <= QLatin1Char('9');
     });
-}
-
-// First and last day of the calendar month of a period; YYYY13 is December.
-bool periodMonth(int period, QDate* first, QDate* last)
-{
-    const int month = period % 100;
-    const int year = period / 100;
-    if (period <= 0 || month < 1 || month > 13)
-        return false;
-    const QDate d(year, month == 13 ? 12 : month, 1);
-    if (!d.isValid())
-        return false;
-    *first = d;
-    *last = QDate(d.year(), d.month(), d.daysInMonth());
-    return true;
 }
 
 }  // namespace
@@ -100,16 +91,11 @@ int ptyp_dne(const QDate& d, const Holidays* company)
     return holiday ? kHolidayDay : kWorkingDay;
 }
 
-int obdobi(const QDate& d)
-{
-    return d.isValid() ? d.year() * 100 + d.month() : 0;
-}
-
 std::optional<int> obdobi(const Value& v)
 {
     if (v.type() != Value::Type::Date && v.type() != Value::Type::DateTime)
         return std::nullopt;
-    return obdobi(v.date());
+    return period::fromDate(v.date());
 }
 
 QString obdobiErrorText()
@@ -117,15 +103,7 @@ QString obdobiErrorText()
     return QStringLiteral("Chyba v použití funkce OBDOBI.");
 }
 
-int dny_obd(int period)
-{
-    QDate first, last;
-    if (!periodMonth(period, &first, &last))
-        return 0;
-    return static_cast<int>(first.daysTo(last)) + 1;
-}
-
-int countDaysOfType(const QDate& first, const QDate& last, int type, const Holidays* company)
+int pdnu(const QDate& first, const QDate& last, int type, const Holidays* company)
 {
     if (!first.isValid() || !last.isValid() || last < first)
         return 0;
@@ -141,16 +119,72 @@ int countDaysOfType(const QDate& first, const QDate& last, int type, const Holid
     return count;
 }
 
-int nem_pd(int period, const QDate& d1, const QDate& d2, const Holidays* company)
+int nem_pd(int p, const QDate& d1, const QDate& d2, const Holidays* company)
 {
-    QDate first, last;
-    if (!periodMonth(period, &first, &last))
+    QDate first = period::firstDay(p);
+    QDate last = period::lastDay(p);
+    if (!first.isValid())
         return 0;
     if (d1.isValid() && d1 > first)
         first = d1;
     if (d2.isValid() && d2 < last)
         last = d2;
-    return countDaysOfType(first, last, kWorkingDay, company);
+    return pdnu(first, last, kWorkingDay, company);
+}
+
+bool psvatek(const QDate& d, const Holidays* company)
+{
+    return ptyp_dne(d, company) == kHolidayDay;
+}
+
+int pracdnu(int p)
+{
+    const QDate first = period::firstDay(p);
+    if (!first.isValid())
+        return 0;
+    int count = 0;
+    for (QDate d = first; d.month() == first.month(); d = d.addDays(1)) {
+        if (d.dayOfWeek() <= 5)
+            ++count;
+    }
+    return count;
+}
+
+int pocdnu(const WorkingDays& wd)
+{
+    return wd.dnum - wd.dnus;
+}
+
+QString pocdnu_text(const WorkingDays& wd)
+{
+    const QString days = paddedNumber(pocdnu(wd), 3);
+    if (wd.dnus == 0)
+        return days + QStringLiteral(" pracovních dnů");
+    if (wd.dnus == 1)
+        return days + QStringLiteral(" pracovních dnů + 1 svátek");
+    return days + QStringLiteral(" pracovních dnů +") + paddedNumber(wd.dnus, 1) + QStringLiteral(" svátky");
+}
+
+bool podminka(const EmployeeDates& e, const QDate& first, const QDate& last)
+{
+    if (e.cpom == 9 && !e.cvyr)
+        return true;
+    // an empty date is the smallest: a filled start is after an empty last date
+    if (e.cdatz.isValid() && (!last.isValid() || e.cdatz > last))
+        return false;
+    if (e.cvyr && e.cdatk.isValid() && first.isValid() && e.cdatk < first)
+        return false;
+    return true;
+}
+
+QString pmonth(int month)
+{
+    static const std::array<const char*, 12> names = {
+        "Leden", "Únor", "Březen", "Duben", "Květen", "Červen",
+        "Červenec", "Srpen", "Září", "Říjen", "Listopad", "Prosinec"};
+    if (month < 1 || month > 12)
+        return {};
+    return QString::fromUtf8(names[static_cast<size_t>(month - 1)]);
 }
 
 }  // namespace dufo

@@ -1,4 +1,4 @@
-#include "shell/texts.h"
+#include "routines/texts.h"
 
 #include "platform/value/dates.h"
 

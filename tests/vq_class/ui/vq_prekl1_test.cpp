@@ -1,4 +1,4 @@
-#include "vq_class/vq_prekl1.h"
+#include "vq_class/ui/vq_prekl1.h"
 
 #include "platform/table/session.h"
 #include "vq_class/app_state.h"
@@ -127,7 +127,7 @@ TEST_F(Walker, WalksADialogAndLeavesHelpAndGridControlsAlone)
     layout->addWidget(picture);
 
     app.vq->session().settings().exact = false;
-    app.vq->preklad(&dialog);
+    preklad(*app.vq, &dialog);
 
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Přihlášení"));
     EXPECT_EQ(name->text(), QStringLiteral("Jméno:"));
@@ -154,5 +154,5 @@ TEST_F(Walker, WalksADialogAndLeavesHelpAndGridControlsAlone)
     EXPECT_FALSE(picture->pixmap().isNull());
     EXPECT_TRUE(app.vq->session().settings().exact);   // tx switched exact comparison on
 
-    app.vq->preklad(nullptr);
+    preklad(*app.vq, nullptr);
 }

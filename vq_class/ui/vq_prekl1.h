@@ -34,4 +34,8 @@ private:
     vq_proc& vq_;
 };
 
+// The service object's preklad: sends a window and everything inside it through the caption
+// walker before the window is shown; null does nothing.
+void preklad(vq_proc& vq, QWidget* form);
+
 }  // namespace dufo

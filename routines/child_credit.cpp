@@ -1,4 +1,4 @@
-#include "shell/child_credit.h"
+#include "routines/child_credit.h"
 
 namespace dufo {
 

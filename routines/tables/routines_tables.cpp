@@ -1,9 +1,9 @@
-#include "shell/routines_tables.h"
+#include "routines/tables/routines_tables.h"
 
-#include "monthly/calendar_tables.h"
+#include "routines/tables/calendar_tables.h"
 #include "platform/table/session.h"
-#include "shell/child_credit.h"
-#include "shell/texts.h"
+#include "routines/child_credit.h"
+#include "routines/texts.h"
 #include "vq_class/vq_proc.h"
 
 namespace dufo {

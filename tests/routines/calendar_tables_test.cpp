@@ -1,4 +1,4 @@
-#include "monthly/calendar_tables.h"
+#include "routines/tables/calendar_tables.h"
 
 #include "platform/codepage/codepage.h"
 #include "platform/table/session.h"

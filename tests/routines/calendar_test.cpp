@@ -1,4 +1,4 @@
-#include "monthly/calendar.h"
+#include "routines/calendar.h"
 
 #include <gtest/gtest.h>
 
@@ -118,11 +118,11 @@ TEST(DayType, CalendarOf2025ByMonth)
         const QDate first(2025, r.month, 1);
         const QDate last(2025, r.month, first.daysInMonth());
         for (const Holidays* list : {&company, static_cast<const Holidays*>(nullptr)}) {
-            EXPECT_EQ(countDaysOfType(first, last, kHolidayDay, list), r.holidays);
-            EXPECT_EQ(countDaysOfType(first, last, kWeekendDay, list), r.weekend);
-            EXPECT_EQ(countDaysOfType(first, last, kWorkingDay, list), r.working);
+            EXPECT_EQ(pdnu(first, last, kHolidayDay, list), r.holidays);
+            EXPECT_EQ(pdnu(first, last, kWeekendDay, list), r.weekend);
+            EXPECT_EQ(pdnu(first, last, kWorkingDay, list), r.working);
         }
-        EXPECT_EQ(countDaysOfType(first, last, kAnyDay), first.daysInMonth());
+        EXPECT_EQ(pdnu(first, last, kAnyDay), first.daysInMonth());
         EXPECT_EQ(nem_pd(202500 + r.month, {}, {}, &company), r.working);
     }
 }

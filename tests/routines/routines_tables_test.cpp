@@ -1,4 +1,4 @@
-#include "shell/routines_tables.h"
+#include "routines/tables/routines_tables.h"
 
 #include "platform/codepage/codepage.h"
 #include "platform/table/session.h"
