@@ -1,9 +1,9 @@
 #pragma once
-// What the payroll computation reads of the settings row DOD: the legal values of the year and
-// the roles of chosen wage components. Read in one place, from the row.
+// What the payroll computation takes of the company settings (DOD, read by CompanySettings): the
+// legal values of the year and the roles of chosen wage components.
 
-#include "payroll/field_row.h"
 #include "platform/value/decimal.h"
+#include "settings/company_settings.h"
 
 #include <QList>
 #include <QString>
@@ -21,7 +21,7 @@ struct LegalValues {
     Decimal ex_nnb;       // EX_NNB, normative housing costs
     Decimal dzv_dite1, dzv_dite2, dzv_dite3;  // DZV_DITE1..3, child credits
 
-    static LegalValues fromDod(const FieldRow& dod);
+    static LegalValues from(const CompanySettings& dod);
 };
 
 // The company roles of wage components (a number field at 0 names no component).
@@ -32,14 +32,10 @@ struct ComponentRoles {
     int dpren = 0;        // DPREN, paid obstacles
     QList<int> dnaho;     // DNAHO, other paid compensations
 
-    static ComponentRoles fromDod(const FieldRow& dod);
+    static ComponentRoles from(const CompanySettings& dod);
     bool isOtherCompensation(int n) const { return n != 0 && dnaho.contains(n); }
     // The number is one of the roles that make a 100-199 component paid absence.
     bool isPaidAbsence(int n) const;
 };
-
-// A list of component numbers ("310, 320,330"): split at commas, each part trimmed and read as a
-// whole number; empty parts and parts that are not whole numbers are left out. Never evaluated.
-QList<int> parseComponentList(const QString& text);
 
 }  // namespace dufo

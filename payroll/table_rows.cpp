@@ -92,9 +92,9 @@ bool readSettings(DataSession& session, LegalValues& dod, ComponentRoles& roles)
         return false;
     if (area->eof())
         area->goTop();
-    const FieldRow row = rowOf(*area);
-    dod = LegalValues::fromDod(row);
-    roles = ComponentRoles::fromDod(row);
+    const CompanySettings settings = CompanySettings::read(*area);
+    dod = LegalValues::from(settings);
+    roles = ComponentRoles::from(settings);
     return true;
 }
 

@@ -1,29 +1,17 @@
 #include "routines/tables/calendar_tables.h"
 
 #include "platform/table/session.h"
+#include "settings/company_settings.h"
 #include "vq_class/vq_proc.h"
 
 namespace dufo {
-
-namespace {
-
-Value fieldOf(WorkArea& area, QStringView name)
-{
-    const int f = area.fieldIndex(name);
-    if (f < 0)
-        return {};
-    return area.value(f).value_or(Value());
-}
-
-}  // namespace
 
 std::optional<Holidays> sessionHolidays(DataSession& session)
 {
     WorkArea* dod = session.area(QStringLiteral("DOD"));
     if (!dod)
         return std::nullopt;
-    const qint64 dobdz = fieldOf(*dod, u"DOBDZ").integer();
-    return Holidays::fromSettings(static_cast<int>(dobdz), fieldOf(*dod, u"DSVAT").text());
+    return CompanySettings::read(*dod).holidays();
 }
 
 int ptyp_dne(vq_proc& vq, const QDate& d)
@@ -43,7 +31,7 @@ int obdobi(vq_proc& vq, const Value& v)
     if (const std::optional<int> period = obdobi(v))
         return *period;
     vq.oznam(obdobiErrorText());
-    vq.chyba(0, obdobiErrorText(), QStringLiteral("OBDOBI"));
+    vq.chyba(0, obdobiErrorText());
     return 0;
 }
 

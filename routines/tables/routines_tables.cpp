@@ -1,6 +1,7 @@
 #include "routines/tables/routines_tables.h"
 
 #include "routines/tables/calendar_tables.h"
+#include "settings/company_settings.h"
 #include "platform/table/session.h"
 #include "routines/child_credit.h"
 #include "routines/texts.h"
@@ -130,7 +131,10 @@ bool psvatek(vq_proc& vq, const QDate& d)
 WorkingDays workingDays(vq_proc& vq)
 {
     Fields dod = Fields::ofAlias(vq, QStringLiteral("DOD"), QStringLiteral("POCDNU"));
-    return {dod.integer(u"DNUM"), dod.integer(u"DNUS")};
+    if (!dod)
+        return {};
+    const CompanySettings s = CompanySettings::read(*dod.area());
+    return {s.dnum, s.dnus};
 }
 
 int pocdnu(vq_proc& vq)
@@ -175,8 +179,8 @@ QString vypltext(vq_proc& vq, std::optional<int> pocetDnum)
     int days = 0;
     if (pocetDnum)
         days = *pocetDnum;
-    else
-        days = Fields::ofAlias(vq, QStringLiteral("DOD"), QStringLiteral("VYPLTEXT")).integer(u"DNUM");
+    else if (Fields dod = Fields::ofAlias(vq, QStringLiteral("DOD"), QStringLiteral("VYPLTEXT")))
+        days = CompanySettings::read(*dod.area()).dnum;
     return vypltext(pay, component, days);
 }
 
@@ -186,8 +190,8 @@ std::optional<Decimal> prepoc_dan_zv(vq_proc& vq, qint64 employee, int period)
     WorkArea* dodArea = openedArea(vq, QStringLiteral("DOD"));
     if (!dodArea)
         return std::nullopt;
-    Fields dod(vq, dodArea, routine);
-    const ChildCreditRates rates{dod.number(u"DZV_DITE1"), dod.number(u"DZV_DITE2"), dod.number(u"DZV_DITE3")};
+    const CompanySettings dod = CompanySettings::read(*dodArea);
+    const ChildCreditRates rates{dod.dzv_dite1, dod.dzv_dite2, dod.dzv_dite3};
 
     WorkArea* deti = openedArea(vq, QStringLiteral("DETI"));
     if (!deti)

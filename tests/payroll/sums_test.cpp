@@ -82,9 +82,8 @@ TEST(ComponentNumbers, RangesAndRoles)
 
     ComponentRoles roles;
     roles.ddov = 150;
-    roles.dnaho = parseComponentList(QStringLiteral(" 160, 161,,x1, 162 "));
+    roles.dnaho = ComponentList::parse(QStringLiteral(" 160, 161,,x1, 162 ")).numbers();
     EXPECT_EQ(roles.dnaho, (QList<int>{160, 161, 162}));
-    EXPECT_TRUE(parseComponentList(QString()).isEmpty());
     EXPECT_EQ(componentRole(150, roles), ComponentRole::Holiday);
     EXPECT_EQ(componentRole(161, roles), ComponentRole::OtherCompensation);
     EXPECT_EQ(componentRole(0, roles), ComponentRole::None);  // a role field at 0 names nothing

@@ -3,6 +3,7 @@
 
 #include "payroll/payroll_tables.h"
 #include "payroll/prac_tables.h"
+#include "payroll/table_rows.h"
 #include "payroll_fixture.h"
 
 #include "platform/table/session.h"
@@ -239,4 +240,18 @@ TEST_F(TablesFixture, MonthOfOneEmployeeThroughTheTables)
     EXPECT_GT(p.S600 - p.S900, Decimal(0));
     // N 26792, NZ 600; T 900 in thirds, the surplus 25292: the first third and the surplus
     EXPECT_EQ(p.S600 - p.S900, f.t1 + f.z);
+}
+
+// The payroll reads the settings row through the company settings: one reading of its lists.
+TEST_F(TablesFixture, SettingsRowReadAsTheCompanySettingsReadIt)
+{
+    WorkArea* dod = s->area(QStringLiteral("DOD"));
+    ASSERT_TRUE(dod->replace(u"DNAHO", Value(QStringLiteral("160, +5, -7, 1234567890,161"))));
+    LegalValues legal;
+    ComponentRoles roles;
+    ASSERT_TRUE(readSettings(*s, legal, roles));
+    EXPECT_EQ(roles.dnaho, (QList<int>{160, 161}));
+    EXPECT_EQ(roles.dnaho, CompanySettings::read(*dod).dnaho.numbers());
+    EXPECT_EQ(legal.dobdz, 202503);
+    EXPECT_EQ(roles.ddov, 150);
 }
