@@ -2,6 +2,7 @@
 
 #include "payroll/money.h"
 #include "payroll/rates.h"
+#include "platform/value/dates.h"
 
 namespace dufo {
 
@@ -36,8 +37,8 @@ bool prac::nacti(const PracRecord& stored)
 void prac::afterLoad()
 {
     cobdz = env_.obdobi;
-    dat1 = periodFirstDay(env_.obdobi);
-    dat2 = periodLastDay(env_.obdobi);
+    dat1 = period::firstDay(env_.obdobi);
+    dat2 = period::lastDay(env_.obdobi);
     dny_mes = dat2.isValid() ? dat2.day() : 0;
 
     vyp_d = !(ccish > 0 && czdan != 0);

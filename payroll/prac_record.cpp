@@ -144,16 +144,6 @@ const QList<QString>& pracVCopiedColumns()
     return columns;
 }
 
-QDate periodFirstDay(int p)
-{
-    return period::firstDay(p);
-}
-
-QDate periodLastDay(int p)
-{
-    return period::lastDay(p);
-}
-
 WorkingRowBuilder::WorkingRowBuilder(const FieldRow& layout) : layout_(layout)
 {
     ccis_ = layout.index(u"CCIS");
@@ -174,8 +164,8 @@ PracRecord WorkingRowBuilder::build(const FieldRow& employee, int p, bool inEmpl
     PracRecord r;
     r.ccis = ccis_ >= 0 ? employee.at(ccis_).number() : Decimal();
     r.cobdz = p;
-    r.dat1 = periodFirstDay(p);
-    r.dat2 = periodLastDay(p);
+    r.dat1 = period::firstDay(p);
+    r.dat2 = period::lastDay(p);
     const std::span<const PracColumn> all = pracColumns();
     for (const auto& [from, to] : columns_)
         all[static_cast<std::size_t>(to)].set(r, employee.at(from));
@@ -188,8 +178,8 @@ PracRecord workingRowFromEmployee(const FieldRow& employee, int p, bool inEmploy
     PracRecord r;
     r.ccis = employee.num(u"CCIS");
     r.cobdz = p;
-    r.dat1 = periodFirstDay(p);
-    r.dat2 = periodLastDay(p);
+    r.dat1 = period::firstDay(p);
+    r.dat2 = period::lastDay(p);
     for (const QString& column : pracVCopiedColumns()) {
         const int i = employee.index(column);
         if (i >= 0)

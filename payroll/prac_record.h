@@ -107,8 +107,4 @@ private:
     std::vector<std::pair<int, int>> columns_;  // employee field, working column
 };
 
-// First and last day of a period for the computation; a period YYYY13 counts as December.
-QDate periodFirstDay(int period);
-QDate periodLastDay(int period);
-
 }  // namespace dufo
