@@ -43,7 +43,7 @@ int obdobi(vq_proc& vq, const Value& v)
     if (const std::optional<int> period = obdobi(v))
         return *period;
     vq.oznam(obdobiErrorText());
-    vq.chyba(0, obdobiErrorText(), QStringLiteral("OBDOBI"));
+    vq.chyba(0, obdobiErrorText());
     return 0;
 }
 

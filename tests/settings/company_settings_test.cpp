@@ -275,3 +275,23 @@ TEST_F(CompanyFolder, DenominationsAndTheCashBreakdown)
     EXPECT_EQ(counts, (QList<qint64>{5000, 1, 2000, 1, 1000, 1, 500, 1, 200, 1, 50, 1, 10, 1, 5, 1, 2, 1, 1, 1}));
     EXPECT_TRUE(filled.breakdown(Decimal(-5)).isEmpty());
 }
+
+// The yearly program fills the defaults only into a table without a row: a row whose
+// denominations are all 0 is the company's own choice and stays.
+TEST_F(CompanyFolder, YearlyCleanupFillsDefaultsOnlyWithoutARow)
+{
+    makeTable("DATA/dodm.dbf", dictionaryFields("DODM"));
+    const auto none = readDenominations(*app.vq);
+    ASSERT_TRUE(none);
+    EXPECT_FALSE(none->hasRow);
+    EXPECT_EQ(none->yearlyCleanup().slot[0], Decimal(5000));
+
+    appendRow("DODM", {});
+    app.vq->session().area(QStringLiteral("DODM"))->goTop();
+    const auto zeros = readDenominations(*app.vq);
+    ASSERT_TRUE(zeros);
+    EXPECT_TRUE(zeros->hasRow);
+    const Denominations kept = zeros->yearlyCleanup();
+    EXPECT_TRUE(kept.isEmpty());
+    EXPECT_TRUE(kept.breakdown(Decimal(100)).isEmpty());
+}
