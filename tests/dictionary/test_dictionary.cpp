@@ -94,7 +94,7 @@ TEST(Dictionary, LookupIsCaseInsensitiveAndUnknownKeysAreBare)
 TEST(Dictionary, VersionKeys)
 {
     EXPECT_EQ(soubory_verze(u"VERZE_STRUKTUR"), 88);
-    EXPECT_EQ(soubory_verze(u"verze_struktur"), 87);
+    EXPECT_EQ(soubory_verze(u"verze_struktur"), 88);
     EXPECT_EQ(soubory_verze(u"VERZE_NASTAVENI"), 1);
     EXPECT_EQ(soubory_verze(u"PRAC"), 0);
     EXPECT_EQ(soubory_verze(u""), 0);
