@@ -72,6 +72,10 @@ TEST_F(RepairTable, DifferingTableIsRecreatedKeepingItsRowsByName)
     EXPECT_TRUE(dialogs.waitTexts().contains(QStringLiteral(" Opravuji soubor ") + app.ccfcis + QStringLiteral("PRAC")));
     EXPECT_TRUE(dialogs.messages().isEmpty());
 
+    // The widened employee number takes ten digits.
+    ASSERT_TRUE(t->replace(1, {{t->fieldIndex(u"CCIS"), Value(Decimal(1000000))}})) << t->lastError().toStdString();
+    EXPECT_EQ(valueOf(*t, 1, "CCIS"), Value(Decimal(1000000)));
+
     // Now equal to the dictionary: left alone.
     t.reset();
     EXPECT_EQ(oprstruResult(vq(), QStringLiteral("PRAC")), RepairResult::Unchanged);
