@@ -221,7 +221,7 @@ constexpr Row DOD[] = {
     {"DTEXT_M",     'C',  80, 0, ""},
     {"DPREDMET_E",  'C',  80, 0, ""},
     {"DTEXT_E",     'C',  80, 0, ""},
-    {"HESLO_PDF",   'C',  20, 0, "Heslo pro export PDF"},
+    {"HESLO_PDF",   'C',  84, 0, "Heslo pro export PDF"},
     {"HESLO_ANO",   'L',   1, 0, ""},
     {"BEN_ANO",     'L',   1, 0, ""},
     {"ZAR_ANO",     'L',   1, 0, ""},
@@ -251,7 +251,7 @@ constexpr Row DOD[] = {
     {"A_ZARUCENA",  'L',   1, 0, "Kontrlola na zarucenou mzdu"},
     {"DFTP_S",      'C',  20, 0, "server ftp"},
     {"DFTP_U",      'C',  20, 0, "uzivatel ftp"},
-    {"DFTP_H",      'C',  20, 0, "heslo ftp"},
+    {"DFTP_H",      'C',  84, 0, "heslo ftp"},
     {"DFTP_TOLBEN", 'L',   1, 0, "dochazka tolben"},
 };
 

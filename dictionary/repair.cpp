@@ -4,8 +4,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "dictionary/repair_data.h"
 #include "dictionary/repair_rows.h"
+#include "platform/table/filelock.h"
 #include "platform/table/paths.h"
 #include "platform/table/session.h"
 #include "platform/table/table.h"
@@ -23,10 +27,53 @@ constexpr int kCannotWrite = 1105;
 // Where the log says a failure happened.
 const QString kProgram = QStringLiteral("OPRSTRU");
 
-void waitText(vq_proc& vq, const QString& text)
+std::function<void(const QString&)>& replaceHook()
 {
-    if (ui::Dialogs* d = vq.app().dialogs)
-        d->wait(text);
+    static std::function<void(const QString&)> hook;
+    return hook;
+}
+
+// A write lock on the lock bytes of every row and of the header of a table, on a descriptor of
+// its own: while it is held no other open can write, add or delete a row (another open may
+// still read). It does not conflict with this process's exclusive open or with the replacement
+// of the table, which lock the open byte.
+class RowFence {
+public:
+    explicit RowFence(const QString& tableFile)
+    {
+        fd_ = ::open(QFile::encodeName(tableFile).constData(), O_RDWR | O_CLOEXEC);
+        if (fd_ >= 0 && !ofdLock(fd_, dbflock::kTableStart, dbflock::kTableLength, LockKind::Write, LockOptions{1, 0}))
+            release();
+    }
+    ~RowFence() { release(); }
+    RowFence(const RowFence&) = delete;
+    RowFence& operator=(const RowFence&) = delete;
+    bool held() const { return fd_ >= 0; }
+    void release()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+    }
+
+private:
+    int fd_ = -1;
+};
+
+// The held table takes the new structure itself when it is in the visual format and every
+// value converts as it is (what appendByName's whole-row copy does too). False leaves the table
+// as it was.
+bool alterHeld(Table& t, const QList<FieldDef>& fields)
+{
+    const std::uint8_t v = t.file().version();
+    if (v != 0x30 && v != 0x31 && v != 0x32)
+        return false;
+    if (replaceHook())
+        replaceHook()(t.path());
+    if (t.alterStructure(fields))
+        return true;
+    // The file may have changed and only the tags failed to follow: the reindex makes them anew.
+    return t.fields() == fields;
 }
 
 FolderSet foldersOf(const AppState& app)
@@ -141,7 +188,7 @@ bool reindexLookedUp(vq_proc& vq, bool* failed)
         vq.chyba(kCannotWrite, text, kProgram + QStringLiteral("/") + alias);
     };
 
-    waitText(vq, QStringLiteral("Čistím soubor ") + alias);
+    vq.wait(QStringLiteral("Čistím soubor ") + alias);
     // The old tags go before the pack, so that the pack does not rebuild what is dropped next.
     for (const TagDef& tag : t.tags())
         t.dropTag(tag.name);
@@ -150,7 +197,7 @@ bool reindexLookedUp(vq_proc& vq, bool* failed)
 
     // No entry names a single-index expression (f_index0); the stand-alone index of the old
     // runtime has no place in this engine.
-    waitText(vq, QStringLiteral("Ruším staré indexy"));
+    vq.wait(QStringLiteral("Ruším staré indexy"));
     for (int slot = 1; slot <= 10; ++slot) {
         const QString text = vq.f_index[slot];
         if (text.isEmpty())
@@ -164,17 +211,17 @@ bool reindexLookedUp(vq_proc& vq, bool* failed)
         def.unique = spec->candidate;
         if (!t.createTag(def)) {
             if (t.errorKind() == TableError::BadExpression || t.errorKind() == TableError::BadField) {
-                waitText(vq, QStringLiteral("Soubor ") + alias + QStringLiteral(" - neexistující složka indexu ")
-                                 + spec->expression);
+                vq.wait(QStringLiteral("Soubor ") + alias + QStringLiteral(" - neexistující složka indexu ")
+                        + spec->expression);
                 continue;
             }
             fail(t.lastError());
             continue;
         }
-        waitText(vq, QStringLiteral("Indexuji ") + alias + QStringLiteral(" podle ") + spec->expression
-                         + QStringLiteral(" do souboru ") + vq.f_path);
+        vq.wait(QStringLiteral("Indexuji ") + alias + QStringLiteral(" podle ") + spec->expression
+                + QStringLiteral(" do souboru ") + vq.f_path);
     }
-    waitText(vq, QString());
+    vq.wait(QString());
     return true;
 }
 
@@ -205,6 +252,11 @@ QString makeScratchCopy(AppState& app, Table& t)
 }
 
 }  // namespace
+
+void setRepairReplaceHook(std::function<void(const QString& tableFile)> hook)
+{
+    replaceHook() = std::move(hook);
+}
 
 bool isFailure(RepairResult r)
 {
@@ -291,7 +343,7 @@ RepairResult oprstruResult(vq_proc& vq, const QString& key)
         return failed ? RepairResult::Failed : RepairResult::Reindexed;
     }
 
-    waitText(vq, QStringLiteral("Provádím kontrolu struktury tabulky ") + entry.key);
+    vq.wait(QStringLiteral("Provádím kontrolu struktury tabulky ") + entry.key);
     const QList<FieldDef> newFields = fieldDefs(entry.fields);
     const std::optional<QString> file = existingTable(app, path);
     RepairResult result = RepairResult::Created;
@@ -299,28 +351,33 @@ RepairResult oprstruResult(vq_proc& vq, const QString& key)
     if (file) {
         WorkArea* area = openExclusive(vq, alias, path);
         if (!area) {
-            waitText(vq, QString());
+            vq.wait(QString());
             return RepairResult::Skipped;
         }
         if (!differs(area->table().fields(), entry.fields)) {
             closeArea(vq, alias);
-            waitText(vq, QString());
+            vq.wait(QString());
             return RepairResult::Unchanged;
         }
 
-        // The rows go to the scratch copy packed; the old tags are not rebuilt, since the
-        // re-created table drops them anyway.
+        // The rows go to the scratch copy packed; the old tags go first, since the re-created
+        // table drops them anyway.
         Table& t = area->table();
-        waitText(vq, QStringLiteral("Čistím soubor ") + alias);
+        vq.wait(QStringLiteral("Čistím soubor ") + alias);
+        for (const TagDef& tag : t.tags())
+            t.dropTag(tag.name);
         bool packFailed = !t.pack();
         if (packFailed)
             vq.chyba(kCannotWrite, t.lastError(), kProgram + QStringLiteral("/") + alias);
 
-        waitText(vq, QStringLiteral(" Opravuji soubor ") + path);
-        // The original stays whole until the re-created table is complete: the rows go to the
-        // scratch copy, from it into a second scratch table of the new structure, and that one
-        // replaces the original in one staged step (a crash before it leaves the original as it
-        // was, after it the new table).
+        vq.wait(QStringLiteral(" Opravuji soubor ") + path);
+        // The original stays whole until the re-created table is complete, and held until it
+        // is in place: no other workstation writes into it meanwhile. The scratch copy keeps the
+        // rows aside first. Where the engine can carry every value over (fields widened, added or
+        // dropped), the held table changes its structure itself, in one staged step. Otherwise
+        // the rows go from the scratch copy into a second scratch table of the new structure,
+        // value by value, and that one replaces the original in one staged step; between the
+        // close of the exclusive open and that step a lock on the rows keeps writers out.
         const QString scratch = packFailed ? QString() : makeScratchCopy(app, t);
         const QString tableFile = t.path();
 
@@ -331,7 +388,10 @@ RepairResult oprstruResult(vq_proc& vq, const QString& key)
             mode.readOnly = true;
             copy = DbfFile::open(scratch, mode);
         }
-        if (copy) {
+        if (copy && alterHeld(t, newFields)) {
+            closeArea(vq, alias);
+            result = RepairResult::Repaired;
+        } else if (copy) {
             QString why;
             const QString rebuilt = scratchPath(app);
             CreateOptions co;
@@ -346,15 +406,21 @@ RepairResult oprstruResult(vq_proc& vq, const QString& key)
                     why = fresh->lastError();
                 }
             }
+            RowFence fence(tableFile);
             closeArea(vq, alias);
             bool replaced = false;
-            if (fresh && moved) {
+            if (fresh && moved && fence.held()) {
+                if (replaceHook())
+                    replaceHook()(tableFile);
                 CopyOptions over;
                 over.replace = true;
                 replaced = fresh->copyTo(tableFile, over);
                 if (!replaced)
                     why = fresh->lastError();
+            } else if (fresh && moved) {
+                why = QStringLiteral("%1: the rows cannot be held").arg(tableFile);
             }
+            fence.release();
             fresh.reset();
             if (!rebuilt.isEmpty())
                 removeScratch(rebuilt);
@@ -370,16 +436,16 @@ RepairResult oprstruResult(vq_proc& vq, const QString& key)
                 vq.oznam(QStringLiteral("Nenašel jsem popis struktury souboru ") + path);
                 result = RepairResult::NotRepaired;
             }
-            copy.reset();
         } else {
             closeArea(vq, alias);
             vq.oznam(QStringLiteral("Nemohu opravit strukturu souboru ") + path);
             result = RepairResult::NotRepaired;
         }
+        copy.reset();
         if (!scratch.isEmpty())
             removeScratch(scratch);
     } else {
-        waitText(vq, QStringLiteral(" Vytvářím soubor ") + path);
+        vq.wait(QStringLiteral(" Vytvářím soubor ") + path);
         const std::optional<QString> target = tableForCreate(app, path);
         QString why = QStringLiteral("%1: the folder does not exist").arg(path);
         std::unique_ptr<Table> fresh;
@@ -391,7 +457,7 @@ RepairResult oprstruResult(vq_proc& vq, const QString& key)
         }
         if (!fresh) {
             vq.chyba(kCannotCreate, why, kProgram + QStringLiteral("/") + alias);
-            waitText(vq, QString());
+            vq.wait(QString());
             return RepairResult::Failed;
         }
         fresh->close();
@@ -401,7 +467,7 @@ RepairResult oprstruResult(vq_proc& vq, const QString& key)
     if (!reindexLookedUp(vq, &failed))
         failed = true;
     closeArea(vq, alias);
-    waitText(vq, QString());
+    vq.wait(QString());
     if (failed && result != RepairResult::NotRepaired)
         result = RepairResult::Failed;
     return result;

@@ -97,6 +97,10 @@ RepairReport vseoprav(vq_proc& vq, bool reindex, int lnoprava_struktur, const Re
 RepairReport opravas(AppState& app, int kind = COMPANY_TABLES, const RepairShell& shell = {});
 RepairReport opravai(AppState& app, const RepairShell& shell = {});
 
+// Called with the table file right before a re-created table replaces it (tests look at the
+// table in that moment); empty for none.
+void setRepairReplaceHook(std::function<void(const QString& tableFile)> hook);
+
 // The work folder (PRAC under the start folder), created when missing; empty when it cannot be had.
 QString repairWorkFolder(const AppState& app);
 

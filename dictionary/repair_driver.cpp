@@ -18,20 +18,9 @@ namespace {
 
 const QString kAsk = QStringLiteral("#S datovými soubory nesmí nikdo pracovat.");
 
-void waitText(vq_proc& vq, const QString& text)
-{
-    if (ui::Dialogs* d = vq.app().dialogs)
-        d->wait(text);
-}
-
-ui::Answer show(AppState& app, const ui::MessageBox& box)
-{
-    return app.dialogs ? app.dialogs->message(box) : box.defaultAnswer;
-}
-
 void inform(AppState& app, const QString& text)
 {
-    show(app, {text, app.msgcap, ui::Icon::Information, ui::Buttons::Ok, ui::Answer::Ok});
+    app.vq->zprava({text, app.msgcap, ui::Icon::Information, ui::Buttons::Ok, ui::Answer::Ok});
 }
 
 Value toValue(const QVariant& v)
@@ -238,7 +227,7 @@ RepairReport oprsoub(vq_proc& vq, int lnoprava_struktur, const RepairShell& shel
         if (key == companyVersionStamp().key)
             stampDod(vq);
     }
-    waitText(vq, QString());
+    vq.wait(QString());
     vq.session().closeAll();
     refreshPracTexts(vq);
     vq.session().closeAll();
@@ -275,7 +264,7 @@ RepairReport opravas(AppState& app, int kind, const RepairShell& shell)
                                             "Přejete si pokračovat v opravě struktur (máte vytvořené zálohy)?"),
                              QStringLiteral(" P O Z O R oprava struktur"), ui::Icon::Exclamation,
                              ui::Buttons::YesNo, ui::Answer::No};
-    if (show(app, ask) != ui::Answer::Yes) {
+    if (vq.zprava(ask) != ui::Answer::Yes) {
         setToolbar(shell, true);
         return report;
     }

@@ -13,7 +13,7 @@
 namespace dufo {
 
 // Structure version of the company tables (kept in VER_STRU of DOD).
-inline constexpr int VERZE_STRUKTUR = 87;
+inline constexpr int VERZE_STRUKTUR = 88;
 // Structure version of the settings tables (kept in STRU_NAST of PRG_NAST).
 inline constexpr int VERZE_NASTAVENI = 1;
 
@@ -70,7 +70,7 @@ TableEntry souboryEntry(QStringView key);
 // The 36 table keys, in the dictionary's order.
 QStringList tableKeys();
 
-// "VERZE_STRUKTUR" gives 87, "VERZE_NASTAVENI" gives 1 (case-insensitive);
+// "VERZE_STRUKTUR" gives 88, "VERZE_NASTAVENI" gives 1 (case-insensitive);
 // any other text gives 0.
 int soubory_verze(QStringView versionKey);
 

@@ -95,7 +95,7 @@ bool vypprum(AppState& app, DataSession& session, int period)
     const std::vector<QuarterAverage> result =
         dufo::vypprum(period, employees, storedRows(session, from, to), averageRules(session));
 
-    QList<FieldDef> fields = numbers({{"CCIS", 6, 0}, {"CHODD", 6, 2}, {"CELKDNY", 5, 1}, {"NEMD1", 5, 1},
+    QList<FieldDef> fields = numbers({{"CCIS", 10, 0}, {"CHODD", 6, 2}, {"CELKDNY", 5, 1}, {"NEMD1", 5, 1},
                                       {"NEMD2", 5, 1}, {"NEMD3", 5, 1}, {"KCN1", 12, 2}, {"KCN2", 12, 2},
                                       {"KCN3", 12, 2}, {"HOD1", 7, 2}, {"HOD2", 7, 2}, {"HOD3", 7, 2},
                                       {"KCH1", 12, 2}, {"KCH2", 12, 2}, {"KCH3", 12, 2}, {"CPRUH", 7, 2},

@@ -311,6 +311,11 @@ void readRow(RowReader& r, CompanySettings& s)
 
 }  // namespace
 
+std::optional<QString> CompanySettings::secret(CompanySecret which, const AppState& app) const
+{
+    return revealSecret(app, which == CompanySecret::PdfPassword ? heslo_pdf : dftp_h);
+}
+
 QString CompanySettings::fullName() const
 {
     const QString second = dna2.trimmed();
@@ -355,7 +360,10 @@ std::optional<CompanySettings> readCompanySettings(vq_proc& vq)
 {
     if (!openKeepingSelection(vq, QStringLiteral("DOD")))
         return std::nullopt;
-    return CompanySettings::read(*vq.session().area(QStringLiteral("DOD")));
+    WorkArea& dod = *vq.session().area(QStringLiteral("DOD"));
+    CompanySettings s = CompanySettings::read(dod);
+    protectPlainSecrets(vq.app(), dod);
+    return s;
 }
 
 std::optional<Denominations> readDenominations(vq_proc& vq)

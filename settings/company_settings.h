@@ -11,6 +11,7 @@
 #include "routines/calendar.h"
 #include "platform/value/decimal.h"
 #include "settings/lists.h"
+#include "settings/secrets.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -118,8 +119,8 @@ struct CompanySettings {
     bool dzalcas = false;        // date and time appended to the backup name
     bool emlp_hned = false, emlp_outl = false;
     QString dpredmet_m, dtext_m, dpredmet_e, dtext_e;
-    QString heslo_pdf;           // as stored
-    QString dftp_s, dftp_u, dftp_h;  // password as stored
+    QString heslo_pdf;           // as stored (protected): read it through secret()
+    QString dftp_s, dftp_u, dftp_h;  // DFTP_H as stored (protected): read it through secret()
     bool dftp_tolben = false;    // stored as DFTP_TOLBE
     bool el_tp = false;
     Decimal el_hpoz, el_vpoz;
@@ -136,6 +137,11 @@ struct CompanySettings {
     static CompanySettings read(WorkArea& dod);
     // The stored field names read, in reading order.
     static QStringList fieldNames();
+
+    // The plain text of HESLO_PDF or DFTP_H, stored protected or, by an older program, plain
+    // (settings/secrets.h); nullopt when it cannot be opened in this installation. Never shown
+    // or logged.
+    std::optional<QString> secret(CompanySecret which, const AppState& app) const;
 
     // DNA1 trimmed: the global firma.
     QString firma() const { return dna1.trimmed(); }
@@ -172,8 +178,9 @@ struct CompanySettings {
 };
 
 // DOD of the service object's current data session: opened through use ("DOD", found along the
-// search path) when the alias is not open there, then its current row read. The work area that
-// was selected stays selected. nullopt when the table could not be opened (use has reported it).
+// search path) when the alias is not open there, then its current row read; secrets still stored
+// plain are written back protected. The work area that was selected stays selected. nullopt when
+// the table could not be opened (use has reported it).
 std::optional<CompanySettings> readCompanySettings(vq_proc& vq);
 // DODM the same way.
 std::optional<Denominations> readDenominations(vq_proc& vq);

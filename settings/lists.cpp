@@ -41,6 +41,9 @@ ComponentList ComponentList::parse(const QString& text)
 Denominations Denominations::read(WorkArea& dodm)
 {
     Denominations d;
+    d.hasRow = !dodm.eof();
+    if (!d.hasRow)
+        return d;
     for (int i = 0; i < kSlots; ++i) {
         const QString name = QStringLiteral("DMINC%1").arg(i + 1, 2, 10, QLatin1Char('0'));
         const int f = dodm.fieldIndex(name);
@@ -58,6 +61,7 @@ Denominations Denominations::defaults()
     Denominations d;
     for (int i = 0; i < kSlots; ++i)
         d.slot[static_cast<size_t>(i)] = Decimal(values[i]);
+    d.hasRow = true;
     return d;
 }
 
@@ -68,7 +72,7 @@ bool Denominations::isEmpty() const
 
 Denominations Denominations::yearlyCleanup() const
 {
-    if (isEmpty())
+    if (!hasRow)
         return defaults();
     Denominations d = *this;
     for (Decimal& v : d.slot) {

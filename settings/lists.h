@@ -34,6 +34,8 @@ private:
 struct Denominations {
     static constexpr int kSlots = 15;
     std::array<Decimal, kSlots> slot{};
+    // Whether the values come from a row of the table (a row of zeros is a row).
+    bool hasRow = false;
 
     // The current row of a DODM work area; a missing field or no row reads as 0.
     static Denominations read(WorkArea& dodm);
@@ -41,8 +43,8 @@ struct Denominations {
     static Denominations defaults();
 
     bool isEmpty() const;
-    // What the yearly program leaves: the defaults for an empty list, otherwise every slot that
-    // is not a whole number cleared to 0.
+    // What the yearly program leaves: the defaults when there is no row, otherwise every slot
+    // that is not a whole number cleared to 0.
     Denominations yearlyCleanup() const;
 
     struct Taken {

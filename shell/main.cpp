@@ -1,4 +1,5 @@
 #include "shell/installation.h"
+#include "vq_class/app_state.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,6 +28,11 @@ int main(int argc, char** argv)
         QMessageBox::critical(nullptr, QStringLiteral("VQ-Dufo"), error);
         return 1;
     }
+
+    dufo::AppState state;
+    state.startFolder = inst.startFolder;
+    // Ending the program from the error window ends the event loop.
+    state.quit = [] { QCoreApplication::exit(0); };
 
     QMainWindow win;
     win.setWindowTitle(QStringLiteral("VQ-Dufo"));

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 namespace dufo {
@@ -56,8 +57,10 @@ struct AppState {
     bool nast_eml_chyby = false;
     QString nast_eml_program = QStringLiteral("DUFO");
 
-    // Set when the user ended the program from the error window.
+    // Set when the user ended the program from the error window; quit (when set, by the
+    // program's main) then ends the event loop.
     bool quitRequested = false;
+    std::function<void()> quit;
 };
 
 }  // namespace dufo

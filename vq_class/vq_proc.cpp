@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <limits>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -61,13 +63,20 @@ DataSession& vq_proc::session()
 
 bool vq_proc::nastavds(const Value& number)
 {
+    const QString caption = QStringLiteral("Chyba v metodě: vq_proc.nastavds");
     if (!number.isNumeric()) {
-        dialogs().message({QStringLiteral("Číslo datové seance musí být numerická hodnota"),
-                           QStringLiteral("Chyba v metodě: vq_proc.nastavds"), ui::Icon::Stop,
-                           ui::Buttons::Ok, ui::Answer::Ok});
+        dialogs().message({QStringLiteral("Číslo datové seance musí být numerická hodnota"), caption,
+                           ui::Icon::Stop, ui::Buttons::Ok, ui::Answer::Ok});
         return false;
     }
-    datses = number.number().toInt();
+    const Decimal n = number.number();
+    const bool whole = n == n.trunc() && n >= Decimal(1) && n <= Decimal(std::numeric_limits<int>::max());
+    if (!whole || !app_.sessions->session(int(n.toInt64()))) {
+        dialogs().message({QStringLiteral("Datová seance číslo %1 neexistuje").arg(n.toString()), caption,
+                           ui::Icon::Stop, ui::Buttons::Ok, ui::Answer::Ok});
+        return false;
+    }
+    datses = int(n.toInt64());
     return true;
 }
 
@@ -189,19 +198,6 @@ void vq_proc::wait(const QString& text, int ms)
         dialogs().wait(text);
 }
 
-void vq_proc::registerSecret(const QString& secret)
-{
-    if (!secret.isEmpty() && !secrets_.contains(secret))
-        secrets_ << secret;
-}
-
-QString vq_proc::maskSecrets(QString text) const
-{
-    for (const QString& s : secrets_)
-        text.replace(s, QStringLiteral("*****"));
-    return text;
-}
-
 void vq_proc::appendLogText(const QString& entry)
 {
     if (app_.startFolder.isEmpty())
@@ -271,8 +267,8 @@ void vq_proc::chyba(int number, const QString& text, const QString& program, boo
 {
     if (number == kTriggerFailed)
         return;
-    const QString t = maskSecrets(text.isNull() ? kNotGiven : text);
-    const QString p = maskSecrets(program.isNull() ? kNotGiven : program);
+    const QString t = text.isNull() ? kNotGiven : text;
+    const QString p = program.isNull() ? kNotGiven : program;
     const QDateTime at = clock_();
     appendLogText(logEventEntry(at, number, t, p));
     appendLogRow(at, number, t, p);
@@ -283,6 +279,11 @@ void vq_proc::chyba(int number, const QString& text, const QString& program, boo
     if (choice == ui::ErrorChoice::Quit) {
         appendLogText(logStamp(clock_()) + QStringLiteral("PROGRAM UKONČEN"));
         app_.quitRequested = true;
+        for (int id : app_.sessions->ids())
+            if (DataSession* s = app_.sessions->session(id))
+                s->closeAll();
+        if (app_.quit)
+            app_.quit();
     } else {
         appendLogText(logStamp(clock_()) + QStringLiteral("POKRAČOVÁNÍ V PROGRAMU"));
     }

@@ -47,8 +47,8 @@ public:
     // is open afterwards.
     bool use(const QString& alias, const QString& file, bool index = false, bool exclusive = false,
              bool noupdate = false, bool again = false);
-    // A number makes it the data session of the object's table operations; anything else is
-    // refused with a message.
+    // A number that names an existing data session makes it the session of the object's table
+    // operations; anything else is refused with a message and datses keeps its value.
     bool nastavds(const Value& number);
     int vratds() const { return datses; }
     // The session datses (session 1 when that number does not exist).
@@ -77,13 +77,10 @@ public:
     // --- the error and audit log
     // Appends the event entry to "chyby.!!!" in the start folder and a row to chyby.dbf when that
     // table is found; with show, the error window follows and its answer is logged. Number 1539 is
-    // ignored. A null text or program is logged as "Hlášení nepředáno". Registered secrets are
-    // masked in every text that is logged or shown.
+    // ignored. A null text or program is logged as "Hlášení nepředáno". Texts are logged as
+    // given: a caller never puts a secret (a password field's value) into them.
     void chyba(int number, const QString& text = QString(), const QString& program = QString(),
                bool show = false);
-    // A value that must never reach the log (passwords); empty values are ignored.
-    void registerSecret(const QString& secret);
-    QString maskSecrets(QString text) const;
 
     // The clock of the log (tests set it).
     void setClock(std::function<QDateTime()> clock) { clock_ = std::move(clock); }
@@ -97,7 +94,6 @@ private:
     void appendLogRow(const QDateTime& at, int number, const QString& text, const QString& program);
 
     AppState& app_;
-    QStringList secrets_;
     std::function<QDateTime()> clock_;
 };
 

@@ -72,6 +72,10 @@ TEST_F(RepairTable, DifferingTableIsRecreatedKeepingItsRowsByName)
     EXPECT_TRUE(dialogs.waitTexts().contains(QStringLiteral(" Opravuji soubor ") + app.ccfcis + QStringLiteral("PRAC")));
     EXPECT_TRUE(dialogs.messages().isEmpty());
 
+    // The widened employee number takes ten digits.
+    ASSERT_TRUE(t->replace(1, {{t->fieldIndex(u"CCIS"), Value(Decimal(1000000))}})) << t->lastError().toStdString();
+    EXPECT_EQ(valueOf(*t, 1, "CCIS"), Value(Decimal(1000000)));
+
     // Now equal to the dictionary: left alone.
     t.reset();
     EXPECT_EQ(oprstruResult(vq(), QStringLiteral("PRAC")), RepairResult::Unchanged);
@@ -232,4 +236,50 @@ TEST_F(RepairTable, KilledRepairNeverLosesRows)
         for (std::uint32_t r : {1u, 1500u, std::uint32_t(kRows)})
             EXPECT_EQ(t->value(r, snaz)->text().trimmed(), QStringLiteral("S%1").arg(r)) << "round " << round;
     }
+}
+
+// In the moment the re-created table takes the place of the old one, another workstation cannot
+// write into the old file (a row it added there would be gone with it), whichever way the table
+// is re-created: changing its structure itself (STR: a text widened) or from the rows converted
+// value by value (POJ: a text number becomes a number).
+TEST_F(RepairTable, NoOtherWorkstationWritesWhileTheTableIsReplaced)
+{
+    struct Case {
+        const char* key;
+        QList<FieldDef> older;
+        QMap<QString, Value> row;
+    };
+    const Case cases[] = {
+        {"STR", {{QStringLiteral("SCIS"), 'N', 3, 0}, {QStringLiteral("SNAZ"), 'C', 10, 0}},
+         {{"SCIS", Decimal(7)}, {"SNAZ", QStringLiteral("Dílna")}}},
+        {"POJ", {{QStringLiteral("JCIS"), 'C', 4, 0}, {QStringLiteral("JNAZ"), 'C', 20, 0}},
+         {{"JCIS", QStringLiteral(" 11")}, {"JNAZ", QStringLiteral("VZP")}}},
+    };
+    for (const Case& c : cases) {
+        const QString key = QString::fromLatin1(c.key);
+        makeCompanyTable(key, c.older, {c.row});
+        int moments = 0;
+        bool written = false;
+        setRepairReplaceHook([&](const QString& file) {
+            ++moments;  // POJ: the held table's own change is tried first and refused
+            const pid_t child = fork();
+            if (child == 0) {
+                auto t = DbfFile::open(file);
+                _exit(t && t->append({}) ? 1 : 0);
+            }
+            int status = 0;
+            waitpid(child, &status, 0);
+            written = !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+        });
+        EXPECT_EQ(oprstruResult(vq(), key), RepairResult::Repaired) << c.key;
+        setRepairReplaceHook({});
+        EXPECT_GE(moments, 1) << c.key;
+        EXPECT_FALSE(written) << c.key;
+
+        auto t = openCompany(key);
+        ASSERT_TRUE(t);
+        EXPECT_EQ(t->fields(), dictionaryFields(c.key));
+        EXPECT_EQ(t->recordCount(), 1u) << c.key;
+    }
+    EXPECT_TRUE(scratchFiles().isEmpty());
 }

@@ -93,8 +93,8 @@ TEST(Dictionary, LookupIsCaseInsensitiveAndUnknownKeysAreBare)
 
 TEST(Dictionary, VersionKeys)
 {
-    EXPECT_EQ(soubory_verze(u"VERZE_STRUKTUR"), 87);
-    EXPECT_EQ(soubory_verze(u"verze_struktur"), 87);
+    EXPECT_EQ(soubory_verze(u"VERZE_STRUKTUR"), 88);
+    EXPECT_EQ(soubory_verze(u"verze_struktur"), 88);
     EXPECT_EQ(soubory_verze(u"VERZE_NASTAVENI"), 1);
     EXPECT_EQ(soubory_verze(u"PRAC"), 0);
     EXPECT_EQ(soubory_verze(u""), 0);
@@ -443,7 +443,7 @@ TEST(Dictionary, RepairPasses)
 
     EXPECT_EQ(companyVersionStamp().key, u"DOD"_s);
     EXPECT_EQ(companyVersionStamp().field, u"VER_STRU"_s);
-    EXPECT_EQ(companyVersionStamp().version, 87);
+    EXPECT_EQ(companyVersionStamp().version, 88);
     EXPECT_EQ(settingsVersionStamp().key, u"PRG_NAST"_s);
     EXPECT_EQ(settingsVersionStamp().field, u"STRU_NAST"_s);
     EXPECT_EQ(settingsVersionStamp().version, 1);

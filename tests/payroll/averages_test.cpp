@@ -197,3 +197,32 @@ TEST_F(AveragesOverTables, QuarterAndOneEmployee)
     EXPECT_NE(s->area(QStringLiteral("ODMENY")), nullptr);
     EXPECT_TRUE(dialogs.messages().isEmpty());
 }
+
+// Employee numbers have ten digits: the quarter's averages of employees 1,000,000 and
+// 9,999,999,999 are theirs.
+TEST_F(AveragesOverTables, QuarterOfTenDigitEmployeeNumbers)
+{
+    const qint64 numbers[] = {1000000, 9999999999};
+    const auto stored = [](qint64 ccis, int component, int hours) {
+        return FieldRow()
+            .with(u"DOBD", Value(Decimal(202506)))
+            .with(u"DPRAC", Value(Decimal(ccis)))
+            .with(u"DSLM", Value(Decimal(component)))
+            .with(u"DCASTKA", Value(Decimal(2000)))
+            .with(u"DHOD", Value(Decimal(hours)));
+    };
+    for (qint64 ccis : numbers) {
+        put("PRAC", employee(ccis));
+        put("ROKDATA", stored(ccis, 400, 0));
+        put("ROKDATA", stored(ccis, 110, 80));
+    }
+    ASSERT_TRUE(vypprum(app, *s, 202506));
+    WorkArea& pom = area("POMPRUM");
+    ASSERT_EQ(pom.recordCount(), 2u);
+    pom.goTop();
+    for (qint64 ccis : numbers) {
+        EXPECT_EQ(pom.value(u"CCIS")->integer(), ccis);
+        EXPECT_EQ(pom.value(u"CPRUH")->number(), Decimal(25));
+        pom.skip(1);
+    }
+}

@@ -91,6 +91,6 @@ TEST_F(SessionCalendar, ObdobiOfANonDateIsShownAndLoggedWithNumberZero)
     EXPECT_EQ(dialogs.lastText(), QStringLiteral("Chyba v použití funkce OBDOBI."));
     EXPECT_EQ(dialogs.messages()[0].box.icon, ui::Icon::Information);
     EXPECT_TRUE(dialogs.errors().isEmpty());
-    EXPECT_TRUE(log().contains(QStringLiteral("Chyba:    0 - Chyba v použití funkce OBDOBI. PROGRAM: Hlášení nepředáno")))
+    EXPECT_TRUE(log().endsWith(QStringLiteral("Chyba:    0 - Chyba v použití funkce OBDOBI. PROGRAM: Hlášení nepředáno")))
         << log().toStdString();
 }

@@ -1,6 +1,8 @@
 #include "settings/company_settings.h"
 
+#include "dictionary/repair.h"
 #include "dictionary/soubory.h"
+#include "platform/codepage/codepage.h"
 #include "platform/table/dbf.h"
 #include "platform/table/session.h"
 #include "vq_class/app_state.h"
@@ -11,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+
+#include <sys/stat.h>
 
 using namespace dufo;
 
@@ -274,4 +278,132 @@ TEST_F(CompanyFolder, DenominationsAndTheCashBreakdown)
         counts << p.value.toInt64() << p.count;
     EXPECT_EQ(counts, (QList<qint64>{5000, 1, 2000, 1, 1000, 1, 500, 1, 200, 1, 50, 1, 10, 1, 5, 1, 2, 1, 1, 1}));
     EXPECT_TRUE(filled.breakdown(Decimal(-5)).isEmpty());
+}
+
+// The yearly program fills the defaults only into a table without a row: a row whose
+// denominations are all 0 is the company's own choice and stays.
+TEST_F(CompanyFolder, YearlyCleanupFillsDefaultsOnlyWithoutARow)
+{
+    makeTable("DATA/dodm.dbf", dictionaryFields("DODM"));
+    const auto none = readDenominations(*app.vq);
+    ASSERT_TRUE(none);
+    EXPECT_FALSE(none->hasRow);
+    EXPECT_EQ(none->yearlyCleanup().slot[0], Decimal(5000));
+
+    appendRow("DODM", {});
+    app.vq->session().area(QStringLiteral("DODM"))->goTop();
+    const auto zeros = readDenominations(*app.vq);
+    ASSERT_TRUE(zeros);
+    EXPECT_TRUE(zeros->hasRow);
+    const Denominations kept = zeros->yearlyCleanup();
+    EXPECT_TRUE(kept.isEmpty());
+    EXPECT_TRUE(kept.breakdown(Decimal(100)).isEmpty());
+}
+
+namespace {
+
+QString storedText(const QString& table, const char* field)
+{
+    auto t = DbfFile::open(table);
+    return t ? t->value(1, t->fieldIndex(QString::fromLatin1(field)))->text().trimmed() : QString();
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+// HESLO_PDF and DFTP_H of an older company, stored plain in fields of 20 characters: read as they
+// are until the repair widens the fields, then written back protected at the next read. Every
+// workstation of the installation reads them; the table copied into another installation does
+// not give them away, and nothing of them reaches the log.
+TEST_F(CompanyFolder, SecretsAreStoredProtectedAndReadOnlyInTheirInstallation)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("DATA_NAST")));
+    app.ccfcis = dir.path() + QStringLiteral("/DATA/");
+    const QString dodFile = dir.path() + QStringLiteral("/DATA/dod.dbf");
+    const QString pdf = QStringLiteral("Žluťoučký kůň 1");
+    const QString ftp = QStringLiteral("ftp-heslo-1");
+
+    QList<FieldDef> older = dictionaryFields("DOD");
+    for (FieldDef& f : older)
+        if (f.name == u"HESLO_PDF" || f.name == u"DFTP_H")
+            f.width = 20;
+    makeTable("DATA/dod.dbf", older);
+    appendRow("DOD", {{"DNA1", "Stavby Novák"}, {"HESLO_PDF", pdf}, {"DFTP_H", ftp}});
+    app.vq->session().area(QStringLiteral("DOD"))->goTop();
+
+    auto s = readCompanySettings(*app.vq);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->secret(CompanySecret::PdfPassword, app), pdf);
+    EXPECT_EQ(storedText(dodFile, "HESLO_PDF"), pdf);  // no room for the protected form yet
+
+    app.vq->session().closeAll();
+    ASSERT_EQ(oprstruResult(*app.vq, QStringLiteral("DOD")), RepairResult::Repaired);
+    s = readCompanySettings(*app.vq);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->secret(CompanySecret::PdfPassword, app), pdf);
+    EXPECT_EQ(s->secret(CompanySecret::FtpPassword, app), ftp);
+    app.vq->session().closeAll();
+
+    for (const char* field : {"HESLO_PDF", "DFTP_H"})
+        EXPECT_TRUE(isProtectedSecret(storedText(dodFile, field))) << field;
+    const QByteArray bytes = fileBytes(dodFile);
+    EXPECT_FALSE(bytes.contains(encode(pdf, CodePage::Windows1250)));
+    EXPECT_FALSE(bytes.contains(ftp.toLatin1()));
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(secretKeyPath(app)).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+    // another workstation of the installation
+    {
+        AppState other;
+        other.startFolder = app.startFolder;
+        other.searchPath = app.searchPath;
+        const auto o = readCompanySettings(*other.vq);
+        ASSERT_TRUE(o);
+        EXPECT_EQ(o->secret(CompanySecret::PdfPassword, other), pdf);
+        EXPECT_EQ(o->secret(CompanySecret::FtpPassword, other), ftp);
+    }
+    // the company table alone in another installation
+    {
+        QTemporaryDir elsewhere;
+        QDir(elsewhere.path()).mkpath(QStringLiteral("DATA_NAST"));
+        QDir(elsewhere.path()).mkpath(QStringLiteral("DATA"));
+        for (const QString& name : QDir(dir.path() + QStringLiteral("/DATA")).entryList({QStringLiteral("dod.*")}))
+            ASSERT_TRUE(QFile::copy(dir.path() + QStringLiteral("/DATA/") + name,
+                                    elsewhere.path() + QStringLiteral("/DATA/") + name));
+        AppState thief;
+        thief.startFolder = elsewhere.path();
+        thief.searchPath = {elsewhere.path() + QStringLiteral("/DATA")};
+        const auto t = readCompanySettings(*thief.vq);
+        ASSERT_TRUE(t);
+        EXPECT_EQ(t->secret(CompanySecret::PdfPassword, thief), std::nullopt);
+        EXPECT_EQ(t->secret(CompanySecret::FtpPassword, thief), std::nullopt);
+    }
+
+    // a new password, and one the field cannot take
+    ASSERT_TRUE(app.vq->use(QStringLiteral("DOD"), QStringLiteral("DOD")));
+    WorkArea& dod = *app.vq->session().area(QStringLiteral("DOD"));
+    EXPECT_TRUE(storeCompanySecret(app, dod, CompanySecret::FtpPassword, QStringLiteral("nové heslo")));
+    EXPECT_EQ(revealSecret(app, dod.value(u"DFTP_H")->text()), QStringLiteral("nové heslo"));
+    dialogs.clear();
+    const QString tooLong = QStringLiteral("abcdefghijklmnopqrstu");
+    EXPECT_FALSE(storeCompanySecret(app, dod, CompanySecret::PdfPassword, tooLong));
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_FALSE(dialogs.lastText().contains(tooLong));
+    EXPECT_EQ(revealSecret(app, dod.value(u"HESLO_PDF")->text()), pdf);
+
+    // a damaged protected value opens to nothing
+    QString damaged = dod.value(u"HESLO_PDF")->text().trimmed();
+    // a character inside the nonce (the last ones may carry only padding bits)
+    damaged[8] = damaged[8] == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
+    EXPECT_EQ(revealSecret(app, damaged), std::nullopt);
+
+    const QByteArray log = fileBytes(dir.path() + QStringLiteral("/chyby.!!!"));
+    for (const QString& secret : {pdf, ftp, QStringLiteral("nové heslo"), tooLong})
+        EXPECT_FALSE(log.contains(encode(secret, CodePage::Windows1250))) << secret.toStdString();
 }

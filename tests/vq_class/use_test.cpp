@@ -84,6 +84,25 @@ TEST_F(UseFixture, ExclusiveOpenKeepsOthersOutAndDataSessionsAreSeparate)
     EXPECT_EQ(dialogs.messages().last().box.caption, QStringLiteral("Chyba v metodě: vq_proc.nastavds"));
 }
 
+// A number that names no data session is refused: the tables keep opening where they did.
+TEST_F(UseFixture, NastavdsRefusesASessionThatDoesNotExist)
+{
+    DataSession& other = app.sessions->create();
+    ASSERT_TRUE(app.vq->nastavds(Value(other.id())));
+    for (const Value& v : {Value(other.id() + 5), Value(0), Value(-1), Value(Decimal::fromMantissa(15, 1))}) {
+        dialogs.clear();
+        EXPECT_FALSE(app.vq->nastavds(v)) << v.toText().toStdString();
+        EXPECT_EQ(app.vq->vratds(), other.id());
+        ASSERT_EQ(dialogs.messages().size(), 1);
+        EXPECT_EQ(dialogs.messages()[0].box.caption, QStringLiteral("Chyba v metodě: vq_proc.nastavds"));
+        EXPECT_TRUE(dialogs.messages()[0].box.text.startsWith(QStringLiteral("Datová seance číslo ")));
+        EXPECT_TRUE(dialogs.messages()[0].box.text.endsWith(QStringLiteral(" neexistuje")));
+    }
+    ASSERT_TRUE(app.vq->use(QStringLiteral("PRAC"), QStringLiteral("PRAC")));
+    EXPECT_TRUE(other.area(QStringLiteral("PRAC")));
+    EXPECT_FALSE(app.sessions->defaultSession().area(QStringLiteral("PRAC")));
+}
+
 TEST_F(UseFixture, TxSwitchesExactComparisonOn)
 {
     app.vq->session().settings().exact = false;

@@ -1,5 +1,6 @@
 #include "platform/codepage/codepage.h"
 #include "platform/table/dbf.h"
+#include "platform/table/session.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 
@@ -58,12 +59,24 @@ TEST_F(VqFixture, TriggerErrorIsIgnoredAndTheErrorWindowAnswerIsLogged)
     EXPECT_TRUE(app.quitRequested);
 }
 
-TEST_F(VqFixture, SecretsNeverReachTheLog)
+// Ending the program from the error window ends it through the program's quit hook, with its
+// tables closed; going on ends nothing.
+TEST_F(VqFixture, QuitFromTheErrorWindowEndsTheProgram)
 {
-    app.vq->registerSecret(QStringLiteral("tajne123"));
-    app.vq->chyba(0, QStringLiteral("login with tajne123 failed"));
-    EXPECT_FALSE(log().contains("tajne123"));
-    EXPECT_TRUE(log().contains("login with ***** failed"));
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("prac.dbf"));
+    ASSERT_TRUE(DbfFile::create(path, {{QStringLiteral("CCIS"), 'N', 10, 0}}));
+    ASSERT_TRUE(app.vq->use(QStringLiteral("PRAC"), QStringLiteral("prac")));
+    int quits = 0;
+    app.quit = [&] { ++quits; };
+
+    app.vq->chyba(12, QStringLiteral("Variable not found"), QStringLiteral("X/1/"), true);
+    EXPECT_EQ(quits, 0);
+    EXPECT_TRUE(app.vq->session().area(QStringLiteral("PRAC")));
+
+    dialogs.chooseNext(ui::ErrorChoice::Quit);
+    app.vq->chyba(12, QStringLiteral("Variable not found"), QStringLiteral("X/1/"), true);
+    EXPECT_EQ(quits, 1);
+    EXPECT_TRUE(app.vq->session().areas().empty());
 }
 
 TEST_F(VqFixture, LogTableGetsARowWhenPresent)
