@@ -57,6 +57,10 @@ public:
     void vypocsp();  // social insurance
     void vypoczp();  // health insurance
     void vypocdp();  // income tax, credits and bonus
+    // The monthly credits are claimed on this row: the declaration is signed, the tax is
+    // computed here and it is not the withholding of a non-resident executive. The rows 571 to
+    // 580 follow the same rule.
+    bool uplatnuje_slevy() const;
 
     PayrollEnv& env() { return env_; }
 

@@ -51,6 +51,16 @@ void info(AppState& app, const QString& text)
         app.dialogs->message({text, app.msgcap, ui::Icon::Information, ui::Buttons::Ok, ui::Answer::Ok});
 }
 
+// A working row into the object. The income of a person's employments is taxed once: a further
+// employment whose main employment is computed in the run hands its base to the main row (its own
+// declaration does not count there); without the main row it is taxed on its own.
+void load(prac& p, const PracRecord& r, WorkingRows& work)
+{
+    p.nacti(r);
+    if (!r.ccish.isZero())
+        p.vyp_d = !work.find(r.ccish.toInt64());
+}
+
 // The bases of each further employment handed to the person's main employment.
 void transferBases(WorkingRows& work)
 {
@@ -157,7 +167,7 @@ bool openPeriod(AppState& app, DataSession& session, const Range& range, const V
     for (auto& [ccis, r] : work.rows) {
         if (r.ccish.isZero())
             continue;
-        p.nacti(r);
+        load(p, r, work);
         p.vypocet();
         r = p;
         storeAsTable(r);
@@ -185,7 +195,7 @@ bool openPeriod(AppState& app, DataSession& session, const Range& range, const V
     static const std::vector<TrvRow> none;
     auto next = in.rows.cbegin();
     for (auto& [ccis, r] : work.rows) {
-        p.nacti(r);
+        load(p, r, work);
         if (r.ccish.isZero()) {
             p.vypocet();
             r = p;
