@@ -2,6 +2,7 @@
 
 #include "payroll/components.h"
 #include "payroll/notional_bases.h"
+#include "payroll/prac_record.h"
 #include "payroll/prac_tables.h"
 #include "payroll/record_io.h"
 #include "payroll/result_rows.h"
@@ -13,7 +14,6 @@
 #include "platform/table/session.h"
 #include "platform/table/workarea.h"
 #include "platform/ui/dialogs.h"
-#include "platform/value/dates.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 
@@ -137,15 +137,17 @@ bool openPeriod(AppState& app, DataSession& session, const Range& range, const V
 
     steps.done("notional bases");
 
-    // Working rows of the employees in employment in the period.
+    // Working rows of the employees in employment in the period (a discharged one without an end
+    // date is not; an empty start date is no bound).
     WorkingRows work;
     const WorkingRowBuilder builder(employees.list.empty() ? FieldRow() : employees.list.front().row);
+    const QDate first = periodFirstDay(dobdz), last = periodLastDay(dobdz);
     for (const Employee& e : employees.list) {
         if (e.agentura || !(range.has(e.ccis) || (e.ccish != 0 && range.has(e.ccish))))
             continue;
-        if (e.cvyr && period::fromDate(e.cdatk) < dobdz)
+        if (e.cvyr && !(e.cdatk.isValid() && e.cdatk >= first))
             continue;
-        if (period::fromDate(e.cdatz) > dobdz)
+        if (e.cdatz.isValid() && e.cdatz > last)
             continue;
         work.rows[e.ccis] = builder.build(e.row, dobdz, true);
     }

@@ -307,6 +307,34 @@ TEST_F(PayrollRun, RangeOfEmployees)
 
 namespace {
 
+struct ThirteenthMonthRun : RunFixture {
+    void SetUp() override { makeCompany(0, 202513); }
+};
+
+}  // namespace
+
+TEST_F(ThirteenthMonthRun, ThePeriodIsDecember)
+{
+    const auto left = [](qint64 ccis, QDate end) {
+        return employee(ccis).with(u"CVYR", Value(true)).with(u"CDATK", Value(end));
+    };
+    put("PRAC", left(1, QDate(2025, 12, 31)));
+    put("PRAC", left(2, QDate(2025, 11, 30)));
+    put("PRAC", employee(3).with(u"CDATZ", Value(QDate(2025, 12, 1))));
+    put("PRAC", employee(4).with(u"CDATZ", Value(QDate(2026, 1, 1))));
+    ASSERT_TRUE(vyplaty(app, *s, {}, {}, {}, {}, VyplatyOptions{true}));
+    std::set<qint64> computed;
+    WorkArea& v = area("VYPLATY");
+    for (bool more = v.goTop(); more && !v.eof(); more = v.skip(1)) {
+        computed.insert(v.value(u"DPRAC")->integer());
+        if (v.value(u"DSLM")->integer() == -10)  // calendar days in employment
+            EXPECT_EQ(v.value(u"DDNU")->number(), Decimal(31)) << v.value(u"DPRAC")->integer();
+    }
+    EXPECT_EQ(computed, std::set<qint64>({1, 3}));
+}
+
+namespace {
+
 struct GeneratedRun : RunFixture {
     int generated() const override { return 60; }
 
