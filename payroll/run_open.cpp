@@ -13,7 +13,6 @@
 
 #include "platform/table/session.h"
 #include "platform/table/workarea.h"
-#include "platform/ui/dialogs.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 
@@ -47,8 +46,7 @@ private:
 
 void info(AppState& app, const QString& text)
 {
-    if (app.dialogs)
-        app.dialogs->message({text, app.msgcap, ui::Icon::Information, ui::Buttons::Ok, ui::Answer::Ok});
+    app.vq->zprava({text, app.msgcap, ui::Icon::Information, ui::Buttons::Ok, ui::Answer::Ok});
 }
 
 // A working row into the object. The income of a person's employments is taxed once: a further
@@ -94,8 +92,7 @@ bool openPeriod(AppState& app, DataSession& session, const Range& range, const V
         return false;
 
     Steps steps(options.steps);
-    if (app.dialogs)
-        app.dialogs->wait(QStringLiteral("Počítám mzdu ..."));
+    app.vq->wait(QStringLiteral("Počítám mzdu ..."));
     PracTables object(app, session);  // a new, empty PRAC_V
 
     Employees employees;
@@ -107,7 +104,7 @@ bool openPeriod(AppState& app, DataSession& session, const Range& range, const V
     env.obdobi = app.obdobi;
     readSettings(session, env.dod, env.roles);
     env.prac = &employees;
-    env.notices = {app.dialogs, app.msgcap};
+    env.notices = {app.vq.get(), app.msgcap};
     env.lcis_9999 = &app.lcis_9999;
     const int dobdz = env.dod.dobdz;
     const ComponentLookup lookup = components.lookup();
@@ -243,15 +240,13 @@ bool openPeriod(AppState& app, DataSession& session, const Range& range, const V
     steps.done("write PRAC_V");
 
     // The copy for other programs.
-    if (app.dialogs)
-        app.dialogs->wait(QStringLiteral("Kopíruji data do souboru MESIC.DBF"));
+    app.vq->wait(QStringLiteral("Kopíruji data do souboru MESIC.DBF"));
     const bool copied = copy && !rows.alsoFailed() && copy->close();
     if (!copied)
         info(app, QStringLiteral("Kopírování do souboru MESIC.DBF se nezdařilo.\n"
                                  "Tato chyba nemá vliv na zpracování mezd."));
     steps.done("MESIC.DBF");
-    if (app.dialogs)
-        app.dialogs->wait(QString());
+    app.vq->wait(QString());
     vyplaty->goTop();
     session.select(vyplaty->slot());
     return true;
