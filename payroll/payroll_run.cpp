@@ -90,6 +90,11 @@ bool closedPeriods(AppState& app, DataSession& session, const Range& range, int 
     vyplaty->goTop();
     session.select(vyplaty->slot());
     app.vq->wait(QString());
+    if (!ok) {
+        app.vq->chyba(1, error, QStringLiteral("VYPLATY"));
+        app.vq->zprava({QStringLiteral("VYPLATY: nepodařilo se načíst uložené mzdy z tabulky ROKDATA."), app.msgcap,
+                        ui::Icon::Stop, ui::Buttons::Ok, ui::Answer::Ok});
+    }
     return ok;
 }
 

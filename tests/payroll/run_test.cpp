@@ -455,6 +455,19 @@ TEST_F(PayrollRun, MesicDbfThatCannotBeWrittenLeavesTheRunComplete)
     EXPECT_EQ(prac.value(u"K_VYPLATE")->number(), resultOf(1)[900]);
 }
 
+TEST_F(PayrollRun, StoredRowsThatCannotBeReadAreReported)
+{
+    // A ROKDATA without its period column.
+    s->close(QStringLiteral("ROKDATA"));
+    ASSERT_NE(s->createCursor(QStringLiteral("ROKDATA"), {FieldDef{QStringLiteral("DPRAC"), 'N', 10, 0},
+                                                          FieldDef{QStringLiteral("DSLM"), 'N', 3, 0}}),
+              nullptr);
+    EXPECT_FALSE(vyplaty(app, *s, {}, {}, n(202502)));
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(dialogs.messages().last().box.icon, ui::Icon::Stop);
+    EXPECT_EQ(dialogs.lastText(), QStringLiteral("VYPLATY: nepodařilo se načíst uložené mzdy z tabulky ROKDATA."));
+}
+
 TEST_F(PayrollRun, RowsOfAnEmployeeMissingFromTheList)
 {
     put("PRAC", employee(1));
