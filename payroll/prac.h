@@ -51,12 +51,11 @@ public:
     int kal_dny() const;
 
     // --- computation
-    // What vypocet starts from where it writes its result over the input: the insurance bases
-    // (the car, the excess of old-age contributions and the life insurance are added to them, the
-    // health base is held to the minimum), the declaration (an employee outside employment is
+    // The inputs of vypocet whose columns it overwrites with results, kept apart: the insurance
+    // bases (it adds the car, the excess of old-age contributions and the life insurance, and
+    // holds the health base to the minimum), the declaration (an employee outside employment is
     // taxed as not signed) and the ceiling mark. nacti takes them from the row; a caller that
-    // computes other bases on the same record sets them here, not in the columns, which hold the
-    // results.
+    // computes other bases on the same record sets them here (the columns hold the last results).
     struct Vstup {
         Decimal S495, S496;
         Decimal czdan;
