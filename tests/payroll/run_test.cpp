@@ -327,8 +327,9 @@ TEST_F(ThirteenthMonthRun, ThePeriodIsDecember)
     WorkArea& v = area("VYPLATY");
     for (bool more = v.goTop(); more && !v.eof(); more = v.skip(1)) {
         computed.insert(v.value(u"DPRAC")->integer());
-        if (v.value(u"DSLM")->integer() == -10)  // calendar days in employment
+        if (v.value(u"DSLM")->integer() == -10) {  // calendar days in employment
             EXPECT_EQ(v.value(u"DDNU")->number(), Decimal(31)) << v.value(u"DPRAC")->integer();
+        }
     }
     EXPECT_EQ(computed, std::set<qint64>({1, 3}));
 }
