@@ -5,7 +5,6 @@
 #include "platform/table/query.h"
 #include "platform/table/session.h"
 #include "platform/table/workarea.h"
-#include "platform/ui/dialogs.h"
 #include "platform/value/dates.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
@@ -20,7 +19,7 @@ ui::Answer show(AppState& app, const QString& text, ui::Icon icon, ui::Buttons b
                 ui::Answer preset = ui::Answer::Ok, const QString& caption = QString())
 {
     const ui::MessageBox box{text, caption.isNull() ? app.msgcap : caption, icon, buttons, preset};
-    return app.dialogs ? app.dialogs->message(box) : preset;
+    return app.vq->zprava(box);
 }
 
 void toolbar(const RepairShell& shell, bool on)

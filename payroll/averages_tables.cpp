@@ -126,13 +126,14 @@ bool vypprum(AppState& app, DataSession& session, int period)
 Decimal hodinovy_prumer(PracTables& p, qint64 employee, int p1, int p2)
 {
     DataSession& session = p.session();
-    const std::optional<AverageEmployee> e = findEmployee(session, employee);
+    // An employee no longer in PRAC is averaged from the stored rows all the same, without hours
+    // a day (rows of days only count no hours) and without funds.
+    AverageEmployee missing;
+    missing.ccis = employee;
+    const AverageEmployee e = findEmployee(session, employee).value_or(missing);
     const auto [from, to] = hodinovyPrumerWindow(p1, p2);
-    OneAverage a;
-    if (e)
-        a = dufo::hodinovy_prumer(*e, p1, p2, storedRows(session, from, to, employee), averageRules(session));
-    else
-        a = dufo::hodinovy_prumer(AverageEmployee{employee}, p1, p2, {}, averageRules(session));
+    const OneAverage a =
+        dufo::hodinovy_prumer(e, p1, p2, storedRows(session, from, to, employee), averageRules(session));
 
     const int current = session.currentSlot();
     if (WorkArea* odmeny = session.createCursor(QStringLiteral("ODMENY"),

@@ -2,6 +2,8 @@
 
 #include "payroll/components.h"
 
+#include <optional>
+
 namespace dufo {
 
 ComponentInfo ComponentInfo::fromRow(const FieldRow& slm)
@@ -99,6 +101,66 @@ void paid(PracRecord& r, const Decimal& amount)
         r.vyplata = true;
 }
 
+// The money sums of the range step.
+enum Sum : unsigned {
+    kS100 = 1u << 0,
+    kS200 = 1u << 1,
+    kS400 = 1u << 2,
+    kS490p = 1u << 3,
+    kS495 = 1u << 4,
+    kS496 = 1u << 5,
+    kS410 = 1u << 6,
+    kS600p = 1u << 7,
+    kPripl = 1u << 8,
+    kNedopl = 1u << 9,
+};
+constexpr unsigned kBases = kS495 | kS496;
+
+// Which sums the rows of a range feed; each of them marks the month as paid when it has an amount.
+// Other income feeds what its code-list row says, and these sums without one.
+struct RangeSums {
+    ComponentRange range;
+    unsigned sums;
+};
+constexpr RangeSums kRangeSums[] = {
+    {ComponentRange::BaseWage, kS100 | kS400 | kBases},
+    {ComponentRange::Compensation, kS200 | kS400 | kBases},
+    {ComponentRange::Supplement, kS400 | kBases},
+    {ComponentRange::CarBenefit, kS490p | kBases},
+    {ComponentRange::Severance, kS410 | kS600p},
+    {ComponentRange::OtherIncome, kS490p | kBases},
+    {ComponentRange::TaxedOnly, kS490p | kBases},
+    {ComponentRange::Benefit, kPripl},
+    {ComponentRange::Deduction, kNedopl},
+    {ComponentRange::AfterNet, kPripl},
+};
+
+std::optional<unsigned> sumsOf(ComponentRange range)
+{
+    for (const RangeSums& s : kRangeSums)
+        if (s.range == range)
+            return s.sums;
+    return std::nullopt;
+}
+
+struct SumField {
+    Sum sum;
+    Decimal PracRecord::*field;
+};
+constexpr SumField kSumFields[] = {
+    {kS100, &PracRecord::S100},   {kS200, &PracRecord::S200},   {kS400, &PracRecord::S400},
+    {kS490p, &PracRecord::S490p}, {kS495, &PracRecord::S495},   {kS496, &PracRecord::S496},
+    {kS410, &PracRecord::S410},   {kS600p, &PracRecord::S600p}, {kPripl, &PracRecord::pripl},
+    {kNedopl, &PracRecord::nedopl},
+};
+
+void feed(PracRecord& r, unsigned sums, const Decimal& amount)
+{
+    for (const SumField& f : kSumFields)
+        if (sums & f.sum)
+            r.*(f.field) += amount;
+}
+
 }  // namespace
 
 void addWageRow(WageRow& row, PracRecord& r, bool currentMonth, const ComponentRoles& roles,
@@ -154,10 +216,8 @@ void addWageRow(WageRow& row, PracRecord& r, bool currentMonth, const ComponentR
         break;
     }
 
-    const ComponentInfo* info = nullptr;
-    switch (componentRange(n)) {
-    case ComponentRange::None:
-        break;
+    const ComponentRange range = componentRange(n);
+    switch (range) {
     case ComponentRange::Unpaid80:
         r.dny_80 += wholeDays;
         break;
@@ -166,66 +226,6 @@ void addWageRow(WageRow& row, PracRecord& r, bool currentMonth, const ComponentR
         break;
     case ComponentRange::Absence88:
         r.dny_88 += wholeDays;
-        break;
-    case ComponentRange::BaseWage:
-        r.S100 += row.dcastka;
-        r.S400 += row.dcastka;
-        r.S495 += row.dcastka;
-        r.S496 += row.dcastka;
-        if (n >= 100 && !roles.isPaidAbsence(n)) {
-            r.odprd += days;
-            r.odprh += row.dhod;
-        }
-        paid(r, row.dcastka);
-        break;
-    case ComponentRange::Compensation:
-        r.S200 += row.dcastka;
-        r.S400 += row.dcastka;
-        r.S495 += row.dcastka;
-        r.S496 += row.dcastka;
-        paid(r, row.dcastka);
-        break;
-    case ComponentRange::Supplement:
-        if (currentMonth && components && (info = components(n)) && info->isPercentOfBase())
-            row.dcastka = (row.dproc * r.S100).divide(100, 0);
-        r.S400 += row.dcastka;
-        r.S495 += row.dcastka;
-        r.S496 += row.dcastka;
-        paid(r, row.dcastka);
-        break;
-    case ComponentRange::CarBenefit:
-        r.S490p += row.dcastka;
-        r.S495 += row.dcastka;
-        r.S496 += row.dcastka;
-        paid(r, row.dcastka);
-        break;
-    case ComponentRange::Severance:
-        r.S410 += row.dcastka;
-        r.S600p += row.dcastka;
-        paid(r, row.dcastka);
-        break;
-    case ComponentRange::OtherIncome:
-        if (components && (info = components(n))) {
-            if (!info->sl_natp)
-                r.S600p += row.dcastka;
-            if (info->sl_dp)
-                r.S490p += row.dcastka;
-            if (info->sl_sp)
-                r.S495 += row.dcastka;
-            if (info->sl_zp)
-                r.S496 += row.dcastka;
-        } else {
-            r.S490p += row.dcastka;
-            r.S495 += row.dcastka;
-            r.S496 += row.dcastka;
-        }
-        paid(r, row.dcastka);
-        break;
-    case ComponentRange::TaxedOnly:
-        r.S490p += row.dcastka;
-        r.S495 += row.dcastka;
-        r.S496 += row.dcastka;
-        paid(r, row.dcastka);
         break;
     case ComponentRange::LifeInsurance:
         if (!row.dcastka.isZero()) {
@@ -236,24 +236,34 @@ void addWageRow(WageRow& row, PracRecord& r, bool currentMonth, const ComponentR
             r.vyplata = true;
         }
         break;
-    case ComponentRange::Benefit:
-        r.pripl += row.dcastka;
+    default:
+        break;
+    }
+
+    if (std::optional<unsigned> sums = sumsOf(range)) {
+        const ComponentInfo* info = nullptr;
+        if (range == ComponentRange::Supplement && currentMonth && components && (info = components(n))
+            && info->isPercentOfBase())
+            row.dcastka = (row.dproc * r.S100).divide(100, 0);
+        if (range == ComponentRange::OtherIncome && components && (info = components(n)))
+            sums = (info->sl_natp ? 0u : kS600p) | (info->sl_dp ? kS490p : 0u) | (info->sl_sp ? kS495 : 0u)
+                | (info->sl_zp ? kS496 : 0u);
+        // 790, 791, 890 and 891 count as paid but enter no sum.
+        if (n == 790 || n == 791)
+            *sums &= ~kNedopl;
+        if (n == 890 || n == 891)
+            *sums &= ~kPripl;
+        feed(r, *sums, row.dcastka);
+        paid(r, row.dcastka);
+
+        if (range == ComponentRange::BaseWage && n >= 100 && !roles.isPaidAbsence(n)) {
+            r.odprd += days;
+            r.odprh += row.dhod;
+        }
         if (n == slm::kSickCompensation)
             r.s641 += row.dcastka;
-        paid(r, row.dcastka);
-        break;
-    case ComponentRange::Deduction:
-        if (n != 790 && n != 791)
-            r.nedopl += row.dcastka;
-        paid(r, row.dcastka);
-        break;
-    case ComponentRange::AfterNet:
         if (n == slm::kTaxRefund)
             r.s899 += row.dcastka;
-        if (n != 890 && n != 891)
-            r.pripl += row.dcastka;
-        paid(r, row.dcastka);
-        break;
     }
 
     if (r.cpom == 3)

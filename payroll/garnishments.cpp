@@ -183,8 +183,13 @@ std::vector<TrvResult> napln_trv(prac& p, std::span<const TrvRow> rows, Garnishm
     // 1. Net for garnishment and the non-seizable amount.
     f.n = p.S600 + p.s641 + p.s899 - p.S596;
     f.s = env.dod.ex_zm + env.dod.ex_nnb;
-    f.c1 = (f.s * 2).divide(3, 2);
-    f.c2 = f.c1.divide(4, 2);
+    if (p.cobdz >= rates::kNonSeizableQuartersFrom) {
+        f.c1 = (f.s * 3).divide(4, 2);
+        f.c2 = f.c1.divide(3, 2);
+    } else {
+        f.c1 = (f.s * 2).divide(3, 2);
+        f.c2 = f.c1.divide(4, 2);
+    }
     const Decimal dependants = p.poc_osob * f.c2;
     f.nz = (p.ZAKLNEZ_NE ? dependants : f.c1 + dependants).ceil(0);
 

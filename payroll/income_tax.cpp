@@ -9,6 +9,17 @@ namespace dufo {
 
 namespace {
 using namespace rates::cpom;
+
+// Withholding of a non-resident executive; the employee card allows it on types 7 and 10.
+bool nonResidentWithholding(const prac& p)
+{
+    return p.cpom_sd && (p.cpom == kContractual || p.cpom == kExecutiveAbroad);
+}
+}  // namespace
+
+bool prac::uplatnuje_slevy() const
+{
+    return czdan == 0 && vyp_d && !nonResidentWithholding(*this);
 }
 
 void prac::vypocdp()
@@ -18,10 +29,9 @@ void prac::vypocdp()
         czdan = 1;
 
     const bool signedDecl = czdan == 0;
-    // Withholding of a non-resident executive; the employee card allows it on types 7 and 10.
-    const bool nonResident = cpom_sd && (cpom == kContractual || cpom == kExecutiveAbroad);
+    const bool nonResident = nonResidentWithholding(*this);
 
-    S579 = (signedDecl && !nonResident) ? codpoc + codpocc + codpoci + codpocp + codpocs : Decimal(0);
+    S579 = uplatnuje_slevy() ? codpoc + codpocc + codpoci + codpocp + codpocs : Decimal(0);
     slm_DP = slm::kTaxAdvance;
     S581 = 0;
     S582 = 0;
@@ -62,8 +72,8 @@ void prac::vypocdp()
         if (student) {
             base = 0;
             high = 0;
-        } else if (signedDecl && base.round(0) <= rates::kTaxSmallBase) {
-            // "Up to 100 crowns": a base that rounds to at most 100 goes up to whole crowns.
+        } else if (signedDecl && base <= rates::kTaxSmallBase) {
+            // A base of at most 100 crowns goes up to whole crowns; above it to hundreds.
             base = base.ceil(0);
             high = 0;
         } else if (agreementWithholding || lowWithholding || nonResident) {

@@ -81,7 +81,7 @@ void prac::vypocsp()
         S551 = 0;
         sleva_sp = 0;
         slv_65_sp = 0;
-        mvz_ano = loadedMvz_;
+        mvz_ano = vstup.mvz_ano;
         return;
     }
 

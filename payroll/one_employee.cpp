@@ -10,8 +10,8 @@
 
 #include "platform/table/session.h"
 #include "platform/table/workarea.h"
-#include "platform/ui/dialogs.h"
 #include "vq_class/app_state.h"
+#include "vq_class/vq_proc.h"
 
 namespace dufo {
 
@@ -73,8 +73,7 @@ std::vector<TrvRow> permanentRows(PracTables& p)
 
 void info(AppState& app, const QString& text)
 {
-    if (app.dialogs)
-        app.dialogs->message({text, app.msgcap, ui::Icon::Information, ui::Buttons::Ok, ui::Answer::Ok});
+    app.vq->zprava({text, app.msgcap, ui::Icon::Information, ui::Buttons::Ok, ui::Answer::Ok});
 }
 
 }  // namespace

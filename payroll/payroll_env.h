@@ -11,11 +11,11 @@
 
 namespace dufo {
 
-namespace ui { class Dialogs; }
+class vq_proc;
 
-// Messages of the payroll engine. Without dialogs nothing is shown.
+// Messages of the payroll engine, through the service object. Without one nothing is shown.
 struct Notices {
-    ui::Dialogs* dialogs = nullptr;
+    vq_proc* vq = nullptr;
     QString caption;  // msgcap
     void stop(const QString& text, const QString& caption = QString()) const;
     void info(const QString& text) const;

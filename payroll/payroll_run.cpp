@@ -9,8 +9,8 @@
 #include "platform/table/query.h"
 #include "platform/table/session.h"
 #include "platform/table/workarea.h"
-#include "platform/ui/dialogs.h"
 #include "vq_class/app_state.h"
+#include "vq_class/vq_proc.h"
 
 namespace dufo {
 
@@ -18,9 +18,8 @@ namespace run {
 
 bool missingTable(AppState& app, const QString& alias)
 {
-    if (app.dialogs)
-        app.dialogs->message({QStringLiteral("VYPLATY: není otevřena tabulka ") + alias + QStringLiteral("."),
-                              app.msgcap, ui::Icon::Stop, ui::Buttons::Ok, ui::Answer::Ok});
+    app.vq->zprava({QStringLiteral("VYPLATY: není otevřena tabulka ") + alias + QStringLiteral("."), app.msgcap,
+                    ui::Icon::Stop, ui::Buttons::Ok, ui::Answer::Ok});
     return false;
 }
 
@@ -38,8 +37,7 @@ bool closedPeriods(AppState& app, DataSession& session, const Range& range, int 
     WorkArea* rokdata = needArea(app, session, "ROKDATA");
     if (!rokdata)
         return false;
-    if (app.dialogs)
-        app.dialogs->wait(QStringLiteral("Počítám mzdu ..."));
+    app.vq->wait(QStringLiteral("Počítám mzdu ..."));
     const int current = session.currentSlot();
     PracTables object(app, session);
     if (current > 0)
@@ -91,8 +89,12 @@ bool closedPeriods(AppState& app, DataSession& session, const Range& range, int 
     out.flush();
     vyplaty->goTop();
     session.select(vyplaty->slot());
-    if (app.dialogs)
-        app.dialogs->wait(QString());
+    app.vq->wait(QString());
+    if (!ok) {
+        app.vq->chyba(1, error, QStringLiteral("VYPLATY"));
+        app.vq->zprava({QStringLiteral("VYPLATY: nepodařilo se načíst uložené mzdy z tabulky ROKDATA."), app.msgcap,
+                        ui::Icon::Stop, ui::Buttons::Ok, ui::Answer::Ok});
+    }
     return ok;
 }
 

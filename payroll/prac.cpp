@@ -15,7 +15,7 @@ void prac::nuluj()
 {
     PracRecord::clear();
     nacti_prac();
-    rememberLoadedState();
+    takeInputs();
 }
 
 bool prac::nacti(const FieldRow* row)
@@ -61,7 +61,7 @@ void prac::afterLoad()
 
     vpp_info.clear();
     nacti_prac();
-    rememberLoadedState();
+    takeInputs();
 }
 
 void prac::uloz(FieldRow& row) const
@@ -130,7 +130,10 @@ int prac::kal_dny() const
 
 void prac::vypocet()
 {
-    resolveInputs();
+    S495 = vstup.S495;
+    S496 = vstup.S496;
+    czdan = vstup.czdan;
+    mvz_ano = vstup.mvz_ano;
 
     const FieldRow* e = (ccis != 0 && env_.prac) ? env_.prac->najdi(ccis.toInt64()) : nullptr;
     if (e)
@@ -170,39 +173,11 @@ void prac::vypocet()
 
     S600 = S600p + S400 - S550 + S551 - S560 - S555 - S590 + S596;
     nedoplc = nedopl + czal + S781 + S788 + S782;
-
-    rememberOutputs();
 }
 
-void prac::rememberLoadedState()
+void prac::takeInputs()
 {
-    inputs_ = Inputs();
-    loadedMvz_ = mvz_ano;
-}
-
-// A base the caller has not touched since the last run is the output of that run: the run
-// starts again from what it started from. A base that differs, or a changed gross, is new input.
-void prac::resolveInputs()
-{
-    const bool fresh = !inputs_.known || S400 != inputs_.s400;
-    if (fresh || S495 != inputs_.out495)
-        inputs_.s495 = S495;
-    if (fresh || S496 != inputs_.out496)
-        inputs_.s496 = S496;
-    if (fresh || czdan != inputs_.czdanOut)
-        inputs_.czdan = czdan;
-    inputs_.known = true;
-    inputs_.s400 = S400;
-    S495 = inputs_.s495;
-    S496 = inputs_.s496;
-    czdan = inputs_.czdan;
-}
-
-void prac::rememberOutputs()
-{
-    inputs_.out495 = S495;
-    inputs_.out496 = S496;
-    inputs_.czdanOut = czdan;
+    vstup = {S495, S496, czdan, mvz_ano};
 }
 
 }  // namespace dufo

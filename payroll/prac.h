@@ -51,33 +51,36 @@ public:
     int kal_dny() const;
 
     // --- computation
-    // The month: old-age contribution, its excess, car minimum, insurance, tax, net pay and the
-    // deductions. Safe to run again on the same record.
+    // The inputs of vypocet whose columns it overwrites with results, kept apart: the insurance
+    // bases (it adds the car, the excess of old-age contributions and the life insurance, and
+    // holds the health base to the minimum), the declaration (an employee outside employment is
+    // taxed as not signed) and the ceiling mark. nacti takes them from the row; a caller that
+    // computes other bases on the same record sets them here (the columns hold the last results).
+    struct Vstup {
+        Decimal S495, S496;
+        Decimal czdan;
+        QString mvz_ano;
+    } vstup;
+
+    // The month from vstup and the other columns: old-age contribution, its excess, car minimum,
+    // insurance, tax, net pay and the deductions. Running it again gives the same month.
     void vypocet();
     void vypocsp();  // social insurance
     void vypoczp();  // health insurance
     void vypocdp();  // income tax, credits and bonus
+    // The monthly credits are claimed on this row: the declaration is signed, the tax is
+    // computed here and it is not the withholding of a non-resident executive. The rows 571 to
+    // 580 follow the same rule.
+    bool uplatnuje_slevy() const;
 
     PayrollEnv& env() { return env_; }
 
 private:
     void afterLoad();
-    void rememberLoadedState();
-    void resolveInputs();
-    void rememberOutputs();
+    // vstup from the columns as loaded.
+    void takeInputs();
 
     PayrollEnv& env_;
-
-    // What a repeated vypocet starts from: the bases as summed or as the caller set them, not as
-    // the last run left them (it adds the car, the excess and the life insurance, and holds the
-    // health base to the minimum).
-    struct Inputs {
-        bool known = false;
-        Decimal s400, s495, s496;
-        Decimal out495, out496;
-        Decimal czdan, czdanOut;
-    } inputs_;
-    QString loadedMvz_;  // mvz_ano as loaded, kept when no social insurance is due
 };
 
 }  // namespace dufo

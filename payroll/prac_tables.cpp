@@ -1,10 +1,10 @@
 #include "payroll/prac_tables.h"
 
 #include "platform/table/session.h"
-#include "platform/ui/dialogs.h"
 #include "platform/table/workarea.h"
 #include "platform/value/runtime.h"
 #include "vq_class/app_state.h"
+#include "vq_class/vq_proc.h"
 
 namespace dufo {
 
@@ -35,7 +35,7 @@ SessionPayrollEnv::SessionPayrollEnv(AppState& a, DataSession& s) : app(a), sess
 void SessionPayrollEnv::refreshEnv()
 {
     payrollEnv.obdobi = app.obdobi;
-    payrollEnv.notices = {app.dialogs, app.msgcap};
+    payrollEnv.notices = {app.vq.get(), app.msgcap};
     readSettings(session, payrollEnv.dod, payrollEnv.roles);
 }
 
@@ -142,8 +142,7 @@ bool napln_prac_v(AppState& app, DataSession& session, qint64 ccis, int period, 
         }
     }
     if (!employee) {
-        if (app.dialogs)
-            app.dialogs->message(notFound);
+        app.vq->zprava(notFound);
         return false;
     }
 
@@ -152,9 +151,8 @@ bool napln_prac_v(AppState& app, DataSession& session, qint64 ccis, int period, 
         return false;
     const PracRecord r = workingRowFromEmployee(*employee, rowPeriod, inEmployment);
     if (!appendRow(*prac_v, r.toRow()) || prac_v->value(u"CCIS").value_or(Value()).number() != Decimal(ccis)) {
-        if (app.dialogs)
-            app.dialogs->message({QStringLiteral("Chyba ve vytvoření souboru PRAC_V."), app.msgcap,
-                                  ui::Icon::Stop, ui::Buttons::Ok, ui::Answer::Ok});
+        app.vq->zprava({QStringLiteral("Chyba ve vytvoření souboru PRAC_V."), app.msgcap, ui::Icon::Stop,
+                        ui::Buttons::Ok, ui::Answer::Ok});
         return false;
     }
     return true;

@@ -45,6 +45,9 @@ inline constexpr int kGarnishmentMinimum = 10;            // a share below it is
 inline constexpr int kRuleOfFourCount = 4;
 inline constexpr int kRuleOfFourThird = 1089;             // with the exception: T3 above it
 inline const Decimal kThirdsLimitFactor = Decimal::fromMantissa(15, 1);  // 1.5 times S
+// The basic non-seizable amount is three quarters of S and a third of it per dependant from
+// this period on; two thirds and a quarter before.
+inline constexpr int kNonSeizableQuartersFrom = 202007;
 
 // Employment types (CPOM)
 namespace cpom {

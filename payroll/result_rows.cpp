@@ -63,7 +63,7 @@ void resultRowsBeforeDeductions(prac& p, std::vector<VyplRow>& out)
     row(560, p.S560, kT);
     row(555, p.S555, kT);
 
-    if (p.czdan == 0 && !p.cpom_sd) {
+    if (p.uplatnuje_slevy()) {
         row(571, p.codpoc);
         row(572, p.codpocc);
         row(573, p.codpoci);

@@ -7,7 +7,6 @@
 #include "payroll/result_rows.h"
 
 #include "platform/table/table.h"
-#include "platform/ui/dialogs.h"
 #include "vq_class/app_state.h"
 
 #include <algorithm>

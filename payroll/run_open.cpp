@@ -2,6 +2,7 @@
 
 #include "payroll/components.h"
 #include "payroll/notional_bases.h"
+#include "payroll/prac_record.h"
 #include "payroll/prac_tables.h"
 #include "payroll/record_io.h"
 #include "payroll/result_rows.h"
@@ -12,8 +13,6 @@
 
 #include "platform/table/session.h"
 #include "platform/table/workarea.h"
-#include "platform/ui/dialogs.h"
-#include "platform/value/dates.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 
@@ -47,8 +46,17 @@ private:
 
 void info(AppState& app, const QString& text)
 {
-    if (app.dialogs)
-        app.dialogs->message({text, app.msgcap, ui::Icon::Information, ui::Buttons::Ok, ui::Answer::Ok});
+    app.vq->zprava({text, app.msgcap, ui::Icon::Information, ui::Buttons::Ok, ui::Answer::Ok});
+}
+
+// A working row into the object. The income of a person's employments is taxed once: a further
+// employment whose main employment is computed in the run hands its base to the main row (its own
+// declaration does not count there); without the main row it is taxed on its own.
+void load(prac& p, const PracRecord& r, WorkingRows& work)
+{
+    p.nacti(r);
+    if (!r.ccish.isZero())
+        p.vyp_d = !work.find(r.ccish.toInt64());
 }
 
 // The bases of each further employment handed to the person's main employment.
@@ -84,8 +92,7 @@ bool openPeriod(AppState& app, DataSession& session, const Range& range, const V
         return false;
 
     Steps steps(options.steps);
-    if (app.dialogs)
-        app.dialogs->wait(QStringLiteral("Počítám mzdu ..."));
+    app.vq->wait(QStringLiteral("Počítám mzdu ..."));
     PracTables object(app, session);  // a new, empty PRAC_V
 
     Employees employees;
@@ -97,7 +104,7 @@ bool openPeriod(AppState& app, DataSession& session, const Range& range, const V
     env.obdobi = app.obdobi;
     readSettings(session, env.dod, env.roles);
     env.prac = &employees;
-    env.notices = {app.dialogs, app.msgcap};
+    env.notices = {app.vq.get(), app.msgcap};
     env.lcis_9999 = &app.lcis_9999;
     const int dobdz = env.dod.dobdz;
     const ComponentLookup lookup = components.lookup();
@@ -127,15 +134,17 @@ bool openPeriod(AppState& app, DataSession& session, const Range& range, const V
 
     steps.done("notional bases");
 
-    // Working rows of the employees in employment in the period.
+    // Working rows of the employees in employment in the period (a discharged one without an end
+    // date is not; an empty start date is no bound).
     WorkingRows work;
     const WorkingRowBuilder builder(employees.list.empty() ? FieldRow() : employees.list.front().row);
+    const QDate first = periodFirstDay(dobdz), last = periodLastDay(dobdz);
     for (const Employee& e : employees.list) {
         if (e.agentura || !(range.has(e.ccis) || (e.ccish != 0 && range.has(e.ccish))))
             continue;
-        if (e.cvyr && period::fromDate(e.cdatk) < dobdz)
+        if (e.cvyr && !(e.cdatk.isValid() && e.cdatk >= first))
             continue;
-        if (period::fromDate(e.cdatz) > dobdz)
+        if (e.cdatz.isValid() && e.cdatz > last)
             continue;
         work.rows[e.ccis] = builder.build(e.row, dobdz, true);
     }
@@ -157,7 +166,7 @@ bool openPeriod(AppState& app, DataSession& session, const Range& range, const V
     for (auto& [ccis, r] : work.rows) {
         if (r.ccish.isZero())
             continue;
-        p.nacti(r);
+        load(p, r, work);
         p.vypocet();
         r = p;
         storeAsTable(r);
@@ -185,7 +194,7 @@ bool openPeriod(AppState& app, DataSession& session, const Range& range, const V
     static const std::vector<TrvRow> none;
     auto next = in.rows.cbegin();
     for (auto& [ccis, r] : work.rows) {
-        p.nacti(r);
+        load(p, r, work);
         if (r.ccish.isZero()) {
             p.vypocet();
             r = p;
@@ -231,15 +240,13 @@ bool openPeriod(AppState& app, DataSession& session, const Range& range, const V
     steps.done("write PRAC_V");
 
     // The copy for other programs.
-    if (app.dialogs)
-        app.dialogs->wait(QStringLiteral("Kopíruji data do souboru MESIC.DBF"));
+    app.vq->wait(QStringLiteral("Kopíruji data do souboru MESIC.DBF"));
     const bool copied = copy && !rows.alsoFailed() && copy->close();
     if (!copied)
         info(app, QStringLiteral("Kopírování do souboru MESIC.DBF se nezdařilo.\n"
                                  "Tato chyba nemá vliv na zpracování mezd."));
     steps.done("MESIC.DBF");
-    if (app.dialogs)
-        app.dialogs->wait(QString());
+    app.vq->wait(QString());
     vyplaty->goTop();
     session.select(vyplaty->slot());
     return true;

@@ -6,8 +6,8 @@
 
 #include "platform/table/session.h"
 #include "platform/table/workarea.h"
-#include "platform/ui/dialogs.h"
 #include "vq_class/app_state.h"
+#include "vq_class/vq_proc.h"
 
 #include <map>
 #include <memory>
@@ -18,8 +18,7 @@ namespace {
 
 void stop(AppState& app, const QString& text)
 {
-    if (app.dialogs)
-        app.dialogs->message({text, app.msgcap, ui::Icon::Stop, ui::Buttons::Ok, ui::Answer::Ok});
+    app.vq->zprava({text, app.msgcap, ui::Icon::Stop, ui::Buttons::Ok, ui::Answer::Ok});
 }
 
 // The code list SLM of the session, read once per component.

@@ -110,10 +110,4 @@ const FieldRow* SessionEmployees::najdi(qint64 ccis)
     return &*row_;
 }
 
-int& programRuleOfFourSwitch()
-{
-    static int lcis_9999 = 0;
-    return lcis_9999;
-}
-
 }  // namespace dufo

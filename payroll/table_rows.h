@@ -45,7 +45,4 @@ private:
     std::optional<FieldRow> row_;
 };
 
-// The program-wide switch of the rule-of-four message, until the application state keeps it.
-int& programRuleOfFourSwitch();
-
 }  // namespace dufo

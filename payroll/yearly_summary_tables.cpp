@@ -8,9 +8,9 @@
 #include "platform/table/query.h"
 #include "platform/table/session.h"
 #include "platform/table/workarea.h"
-#include "platform/ui/dialogs.h"
 #include "platform/value/runtime.h"
 #include "vq_class/app_state.h"
+#include "vq_class/vq_proc.h"
 
 #include <map>
 #include <set>
@@ -142,8 +142,7 @@ void generuj_rdp1(PracTables& p, int year)
 
     const Rdp1Result result = generuj_rdp1(employee, year, snapshots, rows, find);
     for (const QString& m : result.messages)
-        if (app.dialogs)
-            app.dialogs->message({m, app.msgcap, ui::Icon::Information, ui::Buttons::Ok, ui::Answer::Ok});
+        app.vq->zprava({m, app.msgcap, ui::Icon::Information, ui::Buttons::Ok, ui::Answer::Ok});
 
     for (const Rdp1Row& r : result.rows) {
         const Value values[] = {

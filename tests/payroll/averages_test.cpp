@@ -194,6 +194,16 @@ TEST_F(AveragesOverTables, QuarterAndOneEmployee)
     PracTables p(app, *s);
     EXPECT_EQ(hodinovy_prumer(p, 2, 202504, 202506), dec("181.25"));
     EXPECT_EQ(area("VYPOC_PRUM").recordCount(), 3u);
+
+    // An employee no longer in the list: from the stored rows all the same.
+    put("ROKDATA", stored(202505, 7, 400, 3000, 0));
+    put("ROKDATA", stored(202505, 7, 110, 3000, 20));
+    EXPECT_EQ(hodinovy_prumer(p, 7, 202504, 202506), Decimal(150));
+    WorkArea& months = area("VYPOC_PRUM");
+    ASSERT_TRUE(months.goTop());
+    ASSERT_TRUE(months.skip(1));
+    EXPECT_EQ(months.value(u"HRUBA")->number(), Decimal(3000));
+    EXPECT_EQ(months.value(u"HODINY")->number(), Decimal(20));
     EXPECT_NE(s->area(QStringLiteral("ODMENY")), nullptr);
     EXPECT_TRUE(dialogs.messages().isEmpty());
 }

@@ -1,5 +1,6 @@
 // Permanent deductions and garnishments. Small amounts keep the arithmetic easy to follow:
-// S = 600 (subsistence 200 + housing 400), C1 = 400, C2 = 100, with two dependants NZ = 600.
+// S = 600 (subsistence 200 + housing 400); in March 2020, before the fractions changed,
+// C1 = 400 (two thirds), C2 = 100 (a quarter of it), with two dependants NZ = 600.
 
 #include "payroll/money.h"
 #include "payroll_fixture.h"
@@ -13,7 +14,7 @@ namespace {
 
 const Value T(true);
 
-TrvRow claim(const char* id, int kind, const Decimal& remainder, const QDate& delivered = QDate(2025, 1, 10))
+TrvRow claim(const char* id, int kind, const Decimal& remainder, const QDate& delivered = QDate(2020, 1, 10))
 {
     TrvRow t;
     t.trv_id = QString::fromLatin1(id);
@@ -65,7 +66,7 @@ struct Garnished {
 };
 
 struct Garnishing {
-    Company c;
+    Company c{202003};
     Garnishing(const Decimal& exZm = 200, const Decimal& exNnb = 400)
     {
         c.env.dod.ex_zm = exZm;
@@ -148,23 +149,23 @@ TEST(Garnishments, ClaimsOrderAndLimits)
          {claim("A", kNonPriorityClaim, 2000), maintenance("M", 200)},
          "M=200 A=800", "1000"},
         {"priority claim delivered later takes the second third and the surplus", 2000,
-         {claim("A", kNonPriorityClaim, 2000, QDate(2025, 1, 1)),
-          claim("B", kPriorityClaim, 2000, QDate(2025, 2, 1))},
+         {claim("A", kNonPriorityClaim, 2000, QDate(2020, 1, 1)),
+          claim("B", kPriorityClaim, 2000, QDate(2020, 2, 1))},
          "A=300 B=800", "900"},
         {"first third by delivery date", 2000,
-         {claim("B", kPriorityClaim, 200, QDate(2025, 2, 1)),
-          claim("A", kNonPriorityClaim, 250, QDate(2025, 1, 1))},
+         {claim("B", kPriorityClaim, 200, QDate(2020, 2, 1)),
+          claim("A", kNonPriorityClaim, 250, QDate(2020, 1, 1))},
          "A=250 B=200", "1550"},
         {"a claim smaller than its third is paid off", 2000,
          {claim("A", kNonPriorityClaim, dec("120.50"))},
          "A=120.50", "1879.50"},
         {"a share of 8 is not deducted but uses the first third", 2000,
-         {claim("A", kPriorityClaim, 292, QDate(2025, 1, 1)),
-          claim("B", kNonPriorityClaim, 2000, QDate(2025, 1, 2))},
+         {claim("A", kPriorityClaim, 292, QDate(2020, 1, 1)),
+          claim("B", kNonPriorityClaim, 2000, QDate(2020, 1, 2))},
          "A=292 B=500", "1208"},
         {"an addition below 10 is dropped for a row without an amount", 2000,
-         {claim("A", kPriorityClaim, 795, QDate(2025, 1, 1)),
-          claim("B", kPriorityClaim, 9, QDate(2025, 1, 2))},
+         {claim("A", kPriorityClaim, 795, QDate(2020, 1, 1)),
+          claim("B", kPriorityClaim, 9, QDate(2020, 1, 2))},
          "A=795", "1205"},
         {"maintenance with arrears gives two rows", 2000,
          {maintenance("M", 200, 1000)},
@@ -186,7 +187,7 @@ TEST(Garnishments, ClaimsOrderAndLimits)
          {maintenance("M", 300), maintenance("N", 10)},
          "M=38", "622"},
         {"delivered after the period: its stored amount, outside the limits", 700,
-         {claim("A", kNonPriorityClaim, 2000, QDate(2025, 4, 2))},
+         {claim("A", kNonPriorityClaim, 2000, QDate(2020, 4, 2))},
          "A=999", "-299"},
         {"typed by hand this month: the stored amount", 2000,
          {[] { TrvRow t = claim("A", kNonPriorityClaim, 2000); t.rucne = true; t.dcastka = 150; return t; }()},
@@ -209,10 +210,10 @@ TEST(Garnishments, RuleOfFour)
 {
     const std::vector<TrvRow> claims = {
         maintenance("M", 200),
-        claim("A", kNonPriorityClaim, 400, QDate(2025, 1, 1)),
-        claim("B", kNonPriorityClaim, 1000, QDate(2025, 1, 2)),
-        claim("C", kNonPriorityClaim, 1000, QDate(2025, 1, 3)),
-        claim("D", kNonPriorityClaim, 1000, QDate(2025, 1, 4)),
+        claim("A", kNonPriorityClaim, 400, QDate(2020, 1, 1)),
+        claim("B", kNonPriorityClaim, 1000, QDate(2020, 1, 2)),
+        claim("C", kNonPriorityClaim, 1000, QDate(2020, 1, 3)),
+        claim("D", kNonPriorityClaim, 1000, QDate(2020, 1, 4)),
     };
 
     // The claims share also what the maintenance left of the second third: 100 more.
@@ -253,6 +254,33 @@ TEST(Garnishments, RuleOfFour)
     EXPECT_TRUE(high.f.ruleOfFour);
 }
 
+TEST(Garnishments, NonSeizableFractionsOfThePeriod)
+{
+    // S = 4860 + 14680 = 19540, one dependant; a net far above the thirds.
+    struct Case {
+        int period;
+        const char* c1;
+        const char* c2;
+        const char* nz;
+    };
+    const Case cases[] = {
+        {202006, "13026.67", "3256.67", "16284"},
+        {202007, "14655", "4885", "19540"},
+        {202513, "14655", "4885", "19540"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.period);
+        Garnishing g(4860, 14680);
+        g.c.env.obdobi = k.period;
+        const Garnished r = g.run(80000, {}, {{"POC_OSOB", 1}});
+        EXPECT_EQ(r.f.c1, dec(k.c1));
+        EXPECT_EQ(r.f.c2, dec(k.c2));
+        EXPECT_EQ(r.f.nz, dec(k.nz));
+        EXPECT_EQ(r.f.t, Decimal(29310));  // 1.5 times S whatever the fractions
+        EXPECT_EQ(r.f.z, Decimal(80000) - r.f.nz - 29310);
+    }
+}
+
 TEST(Garnishments, ComputedAgainIsTheSame)
 {
     const std::vector<TrvRow> rows = {maintenance("M", 200, 1000), claim("A", kNonPriorityClaim, 2000),
@@ -275,10 +303,10 @@ TEST(Garnishments, WholeMonthWithMaintenance)
     for (TrvRow& t : in.trv)
         t.dprac = 1;
     const MonthResult r = runMonth(c, {"", {{"POC_OSOB", 1}}, {wage(1, 100, 40000)}, {}}, in);
-    // net 40000 - 2840 - 1800 - 3430 = 31930; NZ 10152 + 2538 = 12690; thirds of 19240
+    // net 40000 - 2840 - 1800 - 3430 = 31930; NZ 11421 + 3807 = 15228; thirds of 16702
     EXPECT_EQ(r.record.S600, Decimal(31930));
-    EXPECT_EQ(r.figures.nz, Decimal(12690));
-    EXPECT_EQ(r.figures.t1, Decimal(6413));
+    EXPECT_EQ(r.figures.nz, Decimal(15228));
+    EXPECT_EQ(r.figures.t1, Decimal(5567));
     ASSERT_EQ(r.deductions.size(), 2u);
     EXPECT_EQ(r.deductions[0].trv_id, QStringLiteral("F"));
     EXPECT_EQ(r.deductions[1].dcastka, Decimal(5000));

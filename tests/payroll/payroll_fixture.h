@@ -3,6 +3,8 @@
 
 #include "payroll/month.h"
 #include "platform/ui/dialogs.h"
+#include "vq_class/app_state.h"
+#include "vq_class/vq_proc.h"
 
 #include <QDate>
 #include <vector>
@@ -33,15 +35,17 @@ inline LegalValues legal2025()
 struct Company {
     MemoryEmployees employees;
     ui::ScriptedDialogs dialogs;
+    AppState app;  // the service object the messages go through
     PayrollEnv env;
 
     explicit Company(int period = 202503)
     {
+        app.dialogs = &dialogs;
         env.obdobi = period;
         env.dod = legal2025();
         env.dod.dobdz = period;
         env.prac = &employees;
-        env.notices = {&dialogs, QStringLiteral("VQ-Dufo")};
+        env.notices = {app.vq.get(), QStringLiteral("VQ-Dufo")};
     }
 
     // An employee of the PRAC layout: a main employment that began before 2025 and signed the

@@ -131,8 +131,8 @@ TEST(WorkingRecord, PeriodWithoutDaysDividesNothing)
     EXPECT_EQ(p.dny_mes, Decimal(0));
     EXPECT_EQ(p.mden, Decimal(0));
     p.S400 = 10000;
-    p.S495 = 10000;
-    p.S496 = 10000;
+    p.vstup.S495 = 10000;
+    p.vstup.S496 = 10000;
     p.vypocet();
     EXPECT_EQ(p.dny_pp, Decimal(10));
     EXPECT_EQ(p.S496, Decimal(10000));
@@ -209,8 +209,8 @@ TEST(WorkingRecord, NetPayAndDeductions)
     c.employee(1, {{"CZAL", 2000}, {"CDAN_ZV", 3127}, {"CPDUCHSLSP", T}});
     prac p = loaded(c, c.employees.rows[0]);  // loaded from the employee table: the advance counts
     p.S400 = 15000;
-    p.S495 = 15000;
-    p.S496 = 15000;
+    p.vstup.S495 = 15000;
+    p.vstup.S496 = 15000;
     p.S600p = 700;
     p.nedopl = 300;
     p.vypocet();
@@ -243,8 +243,8 @@ TEST(WorkingRecord, RunningTwiceGivesTheSameMonth)
 
     // A caller that sets the bases again gets the month of those bases.
     p.S400 = 30000;
-    p.S495 = 30000;
-    p.S496 = 30000;
+    p.vstup.S495 = 30000;
+    p.vstup.S496 = 30000;
     p.vypocet();
     FieldRow fresh = row;
     fresh.set(u"S400", 30000);
@@ -260,11 +260,68 @@ TEST(WorkingRecord, RunningTwiceGivesTheSameMonth)
     Company d;
     d.employee(1, {{"CPOM", 1}, {"M_ROZSAH", T}, {"CPDUCHSLSP", T}, {"CPZAMSLSP", T}});
     prac s = loaded(d, workingRowFromEmployee(d.employees.rows[0], 202503, true).toRow());
-    s.S400 = s.S495 = s.S496 = 8000;
+    s.S400 = s.vstup.S495 = s.vstup.S496 = 8000;
     s.vypocet();
     EXPECT_EQ(s.S551, Decimal(520));
-    s.S400 = s.S495 = s.S496 = 4000;
+    s.S400 = s.vstup.S495 = s.vstup.S496 = 4000;
     s.vypocet();
     expectColumns(s, {{"S495", "0"}, {"S551", "0"}, {"sleva_sp", "0"}, {"slv_65_sp", "0"},
                       {"mvz_ano", ""}});
+}
+
+TEST(WorkingRecord, ARepeatedRunStartsFromTheCallersBases)
+{
+    // A caller's new bases count as given, also when they equal what the last run computed.
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, Value>> employee;
+        int firstBases, secondSocial, secondHealth;
+    };
+    const Case cases[] = {
+        {"the car on bases set to the last result", {{"CPRIPOC", 1000}}, 30000, 31000, 31000},
+        {"a health base set to the minimum", {}, 13600, 13600, 20800},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Company c;
+        c.employee(1, k.employee);
+        FieldRow row = workingRowFromEmployee(c.employees.rows[0], 202503, true).toRow();
+        row.set(u"S400", k.firstBases);
+        row.set(u"S495", k.firstBases);
+        row.set(u"S496", k.firstBases);
+        prac p = loaded(c, row);
+        p.vypocet();
+        p.vstup.S495 = k.secondSocial;
+        p.vstup.S496 = k.secondHealth;
+        p.vypocet();
+
+        row.set(u"S495", k.secondSocial);
+        row.set(u"S496", k.secondHealth);
+        prac fresh = loaded(c, row);
+        fresh.vypocet();
+        for (const PracColumn& col : pracColumns())
+            EXPECT_EQ(col.get(p), col.get(fresh)) << col.name;
+    }
+    // The figures of the two cases: 31000 and the car; 20800 needs no top-up.
+    Company c;
+    c.employee(1, {{"CPRIPOC", 1000}});
+    FieldRow row = workingRowFromEmployee(c.employees.rows[0], 202503, true).toRow();
+    row.set(u"S400", 30000);
+    row.set(u"S495", 31000);
+    row.set(u"S496", 31000);
+    prac car = loaded(c, row);
+    car.vypocet();
+    EXPECT_EQ(car.S495, Decimal(32000));
+    Company d;
+    d.employee(1);
+    FieldRow low = workingRowFromEmployee(d.employees.rows[0], 202503, true).toRow();
+    low.set(u"S400", 13600);
+    low.set(u"S495", 13600);
+    low.set(u"S496", 13600);
+    prac minimum = loaded(d, low);
+    minimum.vypocet();
+    EXPECT_EQ(minimum.S782, Decimal(648));  // 9 % of the 7200 short of the minimum
+    minimum.vstup.S496 = 20800;
+    minimum.vypocet();
+    EXPECT_EQ(minimum.S782, Decimal(0));
 }

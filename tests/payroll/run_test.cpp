@@ -96,6 +96,68 @@ TEST_F(PayrollRun, FurtherEmploymentsHandTheirTaxBasesToTheMainOne)
     EXPECT_EQ(prac.value(u"HRUBA")->number(), Decimal(30000));
 }
 
+TEST_F(PayrollRun, TheIncomeOfAPersonIsTaxedOnce)
+{
+    // Each case a person of its own: a main employment (or none in the run) and a further one.
+    struct Case {
+        const char* name;
+        qint64 main;
+        FieldRow mainRow;
+        Decimal mainWage;  // 0: no rows
+        FieldRow furtherRow;
+        Decimal furtherWage;
+        std::map<int, Decimal> mainRows, furtherRows;  // expected; 0: no such row
+    };
+    const Value ended(QDate(2025, 1, 31));
+    const std::vector<Case> cases = {
+        {"main ended before the period: the further one pays the advance", 10,
+         employee(10).with(u"CVYR", Value(true)).with(u"CDATK", ended), 0,
+         employee(11, 1).with(u"CZDAN", n(1)), 10000,
+         {}, {{490, 10000}, {590, 1500}, {591, 0}}},
+        {"main ended before the period: an agreement withholds", 20,
+         employee(20).with(u"CVYR", Value(true)).with(u"CDATK", ended), 0,
+         employee(21, 3).with(u"CZDAN", n(1)), 5000,
+         {}, {{490, 5000}, {590, 0}, {591, 750}}},
+        {"an agency worker without rows", 30, employee(30).with(u"AGENTURA", Value(true)), 0,
+         employee(31, 1).with(u"CZDAN", n(1)), 10000,
+         {}, {{490, 10000}, {590, 1500}}},
+        {"both signed: one declaration, on the main row", 40, employee(40), 30000,
+         employee(41, 1).with(u"CODPOC", n(0)), 10000,
+         {{490, 40000}, {492, 10000}, {590, 3430}, {579, 2570}},
+         {{490, 10000}, {590, 0}, {591, 0}, {492, 0}}},
+        {"the further one's credits are not claimed twice", 50, employee(50), 30000,
+         employee(51, 1), 10000,
+         {{490, 40000}, {590, 3430}, {571, 2570}, {579, 2570}},
+         {{490, 10000}, {590, 0}, {571, 0}, {579, 0}}},
+        {"without a declaration: the base goes to the main row", 60, employee(60), 30000,
+         employee(61, 1).with(u"CZDAN", n(1)), 10000,
+         {{490, 40000}, {492, 10000}, {590, 3430}},
+         {{490, 10000}, {590, 0}, {591, 0}}},
+    };
+    for (const Case& c : cases) {
+        put("PRAC", c.mainRow);
+        put("PRAC", FieldRow(c.furtherRow).with(u"CCISH", n(c.main)));
+        if (!c.mainWage.isZero())
+            put("MESDATA", wage(c.main, 200, c.mainWage));
+        put("MESDATA", wage(c.main + 1, 200, c.furtherWage));
+    }
+    ASSERT_TRUE(vyplaty(app, *s, {}, {}, {}, {}, VyplatyOptions{true}));
+    for (const Case& c : cases) {
+        auto main = resultOf(c.main), further = resultOf(c.main + 1);
+        for (const auto& [component, amount] : c.mainRows)
+            EXPECT_EQ(main[component], amount) << c.name << ": main " << component;
+        for (const auto& [component, amount] : c.furtherRows)
+            EXPECT_EQ(further[component], amount) << c.name << ": further " << component;
+    }
+
+    // A run of the further employment alone taxes it on its own.
+    ASSERT_TRUE(vyplaty(app, *s, n(61), n(61), {}, {}, VyplatyOptions{true}));
+    auto alone = resultOf(61);
+    EXPECT_EQ(alone[490], Decimal(10000));
+    EXPECT_EQ(alone[590], Decimal(1500));
+    EXPECT_TRUE(resultOf(60).empty());
+}
+
 TEST_F(PayrollRun, WhichInputRowsAreTaken)
 {
     put("PRAC", employee(1));
@@ -245,6 +307,35 @@ TEST_F(PayrollRun, RangeOfEmployees)
 
 namespace {
 
+struct ThirteenthMonthRun : RunFixture {
+    void SetUp() override { makeCompany(0, 202513); }
+};
+
+}  // namespace
+
+TEST_F(ThirteenthMonthRun, ThePeriodIsDecember)
+{
+    const auto left = [](qint64 ccis, QDate end) {
+        return employee(ccis).with(u"CVYR", Value(true)).with(u"CDATK", Value(end));
+    };
+    put("PRAC", left(1, QDate(2025, 12, 31)));
+    put("PRAC", left(2, QDate(2025, 11, 30)));
+    put("PRAC", employee(3).with(u"CDATZ", Value(QDate(2025, 12, 1))));
+    put("PRAC", employee(4).with(u"CDATZ", Value(QDate(2026, 1, 1))));
+    ASSERT_TRUE(vyplaty(app, *s, {}, {}, {}, {}, VyplatyOptions{true}));
+    std::set<qint64> computed;
+    WorkArea& v = area("VYPLATY");
+    for (bool more = v.goTop(); more && !v.eof(); more = v.skip(1)) {
+        computed.insert(v.value(u"DPRAC")->integer());
+        if (v.value(u"DSLM")->integer() == -10) {  // calendar days in employment
+            EXPECT_EQ(v.value(u"DDNU")->number(), Decimal(31)) << v.value(u"DPRAC")->integer();
+        }
+    }
+    EXPECT_EQ(computed, std::set<qint64>({1, 3}));
+}
+
+namespace {
+
 struct GeneratedRun : RunFixture {
     int generated() const override { return 60; }
 
@@ -363,6 +454,19 @@ TEST_F(PayrollRun, MesicDbfThatCannotBeWrittenLeavesTheRunComplete)
     WorkArea& prac = area("PRAC");
     ASSERT_TRUE(seekInTag(prac, QStringLiteral("CCIS"), n(1)));
     EXPECT_EQ(prac.value(u"K_VYPLATE")->number(), resultOf(1)[900]);
+}
+
+TEST_F(PayrollRun, StoredRowsThatCannotBeReadAreReported)
+{
+    // A ROKDATA without its period column.
+    s->close(QStringLiteral("ROKDATA"));
+    ASSERT_NE(s->createCursor(QStringLiteral("ROKDATA"), {FieldDef{QStringLiteral("DPRAC"), 'N', 10, 0},
+                                                          FieldDef{QStringLiteral("DSLM"), 'N', 3, 0}}),
+              nullptr);
+    EXPECT_FALSE(vyplaty(app, *s, {}, {}, n(202502)));
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(dialogs.messages().last().box.icon, ui::Icon::Stop);
+    EXPECT_EQ(dialogs.lastText(), QStringLiteral("VYPLATY: nepodařilo se načíst uložené mzdy z tabulky ROKDATA."));
 }
 
 TEST_F(PayrollRun, RowsOfAnEmployeeMissingFromTheList)

@@ -142,8 +142,8 @@ TEST_F(TablesFixture, WorkingRecordResultSet)
 
     // Computed and stored back into the row.
     p.S400 = 30000;
-    p.S495 = 30000;
-    p.S496 = 30000;
+    p.vstup.S495 = 30000;
+    p.vstup.S496 = 30000;
     p.vypocet();
     ASSERT_TRUE(p.uloz(0));
     EXPECT_EQ(column("PRAC_V", "S590"), Decimal(1930));

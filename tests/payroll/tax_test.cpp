@@ -12,9 +12,15 @@ const Value T(true);
 TEST(IncomeTax, RoundingOfTheBaseAndWithholding)
 {
     const std::vector<MonthCase> cases = {
-        {"signed, 100.40 is rounded to crowns", {{"CODPOC", 0}},
+        {"signed, 99.10 is rounded to crowns", {{"CODPOC", 0}},
+         {wage(1, 100, dec("99.10"))},
+         {{"S490", "100"}, {"S581", "15"}, {"S590", "15"}, {"slm_DP", "590"}, {"zakl_dp", "99.10"}}},
+        {"signed, 100.01 is above 100: rounded to hundreds", {{"CODPOC", 0}},
+         {wage(1, 100, dec("100.01"))},
+         {{"S490", "200"}, {"S581", "30"}, {"S590", "30"}, {"zakl_dp", "100.01"}}},
+        {"signed, 100.40 is rounded to hundreds", {{"CODPOC", 0}},
          {wage(1, 100, dec("100.40"))},
-         {{"S490", "101"}, {"S581", "16"}, {"S590", "16"}, {"slm_DP", "590"}, {"zakl_dp", "100.40"}}},
+         {{"S490", "200"}, {"S581", "30"}, {"S590", "30"}, {"slm_DP", "590"}, {"zakl_dp", "100.40"}}},
         {"signed, 101 is rounded to hundreds", {{"CODPOC", 0}},
          {wage(1, 100, 101)},
          {{"S490", "200"}, {"S581", "30"}, {"S590", "30"}}},
