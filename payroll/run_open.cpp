@@ -138,7 +138,7 @@ bool openPeriod(AppState& app, DataSession& session, const Range& range, const V
     // date is not; an empty start date is no bound).
     WorkingRows work;
     const WorkingRowBuilder builder(employees.list.empty() ? FieldRow() : employees.list.front().row);
-    const QDate first = periodFirstDay(dobdz), last = periodLastDay(dobdz);
+    const QDate first = period::firstDay(dobdz), last = period::lastDay(dobdz);
     for (const Employee& e : employees.list) {
         if (e.agentura || !(range.has(e.ccis) || (e.ccish != 0 && range.has(e.ccish))))
             continue;
