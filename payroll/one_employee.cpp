@@ -5,6 +5,7 @@
 #include "payroll/prac_tables.h"
 #include "payroll/record_io.h"
 #include "payroll/result_rows.h"
+#include "payroll/run_selection.h"
 #include "payroll/table_rows.h"
 #include "payroll/vyplaty_layout.h"
 
@@ -188,11 +189,13 @@ void napln_vp(PracTables& p, bool nehlasit_neni)
     v->setOrder(QStringLiteral("DSLM"));
     nacti_slm(app, s, Value(kVyplatc), true);
 
-    // 7. Computed, stored, result rows.
+    // 7. Computed as in the run of the period (a further employment taxed on its own row only
+    // when its main employment has none), stored, result rows.
     WorkArea* prac_v = s.area(QStringLiteral("PRAC_V"));
     if (prac_v)
         prac_v->goTop();
     p.nacti(0, QStringLiteral("PRAC_V"));
+    p.vyp_d = run::taxedOnItsOwn(p, !p.ccish.isZero() && run::hasWorkingRow(s, p.ccish.toInt64(), dod.dobdz));
     p.vypocet();
     p.uloz(0, QStringLiteral("PRAC_V"));
     v->setOrder(QString());

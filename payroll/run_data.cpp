@@ -79,12 +79,7 @@ bool Employees::read(Table& prac)
         Employee e;
         e.row = reader.read(r.bytes());
         e.recno = recno;
-        e.ccis = e.row.integer(u"CCIS");
-        e.ccish = e.row.integer(u"CCISH");
-        e.agentura = e.row.logical(u"AGENTURA");
-        e.cvyr = e.row.logical(u"CVYR");
-        e.cdatz = e.row.date(u"CDATZ");
-        e.cdatk = e.row.date(u"CDATK");
+        static_cast<Standing&>(e) = Standing::of(e.row);
         if (!index_.contains(e.ccis))
             index_.insert(e.ccis, static_cast<int>(list.size()));
         list.push_back(std::move(e));
@@ -118,7 +113,7 @@ bool Components::read(Table& slm)
 bool Components::byTheHour(int n) const
 {
     const auto it = info.rows.constFind(n);
-    return it != info.rows.constEnd() && (it->ltyp == QLatin1String("N") || it->ltyp == QLatin1String("H"));
+    return it != info.rows.constEnd() && paidByTheHour(*it);
 }
 
 std::uint32_t RawRecords::add(QByteArrayView record)

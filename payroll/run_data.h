@@ -6,6 +6,7 @@
 #include "payroll/component_sums.h"
 #include "payroll/garnishments.h"
 #include "payroll/payroll_env.h"
+#include "payroll/run_selection.h"
 #include "payroll/vyplaty_layout.h"
 
 #include <QByteArray>
@@ -29,12 +30,9 @@ namespace run {
 const QStringList& employeeFields();
 
 // One row of PRAC with the fields the run looks at.
-struct Employee {
+struct Employee : Standing {
     FieldRow row;  // the fields of employeeFields()
     std::uint32_t recno = 0;
-    qint64 ccis = 0, ccish = 0;
-    bool agentura = false, cvyr = false;
-    QDate cdatz, cdatk;
 };
 
 // PRAC in memory, found by the employee number (the first row of a number, as a seek finds it).

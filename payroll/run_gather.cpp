@@ -107,7 +107,7 @@ void gatherInputs(Inputs& in, const MonthlyRows& monthly, const Components& comp
     Gathering take(in, range, work);
     for (std::uint32_t i = 0; i < monthly.rows.size(); ++i) {
         const NotionalRow& n = monthly.rows[i];
-        if (take.inScope(n.dprac) && !(monthly.noHours[i] && components.byTheHour(n.dslm)))
+        if (take.inScope(n.dprac) && takesMonthlyRow(components.byTheHour(n.dslm), monthly.noHours[i]))
             take.add(n.dprac, n.dslm, Origin::Monthly, monthly.record[i]);
     }
     const std::size_t taken = in.rows.size();
@@ -117,7 +117,7 @@ void gatherInputs(Inputs& in, const MonthlyRows& monthly, const Components& comp
                                "DCASTKA_IZ", "ID"});
         scanRows(nem, [&](std::uint32_t, const RecordView& r) {
             const qint64 dprac = r.integer(f[1]);
-            if (r.integer(f[0]) != dobdz || !take.inScope(dprac))
+            if (!takesSickPayItem(r.integer(f[0]), dobdz) || !take.inScope(dprac))
                 return;
             take.add(dprac, static_cast<int>(r.integer(f[2])), Origin::SickPay, in.nemdata.add(r.bytes()));
             if (r.logical(f[3]) && r.logical(f[4])) {
@@ -142,7 +142,7 @@ void gatherInputs(Inputs& in, const MonthlyRows& monthly, const Components& comp
         std::sort(owners.begin(), owners.end());
         for (qint64 ccis : owners)
             for (const TrvRow& r : in.trv[ccis])
-                if (slm::isLifeInsurance(r.dslm) && !r.neplat && take.inScope(r.dprac))
+                if (takesInsuranceRow(r.dslm, r.neplat) && take.inScope(r.dprac))
                     take.made(vyplRowOf(r));
     }
 

@@ -7,6 +7,7 @@
 #include "payroll/record_io.h"
 #include "payroll/result_rows.h"
 #include "payroll/run_gather.h"
+#include "payroll/run_selection.h"
 #include "payroll/run_steps.h"
 #include "payroll/run_write.h"
 #include "payroll/table_rows.h"
@@ -49,14 +50,11 @@ void info(AppState& app, const QString& text)
     app.vq->zprava({text, app.msgcap, ui::Icon::Information, ui::Buttons::Ok, ui::Answer::Ok});
 }
 
-// A working row into the object. The income of a person's employments is taxed once: a further
-// employment whose main employment is computed in the run hands its base to the main row (its own
-// declaration does not count there); without the main row it is taxed on its own.
+// A working row into the object, taxed on its own row or on its main employment's.
 void load(prac& p, const PracRecord& r, WorkingRows& work)
 {
     p.nacti(r);
-    if (!r.ccish.isZero())
-        p.vyp_d = !work.find(r.ccish.toInt64());
+    p.vyp_d = taxedOnItsOwn(r, !r.ccish.isZero() && work.find(r.ccish.toInt64()));
 }
 
 // The bases of each further employment handed to the person's main employment.
@@ -134,20 +132,13 @@ bool openPeriod(AppState& app, DataSession& session, const Range& range, const V
 
     steps.done("notional bases");
 
-    // Working rows of the employees in employment in the period (a discharged one without an end
-    // date is not; an empty start date is no bound).
+    // Working rows of the employees in employment in the period.
     WorkingRows work;
     const WorkingRowBuilder builder(employees.list.empty() ? FieldRow() : employees.list.front().row);
-    const QDate first = period::firstDay(dobdz), last = period::lastDay(dobdz);
-    for (const Employee& e : employees.list) {
-        if (e.agentura || !(range.has(e.ccis) || (e.ccish != 0 && range.has(e.ccish))))
-            continue;
-        if (e.cvyr && !(e.cdatk.isValid() && e.cdatk >= first))
-            continue;
-        if (e.cdatz.isValid() && e.cdatz > last)
-            continue;
-        work.rows[e.ccis] = builder.build(e.row, dobdz, true);
-    }
+    const Selection selection(range, dobdz);
+    for (const Employee& e : employees.list)
+        if (selection.inEmployment(e))
+            work.rows[e.ccis] = builder.build(e.row, dobdz, true);
 
     steps.done("working rows");
 

@@ -1,7 +1,10 @@
 // The payroll run over the tables of a company: which rows are taken, the further employments,
 // the result rows and the month totals, the warnings, the ranges, a closed period, MESIC.DBF.
 
+#include "payroll/one_employee.h"
 #include "payroll/payroll_run.h"
+#include "payroll/prac_tables.h"
+#include "payroll/result_rows.h"
 #include "payroll/vyplaty_layout.h"
 #include "payroll_fixture.h"
 #include "run_fixture.h"
@@ -96,53 +99,112 @@ TEST_F(PayrollRun, FurtherEmploymentsHandTheirTaxBasesToTheMainOne)
     EXPECT_EQ(prac.value(u"HRUBA")->number(), Decimal(30000));
 }
 
-TEST_F(PayrollRun, TheIncomeOfAPersonIsTaxedOnce)
+namespace {
+
+// A person of its own in each case: a main employment (or none in the run) and a further one.
+struct TaxedOnceCase {
+    const char* name;
+    qint64 main;
+    FieldRow mainRow;
+    Decimal mainWage;  // 0: no rows
+    FieldRow furtherRow;
+    Decimal furtherWage;
+    std::map<int, Decimal> mainRows, furtherRows;  // expected; 0: no such row
+    // Further input rows of the main employment: table and row.
+    std::vector<std::pair<const char*, FieldRow>> mainInputs = {};
+};
+
+std::vector<TaxedOnceCase> taxedOnceCases()
 {
-    // Each case a person of its own: a main employment (or none in the run) and a further one.
-    struct Case {
-        const char* name;
-        qint64 main;
-        FieldRow mainRow;
-        Decimal mainWage;  // 0: no rows
-        FieldRow furtherRow;
-        Decimal furtherWage;
-        std::map<int, Decimal> mainRows, furtherRows;  // expected; 0: no such row
-    };
     const Value ended(QDate(2025, 1, 31));
-    const std::vector<Case> cases = {
-        {"main ended before the period: the further one pays the advance", 10,
-         employee(10).with(u"CVYR", Value(true)).with(u"CDATK", ended), 0,
-         employee(11, 1).with(u"CZDAN", n(1)), 10000,
+    const auto left = [&](qint64 ccis) {
+        return RunFixture::employee(ccis).with(u"CVYR", Value(true)).with(u"CDATK", ended);
+    };
+    const auto sickPay = [](qint64 ccis, int period) {
+        return FieldRow()
+            .with(u"ID", Value(QStringLiteral("N") + QString::number(ccis)))
+            .with(u"DOBD", n(period))
+            .with(u"DPRAC", n(ccis))
+            .with(u"DSLM", n(641))
+            .with(u"DCASTKA", n(900))
+            .with(u"HOD_CELKEM", n(8));
+    };
+    const auto insurance = [](qint64 ccis, int amount, bool invalid) {
+        return FieldRow()
+            .with(u"DPRAC", n(ccis))
+            .with(u"DSLM", n(470))
+            .with(u"DCASTKA", n(amount))
+            .with(u"NEPLAT", Value(invalid));
+    };
+    return {
+        {"main ended before the period: the further one pays the advance", 10, left(10), 0,
+         RunFixture::employee(11, 1).with(u"CZDAN", n(1)), 10000,
          {}, {{490, 10000}, {590, 1500}, {591, 0}}},
-        {"main ended before the period: an agreement withholds", 20,
-         employee(20).with(u"CVYR", Value(true)).with(u"CDATK", ended), 0,
-         employee(21, 3).with(u"CZDAN", n(1)), 5000,
+        {"main ended before the period: an agreement withholds", 20, left(20), 0,
+         RunFixture::employee(21, 3).with(u"CZDAN", n(1)), 5000,
          {}, {{490, 5000}, {590, 0}, {591, 750}}},
-        {"an agency worker without rows", 30, employee(30).with(u"AGENTURA", Value(true)), 0,
-         employee(31, 1).with(u"CZDAN", n(1)), 10000,
+        {"an agency worker without rows", 30, RunFixture::employee(30).with(u"AGENTURA", Value(true)), 0,
+         RunFixture::employee(31, 1).with(u"CZDAN", n(1)), 10000,
          {}, {{490, 10000}, {590, 1500}}},
-        {"both signed: one declaration, on the main row", 40, employee(40), 30000,
-         employee(41, 1).with(u"CODPOC", n(0)), 10000,
+        {"both signed: one declaration, on the main row", 40, RunFixture::employee(40), 30000,
+         RunFixture::employee(41, 1).with(u"CODPOC", n(0)), 10000,
          {{490, 40000}, {492, 10000}, {590, 3430}, {579, 2570}},
          {{490, 10000}, {590, 0}, {591, 0}, {492, 0}}},
-        {"the further one's credits are not claimed twice", 50, employee(50), 30000,
-         employee(51, 1), 10000,
+        {"the further one's credits are not claimed twice", 50, RunFixture::employee(50), 30000,
+         RunFixture::employee(51, 1), 10000,
          {{490, 40000}, {590, 3430}, {571, 2570}, {579, 2570}},
          {{490, 10000}, {590, 0}, {571, 0}, {579, 0}}},
-        {"without a declaration: the base goes to the main row", 60, employee(60), 30000,
-         employee(61, 1).with(u"CZDAN", n(1)), 10000,
+        {"without a declaration: the base goes to the main row", 60, RunFixture::employee(60), 30000,
+         RunFixture::employee(61, 1).with(u"CZDAN", n(1)), 10000,
          {{490, 40000}, {492, 10000}, {590, 3430}},
          {{490, 10000}, {590, 0}, {591, 0}}},
+        {"main ended but paid this month: the base goes to its row (taxed without a declaration)", 70,
+         left(70), 5000, RunFixture::employee(71, 1).with(u"CZDAN", n(1)), 10000,
+         {{490, 15000}, {492, 10000}, {590, 2250}, {571, 0}},
+         {{490, 10000}, {590, 0}, {591, 0}}},
+        {"main ended, only rows the run leaves out: the further one pays the advance", 80, left(80), 0,
+         RunFixture::employee(81, 1).with(u"CZDAN", n(1)), 10000,
+         {}, {{490, 10000}, {590, 1500}},
+         {{"MESDATA", RunFixture::wage(80, 110, 500)}, {"NEMDATA", sickPay(80, 202502)},
+          {"TRVDATA", insurance(80, 300, true)}}},
+        {"main ended with a sick-pay item of the period: the base goes to its row", 90, left(90), 0,
+         RunFixture::employee(91, 1).with(u"CZDAN", n(1)), 10000,
+         {{492, 10000}}, {{490, 10000}, {590, 0}, {591, 0}},
+         {{"NEMDATA", sickPay(90, 202503)}}},
+        {"main ended with an employer-paid insurance row of 0: the base goes to its row", 100, left(100), 0,
+         RunFixture::employee(101, 1).with(u"CZDAN", n(1)), 10000,
+         {{492, 10000}}, {{490, 10000}, {590, 0}, {591, 0}},
+         {{"TRVDATA", insurance(100, 0, false)}}},
     };
-    for (const Case& c : cases) {
-        put("PRAC", c.mainRow);
-        put("PRAC", FieldRow(c.furtherRow).with(u"CCISH", n(c.main)));
+}
+
+// The tax rows of an employee: base, credits, tax and bonus.
+bool isTaxRow(int component)
+{
+    return (component >= 490 && component <= 494) || (component >= 571 && component <= 596);
+}
+
+void putCases(RunFixture& f, const std::vector<TaxedOnceCase>& cases)
+{
+    for (const TaxedOnceCase& c : cases) {
+        f.put("PRAC", c.mainRow);
+        f.put("PRAC", FieldRow(c.furtherRow).with(u"CCISH", n(c.main)));
         if (!c.mainWage.isZero())
-            put("MESDATA", wage(c.main, 200, c.mainWage));
-        put("MESDATA", wage(c.main + 1, 200, c.furtherWage));
+            f.put("MESDATA", RunFixture::wage(c.main, 200, c.mainWage));
+        f.put("MESDATA", RunFixture::wage(c.main + 1, 200, c.furtherWage));
+        for (const auto& [table, row] : c.mainInputs)
+            f.put(table, row);
     }
+}
+
+}  // namespace
+
+TEST_F(PayrollRun, TheIncomeOfAPersonIsTaxedOnce)
+{
+    const std::vector<TaxedOnceCase> cases = taxedOnceCases();
+    putCases(*this, cases);
     ASSERT_TRUE(vyplaty(app, *s, {}, {}, {}, {}, VyplatyOptions{true}));
-    for (const Case& c : cases) {
+    for (const TaxedOnceCase& c : cases) {
         auto main = resultOf(c.main), further = resultOf(c.main + 1);
         for (const auto& [component, amount] : c.mainRows)
             EXPECT_EQ(main[component], amount) << c.name << ": main " << component;
@@ -156,6 +218,32 @@ TEST_F(PayrollRun, TheIncomeOfAPersonIsTaxedOnce)
     EXPECT_EQ(alone[490], Decimal(10000));
     EXPECT_EQ(alone[590], Decimal(1500));
     EXPECT_TRUE(resultOf(60).empty());
+}
+
+// The month of one employee (napln_vp) gives a further employment the tax rows the run gives it.
+TEST_F(PayrollRun, TheMonthOfOneEmployeeTaxesAFurtherEmploymentAsTheRun)
+{
+    const std::vector<TaxedOnceCase> cases = taxedOnceCases();
+    putCases(*this, cases);
+    ASSERT_TRUE(vyplaty(app, *s, {}, {}, {}, {}, VyplatyOptions{true}));
+    std::map<qint64, std::map<int, Decimal>> byRun;
+    for (const TaxedOnceCase& c : cases)
+        for (const auto& [component, amount] : resultOf(c.main + 1))
+            if (isTaxRow(component))
+                byRun[c.main + 1][component] = amount;
+    for (const TaxedOnceCase& c : cases) {
+        PracTables p(app, *s);
+        p.ccis = c.main + 1;
+        napln_vp(p, true);
+        std::vector<VyplRow> rows;
+        resultRowsBeforeDeductions(p, rows);
+        std::map<int, Decimal> alone;
+        for (const VyplRow& r : rows)
+            if (isTaxRow(r.dslm))
+                alone[r.dslm] += r.dcastka;
+        EXPECT_EQ(alone, byRun[c.main + 1]) << c.name;
+    }
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.lastText().toStdString();
 }
 
 TEST_F(PayrollRun, WhichInputRowsAreTaken)
