@@ -2,8 +2,8 @@
 // What the payroll computation reads of the settings row DOD: the legal values of the year and
 // the roles of chosen wage components. Read in one place, from the row.
 
-#include "payroll/field_row.h"
 #include "platform/value/decimal.h"
+#include "records/field_row.h"
 
 #include <QList>
 #include <QString>
