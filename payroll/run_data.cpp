@@ -4,6 +4,12 @@
 #include "payroll/record_io.h"
 
 #include "platform/table/table.h"
+#include "records/mesdata.h"
+#include "records/nemdata.h"
+#include "records/prac.h"
+#include "records/slm.h"
+
+#include <array>
 
 namespace dufo::run {
 
@@ -79,12 +85,13 @@ bool Employees::read(Table& prac)
         Employee e;
         e.row = reader.read(r.bytes());
         e.recno = recno;
-        e.ccis = e.row.integer(u"CCIS");
-        e.ccish = e.row.integer(u"CCISH");
-        e.agentura = e.row.logical(u"AGENTURA");
-        e.cvyr = e.row.logical(u"CVYR");
-        e.cdatz = e.row.date(u"CDATZ");
-        e.cdatk = e.row.date(u"CDATK");
+        using F = rec::PRAC::F;
+        e.ccis = rec::get(e.row, F::ccis).toInt64();
+        e.ccish = rec::get(e.row, F::ccish).toInt64();
+        e.agentura = rec::get(e.row, F::agentura);
+        e.cvyr = rec::get(e.row, F::cvyr);
+        e.cdatz = rec::get(e.row, F::cdatz);
+        e.cdatk = rec::get(e.row, F::cdatk);
         if (!index_.contains(e.ccis))
             index_.insert(e.ccis, static_cast<int>(list.size()));
         list.push_back(std::move(e));
@@ -109,7 +116,7 @@ bool Components::read(Table& slm)
     RowReader reader(slm);
     return scanRows(slm, [&](std::uint32_t, const RecordView& r) {
         const FieldRow row = reader.read(r.bytes());
-        const int lcis = static_cast<int>(row.integer(u"LCIS"));
+        const int lcis = rec::get(row, rec::SLM::F::lcis).toInt();
         if (!info.rows.contains(lcis))
             info.rows.insert(lcis, ComponentInfo::fromRow(row));
     });
@@ -138,13 +145,18 @@ WageReader::WageReader(Inputs& in)
       mesReader_(in.mesdata.table ? std::make_unique<RecordReader>(*in.mesdata.table) : nullptr),
       nemReader_(in.nemdata.table ? std::make_unique<RecordReader>(*in.nemdata.table) : nullptr)
 {
-    auto fill = [](int* out, Table* t, const char* hours) {
-        const char* names[8] = {"DPRAC", "DSLM", "DATOD", "DATDO", hours, "DDNU", "DPROC", "DCASTKA"};
+    using M = rec::MESDATA::F;
+    using N = rec::NEMDATA::F;
+    auto fill = [](int* out, Table* t, const std::array<QStringView, 8>& names) {
         for (int i = 0; i < 8; ++i)
-            out[i] = t ? t->fieldIndex(QString::fromLatin1(names[i])) : -1;
+            out[i] = t ? t->fieldIndex(names[std::size_t(i)]) : -1;
     };
-    fill(mes_, in.mesdata.table, "DHOD");
-    fill(nem_, in.nemdata.table, "HOD_CELKEM");
+    fill(mes_, in.mesdata.table,
+         {M::dprac.view(), M::dslm.view(), M::datod.view(), M::datdo.view(), M::dhod.view(), M::ddnu.view(),
+          M::dproc.view(), M::dcastka.view()});
+    fill(nem_, in.nemdata.table,
+         {N::dprac.view(), N::dslm.view(), N::datod.view(), N::datdo.view(), N::hod_celkem.view(),
+          N::ddnu.view(), N::dproc.view(), N::dcastka.view()});
 }
 
 WageReader::~WageReader() = default;

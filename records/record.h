@@ -152,13 +152,19 @@ template <class R> FieldRow toRow(const R& r)
 }
 
 // --- single fields
+template <class R, class T> T get(const FieldRow& row, const Field<R, T>& f)
+{
+    return as<T>(row.ref(f.view()));
+}
+
 template <class R, class T> T get(WorkArea& area, const Field<R, T>& f)
 {
     return as<T>(area.value(f.view()).value_or(Value()));
 }
 
 template <class Source, class R, class T>
-    requires requires(Source& s, QStringView n) { { s.get(n) } -> std::convertible_to<Value>; }
+    requires(!std::same_as<std::remove_cvref_t<Source>, FieldRow>
+             && requires(Source& s, QStringView n) { { s.get(n) } -> std::convertible_to<Value>; })
 T get(Source&& source, const Field<R, T>& f)
 {
     return as<T>(source.get(f.view()));

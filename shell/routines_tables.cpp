@@ -2,6 +2,7 @@
 
 #include "monthly/calendar_tables.h"
 #include "platform/table/session.h"
+#include "records/prac.h"
 #include "shell/child_credit.h"
 #include "shell/texts.h"
 #include "vq_class/vq_proc.h"
@@ -148,11 +149,12 @@ bool podminka(vq_proc& vq, const QDate& first, const QDate& last)
     Fields row = Fields::ofSelected(vq, QStringLiteral("PODMINKA"));
     if (!row)
         return false;
+    using F = rec::PRAC::F;
     EmployeeDates e;
-    e.cpom = row.integer(u"CPOM");
-    e.cvyr = row.logical(u"CVYR");
-    e.cdatz = row.date(u"CDATZ");
-    e.cdatk = row.date(u"CDATK");
+    e.cpom = rec::get(row, F::cpom).toInt();
+    e.cvyr = rec::get(row, F::cvyr);
+    e.cdatz = rec::get(row, F::cdatz);
+    e.cdatk = rec::get(row, F::cdatk);
     return podminka(e, first, last);
 }
 
