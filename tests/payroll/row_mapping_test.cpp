@@ -2,6 +2,11 @@
 
 #include "payroll/component_sums.h"
 #include "payroll/garnishments.h"
+#include "payroll/one_employee.h"
+#include "payroll/vyplaty_layout.h"
+
+#include "platform/table/session.h"
+#include "platform/table/workarea.h"
 
 #include <gtest/gtest.h>
 
@@ -85,4 +90,66 @@ TEST(RowMapping, WageRowOfAMonthlyRowAndOfASickPayItem)
     EXPECT_EQ(rows[0].ddnu, dec("7.5"));
     EXPECT_EQ(rows[0].dproc, dec("60.5"));
     EXPECT_EQ(rows[0].dcastka, dec("1234.50"));
+}
+
+TEST(RowMapping, ComputedRowIntoVyplatc)
+{
+    DataSessions sessions;
+    WorkArea* v = cre_cur_v(sessions.defaultSession(), 1);
+    ASSERT_TRUE(v);
+    VyplRow r;
+    r.dprac = 1234567890;
+    r.dstr = 2;
+    r.dnakl = 3;
+    r.dslm = 4;
+    r.dsku = QStringLiteral("T");
+    r.datod = QDate(2025, 3, 1);
+    r.datdo = QDate(2025, 3, 31);
+    r.dhod = dec("5.25");
+    r.ddnu = dec("6.5");
+    r.dproc = dec("7.75");
+    r.dcena = dec("8.10");
+    r.dcastka = dec("9.20");
+    r.dsru = QStringLiteral("123/0100");
+    r.dsrs = 11;
+    r.dsrv = 12;
+    r.dsrk = 13;
+    r.pocitat = true;
+    r.rucne = true;
+    r.trv_typ = 1;
+    r.trv_id = QStringLiteral("T1");
+    ASSERT_TRUE(appendVyplRow(*v, r));
+    ASSERT_TRUE(v->goTop());
+    auto num = [&](const char16_t* name) { return v->value(QStringView(name))->number(); };
+    auto text = [&](const char16_t* name) { return v->value(QStringView(name))->text().trimmed(); };
+    EXPECT_EQ(num(u"DPRAC"), Decimal(1234567890));
+    EXPECT_EQ(num(u"DSTR"), Decimal(2));
+    EXPECT_EQ(num(u"DNAKL"), Decimal(3));
+    EXPECT_EQ(num(u"DSLM"), Decimal(4));
+    EXPECT_EQ(text(u"DSKU"), QStringLiteral("T"));
+    EXPECT_EQ(v->value(u"DATOD")->date(), QDate(2025, 3, 1));
+    EXPECT_EQ(v->value(u"DATDO")->date(), QDate(2025, 3, 31));
+    EXPECT_EQ(num(u"DHOD"), dec("5.25"));
+    EXPECT_EQ(num(u"DDNU"), dec("6.5"));
+    EXPECT_EQ(num(u"DPROC"), dec("7.75"));
+    EXPECT_EQ(num(u"DCENA"), dec("8.10"));
+    EXPECT_EQ(num(u"DCASTKA"), dec("9.20"));
+    EXPECT_EQ(text(u"DSRU"), QStringLiteral("123/0100"));
+    EXPECT_EQ(num(u"DSRS"), Decimal(11));
+    EXPECT_EQ(num(u"DSRV"), Decimal(12));
+    EXPECT_EQ(num(u"DSRK"), Decimal(13));
+    EXPECT_TRUE(v->value(u"POCITAT")->logical());
+    EXPECT_TRUE(v->value(u"RUCNE")->logical());
+    EXPECT_EQ(num(u"TRV_TYP"), Decimal(1));
+    EXPECT_EQ(text(u"TRV_ID"), QStringLiteral("T1"));
+    // A column the computed row does not fill stays blank.
+    QByteArray record;
+    ASSERT_TRUE(v->table().readRecord(1, record));
+    int offset = 1;
+    for (const FieldDef& f : v->fields()) {
+        if (f.name == QStringLiteral("DPRUM"))
+            break;
+        offset += f.width;
+    }
+    EXPECT_EQ(record.mid(offset, 10), QByteArray(10, ' '));
 }
