@@ -8,21 +8,24 @@
 #include "platform/table/query.h"
 #include "platform/table/session.h"
 #include "platform/table/workarea.h"
+#include "records/prac.h"
 #include "vq_class/app_state.h"
 
 namespace dufo {
 
 namespace {
 
+using PracField = rec::PRAC::F;
+
 AverageEmployee employeeOf(const FieldRow& row)
 {
     AverageEmployee e;
-    e.ccis = row.integer(u"CCIS");
-    e.chodd = row.num(u"CHODD");
-    e.cdatz = row.date(u"CDATZ");
-    e.cdatk = row.date(u"CDATK");
-    e.cvyr = row.logical(u"CVYR");
-    e.cpom = static_cast<int>(row.integer(u"CPOM"));
+    e.ccis = rec::get(row, PracField::ccis).toInt64();
+    e.chodd = rec::get(row, PracField::chodd);
+    e.cdatz = rec::get(row, PracField::cdatz);
+    e.cdatk = rec::get(row, PracField::cdatk);
+    e.cvyr = rec::get(row, PracField::cvyr);
+    e.cpom = rec::get(row, PracField::cpom).toInt();
     return e;
 }
 
@@ -86,7 +89,8 @@ bool vypprum(AppState& app, DataSession& session, int period)
         || !run::needArea(app, session, "DOD"))
         return false;
     std::vector<AverageEmployee> employees;
-    const FieldSet f(prac->table(), {"CCIS", "CHODD", "CDATZ", "CDATK", "CVYR", "CPOM"});
+    const FieldSet f(prac->table(), {PracField::ccis.name, PracField::chodd.name, PracField::cdatz.name,
+                                     PracField::cdatk.name, PracField::cvyr.name, PracField::cpom.name});
     scanRows(prac->table(), [&](std::uint32_t, const RecordView& r) {
         employees.push_back({r.integer(f[0]), r.num(f[1]), r.date(f[2]), r.date(f[3]), r.logical(f[4]),
                              static_cast<int>(r.integer(f[5]))});

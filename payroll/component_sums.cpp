@@ -1,20 +1,24 @@
 #include "payroll/component_sums.h"
 
 #include "payroll/components.h"
+#include "records/nemdata.h"
+#include "records/slm.h"
+#include "records/vyplaty.h"
 
 #include <optional>
 
 namespace dufo {
 
-ComponentInfo ComponentInfo::fromRow(const FieldRow& slm)
+ComponentInfo ComponentInfo::fromRow(const FieldRow& row)
 {
+    const rec::SLM code = rec::fromRow<rec::SLM>(row);
     ComponentInfo c;
-    c.ltyp = slm.text(u"LTYP").trimmed().toUpper();
-    c.lsku = static_cast<int>(slm.integer(u"LSKU"));
-    c.sl_natp = slm.logical(u"SL_NATP");
-    c.sl_dp = slm.logical(u"SL_DP");
-    c.sl_sp = slm.logical(u"SL_SP");
-    c.sl_zp = slm.logical(u"SL_ZP");
+    c.ltyp = code.ltyp.trimmed().toUpper();
+    c.lsku = code.lsku.toInt();
+    c.sl_natp = code.sl_natp;
+    c.sl_dp = code.sl_dp;
+    c.sl_sp = code.sl_sp;
+    c.sl_zp = code.sl_zp;
     return c;
 }
 
@@ -33,31 +37,40 @@ ComponentLookup MemoryComponents::lookup() const
 
 WageRow WageRow::fromRow(const FieldRow& row)
 {
+    const rec::VYPLATY v = rec::fromRow<rec::VYPLATY>(row);
     WageRow w;
-    w.dprac = row.integer(u"DPRAC");
-    w.dslm = static_cast<int>(row.integer(u"DSLM"));
-    w.datod = row.date(u"DATOD");
-    w.datdo = row.date(u"DATDO");
-    w.dhod = row.num(u"DHOD");
-    w.ddnu = row.num(u"DDNU");
-    w.dproc = row.num(u"DPROC");
-    w.dcastka = row.num(u"DCASTKA");
+    w.dprac = v.dprac.toInt64();
+    w.dslm = v.dslm.toInt();
+    w.datod = v.datod;
+    w.datdo = v.datdo;
+    w.dhod = v.dhod;
+    w.ddnu = v.ddnu;
+    w.dproc = v.dproc;
+    w.dcastka = v.dcastka;
     return w;
 }
 
 std::vector<WageRow> sickPayRows(const FieldRow& nemdata)
 {
+    using F = rec::NEMDATA::F;
     std::vector<WageRow> rows;
-    WageRow item = WageRow::fromRow(nemdata);
-    item.dhod = nemdata.num(u"HOD_CELKEM");
+    WageRow item;
+    item.dprac = rec::get(nemdata, F::dprac).toInt64();
+    item.dslm = rec::get(nemdata, F::dslm).toInt();
+    item.datod = rec::get(nemdata, F::datod);
+    item.datdo = rec::get(nemdata, F::datdo);
+    item.dhod = rec::get(nemdata, F::hod_celkem);
+    item.ddnu = rec::get(nemdata, F::ddnu);
+    item.dproc = rec::get(nemdata, F::dproc);
+    item.dcastka = rec::get(nemdata, F::dcastka);
     rows.push_back(item);
-    if (nemdata.logical(u"KARANTENA") && nemdata.logical(u"IZOLACKA")) {
+    if (rec::get(nemdata, F::karantena) && rec::get(nemdata, F::izolacka)) {
         WageRow isolation;
         isolation.dprac = item.dprac;
         isolation.dslm = slm::kIsolation;
-        isolation.datod = nemdata.date(u"IZ_OD");
-        isolation.datdo = nemdata.date(u"IZ_DO");
-        isolation.dcastka = nemdata.num(u"DCASTKA_IZ");
+        isolation.datod = rec::get(nemdata, F::iz_od);
+        isolation.datdo = rec::get(nemdata, F::iz_do);
+        isolation.dcastka = rec::get(nemdata, F::dcastka_iz);
         rows.push_back(isolation);
     }
     return rows;

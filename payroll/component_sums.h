@@ -3,9 +3,9 @@
 // company roles, money sums by the component ranges, the paid flag; percent supplements of the
 // base recomputed for the current month and written back into the rows.
 
-#include "payroll/field_row.h"
 #include "payroll/payroll_env.h"
 #include "payroll/prac_record.h"
+#include "records/field_row.h"
 
 #include <QDate>
 #include <QHash>

@@ -5,37 +5,39 @@
 #include "payroll/prac.h"
 #include "payroll/rates.h"
 #include "platform/value/dates.h"
+#include "records/trvdata.h"
 
 #include <algorithm>
 
 namespace dufo {
 
-TrvRow TrvRow::fromRow(const FieldRow& r)
+TrvRow TrvRow::fromRow(const FieldRow& row)
 {
+    const rec::TRVDATA r = rec::fromRow<rec::TRVDATA>(row);
     TrvRow t;
-    t.trv_id = r.text(u"TRV_ID");
-    t.neplat = r.logical(u"NEPLAT");
-    t.popis = r.text(u"POPIS");
-    t.dprac = r.integer(u"DPRAC");
-    t.dstr = static_cast<int>(r.integer(u"DSTR"));
-    t.dslm = static_cast<int>(r.integer(u"DSLM"));
-    t.dnakl = static_cast<int>(r.integer(u"DNAKL"));
-    t.dhod = r.num(u"DHOD");
-    t.ddnu = r.num(u"DDNU");
-    t.dproc = r.num(u"DPROC");
-    t.dcena = r.num(u"DCENA");
-    t.dcastka = r.num(u"DCASTKA");
-    t.dsru = r.text(u"DSRU");
-    t.dsrs = r.integer(u"DSRS");
-    t.dsrv = r.integer(u"DSRV");
-    t.dsrk = r.integer(u"DSRK");
-    t.pocitat = r.logical(u"POCITAT");
-    t.trv_typ = static_cast<int>(r.integer(u"TRV_TYP"));
-    t.dat_dor = r.date(u"DAT_DOR");
-    t.vyz_bezne = r.num(u"VYZ_BEZNE");
-    t.vyz_nedopl = r.num(u"VYZ_NEDOPL");
-    t.pohl_zbyt = r.num(u"POHL_ZBYT");
-    t.rucne = r.logical(u"RUCNE");
+    t.trv_id = r.trv_id;
+    t.neplat = r.neplat;
+    t.popis = r.popis;
+    t.dprac = r.dprac.toInt64();
+    t.dstr = r.dstr.toInt();
+    t.dslm = r.dslm.toInt();
+    t.dnakl = r.dnakl.toInt();
+    t.dhod = r.dhod;
+    t.ddnu = r.ddnu;
+    t.dproc = r.dproc;
+    t.dcena = r.dcena;
+    t.dcastka = r.dcastka;
+    t.dsru = r.dsru;
+    t.dsrs = r.dsrs.toInt64();
+    t.dsrv = r.dsrv.toInt64();
+    t.dsrk = r.dsrk.toInt64();
+    t.pocitat = r.pocitat;
+    t.trv_typ = r.trv_typ.toInt();
+    t.dat_dor = r.dat_dor;
+    t.vyz_bezne = r.vyz_bezne;
+    t.vyz_nedopl = r.vyz_nedopl;
+    t.pohl_zbyt = r.pohl_zbyt;
+    t.rucne = r.rucne;
     return t;
 }
 

@@ -3,8 +3,8 @@
 // TRVDATA become result rows, the computed claims limited by the net pay (non-seizable amount,
 // thirds, surplus, order of claims, the rule of four and the 10-crown minimum).
 
-#include "payroll/field_row.h"
 #include "platform/value/decimal.h"
+#include "records/field_row.h"
 
 #include <QDate>
 #include <QString>

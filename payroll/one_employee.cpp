@@ -11,6 +11,10 @@
 
 #include "platform/table/session.h"
 #include "platform/table/workarea.h"
+#include "records/mesdata.h"
+#include "records/nemdata.h"
+#include "records/trvdata.h"
+#include "records/vyplaty.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 
@@ -20,30 +24,32 @@ namespace {
 
 const QString kVyplatc = QStringLiteral("VYPLATC");
 
-FieldRow fieldRowOf(const VyplRow& r)
+// The columns a computed row fills; the others stay blank.
+rec::Patch<rec::VYPLATY> patchOf(const VyplRow& r)
 {
-    FieldRow row;
-    row.with(u"DPRAC", Value(Decimal(r.dprac)))
-        .with(u"DSTR", Value(Decimal(r.dstr)))
-        .with(u"DNAKL", Value(Decimal(r.dnakl)))
-        .with(u"DSLM", Value(Decimal(r.dslm)))
-        .with(u"DSKU", Value(r.dsku))
-        .with(u"DATOD", Value(r.datod))
-        .with(u"DATDO", Value(r.datdo))
-        .with(u"DHOD", Value(r.dhod))
-        .with(u"DDNU", Value(r.ddnu))
-        .with(u"DPROC", Value(r.dproc))
-        .with(u"DCENA", Value(r.dcena))
-        .with(u"DCASTKA", Value(r.dcastka))
-        .with(u"DSRU", Value(r.dsru))
-        .with(u"DSRS", Value(Decimal(r.dsrs)))
-        .with(u"DSRV", Value(Decimal(r.dsrv)))
-        .with(u"DSRK", Value(Decimal(r.dsrk)))
-        .with(u"POCITAT", Value(r.pocitat))
-        .with(u"TRV_TYP", Value(Decimal(r.trv_typ)))
-        .with(u"TRV_ID", Value(r.trv_id))
-        .with(u"RUCNE", Value(r.rucne));
-    return row;
+    using F = rec::VYPLATY::F;
+    rec::Patch<rec::VYPLATY> p;
+    p.set(F::dprac, r.dprac)
+        .set(F::dstr, r.dstr)
+        .set(F::dnakl, r.dnakl)
+        .set(F::dslm, r.dslm)
+        .set(F::dsku, r.dsku)
+        .set(F::datod, r.datod)
+        .set(F::datdo, r.datdo)
+        .set(F::dhod, r.dhod)
+        .set(F::ddnu, r.ddnu)
+        .set(F::dproc, r.dproc)
+        .set(F::dcena, r.dcena)
+        .set(F::dcastka, r.dcastka)
+        .set(F::dsru, r.dsru)
+        .set(F::dsrs, r.dsrs)
+        .set(F::dsrv, r.dsrv)
+        .set(F::dsrk, r.dsrk)
+        .set(F::pocitat, r.pocitat)
+        .set(F::trv_typ, r.trv_typ)
+        .set(F::trv_id, r.trv_id)
+        .set(F::rucne, r.rucne);
+    return p;
 }
 
 bool appendAll(WorkArea& area, const std::vector<VyplRow>& rows)
@@ -61,7 +67,7 @@ std::vector<TrvRow> permanentRows(PracTables& p)
     if (!trv)
         return out;
     const qint64 ccis = p.ccis.toInt64();
-    const FieldSet f(trv->table(), {"DPRAC"});
+    const FieldSet f(trv->table(), {rec::TRVDATA::F::dprac.name});
     scanRows(trv->table(), [&](std::uint32_t recno, const RecordView& r) {
         if (r.integer(f[0]) != ccis)
             return;
@@ -81,7 +87,7 @@ void info(AppState& app, const QString& text)
 
 bool appendVyplRow(WorkArea& area, const VyplRow& row)
 {
-    return appendRow(area, fieldRowOf(row));
+    return rec::append(area, patchOf(row));
 }
 
 bool napln_slm(PracTables& p, const Value& component, const Value& amount, const Value& group,
@@ -138,7 +144,7 @@ void napln_vp(PracTables& p, bool nehlasit_neni)
 
     // 3. The monthly rows of every kind.
     if (WorkArea* mes = s.area(QStringLiteral("MESDATA"))) {
-        const FieldSet f(mes->table(), {"DPRAC"});
+        const FieldSet f(mes->table(), {rec::MESDATA::F::dprac.name});
         std::vector<std::uint32_t> mine;
         scanRows(mes->table(), [&](std::uint32_t recno, const RecordView& r) {
             if (r.integer(f[0]) == ccis)
@@ -147,7 +153,7 @@ void napln_vp(PracTables& p, bool nehlasit_neni)
         for (std::uint32_t recno : mine)
             if (mes->go(recno)) {
                 FieldRow row = rowOf(*mes);
-                row.with(u"TYP", Value(Decimal(1)));
+                row.with(rec::VYPLATY::F::typ.view(), Value(Decimal(1)));
                 appendRow(*v, row);
             }
     }
@@ -158,7 +164,8 @@ void napln_vp(PracTables& p, bool nehlasit_neni)
     ComponentRoles roles;
     readSettings(s, dod, roles);
     if (WorkArea* nem = s.area(QStringLiteral("NEMDATA"))) {
-        const FieldSet f(nem->table(), {"DPRAC", "DOBD"});
+        using N = rec::NEMDATA::F;
+        const FieldSet f(nem->table(), {N::dprac.name, N::dobd.name});
         std::vector<std::uint32_t> mine;
         scanRows(nem->table(), [&](std::uint32_t recno, const RecordView& r) {
             if (r.integer(f[0]) == ccis && r.integer(f[1]) == dod.dobdz)
@@ -169,16 +176,16 @@ void napln_vp(PracTables& p, bool nehlasit_neni)
                 continue;
             const FieldRow item = rowOf(*nem);
             FieldRow row = item;
-            row.set(u"DHOD", item.get(u"HOD_CELKEM"));
+            rec::set(row, rec::VYPLATY::F::dhod, rec::get(item, N::hod_celkem));
             appendRow(*v, row);
-            if (item.logical(u"KARANTENA") && item.logical(u"IZOLACKA")) {
+            if (rec::get(item, N::karantena) && rec::get(item, N::izolacka)) {
                 VyplRow iso;
                 iso.dprac = ccis;
                 iso.dslm = slm::kIsolation;
-                iso.datod = item.date(u"IZ_OD");
-                iso.datdo = item.date(u"IZ_DO");
-                iso.dcastka = item.num(u"DCASTKA_IZ");
-                iso.trv_id = item.text(u"ID");
+                iso.datod = rec::get(item, N::iz_od);
+                iso.datdo = rec::get(item, N::iz_do);
+                iso.dcastka = rec::get(item, N::dcastka_iz);
+                iso.trv_id = rec::get(item, N::id);
                 appendVyplRow(*v, iso);
             }
         }

@@ -3,8 +3,8 @@
 // settings row, the employee table and the way to reach the user. The table-bound layer fills it
 // from the data session; tests fill it by hand.
 
-#include "payroll/field_row.h"
 #include "payroll/legal_values.h"
+#include "records/field_row.h"
 
 #include <QList>
 #include <QString>

@@ -3,10 +3,10 @@
 // every N column, QString for C, QDate for D, bool for L. Generated from prac_v_columns.h, with
 // access by column name for loading and storing rows.
 
-#include "payroll/field_row.h"
 #include "payroll/prac_v_columns.h"
 #include "platform/value/decimal.h"
 #include "platform/value/value.h"
+#include "records/field_row.h"
 
 #include <QDate>
 #include <QList>

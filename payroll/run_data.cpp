@@ -4,6 +4,12 @@
 #include "payroll/record_io.h"
 
 #include "platform/table/table.h"
+#include "records/mesdata.h"
+#include "records/nemdata.h"
+#include "records/prac.h"
+#include "records/slm.h"
+
+#include <array>
 
 namespace dufo::run {
 
@@ -104,7 +110,7 @@ bool Components::read(Table& slm)
     RowReader reader(slm);
     return scanRows(slm, [&](std::uint32_t, const RecordView& r) {
         const FieldRow row = reader.read(r.bytes());
-        const int lcis = static_cast<int>(row.integer(u"LCIS"));
+        const int lcis = rec::get(row, rec::SLM::F::lcis).toInt();
         if (!info.rows.contains(lcis))
             info.rows.insert(lcis, ComponentInfo::fromRow(row));
     });
@@ -133,13 +139,18 @@ WageReader::WageReader(Inputs& in)
       mesReader_(in.mesdata.table ? std::make_unique<RecordReader>(*in.mesdata.table) : nullptr),
       nemReader_(in.nemdata.table ? std::make_unique<RecordReader>(*in.nemdata.table) : nullptr)
 {
-    auto fill = [](int* out, Table* t, const char* hours) {
-        const char* names[8] = {"DPRAC", "DSLM", "DATOD", "DATDO", hours, "DDNU", "DPROC", "DCASTKA"};
+    using M = rec::MESDATA::F;
+    using N = rec::NEMDATA::F;
+    auto fill = [](int* out, Table* t, const std::array<QStringView, 8>& names) {
         for (int i = 0; i < 8; ++i)
-            out[i] = t ? t->fieldIndex(QString::fromLatin1(names[i])) : -1;
+            out[i] = t ? t->fieldIndex(names[std::size_t(i)]) : -1;
     };
-    fill(mes_, in.mesdata.table, "DHOD");
-    fill(nem_, in.nemdata.table, "HOD_CELKEM");
+    fill(mes_, in.mesdata.table,
+         {M::dprac.view(), M::dslm.view(), M::datod.view(), M::datdo.view(), M::dhod.view(), M::ddnu.view(),
+          M::dproc.view(), M::dcastka.view()});
+    fill(nem_, in.nemdata.table,
+         {N::dprac.view(), N::dslm.view(), N::datod.view(), N::datdo.view(), N::hod_celkem.view(),
+          N::ddnu.view(), N::dproc.view(), N::dcastka.view()});
 }
 
 WageReader::~WageReader() = default;

@@ -7,6 +7,7 @@
 #include "payroll/result_rows.h"
 
 #include "platform/table/table.h"
+#include "records/mesdata.h"
 #include "vq_class/app_state.h"
 
 #include <algorithm>
@@ -62,8 +63,9 @@ MonthlyRows readMonthlyRows(Inputs& in)
         std::vector<bool> zero;
         keys.reserve(in.mesdata.table->recordCount());
         in.monthly.reserve(in.mesdata.table->recordCount());
-        const FieldSet f(*in.mesdata.table,
-                         {"DPRAC", "DSLM", "DATOD", "DATDO", "DHOD", "DDNU", "DPROC", "DCASTKA"});
+        using M = rec::MESDATA::F;
+        const FieldSet f(*in.mesdata.table, {M::dprac.name, M::dslm.name, M::datod.name, M::datdo.name,
+                                             M::dhod.name, M::ddnu.name, M::dproc.name, M::dcastka.name});
         scanRows(*in.mesdata.table, [&](std::uint32_t, const RecordView& r) {
             const std::uint32_t i = in.mesdata.add(r.bytes());
             WageRow w;

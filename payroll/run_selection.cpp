@@ -8,6 +8,7 @@
 #include "platform/table/session.h"
 #include "platform/table/workarea.h"
 #include "platform/value/dates.h"
+#include "records/prac.h"
 
 namespace dufo::run {
 
@@ -41,13 +42,14 @@ std::optional<ComponentInfo> componentOf(DataSession& session, int lcis)
 
 Standing Standing::of(const FieldRow& employee)
 {
+    using F = rec::PRAC::F;
     Standing s;
-    s.ccis = employee.integer(u"CCIS");
-    s.ccish = employee.integer(u"CCISH");
-    s.agentura = employee.logical(u"AGENTURA");
-    s.cvyr = employee.logical(u"CVYR");
-    s.cdatz = employee.date(u"CDATZ");
-    s.cdatk = employee.date(u"CDATK");
+    s.ccis = rec::get(employee, F::ccis).toInt64();
+    s.ccish = rec::get(employee, F::ccish).toInt64();
+    s.agentura = rec::get(employee, F::agentura);
+    s.cvyr = rec::get(employee, F::cvyr);
+    s.cdatz = rec::get(employee, F::cdatz);
+    s.cdatk = rec::get(employee, F::cdatk);
     return s;
 }
 

@@ -5,29 +5,6 @@
 
 namespace dufo {
 
-Value toFieldType(const Value& v, char type)
-{
-    switch (type) {
-    case 'C':
-    case 'M':
-        return Value(v.isNull() ? QString() : v.type() == Value::Type::Text ? v.text() : v.toText());
-    case 'N':
-    case 'F':
-    case 'Y':
-        return Value(v.number());
-    case 'I':
-        return Value(v.integer());
-    case 'D':
-        return Value(v.date());
-    case 'T':
-        return Value(v.dateTime());
-    case 'L':
-        return Value(v.logical());
-    default:
-        return v;
-    }
-}
-
 FieldRow rowOf(WorkArea& area)
 {
     QList<FieldSpec> specs;

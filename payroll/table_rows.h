@@ -3,8 +3,8 @@
 // fields written back by name, the settings row DOD read into the legal values, and the employee
 // table PRAC found by its tag CCIS.
 
-#include "payroll/field_row.h"
 #include "payroll/payroll_env.h"
+#include "records/field_row.h"
 
 #include <QString>
 #include <optional>
@@ -21,8 +21,6 @@ FieldRow rowOf(WorkArea& area);
 bool writeRow(WorkArea& area, const FieldRow& row);
 // Appends a row with the fields of `row` that the area has. False when the append fails.
 bool appendRow(WorkArea& area, const FieldRow& row);
-// The value converted to a field type (a number for N F Y I, a text for C M, a date for D ...).
-Value toFieldType(const Value& v, char type);
 
 // Seeks `key` in the tag of the area, leaving the area's order as it was; the area stays on the
 // row found, or at end of file.

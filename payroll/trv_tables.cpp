@@ -1,39 +1,15 @@
 // The permanent deductions of one employee over the tables of a data session.
 
+#include "payroll/one_employee.h"
 #include "payroll/payroll_tables.h"
 #include "payroll/prac_tables.h"
+#include "payroll/result_rows.h"
 
 #include "platform/table/session.h"
 #include "platform/table/workarea.h"
+#include "records/trvdata.h"
 
 namespace dufo {
-
-namespace {
-
-FieldRow resultRow(const TrvResult& r)
-{
-    FieldRow row;
-    row.with(u"DPRAC", Value(Decimal(r.dprac)))
-        .with(u"DSTR", Value(Decimal(r.dstr)))
-        .with(u"DNAKL", Value(Decimal(r.dnakl)))
-        .with(u"DSLM", Value(Decimal(r.dslm)))
-        .with(u"DHOD", Value(r.dhod))
-        .with(u"DDNU", Value(r.ddnu))
-        .with(u"DPROC", Value(r.dproc))
-        .with(u"DCENA", Value(r.dcena))
-        .with(u"DCASTKA", Value(r.dcastka))
-        .with(u"DSRU", Value(r.dsru))
-        .with(u"DSRS", Value(Decimal(r.dsrs)))
-        .with(u"DSRV", Value(Decimal(r.dsrv)))
-        .with(u"DSRK", Value(Decimal(r.dsrk)))
-        .with(u"POCITAT", Value(r.pocitat))
-        .with(u"RUCNE", Value(r.rucne))
-        .with(u"TRV_TYP", Value(Decimal(r.trv_typ)))
-        .with(u"TRV_ID", Value(r.trv_id));
-    return row;
-}
-
-}  // namespace
 
 bool napln_trv(PracTables& p, GarnishmentFigures* figures)
 {
@@ -49,7 +25,7 @@ bool napln_trv(PracTables& p, GarnishmentFigures* figures)
     std::vector<FieldRow> mine;
     for (bool more = trvdata->goTop(); more && !trvdata->eof(); more = trvdata->skip(1)) {
         FieldRow row = rowOf(*trvdata);
-        if (row.integer(u"DPRAC") == ccis)
+        if (rec::get(row, rec::TRVDATA::F::dprac) == ccis)
             mine.push_back(std::move(row));
     }
     std::vector<TrvRow> rows;
@@ -64,7 +40,7 @@ bool napln_trv(PracTables& p, GarnishmentFigures* figures)
             appendRow(*trv1, mine[i]);
     const std::vector<TrvResult> results = napln_trv(static_cast<prac&>(p), rows, figures);
     for (const TrvResult& r : results)
-        appendRow(*vyplatc, resultRow(r));
+        appendVyplRow(*vyplatc, vyplRowOf(r));
 
     if (current > 0)
         session.select(current);

@@ -1,10 +1,11 @@
 #include "routines/tables/routines_tables.h"
 
-#include "routines/tables/calendar_tables.h"
-#include "settings/company_settings.h"
 #include "platform/table/session.h"
+#include "records/prac.h"
 #include "routines/child_credit.h"
+#include "routines/tables/calendar_tables.h"
 #include "routines/texts.h"
+#include "settings/company_settings.h"
 #include "vq_class/vq_proc.h"
 
 namespace dufo {
@@ -152,11 +153,12 @@ bool podminka(vq_proc& vq, const QDate& first, const QDate& last)
     Fields row = Fields::ofSelected(vq, QStringLiteral("PODMINKA"));
     if (!row)
         return false;
+    using F = rec::PRAC::F;
     EmployeeDates e;
-    e.cpom = row.integer(u"CPOM");
-    e.cvyr = row.logical(u"CVYR");
-    e.cdatz = row.date(u"CDATZ");
-    e.cdatk = row.date(u"CDATK");
+    e.cpom = rec::get(row, F::cpom).toInt();
+    e.cvyr = rec::get(row, F::cvyr);
+    e.cdatz = rec::get(row, F::cdatz);
+    e.cdatk = rec::get(row, F::cdatk);
     return podminka(e, first, last);
 }
 

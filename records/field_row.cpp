@@ -1,4 +1,4 @@
-#include "payroll/field_row.h"
+#include "records/field_row.h"
 
 namespace dufo {
 
@@ -22,6 +22,29 @@ Value FieldRow::emptyValue(char type)
         return Value(false);
     default:
         return Value();
+    }
+}
+
+Value toFieldType(const Value& v, char type)
+{
+    switch (type) {
+    case 'C':
+    case 'M':
+        return Value(v.isNull() ? QString() : v.type() == Value::Type::Text ? v.text() : v.toText());
+    case 'N':
+    case 'F':
+    case 'Y':
+        return Value(v.number());
+    case 'I':
+        return Value(v.integer());
+    case 'D':
+        return Value(v.date());
+    case 'T':
+        return Value(v.dateTime());
+    case 'L':
+        return Value(v.logical());
+    default:
+        return v;
     }
 }
 

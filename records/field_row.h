@@ -1,7 +1,8 @@
 #pragma once
 // One row of a table held in memory: the fields in table order with their values, looked up by
-// name without regard to case. The payroll computation reads and writes employee records,
-// settings and wage rows through it, so that it runs the same over tables and over test data.
+// name without regard to case. Computations read and write employee records, settings and wage
+// rows through it, so that they run the same over tables and over test data; the typed records
+// (records/record.h) read from and write to it.
 
 #include "dictionary/soubory.h"
 #include "platform/value/value.h"
@@ -57,5 +58,8 @@ private:
     QList<Value> values_;
     QHash<QString, int> index_;
 };
+
+// The value converted to a field type (a number for N F Y I, a text for C M, a date for D ...).
+Value toFieldType(const Value& v, char type);
 
 }  // namespace dufo
