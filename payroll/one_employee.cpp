@@ -176,7 +176,7 @@ void napln_vp(PracTables& p, bool nehlasit_neni)
                 continue;
             const FieldRow item = rowOf(*nem);
             FieldRow row = item;
-            rec::set(row, rec::VYPLATY::F::dhod, rec::get(item, N::hod_celkem));
+            row.with(rec::VYPLATY::F::dhod.view(), Value(rec::get(item, N::hod_celkem)));
             appendRow(*v, row);
             if (rec::get(item, N::karantena) && rec::get(item, N::izolacka)) {
                 VyplRow iso;
