@@ -3,11 +3,11 @@
 #include "payroll/components.h"
 #include "payroll/payroll_tables.h"
 #include "payroll/prac_tables.h"
-#include "payroll/record_io.h"
 #include "payroll/result_rows.h"
 #include "payroll/table_rows.h"
 #include "payroll/vyplaty_layout.h"
 
+#include "platform/table/record_io.h"
 #include "platform/table/session.h"
 #include "platform/table/workarea.h"
 #include "platform/ui/dialogs.h"

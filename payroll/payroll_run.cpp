@@ -1,12 +1,12 @@
 #include "payroll/payroll_run.h"
 
 #include "payroll/prac_tables.h"
-#include "payroll/record_io.h"
 #include "payroll/run_steps.h"
 #include "payroll/run_write.h"
 
 #include "platform/table/paths.h"
 #include "platform/table/query.h"
+#include "platform/table/record_io.h"
 #include "platform/table/session.h"
 #include "platform/table/workarea.h"
 #include "platform/ui/dialogs.h"

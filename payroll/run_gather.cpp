@@ -3,9 +3,9 @@
 #include "payroll/run_gather.h"
 
 #include "payroll/components.h"
-#include "payroll/record_io.h"
 #include "payroll/result_rows.h"
 
+#include "platform/table/record_io.h"
 #include "platform/table/table.h"
 #include "platform/ui/dialogs.h"
 #include "vq_class/app_state.h"

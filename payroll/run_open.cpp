@@ -3,13 +3,13 @@
 #include "payroll/components.h"
 #include "payroll/notional_bases.h"
 #include "payroll/prac_tables.h"
-#include "payroll/record_io.h"
 #include "payroll/result_rows.h"
 #include "payroll/run_gather.h"
 #include "payroll/run_steps.h"
 #include "payroll/run_write.h"
 #include "payroll/table_rows.h"
 
+#include "platform/table/record_io.h"
 #include "platform/table/session.h"
 #include "platform/table/workarea.h"
 #include "platform/ui/dialogs.h"
@@ -173,12 +173,10 @@ bool openPeriod(AppState& app, DataSession& session, const Range& range, const V
         return false;
     VyplatyRows rows(vyplaty->table(), &in, dobdz);
     // MESIC.DBF gets the same records as they are written.
-    CreateOptions co;
+    TableCreateOptions co;
     co.replace = true;
-    std::unique_ptr<DbfFile> copy = DbfFile::create(mesicDbfPath(app), vyplatyFields(), co);
-    if (copy && copy->recordLength() == vyplaty->table().file().recordLength())
-        rows.alsoInto(copy.get());
-    else
+    std::unique_ptr<Table> copy = Table::create(mesicDbfPath(app), vyplatyFields(), co);
+    if (copy && !rows.alsoInto(copy.get()))
         copy.reset();
     std::vector<VyplRow> computed;
     std::vector<const VyplRow*> ordered;

@@ -1,11 +1,11 @@
 // The yearly summary over the tables of a data session.
 
 #include "payroll/prac_tables.h"
-#include "payroll/record_io.h"
 #include "payroll/table_rows.h"
 #include "payroll/yearly_summary.h"
 
 #include "platform/table/query.h"
+#include "platform/table/record_io.h"
 #include "platform/table/session.h"
 #include "platform/table/workarea.h"
 #include "platform/ui/dialogs.h"

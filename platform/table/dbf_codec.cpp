@@ -26,15 +26,6 @@ void putLe64(char* p, std::uint64_t v)
     putLe32(p + 4, std::uint32_t(v >> 32));
 }
 
-bool allBlank(const char* p, int n)
-{
-    for (int i = 0; i < n; ++i) {
-        if (p[i] != ' ' && p[i] != '\0')
-            return false;
-    }
-    return true;
-}
-
 Mantissa pow10(int e)
 {
     static const std::array<Mantissa, 39> table = [] {
@@ -149,28 +140,15 @@ void writeDigits(char* p, int width, const char* text, int len)
     std::memcpy(p + width - len, text, std::size_t(len));
 }
 
-// A value that needs no rounding and fits 64 bits at the field's decimals (whole numbers, amounts
-// of as many decimals as the field): written with 64-bit arithmetic. False when the general way
-// must do it (rounding, larger values, or a value too wide, whose error it words).
-bool encodeNumber64(int width, int dec, const Value& v, char* p)
+// mantissa * 10^-scale (0 <= scale <= dec) written with 64-bit arithmetic. False when the
+// general way must do it (larger values, or a value too wide, whose error it words).
+bool encodeNumber64(int width, int dec, std::int64_t m, int s, char* p)
 {
     static constexpr std::uint64_t kPow10u[19] = {1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL,
         1000000ULL, 10000000ULL, 100000000ULL, 1000000000ULL, 10000000000ULL, 100000000000ULL,
         1000000000000ULL, 10000000000000ULL, 100000000000000ULL, 1000000000000000ULL,
         10000000000000000ULL, 100000000000000000ULL, 1000000000000000000ULL};
-    std::int64_t m = 0;
-    int s = 0;
-    if (v.type() == Value::Type::Integer) {
-        m = v.integer();
-    } else {
-        const Decimal d = v.number();
-        const Mantissa dm = d.mantissa();
-        s = d.scale();
-        if (s < 0 || s > dec || dm <= -(Mantissa(1) << 62) || dm >= (Mantissa(1) << 62))
-            return false;
-        m = std::int64_t(dm);
-    }
-    if (m == INT64_MIN)
+    if (m == INT64_MIN || s < 0 || s > dec || dec > 18)
         return false;
     const bool neg = m < 0;
     std::uint64_t a = neg ? std::uint64_t(-m) : std::uint64_t(m);
@@ -208,6 +186,13 @@ bool encodeNumber64(int width, int dec, const Value& v, char* p)
         return false;
     writeDigits(p, width, buf + pos, len);
     return true;
+}
+
+bool encodeNumber64(int width, int dec, const Value& v, char* p)
+{
+    if (v.type() == Value::Type::Integer)
+        return encodeNumber64(width, dec, v.integer(), 0, p);
+    return encodePlainNumber(width, dec, v.number(), p);
 }
 
 std::optional<QString> encodeNumber(const FieldInfo& f, char* p, const Value& v)
@@ -443,27 +428,40 @@ QString typeText(const FieldDef& f)
     return QString(QChar::fromLatin1(f.type));
 }
 
-// An N field as written by dBase tools: blanks, an optional "-", digits with an optional point,
-// at most 18 digits. Anything else is decoded by the file layer.
-bool parsePlainNumber(const char* p, int n, std::int64_t& mantissa, int& scale)
+bool allBlank(const char* p, int n)
 {
+    for (int i = 0; i < n; ++i) {
+        if (p[i] != ' ' && p[i] != '\0')
+            return false;
+    }
+    return true;
+}
+
+bool plainNumber(const char* p, int width, int decimals, std::int64_t& mantissa)
+{
+    static constexpr std::int64_t kPow10[19] = {1LL, 10LL, 100LL, 1000LL, 10000LL, 100000LL, 1000000LL,
+        10000000LL, 100000000LL, 1000000000LL, 10000000000LL, 100000000000LL, 1000000000000LL,
+        10000000000000LL, 100000000000000LL, 1000000000000000LL, 10000000000000000LL,
+        100000000000000000LL, 1000000000000000000LL};
     int i = 0;
-    while (i < n && p[i] == ' ')
+    while (i < width && (p[i] == ' ' || p[i] == '\0'))
         ++i;
-    if (i == n) {
-        mantissa = 0;  // blank: zero
-        scale = 0;
+    if (i == width) {
+        mantissa = 0;
         return true;
     }
     const bool negative = p[i] == '-';
     if (negative)
         ++i;
     std::int64_t m = 0;
-    int digits = 0, frac = -1;
-    for (; i < n; ++i) {
+    int digits = 0, significant = 0, frac = -1;
+    for (; i < width; ++i) {
         const char c = p[i];
         if (c >= '0' && c <= '9') {
-            if (++digits > 18)
+            ++digits;
+            if (m != 0 || c != '0')
+                ++significant;
+            if (significant > 18)
                 return false;
             m = m * 10 + (c - '0');
             if (frac >= 0)
@@ -471,14 +469,48 @@ bool parsePlainNumber(const char* p, int n, std::int64_t& mantissa, int& scale)
         } else if (c == '.' && frac < 0) {
             frac = 0;
         } else {
-            return false;
+            break;
         }
     }
-    if (digits == 0)
+    for (; i < width; ++i) {
+        if (p[i] != ' ' && p[i] != '\0')
+            return false;
+    }
+    if (frac < 0)
+        frac = 0;
+    if (digits == 0 || decimals < 0 || decimals > 18 || frac > decimals
+        || significant + decimals - frac > 18)
         return false;
+    m *= kPow10[decimals - frac];
     mantissa = negative ? -m : m;
-    scale = frac < 0 ? 0 : frac;
     return true;
+}
+
+bool plainDate(const char* p, int& yyyymmdd)
+{
+    if (allBlank(p, 8)) {
+        yyyymmdd = 0;
+        return true;
+    }
+    int v = 0;
+    for (int i = 0; i < 8; ++i) {
+        if (p[i] < '0' || p[i] > '9')
+            return false;
+        v = v * 10 + (p[i] - '0');
+    }
+    const int y = v / 10000, m = v / 100 % 100, d = v % 100;
+    if (y <= 0 || !QDate::isValid(y, m, d))
+        return false;
+    yyyymmdd = v;
+    return true;
+}
+
+bool encodePlainNumber(int width, int decimals, const Decimal& value, char* p)
+{
+    const Mantissa dm = value.mantissa();
+    if (dm <= -(Mantissa(1) << 62) || dm >= (Mantissa(1) << 62))
+        return false;
+    return encodeNumber64(width, std::min(decimals, int(Decimal::kMaxScale)), std::int64_t(dm), value.scale(), p);
 }
 
 Value decodeField(const FieldInfo& f, const char* p, const CodePageTable& cp)
@@ -493,29 +525,21 @@ Value decodeField(const FieldInfo& f, const char* p, const CodePageTable& cp)
             out[i] = QChar(table.toUnicode[std::uint8_t(p[i])]);
         return Value(s);
     }
-    case Kind::Numeric:
-        return Value(parseNumber(p, w, std::min(f.def.decimals, int(Decimal::kMaxScale))));
+    case Kind::Numeric: {
+        const int decimals = std::min(f.def.decimals, int(Decimal::kMaxScale));
+        std::int64_t m;
+        if (plainNumber(p, w, decimals, m))
+            return Value(Decimal::fromMantissa(m, decimals));
+        return Value(parseNumber(p, w, decimals));
+    }
     case Kind::Date: {
-        if (allBlank(p, 8))
+        int d;
+        if (!plainDate(p, d) || d == 0)
             return Value(QDate());
-        int parts[3] = {0, 0, 0};
-        const int lens[3] = {4, 2, 2};
-        int at = 0;
-        for (int k = 0; k < 3; ++k) {
-            for (int i = 0; i < lens[k]; ++i, ++at) {
-                const char c = p[at];
-                if (c < '0' || c > '9')
-                    return Value(QDate());
-                parts[k] = parts[k] * 10 + (c - '0');
-            }
-        }
-        const QDate d(parts[0], parts[1], parts[2]);
-        return Value(d.isValid() && parts[0] > 0 ? d : QDate());
+        return Value(QDate(d / 10000, d / 100 % 100, d % 100));
     }
-    case Kind::Logical: {
-        const char c = p[0];
-        return Value(c == 'T' || c == 't' || c == 'Y' || c == 'y');
-    }
+    case Kind::Logical:
+        return Value(plainLogical(p[0]));
     case Kind::Integer:
         return Value(qint64(std::int32_t(le32(p))));
     case Kind::DateTime: {

@@ -39,10 +39,25 @@ const CodePageTable& codePageTable(CodePage cp);
 const CodePageTable& latin1Table();
 
 // Field codec (dbf_codec.cpp).
-// The bytes of an N field in the common form (blanks, optional "-", digits with an optional
-// point, at most 18 digits; blank is zero) as mantissa and scale: the value decodeField gives.
-// False for anything else.
-bool parsePlainNumber(const char* p, int n, std::int64_t& mantissa, int& scale);
+// Fast readers of field bytes in the form this layer and the dBase tools write them. Each gives
+// false for any other form; decodeField reads those (to the same value wherever both read).
+// N/F: blanks or NULs around, an optional "-", digits with an optional point, no more decimals
+// than `decimals` (0..18) and at most 18 digits at that scale; blank is zero. The value as its
+// mantissa at `decimals`.
+bool plainNumber(const char* p, int width, int decimals, std::int64_t& mantissa);
+// D (8 bytes): blank (spaces or NULs) is 0, else a valid date as yyyymmdd.
+bool plainDate(const char* p, int& yyyymmdd);
+// L: the byte of a true value.
+inline bool plainLogical(char c)
+{
+    return c == 'T' || c == 't' || c == 'Y' || c == 'y';
+}
+// Whether the n bytes are all blanks or NULs.
+bool allBlank(const char* p, int n);
+// A number that needs no rounding (scale <= decimals) and fits 64 bits at the field's decimals,
+// written into an N/F field of `width` as encodeField writes it. False (nothing written) when
+// encodeField must do it: rounding, larger values, or a value too wide for the field.
+bool encodePlainNumber(int width, int decimals, const Decimal& value, char* p);
 Value decodeField(const FieldInfo& f, const char* p, const CodePageTable& cp);
 // Encodes into p (the field's bytes). On failure returns the reason (without table/field names).
 std::optional<QString> encodeField(const FieldInfo& f, char* p, const Value& v, const CodePageTable& cp);

@@ -3,6 +3,7 @@ set(DUFO_TABLE_ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/table.cpp
   ${CMAKE_CURRENT_LIST_DIR}/table_index.cpp
   ${CMAKE_CURRENT_LIST_DIR}/table_keys.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/record_io.cpp
   ${CMAKE_CURRENT_LIST_DIR}/workarea.cpp
   ${CMAKE_CURRENT_LIST_DIR}/workarea_buffer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/session.cpp

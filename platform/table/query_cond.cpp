@@ -1,5 +1,6 @@
 // Conditions: built from typed values, compiled against the sources, tested on record bytes.
 #include "platform/table/collation.h"
+#include "platform/table/dbf_impl.h"
 #include "platform/table/query_impl.h"
 
 #include <cstring>
@@ -122,20 +123,20 @@ public:
         const char* p = rec + f.offset;
         switch (kind) {
         case Kind::Number: {
-            __int128 m;
-            if (!detail::rawNumber(p, f.width, f.decimals, &m))
+            std::int64_t plain;
+            if (!dbfimpl::plainNumber(p, f.width, f.decimals, plain))
                 return generic(run);
-            m *= factor;
+            const __int128 m = __int128(plain) * factor;
             return decide([&](size_t i) { return cmp3(m, nums[i]); });
         }
         case Kind::Date: {
             int d;
-            if (!detail::rawDate(p, &d))
+            if (!dbfimpl::plainDate(p, d))
                 return generic(run);
             return decide([&](size_t i) { return cmp3(d, dates[i]); });
         }
         case Kind::Logical: {
-            const bool b = p[0] == 'T' || p[0] == 't' || p[0] == 'Y' || p[0] == 'y';
+            const bool b = dbfimpl::plainLogical(p[0]);
             return decide([&](size_t i) { return cmp3(b, bool(logicals[i])); });
         }
         case Kind::Text:
@@ -247,18 +248,18 @@ public:
             }
             case 'N':
             case 'F': {
-                __int128 m;
-                if (detail::rawNumber(p, f.width, f.decimals, &m))
+                std::int64_t m;
+                if (dbfimpl::plainNumber(p, f.width, f.decimals, m))
                     return m == 0;
                 break;
             }
             case 'D': {
                 int d;
-                if (detail::rawDate(p, &d))
+                if (dbfimpl::plainDate(p, d))
                     return d == 0;
                 break;
             }
-            case 'L': return !(p[0] == 'T' || p[0] == 't' || p[0] == 'Y' || p[0] == 'y');
+            case 'L': return !dbfimpl::plainLogical(p[0]);
             default: break;
             }
         }

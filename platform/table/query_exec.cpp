@@ -849,8 +849,11 @@ void Executor::identity(const Operand& op, std::string& out)
             return;
         case 'N':
         case 'F': {
+            std::int64_t plain;
             __int128 m;
-            if (!rawNumber(p, f.width, f.decimals, &m))
+            if (dbfimpl::plainNumber(p, f.width, f.decimals, plain))
+                m = plain;
+            else
                 m = run_.value(f).number().withScale(std::min(f.decimals, 18)).mantissa();
             out.push_back('N');
             out.append(reinterpret_cast<const char*>(&m), sizeof m);
@@ -858,7 +861,7 @@ void Executor::identity(const Operand& op, std::string& out)
         }
         case 'D': {
             int d;
-            if (!rawDate(p, &d)) {
+            if (!dbfimpl::plainDate(p, d)) {
                 const QDate q = run_.value(f).date();
                 d = q.isValid() ? q.year() * 10000 + q.month() * 100 + q.day() : 0;
             }
@@ -1070,9 +1073,9 @@ bool Executor::deliver(QByteArray& rec, std::string* groupKey)
             // N columns in their usual form: the key straight from the bytes
             const OutCol& c = cols_[size_t(orderCols_[k])];
             std::int64_t m = 0;
-            int scale = 0;
+            const int scale = c.def.decimals;
             if ((c.def.type == 'N' || c.def.type == 'F') && !c.def.nullable && c.width > 0 &&
-                dbfimpl::parsePlainNumber(rec.constData() + c.outOffset, c.width, m, scale)) {
+                dbfimpl::plainNumber(rec.constData() + c.outOffset, c.width, scale, m)) {
                 const size_t start = keys_.size();
                 char buf[keys::kMaxNumberSize];
                 keys_.push_back('\1');

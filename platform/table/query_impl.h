@@ -108,13 +108,6 @@ public:
     Value valueIn(const FieldRef& f, const char* record) const;
 };
 
-// Fast readers of stored field bytes. Each returns false when the bytes are not in the form the
-// engine writes; the caller then decodes through the table.
-// N/F: the value as a mantissa at the field's decimals.
-bool rawNumber(const char* p, int width, int decimals, __int128* mantissa);
-// D: 0 = empty, else the date's yyyymmdd as a number.
-bool rawDate(const char* p, int* yyyymmdd);
-
 // Compiled value source: a field, an expression or a callable over the joined row.
 class Operand {
 public:

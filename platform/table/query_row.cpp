@@ -1,9 +1,8 @@
 // The joined row: name resolution, values, expression context, operands, byte encodings.
 #include "platform/table/collation.h"
+#include "platform/table/dbf_impl.h"
 #include "platform/table/keys.h"
 #include "platform/table/query_impl.h"
-
-#include <QDate>
 
 #include <cstring>
 
@@ -108,74 +107,6 @@ Value Run::valueIn(const FieldRef& f, const char* record) const
 Value Run::value(const FieldRef& f) const
 {
     return valueIn(f, row.rec[size_t(f.part)]);
-}
-
-bool rawNumber(const char* p, int width, int decimals, __int128* mantissa)
-{
-    int i = 0;
-    while (i < width && p[i] == ' ')
-        ++i;
-    if (i == width) {
-        *mantissa = 0;
-        return true;
-    }
-    bool neg = false;
-    if (p[i] == '-') {
-        neg = true;
-        ++i;
-    }
-    __int128 m = 0;
-    int frac = -1;
-    int digits = 0;
-    for (; i < width; ++i) {
-        const char c = p[i];
-        if (c >= '0' && c <= '9') {
-            m = m * 10 + (c - '0');
-            ++digits;
-            if (frac >= 0)
-                ++frac;
-        } else if (c == '.' && frac < 0) {
-            frac = 0;
-        } else {
-            return false;
-        }
-    }
-    if (digits == 0 || digits > 36)
-        return false;
-    if (frac < 0)
-        frac = 0;
-    if (frac > decimals)
-        return false;
-    if (frac < decimals)
-        m *= Decimal::pow10(decimals - frac);
-    *mantissa = neg ? -m : m;
-    return true;
-}
-
-bool rawDate(const char* p, int* yyyymmdd)
-{
-    bool blank = true;
-    for (int i = 0; i < 8; ++i) {
-        if (p[i] != ' ') {
-            blank = false;
-            break;
-        }
-    }
-    if (blank) {
-        *yyyymmdd = 0;
-        return true;
-    }
-    int v = 0;
-    for (int i = 0; i < 8; ++i) {
-        if (p[i] < '0' || p[i] > '9')
-            return false;
-        v = v * 10 + (p[i] - '0');
-    }
-    const int y = v / 10000, m = v / 100 % 100, d = v % 100;
-    if (y <= 0 || !QDate::isValid(y, m, d))
-        return false;
-    *yyyymmdd = v;
-    return true;
 }
 
 int compareTexts(const QString& a, const QString& b, TextOrder order)
@@ -426,8 +357,8 @@ std::optional<Decimal> Operand::number(Run& run) const
         const char* r = run.row.rec[size_t(field_.part)];
         if (!r)
             return std::nullopt;
-        __int128 m;
-        if (rawNumber(r + field_.offset, field_.width, field_.decimals, &m))
+        std::int64_t m;
+        if (dbfimpl::plainNumber(r + field_.offset, field_.width, field_.decimals, m))
             return Decimal::fromMantissa(m, field_.decimals);
     }
     const Value v = evaluate(run);

@@ -718,6 +718,7 @@ bool Table::unlockAll()
     return d_->dbf->unlockAll() || d_->failDbf();
 }
 bool Table::isRecordLocked(std::uint32_t recno) const { return d_->dbf->isRecordLocked(recno); }
+bool Table::isTableLocked() const { return d_->dbf->isTableLocked(); }
 QList<std::uint32_t> Table::lockedRecords() const { return d_->dbf->lockedRecords(); }
 
 // ---------------------------------------------------------------- whole-table operations

@@ -234,6 +234,7 @@ public:
     bool unlockTable();
     bool unlockAll();
     bool isRecordLocked(std::uint32_t recno) const;
+    bool isTableLocked() const;  // by this opening
     QList<std::uint32_t> lockedRecords() const;
 
     // --- tags

@@ -289,8 +289,8 @@ void planKeyBytes(const KeyPlan& plan, const KeyEncoding& enc, QByteArrayView re
         const KeyPlan::Part& part = plan.parts.front();
         const dbfimpl::FieldInfo& f = part.field;
         std::int64_t m = 0;
-        int scale = 0;
-        if (f.kind == Kind::Numeric && enc.compactNumbers && dbfimpl::parsePlainNumber(rec + f.offset, f.def.width, m, scale))
+        const int scale = f.def.decimals;
+        if (f.kind == Kind::Numeric && enc.compactNumbers && dbfimpl::plainNumber(rec + f.offset, f.def.width, scale, m))
             keys::appendNumber(m, scale, out);
         else
             appendKeyValue(dbfimpl::decodeField(f, rec + f.offset, cp), enc, out);

@@ -1,8 +1,8 @@
 #include "tests/payroll/sample_company.h"
 
 #include "dictionary/repair.h"
-#include "payroll/record_io.h"
 #include "platform/table/paths.h"
+#include "platform/table/record_io.h"
 #include "platform/table/session.h"
 #include "platform/table/table.h"
 #include "platform/table/workarea.h"

@@ -3,4 +3,5 @@ list(APPEND DUFO_TABLE_TEST_SOURCES
   ${CMAKE_CURRENT_SOURCE_DIR}/engine_keys_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/engine_workarea_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/engine_buffer_test.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/engine_process_test.cpp)
+  ${CMAKE_CURRENT_SOURCE_DIR}/engine_process_test.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/engine_rows_test.cpp)

@@ -1,9 +1,12 @@
 #pragma once
-// Whole tables read and written a record at a time, for the steps that work over every row of a
-// period: chosen fields decoded from the records of a scan (numbers, dates and logicals straight
-// from their bytes), rows built on a template that holds the zeros already, encoded field bytes
-// kept for values that repeat, and fields copied between two layouts byte for byte where they
-// agree.
+// The engine's bulk row reader and writer, for work over every row of a table: chosen fields
+// decoded straight from the records of a scan (numbers, dates and logicals in the form the file
+// layer writes them; any other form, texts and other types through the table, to the same
+// value), rows built on a template that holds the zeros already, encoded field bytes kept for
+// values that repeat, and fields copied between two layouts byte for byte where they agree.
+//
+// A reader or builder holds its table by reference: the table outlives it, and its structure
+// does not change meanwhile (no alterStructure while one exists).
 
 #include "platform/table/table.h"
 #include "platform/value/value.h"
@@ -89,10 +92,11 @@ public:
     // Encoded bytes (from encode) into the working record.
     void put(int field, QByteArrayView bytes);
     QByteArray& record() { return record_; }
-    // The working record appended to the table (and to the extra file when one is given).
+    // The working record appended to the table (and to the second table when one is given).
     bool append();
-    // A second file that gets every record appended (of the same layout); null: none.
-    void alsoInto(DbfFile* file) { also_ = file; }
+    // A second table that gets every record appended: false (and none) when its records are not
+    // of this table's length; null: none.
+    bool alsoInto(Table* table);
     bool alsoFailed() const { return alsoFailed_; }
     Table& table() { return table_; }
 
@@ -104,7 +108,7 @@ private:
     std::vector<int> offsets_;
     std::vector<char> types_;
     std::vector<int> widths_, decimals_;
-    DbfFile* also_ = nullptr;
+    Table* also_ = nullptr;
     bool alsoFailed_ = false;
 };
 

@@ -1,67 +1,12 @@
-#include "payroll/record_io.h"
+// The bulk row reader and writer: the file layer's fast field readers and writers over records
+// of a scan, the table for everything else.
+#include "platform/table/record_io.h"
+
+#include "platform/table/dbf_impl.h"
 
 #include <cstring>
 
 namespace dufo {
-
-namespace {
-
-bool allBlank(const char* p, int n)
-{
-    for (int i = 0; i < n; ++i)
-        if (p[i] != ' ' && p[i] != '\0')
-            return false;
-    return true;
-}
-
-constexpr qint64 kPow10[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000,
-                             10000000000LL, 100000000000LL, 1000000000000LL, 10000000000000LL,
-                             100000000000000LL, 1000000000000000LL, 10000000000000000LL,
-                             100000000000000000LL};
-
-// A number written as the format writes it: blanks, an optional minus, digits with at most one
-// point, blanks. False for any other form.
-bool plainNumber(const char* p, int n, int decimals, Decimal& out)
-{
-    int i = 0;
-    while (i < n && (p[i] == ' ' || p[i] == '\0'))
-        ++i;
-    if (i == n) {
-        out = Decimal::fromMantissa(0, decimals);
-        return true;
-    }
-    bool neg = false;
-    if (p[i] == '-') {
-        neg = true;
-        ++i;
-    }
-    qint64 m = 0;
-    int digits = 0, frac = -1;
-    for (; i < n; ++i) {
-        const char c = p[i];
-        if (c >= '0' && c <= '9') {
-            m = m * 10 + (c - '0');
-            ++digits;
-            if (frac >= 0)
-                ++frac;
-        } else if (c == '.' && frac < 0) {
-            frac = 0;
-        } else {
-            break;
-        }
-    }
-    for (; i < n; ++i)
-        if (p[i] != ' ' && p[i] != '\0')
-            return false;
-    const int f = frac < 0 ? 0 : frac;
-    if (digits == 0 || digits > 17 || f > decimals || decimals > 17 || digits + decimals - f > 17)
-        return false;
-    m *= kPow10[decimals - f];
-    out = Decimal::fromMantissa(neg ? -m : m, decimals);
-    return true;
-}
-
-}  // namespace
 
 FieldSet::FieldSet(const Table& table, std::initializer_list<const char*> names)
 {
@@ -101,33 +46,20 @@ Value RecordReader::value(QByteArrayView record, int field) const
 Decimal RecordReader::num(QByteArrayView record, int field) const
 {
     const Field& f = fields_[static_cast<std::size_t>(field)];
-    if ((f.type == 'N' || f.type == 'F') && f.offset + f.width <= record.size()) {
-        Decimal d;
-        if (plainNumber(record.constData() + f.offset, f.width, f.decimals, d))
-            return d;
-    }
+    std::int64_t m;
+    if ((f.type == 'N' || f.type == 'F') && f.offset + f.width <= record.size()
+        && dbfimpl::plainNumber(record.constData() + f.offset, f.width, f.decimals, m))
+        return Decimal::fromMantissa(m, f.decimals);
     return table_.value(record, field).value_or(Value()).number();
 }
 
 QDate RecordReader::date(QByteArrayView record, int field) const
 {
     const Field& f = fields_[static_cast<std::size_t>(field)];
-    if (f.type != 'D' || f.offset + 8 > record.size())
+    int d;
+    if (f.type != 'D' || f.offset + 8 > record.size() || !dbfimpl::plainDate(record.constData() + f.offset, d))
         return table_.value(record, field).value_or(Value()).date();
-    const char* p = record.constData() + f.offset;
-    if (allBlank(p, 8))
-        return {};
-    int parts[3] = {0, 0, 0};
-    const int lens[3] = {4, 2, 2};
-    int at = 0;
-    for (int k = 0; k < 3; ++k)
-        for (int i = 0; i < lens[k]; ++i, ++at) {
-            if (p[at] < '0' || p[at] > '9')
-                return {};
-            parts[k] = parts[k] * 10 + (p[at] - '0');
-        }
-    const QDate d(parts[0], parts[1], parts[2]);
-    return d.isValid() && parts[0] > 0 ? d : QDate();
+    return d == 0 ? QDate() : QDate(d / 10000, d / 100 % 100, d % 100);
 }
 
 bool RecordReader::logical(QByteArrayView record, int field) const
@@ -135,8 +67,7 @@ bool RecordReader::logical(QByteArrayView record, int field) const
     const Field& f = fields_[static_cast<std::size_t>(field)];
     if (f.type != 'L' || f.offset >= record.size())
         return table_.value(record, field).value_or(Value()).logical();
-    const char c = record[f.offset];
-    return c == 'T' || c == 't' || c == 'Y' || c == 'y';
+    return dbfimpl::plainLogical(record[f.offset]);
 }
 
 bool RecordReader::blank(QByteArrayView record, int field) const
@@ -144,7 +75,7 @@ bool RecordReader::blank(QByteArrayView record, int field) const
     const Field& f = fields_[static_cast<std::size_t>(field)];
     if (f.type != 'C' && f.type != 'N' && f.type != 'F' && f.type != 'D')
         return false;
-    return f.offset + f.width <= record.size() && allBlank(record.constData() + f.offset, f.width);
+    return f.offset + f.width <= record.size() && dbfimpl::allBlank(record.constData() + f.offset, f.width);
 }
 
 bool scanRows(Table& table, const std::function<void(std::uint32_t, const RecordView&)>& visit)
@@ -214,35 +145,9 @@ bool RecordBuilder::setNumber(int field, const Decimal& value)
     if (field < 0)
         return false;
     const std::size_t i = static_cast<std::size_t>(field);
-    const int width = widths_[i], dec = decimals_[i];
-    if ((types_[i] == 'N' || types_[i] == 'F') && value.scale() <= dec && dec <= 17 && width <= 20) {
-        const Decimal::Mantissa m = value.mantissa() * kPow10[dec - value.scale()];
-        const Decimal::Mantissa limit = kPow10[17];
-        if (m < limit && m > -limit) {
-            char buf[24];
-            int pos = sizeof buf;
-            std::uint64_t a = static_cast<std::uint64_t>(m < 0 ? -m : m);
-            for (int k = 0; k < dec; ++k) {
-                buf[--pos] = char('0' + int(a % 10));
-                a /= 10;
-            }
-            if (dec > 0)
-                buf[--pos] = '.';
-            do {
-                buf[--pos] = char('0' + int(a % 10));
-                a /= 10;
-            } while (a != 0);
-            if (m < 0)
-                buf[--pos] = '-';
-            const int len = int(sizeof buf) - pos;
-            if (len <= width) {
-                char* p = record_.data() + offsets_[i];
-                std::memset(p, ' ', static_cast<std::size_t>(width - len));
-                std::memcpy(p + width - len, buf + pos, static_cast<std::size_t>(len));
-                return true;
-            }
-        }
-    }
+    if ((types_[i] == 'N' || types_[i] == 'F')
+        && dbfimpl::encodePlainNumber(widths_[i], decimals_[i], value, record_.data() + offsets_[i]))
+        return true;
     return table_.setValue(record_, field, Value(value));
 }
 
@@ -262,14 +167,32 @@ void RecordBuilder::put(int field, QByteArrayView bytes)
                 static_cast<std::size_t>(bytes.size()));
 }
 
+bool RecordBuilder::alsoInto(Table* table)
+{
+    also_ = nullptr;
+    if (table && table->file().recordLength() != table_.file().recordLength())
+        return false;
+    also_ = table;
+    return true;
+}
+
+namespace {
+
+// A table without tags opened exclusively takes the record straight into its file.
+bool appendTo(Table& table, QByteArrayView record)
+{
+    if (!table.hasIndex() && table.isExclusive())
+        return table.file().appendRecord(record).has_value();
+    return table.appendRecord(record).has_value();
+}
+
+}  // namespace
+
 bool RecordBuilder::append()
 {
-    if (also_ && !alsoFailed_ && !also_->appendRecord(record_))
+    if (also_ && !alsoFailed_ && !appendTo(*also_, record_))
         alsoFailed_ = true;
-    // A table without tags takes the record straight into its file.
-    if (!table_.hasIndex() && table_.isExclusive())
-        return table_.file().appendRecord(record_).has_value();
-    return table_.appendRecord(record_).has_value();
+    return appendTo(table_, record_);
 }
 
 FieldCopier::FieldCopier(Table& from, Table& to, const QStringList& names) : from_(from), to_(to)
