@@ -28,6 +28,19 @@ bool WorkArea::Impl::failTable()
     return fail(table->lastError());
 }
 
+bool WorkArea::Impl::failExpression(const QString& text, const QString& why)
+{
+    exprFailed = true;
+    return fail(QStringLiteral("%1: %2").arg(text, why));
+}
+
+bool WorkArea::Impl::moved(bool checkTable)
+{
+    if (exprFailed)
+        return false;
+    return !checkTable || table->errorKind() == TableError::None || failTable();
+}
+
 SessionContext& WorkArea::Impl::ctx()
 {
     if (!context)
@@ -102,7 +115,15 @@ bool WorkArea::Impl::visibleAt(qint64 r, bool loaded)
     if (filter) {
         expr::Error e;
         auto v = filter->evaluate(ctx(), &e);
-        if (!v || v->type() != Value::Type::Logical || !v->logical())
+        if (!v)
+            return failExpression(filterText, e.toString());
+        if (v->type() != Value::Type::Logical) {
+            if (!v->isNull())
+                failExpression(filterText, QStringLiteral("the filter gives %1, not Logical")
+                                               .arg(QLatin1String(typeName(v->type()))));
+            return false;
+        }
+        if (!v->logical())
             return false;
     }
     if (predicate && !predicate(*self))
@@ -273,9 +294,9 @@ void WorkArea::Impl::settleEof(bool alsoBof)
 bool WorkArea::Impl::firstVisible(qint64& r)
 {
     bool on = toFirst(r);
-    while (on && !visibleAt(r))
+    while (on && hiddenAt(r))
         on = toNext(r);
-    return on;
+    return on && !exprFailed;
 }
 
 void WorkArea::Impl::moveChildren()
@@ -293,15 +314,22 @@ void WorkArea::Impl::moveChildren()
         auto v = rel.expression->evaluate(ctx(), &e);
         if (!v) {
             rel.child->d_->settleEof(false);
+            failExpression(rel.text, e.toString());
             continue;
         }
-        rel.child->d_->relatedMove(*v);
+        Impl& child = *rel.child->d_;
+        child.relatedMove(*v);
+        if (child.exprFailed) {
+            exprFailed = true;
+            fail(child.error);
+        }
     }
     --relationDepth;
 }
 
 void WorkArea::Impl::relatedMove(const Value& v)
 {
+    beginMove();
     if (!leaveRow())
         return;
     if (order) {
@@ -412,6 +440,7 @@ std::uint32_t WorkArea::recordCount() { return d_->count(); }
 
 bool WorkArea::goTop()
 {
+    d_->beginMove();
     if (!d_->leaveRow())
         return false;
     d_->knownCount = 0;
@@ -421,24 +450,25 @@ bool WorkArea::goTop()
         d_->settle(r, true);
     else
         d_->settleEof(true);
-    return d_->table->errorKind() == TableError::None || d_->failTable();
+    return d_->moved(true);
 }
 
 bool WorkArea::goBottom()
 {
+    d_->beginMove();
     if (!d_->leaveRow())
         return false;
     d_->knownCount = 0;
     d_->found = false;
     qint64 r = 0;
     bool on = d_->toLast(r);
-    while (on && !d_->visibleAt(r))
+    while (on && d_->hiddenAt(r))
         on = d_->toPrev(r);
-    if (on)
+    if (on && !d_->exprFailed)
         d_->settle(r, true);
     else
         d_->settleEof(true);
-    return d_->table->errorKind() == TableError::None || d_->failTable();
+    return d_->moved(true);
 }
 
 bool WorkArea::skip(qint64 n)
@@ -450,6 +480,7 @@ bool WorkArea::skip(qint64 n)
         return d.fail(QStringLiteral("End of file encountered."));
     if (n < 0 && d.bof && !d.eof)
         return d.fail(QStringLiteral("Beginning of file encountered."));
+    d.beginMove();
     if (!d.leaveRow())
         return false;
     d.found = false;
@@ -457,15 +488,15 @@ bool WorkArea::skip(qint64 n)
     if (n > 0) {
         for (qint64 i = 0; i < n; ++i) {
             bool on = d.toNext(r);
-            while (on && !d.visibleAt(r))
+            while (on && d.hiddenAt(r))
                 on = d.toNext(r);
-            if (!on) {
+            if (!on || d.exprFailed) {
                 d.settleEof(false);
-                return d.table->errorKind() == TableError::None || d.failTable();
+                return d.moved(true);
             }
         }
         d.settle(r, true);
-        return true;
+        return d.moved(false);
     }
     for (qint64 i = 0; i < -n; ++i) {
         bool on;
@@ -474,8 +505,12 @@ bool WorkArea::skip(qint64 n)
         } else {
             on = d.toPrev(r);
         }
-        while (on && !d.visibleAt(r))
+        while (on && d.hiddenAt(r))
             on = d.toPrev(r);
+        if (d.exprFailed) {
+            d.settleEof(false);
+            return d.moved(true);
+        }
         if (!on) {
             // Before the first visible row: stay on it with BOF set.
             qint64 top = 0;
@@ -485,11 +520,11 @@ bool WorkArea::skip(qint64 n)
             } else {
                 d.settleEof(true);
             }
-            return d.table->errorKind() == TableError::None || d.failTable();
+            return d.moved(true);
         }
     }
     d.settle(r, true);
-    return true;
+    return d.moved(false);
 }
 
 bool WorkArea::go(qint64 r)
@@ -497,6 +532,7 @@ bool WorkArea::go(qint64 r)
     Impl& d = *d_;
     if (r == d.recno && d.hasRow())
         return refresh();
+    d.beginMove();
     if (!d.leaveRow())
         return false;
     d.found = false;
@@ -508,7 +544,7 @@ bool WorkArea::go(qint64 r)
     }
     d.needAnchor = true;
     d.settle(r);
-    return d.error.isEmpty() || d.table->errorKind() == TableError::None;
+    return !d.exprFailed && (d.error.isEmpty() || d.table->errorKind() == TableError::None);
 }
 
 bool WorkArea::refresh()
@@ -544,6 +580,7 @@ bool WorkArea::seek(const Value& key, std::optional<bool> softOpt)
     Impl& d = *d_;
     if (!d.order)
         return d.fail(QStringLiteral("%1: no index order is set").arg(d.alias));
+    d.beginMove();
     if (!d.leaveRow())
         return false;
     const bool soft = softOpt.value_or(d.session->settings().nearSeek);
@@ -614,6 +651,8 @@ bool WorkArea::seek(const Value& key, std::optional<bool> softOpt)
                 hit = r;
                 break;
             }
+            if (d.exprFailed)
+                break;
             if (asc && firstEntry && k >= upperBound())
                 break;
             firstEntry = false;
@@ -627,9 +666,11 @@ bool WorkArea::seek(const Value& key, std::optional<bool> softOpt)
                 hit = o.recno();
                 break;
             }
+            if (d.exprFailed)
+                break;
             on = o.next();
         }
-        if (!hit && soft) {
+        if (!hit && soft && !d.exprFailed) {
             o.seek(k);
             landing = o;
         }
@@ -640,26 +681,29 @@ bool WorkArea::seek(const Value& key, std::optional<bool> softOpt)
     if (hit) {
         d.found = true;
         d.settle(hit, true);
-        return true;
+        return d.moved(false);
     }
-    if (soft && landing) {
+    if (soft && landing && !d.exprFailed) {
         o = *landing;
         bool onL = !o.atEnd();
         qint64 r = onL ? qint64(o.recno()) : 0;
-        while (onL && !d.visibleAt(r)) {
+        while (onL && d.hiddenAt(r)) {
             onL = o.next();
             r = o.recno();
         }
-        if (onL) {
+        if (onL && !d.exprFailed) {
             d.settle(r, true);
             return false;
         }
         // past the last key: the buffered new rows follow, then end of file
-        for (qint64 nr : d.newRows)
+        for (qint64 nr : d.newRows) {
+            if (d.exprFailed)
+                break;
             if (d.visibleAt(nr)) {
                 d.settle(nr, true);
                 return false;
             }
+        }
     }
     d.settleEof(false);
     return false;
@@ -698,9 +742,8 @@ bool WorkArea::isVisible()
     Impl& d = *d_;
     if (!d.hasRow())
         return false;
-    const qint64 r = d.recno;
-    const bool v = d.visibleAt(r);
-    return v;
+    d.beginMove();
+    return d.visibleAt(d.recno);
 }
 
 // ---------------------------------------------------------------- changes
@@ -867,12 +910,13 @@ bool WorkArea::setRelation(const QString& expression, WorkArea& child)
     auto e = d.session->compile(expression, d.ctx(), &why);
     if (!e)
         return d.fail(why);
+    d.beginMove();
     for (Relation& r : d.relations)
         if (r.child == &child) {
             r.text = expression;
             r.expression = std::move(e);
             d.moveChildren();
-            return true;
+            return d.moved(false);
         }
     Relation r;
     r.text = expression;
@@ -880,7 +924,7 @@ bool WorkArea::setRelation(const QString& expression, WorkArea& child)
     r.child = &child;
     d.relations.push_back(std::move(r));
     d.moveChildren();
-    return true;
+    return d.moved(false);
 }
 
 void WorkArea::clearRelations() { d_->relations.clear(); }

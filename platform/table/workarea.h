@@ -42,6 +42,11 @@
 //   is none); without an order in the child the value is a record number. The child is moved
 //   after every movement of this area (and again whenever its parent moves).
 //
+// Expression errors: a filter or relation expression that fails on a row (an evaluation error,
+//   or a filter whose value is not Logical; a .NULL. filter hides the row) fails the movement
+//   that met it: goTop, goBottom, skip, go and setRelation return false, seek returns false, and
+//   lastError() is "<expression>: <the evaluator's message>". The pointer is then at end of file.
+//
 // Errors: bool / optional plus lastError(); nothing throws.
 
 #include "platform/table/table.h"

@@ -65,8 +65,16 @@ struct WorkArea::Impl {
     qint64 nextNew = -1;
     CommitResult lastCommit;
 
+    // A filter or relation expression failed in the current movement (its message in `error`).
+    bool exprFailed = false;
+
     bool fail(const QString& text);
     bool failTable();
+    bool failExpression(const QString& text, const QString& why);
+    // The start of a movement, and its outcome: false when an expression failed on the way or,
+    // with checkTable, when the table reported an error (its message then becomes the error).
+    void beginMove() { exprFailed = false; }
+    bool moved(bool checkTable);
     SessionContext& ctx();
 
     // rows
@@ -79,7 +87,11 @@ struct WorkArea::Impl {
 
     // movement
     bool leaveRow();  // row buffering: write the row before the pointer moves
-    bool visibleAt(qint64 r, bool loaded = false);  // loaded: `record` holds row r
+    // Whether row r passes the deleted setting and the filter; loaded: `record` holds row r. A
+    // filter that fails sets exprFailed (and gives false).
+    bool visibleAt(qint64 r, bool loaded = false);
+    // visibleAt false and no filter failed: a row to pass over.
+    bool hiddenAt(qint64 r, bool loaded = false) { return !visibleAt(r, loaded) && !exprFailed; }
     bool toFirst(qint64& r);
     bool toLast(qint64& r);
     bool toNext(qint64& r);

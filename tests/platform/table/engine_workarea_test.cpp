@@ -236,6 +236,62 @@ TEST_F(AreaTest, RelationKeepsTheChildOnTheMatchingRow)
     EXPECT_TRUE(prac->skip(-1)) << "the closed child is no longer followed";
 }
 
+// A filter or relation expression that fails on a row fails the movement that meets the row,
+// with the expression's message; rows before it are reached as usual.
+TEST_F(AreaTest, AFailingFilterOrRelationFailsTheMovement)
+{
+    makePrac({{1, "Novák"}, {2, "Dvořák"}, {0, "Čech"}, {4, "Hrubý"}});
+    WorkArea* a = use("PRAC");
+    ASSERT_TRUE(a);
+    ASSERT_TRUE(a->setFilter("100 / OSC > 10"));
+    ASSERT_TRUE(a->goTop()) << a->lastError().toStdString();
+    EXPECT_EQ(name(a), "Novák");
+    ASSERT_TRUE(a->skip()) << a->lastError().toStdString();
+    EXPECT_EQ(name(a), QString::fromUtf8("Dvořák"));
+
+    const auto expectFailed = [&](WorkArea* area, bool ok, const char* message, const char* what) {
+        EXPECT_FALSE(ok) << what;
+        EXPECT_TRUE(area->lastError().contains(QString::fromUtf8(message))) << what << ": " << area->lastError().toStdString();
+    };
+    expectFailed(a, a->skip(), "100 / OSC > 10: division by zero", "skip onto the row");
+    EXPECT_TRUE(a->eof());
+    ASSERT_TRUE(a->goBottom()) << a->lastError().toStdString();
+    EXPECT_EQ(name(a), QString::fromUtf8("Hrubý"));
+    expectFailed(a, a->skip(-1), "division by zero", "skip back onto the row");
+    ASSERT_TRUE(a->setOrder("OSC"));
+    expectFailed(a, a->goTop(), "division by zero", "goTop in an order starting at the row");
+    ASSERT_TRUE(a->setOrder(""));
+    expectFailed(a, a->seek(num(0)), "no index order", "seek without an order");
+    ASSERT_TRUE(a->setOrder("OSC"));
+    expectFailed(a, a->seek(num(0)), "100 / OSC > 10: division by zero", "seek of the row");
+    ASSERT_TRUE(a->setFilter("PRIJMENI"));
+    expectFailed(a, a->goTop(), "PRIJMENI: the filter gives Text, not Logical", "a filter of text");
+    ASSERT_TRUE(a->setFilter(""));
+    ASSERT_TRUE(a->goTop());
+
+    // A relation whose expression fails on the parent's row fails the parent's movement.
+    WorkArea* child = use("DETI", {}, true);
+    ASSERT_TRUE(child);
+    ASSERT_TRUE(a->setOrder(""));
+    ASSERT_TRUE(a->goTop());
+    ASSERT_TRUE(a->setRelation("4 / OSC", *child)) << a->lastError().toStdString();
+    EXPECT_EQ(child->recno(), 4);
+    ASSERT_TRUE(a->skip());
+    EXPECT_EQ(child->recno(), 2);
+    expectFailed(a, a->skip(), "4 / OSC: division by zero", "skip onto the row of the relation");
+    EXPECT_TRUE(child->eof());
+    ASSERT_TRUE(a->go(1));
+    expectFailed(a, a->go(3), "division by zero", "go to the row of the relation");
+
+    // The child's own filter failing on the related row fails the parent too.
+    ASSERT_TRUE(a->go(2));
+    ASSERT_TRUE(child->setOrder("OSC"));
+    ASSERT_TRUE(child->setFilter("10 / OSC > 1"));
+    ASSERT_TRUE(a->setRelation("OSC", *child)) << a->lastError().toStdString();
+    EXPECT_EQ(child->recno(), 2);
+    expectFailed(a, a->go(3), "10 / OSC > 1: division by zero", "the child's filter on the related row");
+}
+
 TEST_F(AreaTest, PositionSurvivesOthersAppendsAndChanges)
 {
     makePrac({{1, "Dvořák"}, {2, "Hrubý"}, {3, "Novák"}});
