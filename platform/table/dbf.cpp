@@ -337,6 +337,7 @@ bool DbfFile::Impl::readCount(std::uint32_t* out)
 
 bool DbfFile::Impl::writeCount(std::uint32_t n)
 {
+    DUFO_ASSERT(exclusive || headerLocked || tableLocked, "the record count is written under the header lock");
     char b[7];
     const QDate now = today();
     b[0] = char(now.year() - 1900);
@@ -396,9 +397,12 @@ bool DbfFile::Impl::readRecord(std::uint32_t recno, char* out)
 {
     if (!checkRecno(recno))
         return false;
+    DUFO_ASSERT(recno >= 1 && recno <= totalRows(), "a record read lies within the table");
     QString err;
     if (exclusive) {
         if (recno > count) {
+            DUFO_ASSERT(qsizetype(recno - count) * recordLength <= pending.size(),
+                        "an appended row not yet written is in the pending rows");
             std::memcpy(out, pending.constData() + qsizetype(recno - count - 1) * recordLength,
                         std::size_t(recordLength));
             return true;
@@ -416,6 +420,9 @@ bool DbfFile::Impl::readRecord(std::uint32_t recno, char* out)
             cacheFirst = recno;
             cacheRows = rows;
         }
+        DUFO_ASSERT(recno >= cacheFirst && recno - cacheFirst < cacheRows
+                        && qsizetype(cacheRows) * recordLength <= cache.size(),
+                    "a cached row lies within the cache");
         std::memcpy(out, cache.constData() + qsizetype(recno - cacheFirst) * recordLength,
                     std::size_t(recordLength));
         return true;
@@ -435,6 +442,10 @@ bool DbfFile::Impl::readRecord(std::uint32_t recno, char* out)
 
 bool DbfFile::Impl::writeRecordSpan(std::uint32_t recno, int from, QByteArrayView bytes)
 {
+    DUFO_ASSERT(from >= 0 && from + bytes.size() <= recordLength, "a record write stays within its record");
+    DUFO_ASSERT(recno >= 1 && recno <= totalRows(), "a record write lies within the table");
+    DUFO_ASSERT(!readOnly, "a read-only open never writes");
+    DUFO_ASSERT(holdsRecord(recno), "a record write of a shared open holds the record or table lock");
     if (exclusive && recno > count) {
         std::memcpy(pending.data() + qsizetype(recno - count - 1) * recordLength + from,
                     bytes.data(), std::size_t(bytes.size()));
@@ -476,6 +487,8 @@ bool DbfFile::Impl::flushPending()
 {
     if (pendingRows == 0)
         return true;
+    DUFO_ASSERT(exclusive && pending.size() == qsizetype(pendingRows) * recordLength,
+                "only an exclusive open holds appended rows back, whole rows");
     pending.append(char(0x1A));
     QString err;
     const bool ok = writeAt(fd, pending.constData(), std::size_t(pending.size()), recordOffset(count + 1), &err);
@@ -547,6 +560,7 @@ bool DbfFile::Impl::appendRecords(const char* rows, std::uint32_t n, std::uint32
     const bool implicit = !tableLocked && !headerLocked;
     if (implicit && !lockHeader(implicitLock, true))
         return false;
+    DUFO_ASSERT(headerLocked || tableLocked, "an append of a shared open holds the header or table lock");
     bool ok = false;
     std::uint32_t now = 0;
     if (readCount(&now)) {

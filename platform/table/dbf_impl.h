@@ -1,6 +1,7 @@
 #pragma once
 // Internals of DbfFile shared by its source files. Not part of the public interface.
 
+#include "platform/table/checks.h"
 #include "platform/table/dbf.h"
 #include "platform/table/dbf_io.h"
 #include "platform/table/dbf_memo.h"

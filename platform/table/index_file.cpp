@@ -675,6 +675,9 @@ Node IndexFile::Impl::node(std::uint32_t no, int level, std::uint32_t owner)
 
 void IndexFile::Impl::markDirty(std::uint32_t no)
 {
+    DUFO_ASSERT(!readOnly, "a read-only index never changes");
+    DUFO_ASSERT(no >= kFirstTreePage && no < pageCount && cache.find(no) && cache.find(no)->data,
+                "only a cached page of the file is marked dirty");
     Slot& s = cache[no];
     if (!s.dirty) {
         s.dirty = true;
@@ -693,6 +696,7 @@ Node IndexFile::Impl::writableNode(std::uint32_t no, int level, std::uint32_t ow
 
 std::uint8_t* IndexFile::Impl::newPage(std::uint32_t no)
 {
+    DUFO_ASSERT(no >= kFirstTreePage && no < pageCount, "a new page lies within the file");
     if (cache.size() < pageCount)
         cache.resize(pageCount);
     Slot& s = cache[no];
@@ -929,6 +933,11 @@ std::vector<TagDef> IndexFile::tags() const
     for (const TagState& t : d_->tags)
         out.push_back(t.def);
     return out;
+}
+
+std::size_t IndexFile::tagCount() const
+{
+    return d_->fd < 0 || !d_->defsOk ? 0 : d_->tags.size();
 }
 
 std::optional<IndexTag> IndexFile::tag(QStringView name)

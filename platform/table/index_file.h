@@ -116,6 +116,7 @@ public:
     std::uint64_t changeCounter() const;
 
     std::vector<TagDef> tags() const;
+    std::size_t tagCount() const;  // tags().size(), without copying the definitions
     std::optional<IndexTag> tag(QStringView name);
     // Fails (BadTag) on an invalid or existing name or when the directory would not fit the
     // header page.

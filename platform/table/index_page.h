@@ -21,6 +21,8 @@
 // Free-list trunk page: 0 checksum, 4 type, 6 u16 count, 8 u32 next trunk, then count u32 page
 // numbers from offset kPageHeader.
 
+#include "platform/table/checks.h"
+
 #include <cstdint>
 #include <cstring>
 
@@ -94,9 +96,21 @@ struct Node {
     void setGarbage(int v) { wr16(p + 18, static_cast<std::uint16_t>(v)); }
     void setPrefixLen(int v) { wr16(p + 20, static_cast<std::uint16_t>(v)); }
 
-    int slot(int i) const { return rd16(p + kPageHeader + kSlotSize * i); }
-    std::uint32_t head(int i) const { return rd32(p + kPageHeader + kSlotSize * i + 2); }
-    void setHead(int i, std::uint32_t h) { wr32(p + kPageHeader + kSlotSize * i + 2, h); }
+    int slot(int i) const
+    {
+        DUFO_ASSERT(i >= 0 && i < count(), "a slot of the page's entries");
+        return rd16(p + kPageHeader + kSlotSize * i);
+    }
+    std::uint32_t head(int i) const
+    {
+        DUFO_ASSERT(i >= 0 && i < count(), "a slot of the page's entries");
+        return rd32(p + kPageHeader + kSlotSize * i + 2);
+    }
+    void setHead(int i, std::uint32_t h)
+    {
+        DUFO_ASSERT(i >= 0 && i < count(), "a slot of the page's entries");
+        wr32(p + kPageHeader + kSlotSize * i + 2, h);
+    }
     int keyLen(int i) const { return rd16(p + slot(i)); }
     const std::uint8_t* key(int i) const { return p + slot(i) + 2; }
     std::uint32_t recno(int i) const

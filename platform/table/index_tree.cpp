@@ -108,6 +108,8 @@ void rebuildHeads(Node n)
 void placeEntry(Node n, int idx, const std::uint8_t* entry, int len)
 {
     const int count = n.count();
+    DUFO_ASSERT(idx >= 0 && idx <= count && len >= 6 && n.freeSpace() >= len + kSlotSize,
+                "an entry goes into a page only where it fits");
     const int kl = rd16(entry);
     const std::uint8_t* key = entry + 2;
     int prefix = n.prefixLen();
@@ -137,6 +139,7 @@ void placeEntry(Node n, int idx, const std::uint8_t* entry, int len)
 void removeSlot(Node n, int idx)
 {
     const int count = n.count();
+    DUFO_ASSERT(idx >= 0 && idx < count, "a removed entry is one of the page's");
     const int s = n.slot(idx);
     const int size = n.entrySize(idx);
     if (s == n.dataStart())

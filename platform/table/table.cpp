@@ -149,21 +149,17 @@ std::unique_ptr<Table> Table::adopt(std::unique_ptr<DbfFile> dbf, const TableOpt
             bool need = false;
             if (!m.openLockFd(canCreate)) {
                 ok = m.readOnly;  // a read-only open without an index works in record order
-            } else if (!m.lockIndex(LockKind::Read)) {
-                ok = false;
             } else {
                 // Opened under the read lock; only a rebuild needs the write lock.
-                ok = m.attachIndex(false, &need);
-                m.unlockIndex();
+                const IndexLockGuard lock(m, LockKind::Read);
+                ok = lock.held() && m.attachIndex(false, &need);
             }
             if (ok && need) {
-                if (m.readOnly)
+                if (m.readOnly) {
                     ok = m.fail(TableError::IndexStale, QStringLiteral("%1: the index does not match the table").arg(m.indexPath));
-                else if (!m.lockIndex(LockKind::Write))
-                    ok = false;
-                else {
-                    ok = m.attachIndex(true);
-                    m.unlockIndex();
+                } else {
+                    const IndexLockGuard lock(m, LockKind::Write);
+                    ok = lock.held() && m.attachIndex(true);
                 }
             }
         } else {
@@ -499,28 +495,13 @@ std::optional<std::uint32_t> Table::Impl::writeRow(std::uint32_t recno, QByteArr
         return std::nullopt;
     }
     // Row locks first (with the session's attempts), then the index lock (waits briefly).
-    bool tookRecord = false, tookHeader = false;
-    if (shared() && !dbf->isTableLocked()) {
-        if (recno > 0 && !dbf->isRecordLocked(recno)) {
-            if (!dbf->lockRecord(recno, locks)) {
-                fail(TableError::LockFailed, dbf->lastError());
-                return std::nullopt;
-            }
-            tookRecord = true;
-        } else if (recno == 0 && !dbf->isHeaderLocked()) {
-            if (!dbf->lockHeader(locks)) {
-                fail(TableError::LockFailed, dbf->lastError());
-                return std::nullopt;
-            }
-            tookHeader = true;
-        }
+    FileLockGuard rowLock(*dbf, recno > 0 ? FileLockGuard::Kind::Record : FileLockGuard::Kind::Header, recno);
+    if (!rowLock.take(locks)) {
+        fail(TableError::LockFailed, dbf->lastError());
+        return std::nullopt;
     }
-    auto release = [&] {
-        if (tookRecord)
-            dbf->unlockRecord(recno);
-        if (tookHeader)
-            dbf->unlockHeader();
-    };
+    DUFO_ASSERT(exclusive || dbf->isTableLocked() || (recno > 0 ? dbf->isRecordLocked(recno) : dbf->isHeaderLocked()),
+                "a write of a shared open holds the row's lock (the header lock for an append)");
     // Under a checked table lock nobody else changes the rows or the set of tags, so a change
     // that no tag reads needs neither the index lock nor a look at the index.
     if (shared() && recno > 0 && tableLockChecked && dbf->isTableLocked() && index.isOpen() &&
@@ -555,10 +536,8 @@ std::optional<std::uint32_t> Table::Impl::writeRow(std::uint32_t recno, QByteArr
             return recno;
         }
     }
-    if (!beginWrite()) {
-        release();
+    if (!beginWrite())
         return std::nullopt;
-    }
     std::optional<std::uint32_t> result;
     bool changed = false;
     [&] {
@@ -651,7 +630,6 @@ std::optional<std::uint32_t> Table::Impl::writeRow(std::uint32_t recno, QByteArr
         }
     }();
     endWrite(changed);  // a failed flush leaves the dirty mark: the next check rebuilds
-    release();
     if (result)
         clearError();
     return result;
@@ -693,16 +671,17 @@ bool Table::lockTable(const LockOptions& options)
     d.clearError();
     if (!d.dbf->lockTable(options))
         return d.failDbf(TableError::LockFailed);
+    FileLockGuard lock(*d.dbf, FileLockGuard::Kind::Table);
+    lock.adopt();
     // A look at the index now: while the lock is held the tags cannot change under us.
     d.tableLockChecked = false;
     if (d.shared() && d.index.isOpen()) {
-        if (!d.beginRead()) {
-            d.dbf->unlockTable();
+        if (!d.beginRead())
             return false;
-        }
         d.endRead();
         d.tableLockChecked = true;
     }
+    lock.keep();
     return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include "platform/expr/context.h"
 #include "platform/expr/expression.h"
+#include "platform/table/checks.h"
 #include "platform/table/dbf_impl.h"
 #include "platform/table/table.h"
 
@@ -16,6 +17,8 @@
 #include <vector>
 
 namespace dufo {
+
+class FileLockGuard;
 
 // The expression context of one record: field values decoded from a record buffer.
 class RecordContext : public expr::Context {
@@ -176,6 +179,15 @@ struct Table::Impl {
 
     bool shared() const { return !exclusive; }
     bool indexFileExists() const;
+    // Whether this opening may change the index now: exclusive, or holding the index write lock.
+    bool indexWriteLocked() const { return exclusive || (lockDepth > 0 && lockKind == LockKind::Write); }
+    // The compiled tags are the index's tags (once they follow its definitions).
+    void checkTagsAgree() const
+    {
+        DUFO_ASSERT(!index.isOpen() || !indexUsable || seenCounter != index.changeCounter()
+                        || tags.size() == index.tagCount(),
+                    "the table's compiled tags are the index's tags");
+    }
 
     // --- locks of the index protocol (no-ops in exclusive opens)
     bool openLockFd(bool create);
@@ -195,7 +207,7 @@ struct Table::Impl {
     bool loadTag(CompiledTag& t);  // fills a new tag from every row
     // Changes of the set of tags hold the table lock (shared opens), so that a holder of the
     // table lock knows the tags. Returns false (LockFailed) when it is not granted.
-    bool lockForTagChange(bool& took);
+    bool lockForTagChange(FileLockGuard& tableLock);
     bool buildTags(const std::vector<TagDef>& defs);
     bool syncTags();  // compiled tags follow the index's definitions
     // Compiles a tag; a key made from the field bytes (without FOR) leaves its expression for
@@ -234,6 +246,79 @@ struct Table::Impl {
     std::optional<std::uint32_t> writeRow(std::uint32_t recno, QByteArray newRec,
                                           const QByteArray* expected,
                                           const std::function<bool(QByteArray&)>& edit);
+};
+
+// The index lock of the protocol for one scope (shared opens; nothing in exclusive ones):
+// taken on construction, released when the guard ends (or by unlock()).
+class IndexLockGuard {
+public:
+    IndexLockGuard(Table::Impl& d, LockKind kind) : d_(d), held_(d.lockIndex(kind)) {}
+    ~IndexLockGuard() { unlock(); }
+    IndexLockGuard(const IndexLockGuard&) = delete;
+    IndexLockGuard& operator=(const IndexLockGuard&) = delete;
+    bool held() const { return held_; }
+    void unlock()
+    {
+        if (held_) {
+            held_ = false;
+            d_.unlockIndex();
+        }
+    }
+
+private:
+    Table::Impl& d_;
+    bool held_;
+};
+
+// A table, record or header lock of the table file for one scope. take() takes it unless this
+// opening holds it already (or the table lock, or the open is exclusive); adopt() takes on a
+// lock just granted. The guard releases at its end only what it took or adopted, unless keep()
+// hands the lock on.
+class FileLockGuard {
+public:
+    enum class Kind { Table, Record, Header };
+    FileLockGuard(DbfFile& file, Kind kind, std::uint32_t recno = 0) : file_(file), kind_(kind), recno_(recno) {}
+    ~FileLockGuard() { release(); }
+    FileLockGuard(const FileLockGuard&) = delete;
+    FileLockGuard& operator=(const FileLockGuard&) = delete;
+
+    bool take(const LockOptions& options)
+    {
+        if (file_.isExclusive() || file_.isTableLocked() || held())
+            return true;
+        const bool ok = kind_ == Kind::Table    ? file_.lockTable(options)
+                        : kind_ == Kind::Record ? file_.lockRecord(recno_, options)
+                                                : file_.lockHeader(options);
+        took_ = ok;
+        return ok;
+    }
+    void adopt() { took_ = true; }
+    void keep() { took_ = false; }
+    bool took() const { return took_; }
+
+private:
+    bool held() const
+    {
+        return kind_ == Kind::Table    ? file_.isTableLocked()
+               : kind_ == Kind::Record ? file_.isRecordLocked(recno_)
+                                       : file_.isHeaderLocked();
+    }
+    void release()
+    {
+        if (!took_)
+            return;
+        took_ = false;
+        if (kind_ == Kind::Table)
+            file_.unlockTable();
+        else if (kind_ == Kind::Record)
+            file_.unlockRecord(recno_);
+        else
+            file_.unlockHeader();
+    }
+    DbfFile& file_;
+    Kind kind_;
+    std::uint32_t recno_;
+    bool took_ = false;
 };
 
 }  // namespace dufo

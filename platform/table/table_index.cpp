@@ -352,6 +352,7 @@ bool Table::Impl::syncTags()
     tags = std::move(next);
     seenCounter = index.changeCounter();
     ++epoch;
+    checkTagsAgree();
     return true;
 }
 
@@ -467,6 +468,7 @@ bool Table::Impl::buildTags(const std::vector<TagDef>& defs)
     if (!flushIndexNow())
         return false;
     ++epoch;
+    checkTagsAgree();
     return true;
 }
 
@@ -626,6 +628,7 @@ bool Table::Impl::markIndex()
 {
     if (!index.isOpen() || !indexUsable)
         return true;
+    DUFO_ASSERT(indexWriteLocked(), "the index is marked dirty only under its write lock");
     bool& open = exclusive ? batchOpen : marked;
     if (open)
         return true;
@@ -639,6 +642,7 @@ bool Table::Impl::materialize()
 {
     if (pendingBytes == 0)
         return true;
+    DUFO_ASSERT(exclusive, "only an exclusive open holds keys back");
     pendingBytes = 0;
     for (CompiledTag& t : tags) {
         PendingEntries& p = t.pending;
@@ -878,6 +882,7 @@ bool Table::Impl::checkUnique(const TagChanges& changes, std::uint32_t recno)
 
 bool Table::Impl::applyChanges(const TagChanges& changes, std::uint32_t recno)
 {
+    DUFO_ASSERT(indexWriteLocked(), "tags change only under the index write lock");
     for (const TagChange& c : changes) {
         IndexTag& h = c.tag->handle;
         if (c.oldIn && c.newIn) {
@@ -913,14 +918,10 @@ std::optional<TagDef> Table::tagDef(QStringView name)
     return std::nullopt;
 }
 
-bool Table::Impl::lockForTagChange(bool& took)
+bool Table::Impl::lockForTagChange(FileLockGuard& tableLock)
 {
-    took = false;
-    if (exclusive || dbf->isTableLocked())
-        return true;
-    if (!dbf->lockTable(locks))
+    if (!tableLock.take(locks))
         return fail(TableError::LockFailed, dbf->lastError());
-    took = true;
     return true;
 }
 
@@ -932,18 +933,15 @@ bool Table::createTag(const TagDef& def)
         return d.fail(TableError::ReadOnly, QStringLiteral("%1: opened read-only").arg(tableName()));
     if (d.shared() && !d.openLockFd(true))
         return false;
-    bool tookTable = false;
-    if (!d.lockForTagChange(tookTable))
+    FileLockGuard tableLock(*d.dbf, FileLockGuard::Kind::Table);
+    if (!d.lockForTagChange(tableLock))
         return false;
-    if (!d.lockIndex(LockKind::Write)) {
-        if (tookTable)
-            d.dbf->unlockTable();
+    const IndexLockGuard indexLock(d, LockKind::Write);
+    if (!indexLock.held())
         return false;
-    }
     auto done = [&](bool ok) {
-        d.unlockIndex();
-        if (tookTable)
-            d.dbf->unlockTable();
+        if (ok)
+            d.checkTagsAgree();
         return ok;
     };
     if (d.shared() && d.index.isOpen() && !d.checkIndex(true, nullptr))
@@ -992,18 +990,15 @@ bool Table::dropTag(QStringView name)
         return d.fail(TableError::ReadOnly, QStringLiteral("%1: opened read-only").arg(tableName()));
     if (!d.index.isOpen())
         return d.fail(TableError::BadTag, QStringLiteral("%1: no tag %2").arg(tableName(), name.toString()));
-    bool tookTable = false;
-    if (!d.lockForTagChange(tookTable))
+    FileLockGuard tableLock(*d.dbf, FileLockGuard::Kind::Table);
+    if (!d.lockForTagChange(tableLock))
         return false;
-    if (!d.lockIndex(LockKind::Write)) {
-        if (tookTable)
-            d.dbf->unlockTable();
+    const IndexLockGuard indexLock(d, LockKind::Write);
+    if (!indexLock.held())
         return false;
-    }
     auto done = [&](bool ok) {
-        d.unlockIndex();
-        if (tookTable)
-            d.dbf->unlockTable();
+        if (ok)
+            d.checkTagsAgree();
         return ok;
     };
     if (d.shared() && !d.checkIndex(true, nullptr))
@@ -1030,18 +1025,18 @@ bool Table::reindex()
         return true;
     if (d.shared() && !d.openLockFd(true))
         return false;
-    bool tookTable = false;
-    if (!d.lockForTagChange(tookTable))
+    FileLockGuard tableLock(*d.dbf, FileLockGuard::Kind::Table);
+    if (!d.lockForTagChange(tableLock))
         return false;
-    bool ok = d.lockIndex(LockKind::Write);
-    if (ok && d.shared() && d.index.isOpen())
-        ok = d.checkIndex(true, nullptr);
-    if (ok)
-        ok = d.rebuild();
-    d.unlockIndex();
-    if (tookTable)
-        d.dbf->unlockTable();
-    return ok;
+    const IndexLockGuard indexLock(d, LockKind::Write);
+    if (!indexLock.held())
+        return false;
+    if (d.shared() && d.index.isOpen() && !d.checkIndex(true, nullptr))
+        return false;
+    if (!d.rebuild())
+        return false;
+    d.checkTagsAgree();
+    return true;
 }
 
 std::optional<TableOrder> Table::order(QStringView tag, std::optional<bool> descending)
