@@ -1,6 +1,6 @@
 #include "monthly/calendar_tables.h"
 
-#include "platform/table/session.h"
+#include "platform/table/engine/session.h"
 #include "vq_class/vq_proc.h"
 
 namespace dufo {

@@ -4,10 +4,10 @@
 #include "payroll/run_steps.h"
 #include "payroll/table_rows.h"
 
-#include "platform/table/query.h"
-#include "platform/table/record_io.h"
-#include "platform/table/session.h"
-#include "platform/table/workarea.h"
+#include "platform/table/engine/record_io.h"
+#include "platform/table/engine/session.h"
+#include "platform/table/engine/workarea.h"
+#include "platform/table/query/query.h"
 #include "vq_class/app_state.h"
 
 namespace dufo {

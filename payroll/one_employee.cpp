@@ -7,9 +7,9 @@
 #include "payroll/table_rows.h"
 #include "payroll/vyplaty_layout.h"
 
-#include "platform/table/record_io.h"
-#include "platform/table/session.h"
-#include "platform/table/workarea.h"
+#include "platform/table/engine/record_io.h"
+#include "platform/table/engine/session.h"
+#include "platform/table/engine/workarea.h"
 #include "platform/ui/dialogs.h"
 #include "vq_class/app_state.h"
 

@@ -2,8 +2,8 @@
 
 #include "payroll/prac_record.h"
 
-#include "platform/table/record_io.h"
-#include "platform/table/table.h"
+#include "platform/table/engine/record_io.h"
+#include "platform/table/engine/table.h"
 
 namespace dufo::run {
 

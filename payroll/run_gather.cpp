@@ -5,8 +5,8 @@
 #include "payroll/components.h"
 #include "payroll/result_rows.h"
 
-#include "platform/table/record_io.h"
-#include "platform/table/table.h"
+#include "platform/table/engine/record_io.h"
+#include "platform/table/engine/table.h"
 #include "platform/ui/dialogs.h"
 #include "vq_class/app_state.h"
 

@@ -2,8 +2,8 @@
 
 #include "payroll/prac_record.h"
 
-#include "platform/table/table.h"
-#include "platform/table/workarea.h"
+#include "platform/table/engine/table.h"
+#include "platform/table/engine/workarea.h"
 
 #include <type_traits>
 

@@ -5,7 +5,7 @@
 #include "payroll/component_sums.h"
 #include "payroll/run_data.h"
 
-#include "platform/table/record_io.h"
+#include "platform/table/engine/record_io.h"
 
 #include <QHash>
 #include <QList>

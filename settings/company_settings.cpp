@@ -1,7 +1,7 @@
 #include "settings/company_settings.h"
 
-#include "platform/table/session.h"
-#include "platform/table/workarea.h"
+#include "platform/table/engine/session.h"
+#include "platform/table/engine/workarea.h"
 #include "vq_class/vq_proc.h"
 
 #include <algorithm>

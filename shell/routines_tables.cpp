@@ -1,7 +1,7 @@
 #include "shell/routines_tables.h"
 
 #include "monthly/calendar_tables.h"
-#include "platform/table/session.h"
+#include "platform/table/engine/session.h"
 #include "shell/child_credit.h"
 #include "shell/texts.h"
 #include "vq_class/vq_proc.h"

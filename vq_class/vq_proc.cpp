@@ -1,9 +1,9 @@
 #include "vq_class/vq_proc.h"
 
 #include "platform/codepage/codepage.h"
-#include "platform/table/paths.h"
-#include "platform/table/session.h"
-#include "platform/table/table.h"
+#include "platform/table/engine/session.h"
+#include "platform/table/engine/table.h"
+#include "platform/table/file/paths.h"
 #include "platform/value/runtime.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_prekl1.h"

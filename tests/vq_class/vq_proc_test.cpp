@@ -1,5 +1,5 @@
 #include "platform/codepage/codepage.h"
-#include "platform/table/dbf.h"
+#include "platform/table/file/dbf.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 
