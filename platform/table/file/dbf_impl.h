@@ -199,3 +199,21 @@ struct DbfFile::Impl {
 };
 
 }  // namespace dufo
+
+namespace dufo::dbfimpl {
+
+// Runs a public call of DbfFile, turning exceptions into an error.
+template <typename R, typename F>
+R guarded(DbfFile::Impl& d, R failed, F&& f)
+{
+    try {
+        return f();
+    } catch (const std::exception& e) {
+        d.error = QStringLiteral("%1: internal error: %2").arg(d.tableName, QString::fromUtf8(e.what()));
+    } catch (...) {
+        d.error = QStringLiteral("%1: internal error").arg(d.tableName);
+    }
+    return failed;
+}
+
+}  // namespace dufo::dbfimpl

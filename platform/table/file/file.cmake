@@ -4,6 +4,9 @@ set(DUFO_TABLE_DBF_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/paths.cpp
   ${CMAKE_CURRENT_LIST_DIR}/filelock.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dbf.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/dbf_open.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/dbf_records.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/dbf_values.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dbf_codec.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dbf_format.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dbf_io.cpp

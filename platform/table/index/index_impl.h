@@ -14,6 +14,18 @@
 
 namespace dufo {
 
+namespace indeximpl {
+
+bool validPageSize(int size);
+bool validTagName(const QString& name);
+QString sysError();  // errno as text
+QByteArray currentCollatorVersion();
+QByteArray currentIcuVersion();  // the ICU build's version, stored beside the collator's
+// Whether an index written under the stored collator (and ICU build) versions matches this one.
+bool collatorMatches(const QByteArray& stored, const QByteArray& storedIcu);
+
+}  // namespace indeximpl
+
 struct TagState {
     std::uint32_t id = 0;
     TagDef def;

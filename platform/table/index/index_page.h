@@ -40,6 +40,16 @@ constexpr int kMaxLevels = 32;
 
 enum PageType : std::uint8_t { kLeaf = 1, kInternal = 2, kTrunk = 3 };
 
+// Header page: the magic, the flags (kFlagDirty), the fixed fields, then the tag directory of
+// entries of kDirEntryFixed bytes and their texts.
+constexpr char kMagic[8] = {'D', 'u', 'f', 'o', 'I', 'd', 'x', '\x1a'};
+constexpr std::uint32_t kFlagDirty = 1;
+// Format 1 had the tag directory right after the collator version; format 2 adds the key format
+// and the ICU version (bytes 68..75) and leaves room up to 96.
+constexpr int kDirOffsetV1 = 68;
+constexpr int kDirOffset = 96;
+constexpr int kDirEntryFixed = 28;
+
 inline std::uint16_t rd16(const std::uint8_t* p)
 {
     std::uint16_t v;

@@ -15,7 +15,11 @@ if(DUFO_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     ${_dufo_index_dir}/keys.cpp
     ${_dufo_index_dir}/index_page.cpp
     ${_dufo_index_dir}/index_file.cpp
-    ${_dufo_index_dir}/index_tree.cpp)
+    ${_dufo_index_dir}/index_header.cpp
+    ${_dufo_index_dir}/index_pages.cpp
+    ${_dufo_index_dir}/index_tree.cpp
+    ${_dufo_index_dir}/index_tree_write.cpp
+    ${_dufo_index_dir}/index_tag.cpp)
   target_include_directories(fuzz_index PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_options(fuzz_index PRIVATE -fsanitize=fuzzer,address,undefined)
   target_link_options(fuzz_index PRIVATE -fsanitize=fuzzer,address,undefined)
