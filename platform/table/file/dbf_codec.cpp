@@ -26,109 +26,14 @@ void putLe64(char* p, std::uint64_t v)
     putLe32(p + 4, std::uint32_t(v >> 32));
 }
 
-Mantissa pow10(int e)
-{
-    static const std::array<Mantissa, 39> table = [] {
-        std::array<Mantissa, 39> t{};
-        t[0] = 1;
-        for (std::size_t i = 1; i < t.size(); ++i)
-            t[i] = t[i - 1] * 10;
-        return t;
-    }();
-    return table[std::size_t(e)];
-}
-
-// Text of a number field: blanks around, optional sign, digits, point, exponent (F fields of
-// other programs). Garbage ends the number; nothing readable is 0.
-Decimal parseNumber(const char* p, int n, int decimals)
-{
-    int i = 0;
-    while (i < n && (p[i] == ' ' || p[i] == '\0'))
-        ++i;
-    bool neg = false;
-    if (i < n && (p[i] == '-' || p[i] == '+')) {
-        neg = p[i] == '-';
-        ++i;
-    }
-    Mantissa m = 0;
-    int digits = 0;
-    int frac = 0;
-    bool inFrac = false;
-    int exponent = 0;
-    for (; i < n; ++i) {
-        const char c = p[i];
-        if (c >= '0' && c <= '9') {
-            if (digits == 0 && c == '0') {
-                if (inFrac)
-                    ++frac;
-                continue;
-            }
-            if (digits >= 36) {
-                if (!inFrac)
-                    return Decimal::fromMantissa(0, decimals);  // beyond range: unreadable
-                continue;  // further decimals dropped
-            }
-            m = m * 10 + (c - '0');
-            ++digits;
-            if (inFrac)
-                ++frac;
-        } else if (c == '.' && !inFrac) {
-            inFrac = true;
-        } else if ((c == 'e' || c == 'E') && i + 1 < n) {
-            int j = i + 1;
-            bool eneg = false;
-            if (p[j] == '-' || p[j] == '+') {
-                eneg = p[j] == '-';
-                ++j;
-            }
-            int e = 0;
-            for (; j < n && p[j] >= '0' && p[j] <= '9'; ++j) {
-                if (e < 1000)
-                    e = e * 10 + (p[j] - '0');
-            }
-            exponent = eneg ? -e : e;
-            break;
-        } else {
-            break;
-        }
-    }
-    int scale = frac - exponent;
-    if (scale < 0) {
-        if (m != 0 && (digits - scale > 36))
-            return Decimal::fromMantissa(0, decimals);
-        if (m != 0)
-            m *= pow10(-scale);
-        scale = 0;
-    }
-    if (scale > Decimal::kMaxScale) {
-        const int drop = scale - Decimal::kMaxScale;
-        if (drop > 36) {
-            m = 0;
-        } else {
-            const Mantissa div = pow10(drop);
-            Mantissa q = m / div;
-            if ((m % div) * 2 >= div)
-                ++q;
-            m = q;
-        }
-        scale = Decimal::kMaxScale;
-    }
-    const int target = std::min(std::max(scale, decimals), int(Decimal::kMaxScale));
-    if (target > scale) {
-        if (digits + (target - scale) > 37)
-            return Decimal::fromMantissa(0, decimals);
-        m *= pow10(target - scale);
-        scale = target;
-    }
-    return Decimal::fromMantissa(neg ? -m : m, scale);
-}
-
 QString latin1(const char* p, int n)
 {
     return QString::fromLatin1(p, n);
 }
 
-std::optional<QString> mismatch(const char* expected, const Value& v)
+}  // namespace
+
+std::optional<QString> typeMismatch(const char* expected, const Value& v)
 {
     return QStringLiteral("type mismatch: %1 expected, got %2").arg(QLatin1String(expected),
                                                                    QLatin1String(typeName(v.type())));
@@ -140,133 +45,13 @@ void writeDigits(char* p, int width, const char* text, int len)
     std::memcpy(p + width - len, text, std::size_t(len));
 }
 
-// mantissa * 10^-scale (0 <= scale <= dec) written with 64-bit arithmetic. False when the
-// general way must do it (larger values, or a value too wide, whose error it words).
-bool encodeNumber64(int width, int dec, std::int64_t m, int s, char* p)
-{
-    static constexpr std::uint64_t kPow10u[19] = {1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL,
-        1000000ULL, 10000000ULL, 100000000ULL, 1000000000ULL, 10000000000ULL, 100000000000ULL,
-        1000000000000ULL, 10000000000000ULL, 100000000000000ULL, 1000000000000000ULL,
-        10000000000000000ULL, 100000000000000000ULL, 1000000000000000000ULL};
-    if (m == INT64_MIN || s < 0 || s > dec || dec > 18)
-        return false;
-    const bool neg = m < 0;
-    std::uint64_t a = neg ? std::uint64_t(-m) : std::uint64_t(m);
-    const std::uint64_t up = kPow10u[dec - s];
-    if (a > UINT64_MAX / up)
-        return false;
-    a *= up;
-    char buf[48];
-    int pos = sizeof buf;
-    const std::uint64_t unit = kPow10u[dec];
-    std::uint64_t whole = a / unit;
-    std::uint64_t fracPart = a - whole * unit;
-    if (dec > 0) {
-        for (int i = 0; i < dec; ++i) {
-            buf[--pos] = char('0' + int(fracPart % 10));
-            fracPart /= 10;
-        }
-        buf[--pos] = '.';
-    }
-    const int intStart = pos;
-    do {
-        buf[--pos] = char('0' + int(whole % 10));
-        whole /= 10;
-    } while (whole != 0);
-    if (neg)
-        buf[--pos] = '-';
-    int len = int(sizeof buf) - pos;
-    if (len > width && dec > 0 && buf[intStart - 1] == '0' && intStart - 1 == pos + (neg ? 1 : 0)) {
-        if (neg)
-            buf[intStart - 1] = '-';
-        ++pos;
-        --len;
-    }
-    if (len > width)
-        return false;
-    writeDigits(p, width, buf + pos, len);
-    return true;
-}
+namespace {
 
-bool encodeNumber64(int width, int dec, const Value& v, char* p)
-{
-    if (v.type() == Value::Type::Integer)
-        return encodeNumber64(width, dec, v.integer(), 0, p);
-    return encodePlainNumber(width, dec, v.number(), p);
-}
-
-std::optional<QString> encodeNumber(const FieldInfo& f, char* p, const Value& v)
-{
-    if (!v.isNumeric())
-        return mismatch("number", v);
-    const int width = f.def.width;
-    const int dec = std::min(f.def.decimals, int(Decimal::kMaxScale));
-    if (encodeNumber64(width, dec, v, p))
-        return std::nullopt;
-    const Decimal d = v.number();
-    // the value at the field's decimals, rounded half away from zero; values far beyond any
-    // field width are refused first
-    Mantissa m = d.mantissa();
-    const int s = d.scale();
-    const Mantissa abs = m < 0 ? -m : m;
-    if (s > 38 - 20 || abs >= pow10(20 + s))
-        return QStringLiteral("value %1 does not fit %2").arg(d.toString(), typeText(f.def));
-    if (s > dec) {
-        const Mantissa div = pow10(s - dec);
-        Mantissa q = abs / div;
-        if ((abs - q * div) * 2 >= div)
-            ++q;
-        m = m < 0 ? -q : q;
-    } else if (s < dec) {
-        m *= pow10(dec - s);
-    }
-    const bool neg = m < 0;
-    if (neg)
-        m = -m;
-    char buf[64];
-    int pos = sizeof buf;
-    const Mantissa unit = pow10(dec);
-    Mantissa whole = m / unit;
-    std::uint64_t fracPart = std::uint64_t(m - whole * unit);
-    if (dec > 0) {
-        for (int i = 0; i < dec; ++i) {
-            buf[--pos] = char('0' + int(fracPart % 10));
-            fracPart /= 10;
-        }
-        buf[--pos] = '.';
-    }
-    const int intStart = pos;
-    while (whole > Mantissa(~std::uint64_t(0))) {  // beyond 64 bits: the slow way
-        buf[--pos] = char('0' + int(whole % 10));
-        whole /= 10;
-    }
-    std::uint64_t intPart = std::uint64_t(whole);
-    do {
-        buf[--pos] = char('0' + int(intPart % 10));
-        intPart /= 10;
-    } while (intPart != 0);
-    if (neg)
-        buf[--pos] = '-';
-    int len = int(sizeof buf) - pos;
-    if (len > width && dec > 0 && buf[intStart - 1] == '0' && intStart - 1 == pos + (neg ? 1 : 0)) {
-        // "0.50" -> ".50" when only the leading zero is too much
-        if (neg) {
-            buf[intStart - 1] = '-';
-        }
-        ++pos;
-        --len;
-    }
-    if (len > width)
-        return QStringLiteral("value %1 does not fit %2").arg(Decimal::fromMantissa(neg ? -m : m, dec).toString(),
-                                                              typeText(f.def));
-    writeDigits(p, width, buf + pos, len);
-    return std::nullopt;
-}
 
 std::optional<QString> encodeText(const FieldInfo& f, char* p, const Value& v, const CodePageTable& cp)
 {
     if (v.type() != Value::Type::Text)
-        return mismatch("text", v);
+        return typeMismatch("text", v);
     const QString s = v.text();
     const CodePageTable& table = f.def.binary ? latin1Table() : cp;
     const int width = f.def.width;
@@ -292,7 +77,7 @@ std::optional<QString> encodeDate(const FieldInfo& f, char* p, const Value& v)
     else if (v.type() == Value::Type::DateTime)
         d = v.dateTime().date();
     else
-        return mismatch("date", v);
+        return typeMismatch("date", v);
     if (!d.isValid()) {
         std::memset(p, ' ', 8);
         return std::nullopt;
@@ -315,7 +100,7 @@ std::optional<QString> encodeDateTime(char* p, const Value& v)
         if (v.date().isValid())
             dt = QDateTime(v.date(), QTime(0, 0));
     } else {
-        return mismatch("date-time", v);
+        return typeMismatch("date-time", v);
     }
     if (!dt.isValid() || !dt.date().isValid()) {
         std::memset(p, 0, 8);
@@ -437,55 +222,6 @@ bool allBlank(const char* p, int n)
     return true;
 }
 
-bool plainNumber(const char* p, int width, int decimals, std::int64_t& mantissa)
-{
-    static constexpr std::int64_t kPow10[19] = {1LL, 10LL, 100LL, 1000LL, 10000LL, 100000LL, 1000000LL,
-        10000000LL, 100000000LL, 1000000000LL, 10000000000LL, 100000000000LL, 1000000000000LL,
-        10000000000000LL, 100000000000000LL, 1000000000000000LL, 10000000000000000LL,
-        100000000000000000LL, 1000000000000000000LL};
-    int i = 0;
-    while (i < width && (p[i] == ' ' || p[i] == '\0'))
-        ++i;
-    if (i == width) {
-        mantissa = 0;
-        return true;
-    }
-    const bool negative = p[i] == '-';
-    if (negative)
-        ++i;
-    std::int64_t m = 0;
-    int digits = 0, significant = 0, frac = -1;
-    for (; i < width; ++i) {
-        const char c = p[i];
-        if (c >= '0' && c <= '9') {
-            ++digits;
-            if (m != 0 || c != '0')
-                ++significant;
-            if (significant > 18)
-                return false;
-            m = m * 10 + (c - '0');
-            if (frac >= 0)
-                ++frac;
-        } else if (c == '.' && frac < 0) {
-            frac = 0;
-        } else {
-            break;
-        }
-    }
-    for (; i < width; ++i) {
-        if (p[i] != ' ' && p[i] != '\0')
-            return false;
-    }
-    if (frac < 0)
-        frac = 0;
-    if (digits == 0 || decimals < 0 || decimals > 18 || frac > decimals
-        || significant + decimals - frac > 18)
-        return false;
-    m *= kPow10[decimals - frac];
-    mantissa = negative ? -m : m;
-    return true;
-}
-
 bool plainDate(const char* p, int& yyyymmdd)
 {
     if (allBlank(p, 8)) {
@@ -503,14 +239,6 @@ bool plainDate(const char* p, int& yyyymmdd)
         return false;
     yyyymmdd = v;
     return true;
-}
-
-bool encodePlainNumber(int width, int decimals, const Decimal& value, char* p)
-{
-    const Mantissa dm = value.mantissa();
-    if (dm <= -(Mantissa(1) << 62) || dm >= (Mantissa(1) << 62))
-        return false;
-    return encodeNumber64(width, std::min(decimals, int(Decimal::kMaxScale)), std::int64_t(dm), value.scale(), p);
 }
 
 Value decodeField(const FieldInfo& f, const char* p, const CodePageTable& cp)
@@ -583,20 +311,20 @@ std::optional<QString> encodeField(const FieldInfo& f, char* p, const Value& v, 
         return encodeDate(f, p, v);
     case Kind::Logical:
         if (v.type() != Value::Type::Logical)
-            return mismatch("logical", v);
+            return typeMismatch("logical", v);
         p[0] = v.logical() ? 'T' : 'F';
         if (f.def.width > 1)
             std::memset(p + 1, ' ', std::size_t(f.def.width - 1));
         return std::nullopt;
     case Kind::Integer: {
         if (!v.isNumeric())
-            return mismatch("number", v);
+            return typeMismatch("number", v);
         qint64 i;
         if (v.type() == Value::Type::Integer) {
             i = v.integer();
         } else {
             const Decimal r = v.number().round(0);
-            const Mantissa m = r.mantissa() / pow10(r.scale());
+            const Mantissa m = r.mantissa() / Decimal::pow10(r.scale());
             if (m > 0x7FFFFFFF || m < -Mantissa(0x80000000LL))
                 return QStringLiteral("value %1 does not fit an integer field").arg(v.number().toString());
             i = qint64(m);
@@ -610,21 +338,21 @@ std::optional<QString> encodeField(const FieldInfo& f, char* p, const Value& v, 
         return encodeDateTime(p, v);
     case Kind::Currency: {
         if (!v.isNumeric())
-            return mismatch("number", v);
+            return typeMismatch("number", v);
         const Decimal d = v.number();
-        const Mantissa whole = d.mantissa() / pow10(d.scale());
+        const Mantissa whole = d.mantissa() / Decimal::pow10(d.scale());
         if (whole > Mantissa(922337203685477LL) || whole < -Mantissa(922337203685477LL))
             return QStringLiteral("value %1 does not fit a currency field").arg(d.toString());
         const Decimal r = d.round(4);
         Mantissa m = r.mantissa();
         if (r.scale() < 4)
-            m *= pow10(4 - r.scale());
+            m *= Decimal::pow10(4 - r.scale());
         putLe64(p, std::uint64_t(std::int64_t(m)));
         return std::nullopt;
     }
     case Kind::Double: {
         if (!v.isNumeric())
-            return mismatch("number", v);
+            return typeMismatch("number", v);
         const double x = v.number().toDoubleAtEdge();
         std::uint64_t bits;
         std::memcpy(&bits, &x, 8);

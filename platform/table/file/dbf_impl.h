@@ -59,6 +59,16 @@ bool allBlank(const char* p, int n);
 // written into an N/F field of `width` as encodeField writes it. False (nothing written) when
 // encodeField must do it: rounding, larger values, or a value too wide for the field.
 bool encodePlainNumber(int width, int decimals, const Decimal& value, char* p);
+// Numbers in any form of an N or F field (blanks, sign, digits, point, exponent of other
+// programs; garbage ends the number, nothing readable is 0) at scale max(decimals, written).
+Decimal parseNumber(const char* p, int n, int decimals);
+// A number into an N or F field, rounded half away from zero to its decimals; the reason when it
+// does not fit.
+std::optional<QString> encodeNumber(const FieldInfo& f, char* p, const Value& v);
+// The len bytes of text right-aligned in a field of width bytes, blanks before.
+void writeDigits(char* p, int width, const char* text, int len);
+// "type mismatch: <expected> expected, got <type of v>"
+std::optional<QString> typeMismatch(const char* expected, const Value& v);
 Value decodeField(const FieldInfo& f, const char* p, const CodePageTable& cp);
 // Encodes into p (the field's bytes). On failure returns the reason (without table/field names).
 std::optional<QString> encodeField(const FieldInfo& f, char* p, const Value& v, const CodePageTable& cp);
@@ -201,6 +211,36 @@ struct DbfFile::Impl {
 }  // namespace dufo
 
 namespace dufo::dbfimpl {
+
+inline void setOut(QString* out, const QString& text)
+{
+    if (out)
+        *out = text;
+}
+
+// A new random non-zero change stamp (dbf_create.cpp).
+std::uint64_t newStamp();
+
+// Rows carried between two layouts (dbf_rows.cpp). A field of the target takes the source's
+// field of its name: its bytes (Raw), its memo's bytes (MemoRaw) or its value converted.
+struct FieldMap {
+    enum How { Raw, MemoRaw, Convert };
+    int src;
+    int dst;
+    How how;
+};
+// Pairs the fields of dst with those of src by name (fields of dst without a partner stay
+// blank); the error when a pair cannot be converted.
+std::optional<QString> planMapping(const DbfFile::Impl& src, const DbfFile::Impl& dst, std::vector<FieldMap>& out);
+// Fills dstRec (a blank record of dst) from srcRec.
+bool convertRow(DbfFile::Impl& src, const char* srcRec, DbfFile::Impl& dst, char* dstRec,
+                const std::vector<FieldMap>& plan);
+// Visits rows 1..last of src read in large blocks (src has no pending appends).
+bool forEachRow(DbfFile::Impl& src, std::uint32_t last, DbfFile::Impl& reportTo,
+                const std::function<bool(std::uint32_t, const char*)>& visit);
+// Rows of src through plan (null: the same layout, memos moved) appended to the writer w.
+bool copyRows(DbfFile::Impl& src, DbfFile::Impl& w, const std::vector<FieldMap>* plan,
+              const RecordFilter& filter, bool dropDeleted);
 
 // Runs a public call of DbfFile, turning exceptions into an error.
 template <typename R, typename F>

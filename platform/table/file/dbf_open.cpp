@@ -17,16 +17,6 @@ namespace dufo {
 
 using namespace dbfimpl;
 
-namespace {
-
-void setOut(QString* out, const QString& text)
-{
-    if (out)
-        *out = text;
-}
-
-}  // namespace
-
 // ---------------------------------------------------------------------------------------------
 // Impl: open, header
 
