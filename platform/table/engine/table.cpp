@@ -393,53 +393,48 @@ bool Table::setValue(QByteArray& record, int field, const Value& value)
 
 // ---------------------------------------------------------------- whole-table operations
 
-bool Table::pack()
+namespace {
+
+// A whole-table operation of the file layer (exclusive opens): buffered rows and the index
+// written first, `after` run on success, then the tags rebuilt.
+template <class Op, class After>
+bool rewriteTable(Table& t, Table::Impl& d, const char* what, Op&& op, After&& after)
 {
-    Impl& d = *d_;
     d.clearError();
     if (!d.exclusive)
-        return d.fail(TableError::NeedsExclusive, QStringLiteral("%1: pack needs an exclusive open").arg(tableName()));
-    if (!flush())
+        return d.fail(TableError::NeedsExclusive,
+                      QStringLiteral("%1: %2 needs an exclusive open").arg(t.tableName(), QLatin1String(what)));
+    if (!t.flush())
         return false;
-    if (!d.dbf->pack())
+    if (!op(*d.dbf))
         return d.failDbf();
+    after();
     if (d.index.isOpen() || !d.knownDefs.empty())
         return d.rebuild();
     return true;
 }
 
+}  // namespace
+
+bool Table::pack()
+{
+    return rewriteTable(*this, *d_, "pack", [](DbfFile& f) { return f.pack(); }, [] {});
+}
+
 bool Table::zap()
 {
-    Impl& d = *d_;
-    d.clearError();
-    if (!d.exclusive)
-        return d.fail(TableError::NeedsExclusive, QStringLiteral("%1: zap needs an exclusive open").arg(tableName()));
-    if (!flush())
-        return false;
-    if (!d.dbf->zap())
-        return d.failDbf();
-    if (d.index.isOpen() || !d.knownDefs.empty())
-        return d.rebuild();
-    return true;
+    return rewriteTable(*this, *d_, "zap", [](DbfFile& f) { return f.zap(); }, [] {});
 }
 
 bool Table::alterStructure(const QList<FieldDef>& fields)
 {
     Impl& d = *d_;
-    d.clearError();
-    if (!d.exclusive)
-        return d.fail(TableError::NeedsExclusive,
-                      QStringLiteral("%1: changing the structure needs an exclusive open").arg(tableName()));
-    if (!flush())
-        return false;
-    if (!d.dbf->alterStructure(fields))
-        return d.failDbf();
-    d.tags.clear();  // their expressions were bound to the old fields
-    d.fieldSpans.clear();
-    d.hasNullable = false;
-    if (d.index.isOpen() || !d.knownDefs.empty())
-        return d.rebuild();
-    return true;
+    return rewriteTable(*this, d, "changing the structure", [&](DbfFile& f) { return f.alterStructure(fields); },
+                        [&] {
+                            d.tags.clear();  // their expressions were bound to the old fields
+                            d.fieldSpans.clear();
+                            d.hasNullable = false;
+                        });
 }
 
 TableError Table::errorKind() const { return d_->err; }

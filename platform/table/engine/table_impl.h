@@ -18,8 +18,6 @@
 
 namespace dufo {
 
-class FileLockGuard;
-
 // The expression context of one record: field values decoded from a record buffer.
 class RecordContext : public expr::Context {
 public:
@@ -205,9 +203,6 @@ struct Table::Impl {
     bool ensureIndexFile();   // an empty index when there is none (createTag)
     bool flushIndexNow();     // stamp and flush now (ends an exclusive batch)
     bool loadTag(CompiledTag& t);  // fills a new tag from every row
-    // Changes of the set of tags hold the table lock (shared opens), so that a holder of the
-    // table lock knows the tags. Returns false (LockFailed) when it is not granted.
-    bool lockForTagChange(FileLockGuard& tableLock);
     bool buildTags(const std::vector<TagDef>& defs);
     bool syncTags();  // compiled tags follow the index's definitions
     // Compiles a tag; a key made from the field bytes (without FOR) leaves its expression for
@@ -319,6 +314,26 @@ private:
     Kind kind_;
     std::uint32_t recno_;
     bool took_ = false;
+};
+
+// What a change of the set of tags holds for its scope: the table lock (shared opens), so that
+// a holder of the table lock knows the tags, then the index write lock. Not granted: held() is
+// false and the table's error says why (LockFailed for the table lock).
+class TagChangeLock {
+public:
+    explicit TagChangeLock(Table::Impl& d) : table_(*d.dbf, FileLockGuard::Kind::Table)
+    {
+        if (!table_.take(d.locks)) {
+            d.fail(TableError::LockFailed, d.dbf->lastError());
+            return;
+        }
+        index_.emplace(d, LockKind::Write);
+    }
+    bool held() const { return index_ && index_->held(); }
+
+private:
+    FileLockGuard table_;
+    std::optional<IndexLockGuard> index_;  // released before the table lock
 };
 
 }  // namespace dufo

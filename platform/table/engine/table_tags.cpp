@@ -82,13 +82,6 @@ std::optional<TagDef> Table::tagDef(QStringView name)
     return std::nullopt;
 }
 
-bool Table::Impl::lockForTagChange(FileLockGuard& tableLock)
-{
-    if (!tableLock.take(locks))
-        return fail(TableError::LockFailed, dbf->lastError());
-    return true;
-}
-
 bool Table::createTag(const TagDef& def)
 {
     Impl& d = *d_;
@@ -97,36 +90,28 @@ bool Table::createTag(const TagDef& def)
         return d.fail(TableError::ReadOnly, QStringLiteral("%1: opened read-only").arg(tableName()));
     if (d.shared() && !d.openLockFd(true))
         return false;
-    FileLockGuard tableLock(*d.dbf, FileLockGuard::Kind::Table);
-    if (!d.lockForTagChange(tableLock))
+    const TagChangeLock lock(d);
+    if (!lock.held())
         return false;
-    const IndexLockGuard indexLock(d, LockKind::Write);
-    if (!indexLock.held())
-        return false;
-    auto done = [&](bool ok) {
-        if (ok)
-            d.checkTagsAgree();
-        return ok;
-    };
     if (d.shared() && d.index.isOpen() && !d.checkIndex(true, nullptr))
-        return done(false);
+        return false;
     if (!d.index.isOpen() && QFileInfo(d.indexPath).size() > 0 && !d.attachIndex())
-        return done(false);
+        return false;
     if (!d.ensureIndexFile())
-        return done(false);
+        return false;
     if (d.findTag(def.name))
-        return done(d.fail(TableError::BadTag, QStringLiteral("%1: tag %2 exists").arg(tableName(), def.name.toUpper())));
+        return d.fail(TableError::BadTag, QStringLiteral("%1: tag %2 exists").arg(tableName(), def.name.toUpper()));
     CompiledTag ct;
     QString why;
     if (!d.compileTag(def, ct, &why))
-        return done(d.fail(TableError::BadExpression, why));
+        return d.fail(TableError::BadExpression, why);
     if (!d.batchOpen && !d.index.beginWrite())
-        return done(d.failIndex(QStringLiteral("index")));
+        return d.failIndex(QStringLiteral("index"));
     auto h = d.index.createTag(ct.def);
     if (!h) {
         const bool r = d.fail(TableError::BadTag, d.index.errorText());
         d.flushIndexNow();
-        return done(r);
+        return r;
     }
     ct.handle = *h;
     if (!d.loadTag(ct)) {
@@ -139,11 +124,14 @@ bool Table::createTag(const TagDef& def)
         d.errText = t;
         d.conflictRecno = cr;
         d.conflictTag = k == TableError::DuplicateKey ? ct.def.name : QString();
-        return done(false);
+        return false;
     }
     d.tags.push_back(std::move(ct));
     ++d.epoch;
-    return done(d.flushIndexNow());
+    if (!d.flushIndexNow())
+        return false;
+    d.checkTagsAgree();
+    return true;
 }
 
 bool Table::dropTag(QStringView name)
@@ -154,29 +142,24 @@ bool Table::dropTag(QStringView name)
         return d.fail(TableError::ReadOnly, QStringLiteral("%1: opened read-only").arg(tableName()));
     if (!d.index.isOpen())
         return d.fail(TableError::BadTag, QStringLiteral("%1: no tag %2").arg(tableName(), name.toString()));
-    FileLockGuard tableLock(*d.dbf, FileLockGuard::Kind::Table);
-    if (!d.lockForTagChange(tableLock))
+    const TagChangeLock lock(d);
+    if (!lock.held())
         return false;
-    const IndexLockGuard indexLock(d, LockKind::Write);
-    if (!indexLock.held())
-        return false;
-    auto done = [&](bool ok) {
-        if (ok)
-            d.checkTagsAgree();
-        return ok;
-    };
     if (d.shared() && !d.checkIndex(true, nullptr))
-        return done(false);
+        return false;
     CompiledTag* t = d.findTag(name);
     if (!t)
-        return done(d.fail(TableError::BadTag, QStringLiteral("%1: no tag %2").arg(tableName(), name.toString())));
+        return d.fail(TableError::BadTag, QStringLiteral("%1: no tag %2").arg(tableName(), name.toString()));
     if (!d.batchOpen && !d.index.beginWrite())
-        return done(d.failIndex(QStringLiteral("index")));
+        return d.failIndex(QStringLiteral("index"));
     if (!d.index.dropTag(t->def.name))
-        return done(d.failIndex(QStringLiteral("tag %1").arg(t->def.name)));
+        return d.failIndex(QStringLiteral("tag %1").arg(t->def.name));
     d.tags.erase(d.tags.begin() + (t - d.tags.data()));
     ++d.epoch;
-    return done(d.flushIndexNow());
+    if (!d.flushIndexNow())
+        return false;
+    d.checkTagsAgree();
+    return true;
 }
 
 bool Table::reindex()
@@ -189,11 +172,8 @@ bool Table::reindex()
         return true;
     if (d.shared() && !d.openLockFd(true))
         return false;
-    FileLockGuard tableLock(*d.dbf, FileLockGuard::Kind::Table);
-    if (!d.lockForTagChange(tableLock))
-        return false;
-    const IndexLockGuard indexLock(d, LockKind::Write);
-    if (!indexLock.held())
+    const TagChangeLock lock(d);
+    if (!lock.held())
         return false;
     if (d.shared() && d.index.isOpen() && !d.checkIndex(true, nullptr))
         return false;

@@ -112,11 +112,8 @@ std::uint32_t WorkArea::recordCount() { return d_->count(); }
 
 bool WorkArea::goTop()
 {
-    d_->beginMove();
-    if (!d_->leaveRow())
+    if (!d_->startFromEnd())
         return false;
-    d_->knownCount = 0;
-    d_->found = false;
     qint64 r = 0;
     if (d_->firstVisible(r))
         d_->settle(r, true);
@@ -127,11 +124,8 @@ bool WorkArea::goTop()
 
 bool WorkArea::goBottom()
 {
-    d_->beginMove();
-    if (!d_->leaveRow())
+    if (!d_->startFromEnd())
         return false;
-    d_->knownCount = 0;
-    d_->found = false;
     qint64 r = 0;
     bool on = d_->toLast(r);
     while (on && d_->hiddenAt(r))

@@ -74,6 +74,16 @@ struct WorkArea::Impl {
     // The start of a movement, and its outcome: false when an expression failed on the way or,
     // with checkTable, when the table reported an error (its message then becomes the error).
     void beginMove() { exprFailed = false; }
+    // The start of goTop and goBottom: the row left (row buffering), the count forgotten.
+    bool startFromEnd()
+    {
+        beginMove();
+        if (!leaveRow())
+            return false;
+        knownCount = 0;
+        found = false;
+        return true;
+    }
     bool moved(bool checkTable);
     SessionContext& ctx();
 

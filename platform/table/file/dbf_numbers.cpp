@@ -24,6 +24,35 @@ Mantissa pow10(int e)
     return table[std::size_t(e)];
 }
 
+// Writes the text of a number backwards, ending at `end`: the whole part, the point and `dec`
+// fraction digits, the sign; the leading zero goes when only it is too much for `width` ("-0.50"
+// in N4.2 is "-.50"). Returns where the text starts.
+template <class Whole>
+char* numberText(char* end, Whole whole, std::uint64_t fraction, int dec, bool negative, int width)
+{
+    char* pos = end;
+    if (dec > 0) {
+        for (int i = 0; i < dec; ++i) {
+            *--pos = char('0' + int(fraction % 10));
+            fraction /= 10;
+        }
+        *--pos = '.';
+    }
+    char* const intStart = pos;
+    do {
+        *--pos = char('0' + int(whole % 10));
+        whole /= 10;
+    } while (whole != 0);
+    if (negative)
+        *--pos = '-';
+    if (end - pos > width && dec > 0 && intStart[-1] == '0' && intStart - 1 == pos + (negative ? 1 : 0)) {
+        if (negative)
+            intStart[-1] = '-';
+        ++pos;
+    }
+    return pos;
+}
+
 // mantissa * 10^-scale (0 <= scale <= dec) written with 64-bit arithmetic. False when the
 // general way must do it (larger values, or a value too wide, whose error it words).
 bool encodeNumber64(int width, int dec, std::int64_t m, int s, char* p)
@@ -40,35 +69,15 @@ bool encodeNumber64(int width, int dec, std::int64_t m, int s, char* p)
     if (a > UINT64_MAX / up)
         return false;
     a *= up;
-    char buf[48];
-    int pos = sizeof buf;
     const std::uint64_t unit = kPow10u[dec];
-    std::uint64_t whole = a / unit;
-    std::uint64_t fracPart = a - whole * unit;
-    if (dec > 0) {
-        for (int i = 0; i < dec; ++i) {
-            buf[--pos] = char('0' + int(fracPart % 10));
-            fracPart /= 10;
-        }
-        buf[--pos] = '.';
-    }
-    const int intStart = pos;
-    do {
-        buf[--pos] = char('0' + int(whole % 10));
-        whole /= 10;
-    } while (whole != 0);
-    if (neg)
-        buf[--pos] = '-';
-    int len = int(sizeof buf) - pos;
-    if (len > width && dec > 0 && buf[intStart - 1] == '0' && intStart - 1 == pos + (neg ? 1 : 0)) {
-        if (neg)
-            buf[intStart - 1] = '-';
-        ++pos;
-        --len;
-    }
+    const std::uint64_t whole = a / unit;
+    char buf[48];
+    char* const end = buf + sizeof buf;
+    const char* start = numberText(end, whole, a - whole * unit, dec, neg, width);
+    const int len = int(end - start);
     if (len > width)
         return false;
-    writeDigits(p, width, buf + pos, len);
+    writeDigits(p, width, start, len);
     return true;
 }
 
@@ -194,43 +203,16 @@ std::optional<QString> encodeNumber(const FieldInfo& f, char* p, const Value& v)
     const bool neg = m < 0;
     if (neg)
         m = -m;
-    char buf[64];
-    int pos = sizeof buf;
     const Mantissa unit = pow10(dec);
-    Mantissa whole = m / unit;
-    std::uint64_t fracPart = std::uint64_t(m - whole * unit);
-    if (dec > 0) {
-        for (int i = 0; i < dec; ++i) {
-            buf[--pos] = char('0' + int(fracPart % 10));
-            fracPart /= 10;
-        }
-        buf[--pos] = '.';
-    }
-    const int intStart = pos;
-    while (whole > Mantissa(~std::uint64_t(0))) {  // beyond 64 bits: the slow way
-        buf[--pos] = char('0' + int(whole % 10));
-        whole /= 10;
-    }
-    std::uint64_t intPart = std::uint64_t(whole);
-    do {
-        buf[--pos] = char('0' + int(intPart % 10));
-        intPart /= 10;
-    } while (intPart != 0);
-    if (neg)
-        buf[--pos] = '-';
-    int len = int(sizeof buf) - pos;
-    if (len > width && dec > 0 && buf[intStart - 1] == '0' && intStart - 1 == pos + (neg ? 1 : 0)) {
-        // "0.50" -> ".50" when only the leading zero is too much
-        if (neg) {
-            buf[intStart - 1] = '-';
-        }
-        ++pos;
-        --len;
-    }
+    const Mantissa whole = m / unit;
+    char buf[64];
+    char* const end = buf + sizeof buf;
+    const char* start = numberText(end, whole, std::uint64_t(m - whole * unit), dec, neg, width);
+    const int len = int(end - start);
     if (len > width)
         return QStringLiteral("value %1 does not fit %2").arg(Decimal::fromMantissa(neg ? -m : m, dec).toString(),
                                                               typeText(f.def));
-    writeDigits(p, width, buf + pos, len);
+    writeDigits(p, width, start, len);
     return std::nullopt;
 }
 

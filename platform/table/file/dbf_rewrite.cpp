@@ -113,15 +113,35 @@ bool finishWriter(DbfFile::Impl& w, QString* error)
     return ok;
 }
 
+// A whole-table call of DbfFile: an exception becomes an error of the table.
+template <typename R, typename F>
+R rewriting(DbfFile::Impl& d, R failed, F&& f)
+{
+    try {
+        return f();
+    } catch (const std::exception& e) {
+        d.fail(QStringLiteral("internal error: %1").arg(QString::fromUtf8(e.what())));
+    }
+    return failed;
+}
+
+// A writable exclusive open, which `what` (pack, zap, a structure change) needs.
+bool exclusiveWrite(DbfFile::Impl& d, const char* what)
+{
+    if (!d.writable())
+        return false;
+    if (!d.exclusive)
+        return d.fail(QStringLiteral("%1 needs the table open exclusively").arg(QLatin1String(what)), DbfError::NeedsExclusive);
+    return true;
+}
+
 }  // namespace
 
 bool DbfFile::pack()
 {
-    try {
-        if (!d->writable())
+    return rewriting(*d, false, [&] {
+        if (!exclusiveWrite(*d, "pack"))
             return false;
-        if (!d->exclusive)
-            return d->fail(QStringLiteral("pack needs the table open exclusively"), DbfError::NeedsExclusive);
         if (!d->flushPending())
             return false;
         QByteArray header(d->headerLength, '\0');
@@ -157,18 +177,14 @@ bool DbfFile::pack()
         if (!d->attach(dbfstage::takeFd(s), path, true, false, cp))
             return false;
         return true;
-    } catch (const std::exception& e) {
-        return d->fail(QStringLiteral("internal error: %1").arg(QString::fromUtf8(e.what())));
-    }
+    });
 }
 
 bool DbfFile::zap()
 {
-    try {
-        if (!d->writable())
+    return rewriting(*d, false, [&] {
+        if (!exclusiveWrite(*d, "zap"))
             return false;
-        if (!d->exclusive)
-            return d->fail(QStringLiteral("zap needs the table open exclusively"), DbfError::NeedsExclusive);
         d->pending.clear();
         d->pendingRows = 0;
         d->invalidateCache();
@@ -190,18 +206,14 @@ bool DbfFile::zap()
             d->memoNextCache.reset();
         }
         return true;
-    } catch (const std::exception& e) {
-        return d->fail(QStringLiteral("internal error: %1").arg(QString::fromUtf8(e.what())));
-    }
+    });
 }
 
 bool DbfFile::alterStructure(const QList<FieldDef>& input)
 {
-    try {
-        if (!d->writable())
+    return rewriting(*d, false, [&] {
+        if (!exclusiveWrite(*d, "changing the structure"))
             return false;
-        if (!d->exclusive)
-            return d->fail(QStringLiteral("changing the structure needs the table open exclusively"), DbfError::NeedsExclusive);
         if (!d->flushPending())
             return false;
         const DbfFormat format = formatOf(*d);
@@ -236,14 +248,12 @@ bool DbfFile::alterStructure(const QList<FieldDef>& input)
         if (!oldMemo.isEmpty() && oldMemo != s.memoTarget)
             ::unlink(QFile::encodeName(oldMemo).constData());
         return d->attach(dbfstage::takeFd(s), path, true, false, cp);
-    } catch (const std::exception& e) {
-        return d->fail(QStringLiteral("internal error: %1").arg(QString::fromUtf8(e.what())));
-    }
+    });
 }
 
 bool DbfFile::copyTo(const QString& newPath, const CopyOptions& options)
 {
-    try {
+    return rewriting(*d, false, [&] {
         if (d->fd < 0)
             return d->fail(QStringLiteral("the table is closed"), DbfError::Closed);
         if (!d->flushPending() || !d->refresh())
@@ -296,14 +306,12 @@ bool DbfFile::copyTo(const QString& newPath, const CopyOptions& options)
         if (!dbfstage::commit(s, &err))
             return d->fail(err);
         return true;
-    } catch (const std::exception& e) {
-        return d->fail(QStringLiteral("internal error: %1").arg(QString::fromUtf8(e.what())));
-    }
+    });
 }
 
 bool DbfFile::copyStructure(const QString& newPath, const QStringList& names, std::optional<DbfFormat> format)
 {
-    try {
+    return rewriting(*d, false, [&] {
         if (d->fd < 0)
             return d->fail(QStringLiteral("the table is closed"), DbfError::Closed);
         QList<FieldDef> chosen;
@@ -329,14 +337,12 @@ bool DbfFile::copyStructure(const QString& newPath, const QStringList& names, st
         if (!t->close())
             return d->fail(t->lastError());
         return true;
-    } catch (const std::exception& e) {
-        return d->fail(QStringLiteral("internal error: %1").arg(QString::fromUtf8(e.what())));
-    }
+    });
 }
 
 std::optional<std::uint32_t> DbfFile::appendFrom(DbfFile& source, const RecordFilter& filter)
 {
-    try {
+    return rewriting(*d, std::optional<std::uint32_t>(), [&]() -> std::optional<std::uint32_t> {
         if (!d->writable())
             return std::nullopt;
         Impl& src = *source.d;
@@ -392,10 +398,7 @@ std::optional<std::uint32_t> DbfFile::appendFrom(DbfFile& source, const RecordFi
         if (!ok)
             return std::nullopt;
         return appended;
-    } catch (const std::exception& e) {
-        d->fail(QStringLiteral("internal error: %1").arg(QString::fromUtf8(e.what())));
-        return std::nullopt;
-    }
+    });
 }
 
 std::optional<std::uint32_t> DbfFile::appendFrom(const QString& sourcePath, const RecordFilter& filter)
