@@ -229,6 +229,8 @@ struct Table::Impl {
     // A value encoded for seeking in the tag (as its keys are).
     QByteArray seekKey(const CompiledTag& t, const Value& v) const;
     CompiledTag* findTag(QStringView name);
+    CompiledTag* tagOrFail(QStringView name);  // findTag, or null with BadTag
+    bool failNoTag(const QString& name);
     // Tag changes for a row going from oldRec (empty: none) to newRec (empty: none).
     bool planChanges(QByteArrayView oldRec, QByteArrayView newRec, std::uint32_t recno,
                      TagChanges& out);

@@ -67,6 +67,19 @@ void PendingEntries::clear()
 
 bool Table::hasIndex() const { return d_->index.isOpen(); }
 
+bool Table::Impl::failNoTag(const QString& name)
+{
+    return fail(TableError::BadTag, QStringLiteral("%1: no tag %2").arg(dbf ? dbf->tableName() : QString(), name));
+}
+
+CompiledTag* Table::Impl::tagOrFail(QStringView name)
+{
+    CompiledTag* t = findTag(name);
+    if (!t)
+        failNoTag(name.toString());
+    return t;
+}
+
 std::vector<TagDef> Table::tags()
 {
     std::vector<TagDef> out;
@@ -141,7 +154,7 @@ bool Table::dropTag(QStringView name)
     if (d.readOnly)
         return d.fail(TableError::ReadOnly, QStringLiteral("%1: opened read-only").arg(tableName()));
     if (!d.index.isOpen())
-        return d.fail(TableError::BadTag, QStringLiteral("%1: no tag %2").arg(tableName(), name.toString()));
+        return d.failNoTag(name.toString());
     const TagChangeLock lock(d);
     if (!lock.held())
         return false;
@@ -149,7 +162,7 @@ bool Table::dropTag(QStringView name)
         return false;
     CompiledTag* t = d.findTag(name);
     if (!t)
-        return d.fail(TableError::BadTag, QStringLiteral("%1: no tag %2").arg(tableName(), name.toString()));
+        return d.failNoTag(name.toString());
     if (!d.batchOpen && !d.index.beginWrite())
         return d.failIndex(QStringLiteral("index"));
     if (!d.index.dropTag(t->def.name))
@@ -192,7 +205,7 @@ std::optional<TableOrder> Table::order(QStringView tag, std::optional<bool> desc
     CompiledTag* t = d.findTag(tag);
     d.endRead();
     if (!t) {
-        d.fail(TableError::BadTag, QStringLiteral("%1: no tag %2").arg(tableName(), tag.toString()));
+        d.failNoTag(tag.toString());
         return std::nullopt;
     }
     TableOrder o;
@@ -207,27 +220,23 @@ QByteArray Table::seekKey(QStringView tag, const Value& value)
 {
     if (CompiledTag* t = d_->findTag(tag))
         return d_->seekKey(*t, value);
-    d_->fail(TableError::BadTag, QStringLiteral("%1: no tag %2").arg(tableName(), tag.toString()));
+    d_->failNoTag(tag.toString());
     return keys::encodeValue(value);
 }
 
 std::optional<Value> Table::keyValue(QStringView tag, std::uint32_t recno, QByteArrayView record)
 {
-    CompiledTag* t = d_->findTag(tag);
-    if (!t) {
-        d_->fail(TableError::BadTag, QStringLiteral("%1: no tag %2").arg(tableName(), tag.toString()));
+    CompiledTag* t = d_->tagOrFail(tag);
+    if (!t)
         return std::nullopt;
-    }
     return d_->evalKey(*t, record, recno);
 }
 
 std::optional<QByteArray> Table::keyOf(QStringView tag, std::uint32_t recno, QByteArrayView record)
 {
-    CompiledTag* t = d_->findTag(tag);
-    if (!t) {
-        d_->fail(TableError::BadTag, QStringLiteral("%1: no tag %2").arg(tableName(), tag.toString()));
+    CompiledTag* t = d_->tagOrFail(tag);
+    if (!t)
         return std::nullopt;
-    }
     auto k = d_->encodeKey(*t, record, recno);
     if (k && d_->index.isOpen())
         *k = k->left(d_->index.maxKeyLength());
@@ -236,11 +245,9 @@ std::optional<QByteArray> Table::keyOf(QStringView tag, std::uint32_t recno, QBy
 
 std::optional<bool> Table::inTag(QStringView tag, std::uint32_t recno, QByteArrayView record)
 {
-    CompiledTag* t = d_->findTag(tag);
-    if (!t) {
-        d_->fail(TableError::BadTag, QStringLiteral("%1: no tag %2").arg(tableName(), tag.toString()));
+    CompiledTag* t = d_->tagOrFail(tag);
+    if (!t)
         return std::nullopt;
-    }
     return d_->evalFor(*t, record, recno);
 }
 
@@ -260,7 +267,7 @@ bool TableOrder::step(F&& f)
         if (!t) {
             d.endRead();
             cursor_ = IndexCursor();
-            return d.fail(TableError::BadTag, QStringLiteral("%1: no tag %2").arg(d.dbf->tableName(), tag_));
+            return d.failNoTag(tag_);
         }
         IndexCursor c = t->handle.cursor(desc_);
         if (epoch_ != 0 && !cursor_.atEnd())
@@ -300,7 +307,7 @@ bool Table::collect(QStringView tag, QByteArrayView low, QByteArrayView high,
     CompiledTag* t = d.findTag(tag);
     if (!t) {
         d.endRead();
-        return d.fail(TableError::BadTag, QStringLiteral("%1: no tag %2").arg(d.dbf->tableName(), tag.toString()));
+        return d.failNoTag(tag.toString());
     }
     bool ok = t->handle.collect(low, high, out, limit, more);
     if (!ok) {
