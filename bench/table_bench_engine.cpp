@@ -2,9 +2,9 @@
 // system uses (Table for bulk appends, work areas for seeks and replaces, the query helpers for
 // the filtered scan). A few extra figures show the cost of the layers.
 #include "bench/table_bench.h"
-#include "platform/table/query.h"
-#include "platform/table/session.h"
-#include "platform/table/table.h"
+#include "platform/table/engine/session.h"
+#include "platform/table/engine/table.h"
+#include "platform/table/query/query.h"
 
 #include <QDir>
 #include <QFile>

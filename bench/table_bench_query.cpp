@@ -1,8 +1,8 @@
 // Query helpers against SQLite on the tables the main steps left behind: each query makes a
 // new temporary result set (ours: into() a data session; SQLite: CREATE TEMP TABLE ... AS SELECT).
 #include "bench/table_bench.h"
-#include "platform/table/query.h"
-#include "platform/table/session.h"
+#include "platform/table/engine/session.h"
+#include "platform/table/query/query.h"
 
 #include <QDir>
 #include <QFile>

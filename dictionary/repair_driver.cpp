@@ -6,9 +6,9 @@
 
 #include "dictionary/repair.h"
 #include "dictionary/repair_data.h"
-#include "platform/table/paths.h"
-#include "platform/table/session.h"
-#include "platform/table/table.h"
+#include "platform/table/engine/session.h"
+#include "platform/table/engine/table.h"
+#include "platform/table/file/paths.h"
 #include "routines/texts.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"

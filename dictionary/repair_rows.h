@@ -7,7 +7,7 @@
 
 #include <QString>
 
-#include "platform/table/dbf.h"
+#include "platform/table/file/dbf.h"
 #include "platform/value/value.h"
 
 namespace dufo {

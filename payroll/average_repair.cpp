@@ -2,9 +2,10 @@
 
 #include "payroll/table_rows.h"
 
-#include "platform/table/query.h"
-#include "platform/table/session.h"
-#include "platform/table/workarea.h"
+#include "platform/table/engine/session.h"
+#include "platform/table/engine/workarea.h"
+#include "platform/table/query/query.h"
+#include "platform/ui/dialogs.h"
 #include "platform/value/dates.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"

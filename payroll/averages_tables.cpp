@@ -1,13 +1,13 @@
 #include "payroll/averages_tables.h"
 
 #include "payroll/prac_tables.h"
-#include "payroll/record_io.h"
 #include "payroll/run_steps.h"
 #include "payroll/table_rows.h"
 
-#include "platform/table/query.h"
-#include "platform/table/session.h"
-#include "platform/table/workarea.h"
+#include "platform/table/engine/record_io.h"
+#include "platform/table/engine/session.h"
+#include "platform/table/engine/workarea.h"
+#include "platform/table/query/query.h"
 #include "records/prac.h"
 #include "vq_class/app_state.h"
 

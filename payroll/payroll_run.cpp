@@ -1,14 +1,15 @@
 #include "payroll/payroll_run.h"
 
 #include "payroll/prac_tables.h"
-#include "payroll/record_io.h"
 #include "payroll/run_steps.h"
 #include "payroll/run_write.h"
 
-#include "platform/table/paths.h"
-#include "platform/table/query.h"
-#include "platform/table/session.h"
-#include "platform/table/workarea.h"
+#include "platform/table/engine/record_io.h"
+#include "platform/table/engine/session.h"
+#include "platform/table/engine/workarea.h"
+#include "platform/table/file/paths.h"
+#include "platform/table/query/query.h"
+#include "platform/ui/dialogs.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 

@@ -1,12 +1,12 @@
 // The ledger posting over the tables of a data session.
 
 #include "payroll/posting.h"
-#include "payroll/record_io.h"
 #include "payroll/run_steps.h"
 
-#include "platform/table/query.h"
-#include "platform/table/session.h"
-#include "platform/table/workarea.h"
+#include "platform/table/engine/record_io.h"
+#include "platform/table/engine/session.h"
+#include "platform/table/engine/workarea.h"
+#include "platform/table/query/query.h"
 #include "vq_class/app_state.h"
 
 namespace dufo {

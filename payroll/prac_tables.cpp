@@ -1,7 +1,8 @@
 #include "payroll/prac_tables.h"
 
-#include "platform/table/session.h"
-#include "platform/table/workarea.h"
+#include "platform/table/engine/session.h"
+#include "platform/table/engine/workarea.h"
+#include "platform/ui/dialogs.h"
 #include "platform/value/runtime.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"

@@ -5,7 +5,7 @@
 
 #include "payroll/prac.h"
 #include "payroll/table_rows.h"
-#include "platform/table/dbf.h"
+#include "platform/table/file/dbf.h"
 
 #include <QString>
 

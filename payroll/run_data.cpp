@@ -1,15 +1,14 @@
 #include "payroll/run_data.h"
 
 #include "payroll/prac_record.h"
-#include "payroll/record_io.h"
 
-#include "platform/table/table.h"
+#include "platform/table/engine/table.h"
 #include "records/mesdata.h"
 #include "records/nemdata.h"
 #include "records/prac.h"
 #include "records/slm.h"
-
 #include <array>
+#include "platform/table/engine/record_io.h"
 
 namespace dufo::run {
 
@@ -17,10 +16,10 @@ namespace {
 
 // A FieldRow of every field of the table but memos, filled from each record. Blank fields keep
 // the template's value, which is what the table gives for them (a text of blanks, 0, no date).
-class RowReader {
+class FieldRowReader {
 public:
     // Every field of the table but memos, or those of `only`.
-    explicit RowReader(Table& t, const QStringList* only = nullptr) : reader_(t)
+    explicit FieldRowReader(Table& t, const QStringList* only = nullptr) : reader_(t)
     {
         QList<FieldSpec> specs;
         const QList<FieldDef>& fields = t.fields();
@@ -80,7 +79,7 @@ bool Employees::read(Table& prac)
 {
     list.clear();
     index_.clear();
-    RowReader reader(prac, &employeeFields());
+    FieldRowReader reader(prac, &employeeFields());
     return scanRows(prac, [&](std::uint32_t recno, const RecordView& r) {
         Employee e;
         e.row = reader.read(r.bytes());
@@ -107,7 +106,7 @@ const FieldRow* Employees::najdi(qint64 ccis)
 bool Components::read(Table& slm)
 {
     info.rows.clear();
-    RowReader reader(slm);
+    FieldRowReader reader(slm);
     return scanRows(slm, [&](std::uint32_t, const RecordView& r) {
         const FieldRow row = reader.read(r.bytes());
         const int lcis = rec::get(row, rec::SLM::F::lcis).toInt();
@@ -209,7 +208,7 @@ const Decimal* Inputs::amount(std::uint32_t row) const
 
 bool readPermanentRows(Table& trvdata, Inputs& in)
 {
-    RowReader reader(trvdata);
+    FieldRowReader reader(trvdata);
     return scanRows(trvdata, [&](std::uint32_t, const RecordView& r) {
         TrvRow t = TrvRow::fromRow(reader.read(r.bytes()));
         in.trv[t.dprac].push_back(std::move(t));

@@ -3,10 +3,11 @@
 #include "payroll/run_gather.h"
 
 #include "payroll/components.h"
-#include "payroll/record_io.h"
 #include "payroll/result_rows.h"
 
-#include "platform/table/table.h"
+#include "platform/table/engine/record_io.h"
+#include "platform/table/engine/table.h"
+#include "platform/ui/dialogs.h"
 #include "records/mesdata.h"
 #include "vq_class/app_state.h"
 

@@ -4,7 +4,6 @@
 #include "payroll/notional_bases.h"
 #include "payroll/prac_record.h"
 #include "payroll/prac_tables.h"
-#include "payroll/record_io.h"
 #include "payroll/result_rows.h"
 #include "payroll/run_gather.h"
 #include "payroll/run_selection.h"
@@ -12,8 +11,11 @@
 #include "payroll/run_write.h"
 #include "payroll/table_rows.h"
 
-#include "platform/table/session.h"
-#include "platform/table/workarea.h"
+#include "platform/table/engine/record_io.h"
+#include "platform/table/engine/session.h"
+#include "platform/table/engine/workarea.h"
+#include "platform/ui/dialogs.h"
+#include "platform/value/dates.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 
@@ -173,12 +175,10 @@ bool openPeriod(AppState& app, DataSession& session, const Range& range, const V
         return false;
     VyplatyRows rows(vyplaty->table(), &in, dobdz);
     // MESIC.DBF gets the same records as they are written.
-    CreateOptions co;
+    TableCreateOptions co;
     co.replace = true;
-    std::unique_ptr<DbfFile> copy = DbfFile::create(mesicDbfPath(app), vyplatyFields(), co);
-    if (copy && copy->recordLength() == vyplaty->table().file().recordLength())
-        rows.alsoInto(copy.get());
-    else
+    std::unique_ptr<Table> copy = Table::create(mesicDbfPath(app), vyplatyFields(), co);
+    if (copy && !rows.alsoInto(copy.get()))
         copy.reset();
     std::vector<VyplRow> computed;
     std::vector<const VyplRow*> ordered;

@@ -2,11 +2,11 @@
 
 #include "payroll/component_sums.h"
 #include "payroll/components.h"
-#include "payroll/record_io.h"
 #include "payroll/table_rows.h"
+#include "platform/table/engine/record_io.h"
 
-#include "platform/table/session.h"
-#include "platform/table/workarea.h"
+#include "platform/table/engine/session.h"
+#include "platform/table/engine/workarea.h"
 #include "platform/value/dates.h"
 #include "records/prac.h"
 

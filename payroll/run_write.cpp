@@ -2,8 +2,8 @@
 
 #include "payroll/prac_record.h"
 
-#include "platform/table/table.h"
-#include "platform/table/workarea.h"
+#include "platform/table/engine/table.h"
+#include "platform/table/engine/workarea.h"
 
 #include <type_traits>
 
@@ -191,7 +191,7 @@ int RowUpdates::field(const QString& name)
 bool RowUpdates::write()
 {
     // One table lock for all the rows when it can be had (a lock the caller holds stays his).
-    const bool took = !table_.isExclusive() && !table_.file().isTableLocked()
+    const bool took = !table_.isExclusive() && !table_.isTableLocked()
         && table_.lockTable(table_.lockOptions());
     bool ok = true;
     for (const auto& [recno, values] : rows_)

@@ -3,8 +3,9 @@
 // the working rows into PRAC_V, the employee records, and the copy MESIC.DBF.
 
 #include "payroll/component_sums.h"
-#include "payroll/record_io.h"
 #include "payroll/run_data.h"
+
+#include "platform/table/engine/record_io.h"
 
 #include <QHash>
 #include <QList>
@@ -26,8 +27,8 @@ public:
     // A computed or made row.
     bool made(const VyplRow& r);
     Table& table() { return builder_.table(); }
-    // Every row also appended to this file (of the same layout).
-    void alsoInto(DbfFile* file) { builder_.alsoInto(file); }
+    // Every row also appended to this table (false, and none, when its layout is another).
+    bool alsoInto(Table* table) { return builder_.alsoInto(table); }
     bool alsoFailed() const { return builder_.alsoFailed(); }
 
 private:

@@ -1,7 +1,7 @@
 #include "payroll/table_rows.h"
 
-#include "platform/table/session.h"
-#include "platform/table/workarea.h"
+#include "platform/table/engine/session.h"
+#include "platform/table/engine/workarea.h"
 
 namespace dufo {
 

@@ -5,8 +5,8 @@
 #include "payroll/prac_tables.h"
 #include "payroll/result_rows.h"
 
-#include "platform/table/session.h"
-#include "platform/table/workarea.h"
+#include "platform/table/engine/session.h"
+#include "platform/table/engine/workarea.h"
 #include "records/trvdata.h"
 
 namespace dufo {

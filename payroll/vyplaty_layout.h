@@ -2,7 +2,7 @@
 // The rows of a payroll run: the layout shared by the working rows VYPLATC and the result
 // VYPLATY (also the layout of MESIC.DBF), and a computed row as the result steps make it.
 
-#include "platform/table/dbf.h"
+#include "platform/table/file/dbf.h"
 #include "platform/value/decimal.h"
 
 #include <QDate>

@@ -1,13 +1,14 @@
 // The yearly summary over the tables of a data session.
 
 #include "payroll/prac_tables.h"
-#include "payroll/record_io.h"
 #include "payroll/table_rows.h"
 #include "payroll/yearly_summary.h"
 
-#include "platform/table/query.h"
-#include "platform/table/session.h"
-#include "platform/table/workarea.h"
+#include "platform/table/engine/record_io.h"
+#include "platform/table/engine/session.h"
+#include "platform/table/engine/workarea.h"
+#include "platform/table/query/query.h"
+#include "platform/ui/dialogs.h"
 #include "platform/value/runtime.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"

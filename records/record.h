@@ -30,7 +30,7 @@
 // Values are converted with Value's typed accessors: text(), number(), integer() (towards zero),
 // date(), dateTime(), logical(); into a work area with toFieldType for the area's field type.
 
-#include "platform/table/workarea.h"
+#include "platform/table/engine/workarea.h"
 #include "platform/value/decimal.h"
 #include "platform/value/value.h"
 #include "records/field_row.h"

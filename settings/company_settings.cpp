@@ -1,7 +1,7 @@
 #include "settings/company_settings.h"
 
-#include "platform/table/session.h"
-#include "platform/table/workarea.h"
+#include "platform/table/engine/session.h"
+#include "platform/table/engine/workarea.h"
 #include "vq_class/vq_proc.h"
 
 #include <algorithm>
@@ -13,9 +13,9 @@ namespace {
 
 // Reads fields of the current row by name; a field the table lacks gives the empty value.
 // Without an area it only records the names asked for.
-class RowReader {
+class SettingsFieldReader {
 public:
-    explicit RowReader(WorkArea* area, QStringList* names = nullptr) : area_(area), names_(names) {}
+    explicit SettingsFieldReader(WorkArea* area, QStringList* names = nullptr) : area_(area), names_(names) {}
 
     Value get(QStringView name)
     {
@@ -62,7 +62,7 @@ private:
     QStringList* names_;
 };
 
-void readRow(RowReader& r, CompanySettings& s);
+void readRow(SettingsFieldReader& r, CompanySettings& s);
 
 QString safeFileName(const QString& name)
 {
@@ -94,7 +94,7 @@ bool openKeepingSelection(vq_proc& vq, const QString& alias)
 CompanySettings CompanySettings::read(WorkArea& dod)
 {
     CompanySettings s;
-    RowReader r(&dod);
+    SettingsFieldReader r(&dod);
     readRow(r, s);
     return s;
 }
@@ -103,14 +103,14 @@ QStringList CompanySettings::fieldNames()
 {
     QStringList names;
     CompanySettings s;
-    RowReader r(nullptr, &names);
+    SettingsFieldReader r(nullptr, &names);
     readRow(r, s);
     return names;
 }
 
 namespace {
 
-void readRow(RowReader& r, CompanySettings& s)
+void readRow(SettingsFieldReader& r, CompanySettings& s)
 {
     r.read(u"DNA1", s.dna1);
     r.read(u"DNA2", s.dna2);

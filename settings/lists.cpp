@@ -1,6 +1,6 @@
 #include "settings/lists.h"
 
-#include "platform/table/workarea.h"
+#include "platform/table/engine/workarea.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "settings/secrets.h"
 
 #include "platform/codepage/codepage.h"
-#include "platform/table/paths.h"
-#include "platform/table/workarea.h"
+#include "platform/table/engine/workarea.h"
+#include "platform/table/file/paths.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 

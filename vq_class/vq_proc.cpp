@@ -1,9 +1,9 @@
 #include "vq_class/vq_proc.h"
 
 #include "platform/codepage/codepage.h"
-#include "platform/table/dbf.h"
-#include "platform/table/paths.h"
-#include "platform/table/session.h"
+#include "platform/table/engine/session.h"
+#include "platform/table/engine/table.h"
+#include "platform/table/file/paths.h"
 #include "platform/value/runtime.h"
 #include "vq_class/app_state.h"
 
@@ -232,12 +232,11 @@ void vq_proc::appendLogRow(const QDateTime& at, int number, const QString& text,
     }
     if (!path)
         return;
-    OpenMode mode;
-    mode.openLock = LockOptions{3, 300};
-    auto table = DbfFile::open(*path, mode);
+    TableOptions options;
+    options.locks = LockOptions{3, 300};
+    auto table = Table::open(*path, options);
     if (!table)
         return;
-    table->setLockOptions(LockOptions{3, 300});
     FieldValues values;
     auto put = [&](const char* name, const Value& v, char wantType = 0) {
         const int i = table->fieldIndex(QString::fromLatin1(name));

@@ -1,6 +1,6 @@
 #include "routines/tables/calendar_tables.h"
 
-#include "platform/table/session.h"
+#include "platform/table/engine/session.h"
 #include "settings/company_settings.h"
 #include "vq_class/vq_proc.h"
 

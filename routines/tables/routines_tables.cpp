@@ -1,6 +1,6 @@
 #include "routines/tables/routines_tables.h"
 
-#include "platform/table/session.h"
+#include "platform/table/engine/session.h"
 #include "records/prac.h"
 #include "routines/child_credit.h"
 #include "routines/tables/calendar_tables.h"

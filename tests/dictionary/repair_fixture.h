@@ -15,10 +15,10 @@
 
 #include "dictionary/repair.h"
 #include "dictionary/soubory.h"
-#include "platform/table/dbf.h"
-#include "platform/table/paths.h"
-#include "platform/table/session.h"
-#include "platform/table/table.h"
+#include "platform/table/engine/session.h"
+#include "platform/table/engine/table.h"
+#include "platform/table/file/dbf.h"
+#include "platform/table/file/paths.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 

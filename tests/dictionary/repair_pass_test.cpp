@@ -6,7 +6,7 @@
 #include <QJsonObject>
 
 #include "dictionary/repair_data.h"
-#include "platform/table/paths.h"
+#include "platform/table/file/paths.h"
 #include "repair_fixture.h"
 
 using namespace dufo;

@@ -5,8 +5,8 @@
 #include "payroll/one_employee.h"
 #include "payroll/vyplaty_layout.h"
 
-#include "platform/table/session.h"
-#include "platform/table/workarea.h"
+#include "platform/table/engine/session.h"
+#include "platform/table/engine/workarea.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "payroll/table_rows.h"
 #include "tests/payroll/sample_company.h"
 
-#include "platform/table/session.h"
-#include "platform/table/workarea.h"
+#include "platform/table/engine/session.h"
+#include "platform/table/engine/workarea.h"
 #include "platform/ui/dialogs.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"

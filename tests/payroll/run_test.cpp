@@ -9,7 +9,7 @@
 #include "payroll_fixture.h"
 #include "run_fixture.h"
 
-#include "platform/table/table.h"
+#include "platform/table/engine/table.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

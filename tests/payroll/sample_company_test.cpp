@@ -3,7 +3,7 @@
 
 #include "run_fixture.h"
 
-#include "platform/table/table.h"
+#include "platform/table/engine/table.h"
 
 #include <QCryptographicHash>
 

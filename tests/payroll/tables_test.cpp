@@ -6,9 +6,9 @@
 #include "payroll/table_rows.h"
 #include "payroll_fixture.h"
 
-#include "platform/table/session.h"
-#include "platform/table/table.h"
-#include "platform/table/workarea.h"
+#include "platform/table/engine/session.h"
+#include "platform/table/engine/table.h"
+#include "platform/table/engine/workarea.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 

@@ -4,7 +4,7 @@
 #include "records/all.h"
 
 #include "dictionary/layouts.h"
-#include "platform/table/session.h"
+#include "platform/table/engine/session.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "routines/tables/calendar_tables.h"
 
 #include "platform/codepage/codepage.h"
-#include "platform/table/session.h"
+#include "platform/table/engine/session.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 

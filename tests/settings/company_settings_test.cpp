@@ -3,8 +3,8 @@
 #include "dictionary/repair.h"
 #include "dictionary/soubory.h"
 #include "platform/codepage/codepage.h"
-#include "platform/table/dbf.h"
-#include "platform/table/session.h"
+#include "platform/table/engine/session.h"
+#include "platform/table/file/dbf.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 

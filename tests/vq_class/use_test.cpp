@@ -1,5 +1,5 @@
-#include "platform/table/dbf.h"
-#include "platform/table/session.h"
+#include "platform/table/engine/session.h"
+#include "platform/table/file/dbf.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 

@@ -1,6 +1,6 @@
 #include "platform/codepage/codepage.h"
-#include "platform/table/dbf.h"
-#include "platform/table/session.h"
+#include "platform/table/engine/session.h"
+#include "platform/table/file/dbf.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 

@@ -1,6 +1,6 @@
 #include "vq_class/ui/vq_prekl1.h"
 
-#include "platform/table/session.h"
+#include "platform/table/engine/session.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 

@@ -1,0 +1,29 @@
+#pragma once
+// The engine layer: tables whose tags are kept in step with every write, data sessions of
+// aliased work areas, buffering, and the bulk row reader.
+//
+// Offers
+//   table.h      Table: a table file with its compound index; writes that maintain the tags;
+//                orders, seeks, collects; temporary result sets.
+//   session.h    DataSessions, DataSession: numbered sessions of work areas and their settings.
+//   workarea.h   WorkArea: record pointer, order, filter, relations, row and table buffering.
+//   record_io.h  RecordReader, RecordView, scanRows, RecordBuilder, FieldCopier: whole tables
+//                read and written a record at a time.
+//   Internal: table_impl.h (compiled tags, the index protocol, lock guards), workarea_impl.h.
+// Stands on the file layer (file/) and the index layer (index/); system code reads rows through
+// work areas, the query helpers or the bulk reader, never through DbfFile bytes.
+//
+// Invariants
+//   - The index agrees with its table: its stamp is indexStamp(table stamp, record count); a
+//     mismatch, a dirty mark or another collator version rebuilds it.
+//   - The compiled tags of a Table are the index's tags once it follows the index's definitions.
+//   - Shared opens change the index only under its write lock and read it under its read lock;
+//     the set of tags changes only under the table lock too. No lock is held between calls.
+//   - A write of a shared open holds the row's record lock (the header lock for an append).
+//   - A work area's movement that meets a failing filter or relation expression fails with the
+//     expression's message.
+
+#include "platform/table/engine/record_io.h"
+#include "platform/table/engine/session.h"
+#include "platform/table/engine/table.h"
+#include "platform/table/engine/workarea.h"

@@ -1,0 +1,233 @@
+// The bulk row reader and writer: the file layer's fast field readers and writers over records
+// of a scan, the table for everything else.
+#include "platform/table/engine/record_io.h"
+
+#include "platform/table/file/dbf_impl.h"
+
+#include <cstring>
+
+namespace dufo {
+
+FieldSet::FieldSet(const Table& table, std::initializer_list<const char*> names)
+{
+    for (const char* n : names)
+        index_.push_back(table.fieldIndex(QString::fromLatin1(n)));
+}
+
+RecordReader::RecordReader(Table& table) : table_(table)
+{
+    DbfFile& file = table.file();
+    const QList<FieldDef>& fields = table.fields();
+    for (int i = 0; i < fields.size(); ++i) {
+        const FieldDef& f = fields[i];
+        char type = f.type;
+        if (f.nullable || ((type == 'N' || type == 'F') && f.width < 1) || (type == 'D' && f.width != 8 && f.width != 0))
+            type = '?';
+        fields_.push_back({type, file.fieldOffset(i), f.type == 'D' ? 8 : f.width, f.decimals});
+    }
+}
+
+Value RecordReader::value(QByteArrayView record, int field) const
+{
+    const Field& f = fields_[static_cast<std::size_t>(field)];
+    switch (f.type) {
+    case 'N':
+    case 'F':
+        return Value(num(record, field));
+    case 'D':
+        return Value(date(record, field));
+    case 'L':
+        return Value(logical(record, field));
+    default:
+        return table_.value(record, field).value_or(Value());
+    }
+}
+
+Decimal RecordReader::num(QByteArrayView record, int field) const
+{
+    const Field& f = fields_[static_cast<std::size_t>(field)];
+    std::int64_t m;
+    if ((f.type == 'N' || f.type == 'F') && f.offset + f.width <= record.size()
+        && dbfimpl::plainNumber(record.constData() + f.offset, f.width, f.decimals, m))
+        return Decimal::fromMantissa(m, f.decimals);
+    return table_.value(record, field).value_or(Value()).number();
+}
+
+QDate RecordReader::date(QByteArrayView record, int field) const
+{
+    const Field& f = fields_[static_cast<std::size_t>(field)];
+    int d;
+    if (f.type != 'D' || f.offset + 8 > record.size() || !dbfimpl::plainDate(record.constData() + f.offset, d))
+        return table_.value(record, field).value_or(Value()).date();
+    return d == 0 ? QDate() : QDate(d / 10000, d / 100 % 100, d % 100);
+}
+
+bool RecordReader::logical(QByteArrayView record, int field) const
+{
+    const Field& f = fields_[static_cast<std::size_t>(field)];
+    if (f.type != 'L' || f.offset >= record.size())
+        return table_.value(record, field).value_or(Value()).logical();
+    return dbfimpl::plainLogical(record[f.offset]);
+}
+
+bool RecordReader::blank(QByteArrayView record, int field) const
+{
+    const Field& f = fields_[static_cast<std::size_t>(field)];
+    if (f.type != 'C' && f.type != 'N' && f.type != 'F' && f.type != 'D')
+        return false;
+    return f.offset + f.width <= record.size() && dbfimpl::allBlank(record.constData() + f.offset, f.width);
+}
+
+bool scanRows(Table& table, const std::function<void(std::uint32_t, const RecordView&)>& visit)
+{
+    const std::uint32_t count = table.recordCount();
+    if (count == 0)
+        return true;
+    const RecordReader reader(table);
+    return table.scan(1, count, [&](std::uint32_t recno, QByteArrayView record) {
+        if (!DbfFile::isDeleted(record))
+            visit(recno, RecordView(reader, record));
+        return true;
+    });
+}
+
+RecordBuilder::RecordBuilder(Table& table) : table_(table), template_(table.blankRecord())
+{
+    const QList<FieldDef>& fields = table.fields();
+    for (int i = 0; i < fields.size(); ++i) {
+        offsets_.push_back(table.file().fieldOffset(i));
+        types_.push_back(fields[i].nullable ? '?' : fields[i].type);
+        widths_.push_back(fields[i].width);
+        decimals_.push_back(fields[i].decimals);
+        switch (fields[i].type) {
+        case 'N':
+        case 'F':
+        case 'I':
+        case 'Y':
+        case 'B':
+            table.setValue(template_, i, Value(Decimal(0)));
+            break;
+        case 'L':
+            table.setValue(template_, i, Value(false));
+            break;
+        default:
+            break;
+        }
+    }
+    record_ = template_;
+    record_.detach();
+    scratch_ = template_;
+    scratch_.detach();
+}
+
+bool RecordBuilder::setTemplate(int field, const Value& value)
+{
+    return field >= 0 && table_.setValue(template_, field, value);
+}
+
+QByteArray& RecordBuilder::start()
+{
+    std::memcpy(record_.data(), template_.constData(), static_cast<std::size_t>(template_.size()));
+    return record_;
+}
+
+bool RecordBuilder::set(int field, const Value& value)
+{
+    if (field < 0)
+        return false;
+    if (value.type() == Value::Type::Number)
+        return setNumber(field, value.number());
+    return table_.setValue(record_, field, value);
+}
+
+bool RecordBuilder::setNumber(int field, const Decimal& value)
+{
+    if (field < 0)
+        return false;
+    const std::size_t i = static_cast<std::size_t>(field);
+    if ((types_[i] == 'N' || types_[i] == 'F')
+        && dbfimpl::encodePlainNumber(widths_[i], decimals_[i], value, record_.data() + offsets_[i]))
+        return true;
+    return table_.setValue(record_, field, Value(value));
+}
+
+QByteArray RecordBuilder::encode(int field, const Value& value)
+{
+    if (field < 0 || !table_.setValue(scratch_, field, value))
+        return {};
+    const int width = table_.fields()[field].type == 'D' ? 8 : table_.fields()[field].width;
+    return scratch_.mid(offsets_[static_cast<std::size_t>(field)], width);
+}
+
+void RecordBuilder::put(int field, QByteArrayView bytes)
+{
+    if (field < 0 || bytes.isEmpty())
+        return;
+    std::memcpy(record_.data() + offsets_[static_cast<std::size_t>(field)], bytes.constData(),
+                static_cast<std::size_t>(bytes.size()));
+}
+
+bool RecordBuilder::alsoInto(Table* table)
+{
+    also_ = nullptr;
+    if (table && table->file().recordLength() != table_.file().recordLength())
+        return false;
+    also_ = table;
+    return true;
+}
+
+namespace {
+
+// A table without tags opened exclusively takes the record straight into its file.
+bool appendTo(Table& table, QByteArrayView record)
+{
+    if (!table.hasIndex() && table.isExclusive())
+        return table.file().appendRecord(record).has_value();
+    return table.appendRecord(record).has_value();
+}
+
+}  // namespace
+
+bool RecordBuilder::append()
+{
+    if (also_ && !alsoFailed_ && !appendTo(*also_, record_))
+        alsoFailed_ = true;
+    return appendTo(table_, record_);
+}
+
+FieldCopier::FieldCopier(Table& from, Table& to, const QStringList& names) : from_(from), to_(to)
+{
+    DbfFile& a = from.file();
+    DbfFile& b = to.file();
+    for (const QString& name : names) {
+        const int i = from.fieldIndex(name);
+        const int j = to.fieldIndex(name);
+        if (i < 0 || j < 0)
+            continue;
+        const FieldDef& f = from.fields()[i];
+        const FieldDef& g = to.fields()[j];
+        const bool plain = f.type == 'C' || f.type == 'N' || f.type == 'D' || f.type == 'L';
+        const bool fixed = f.type == 'D' || f.type == 'L';
+        const bool same = plain && f.type == g.type && !f.nullable && !g.nullable
+            && (fixed || (f.width == g.width && f.decimals == g.decimals))
+            && f.binary == g.binary && (f.type != 'C' || a.codePage() == b.codePage());
+        const int width = f.type == 'D' ? 8 : f.type == 'L' ? 1 : g.width;
+        pairs_.push_back({i, j, a.fieldOffset(i), b.fieldOffset(j), width, same});
+    }
+}
+
+void FieldCopier::copy(QByteArrayView source, QByteArray& target) const
+{
+    for (const Pair& p : pairs_) {
+        if (p.bytes) {
+            if (p.fromOffset + p.width <= source.size() && p.toOffset + p.width <= target.size())
+                std::memcpy(target.data() + p.toOffset, source.data() + p.fromOffset,
+                            static_cast<std::size_t>(p.width));
+            continue;
+        }
+        if (auto v = from_.value(source, p.from))
+            to_.setValue(target, p.to, *v);
+    }
+}
+
+}  // namespace dufo

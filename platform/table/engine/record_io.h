@@ -1,0 +1,134 @@
+#pragma once
+// The engine's bulk row reader and writer, for work over every row of a table: chosen fields
+// decoded straight from the records of a scan (numbers, dates and logicals in the form the file
+// layer writes them; any other form, texts and other types through the table, to the same
+// value), rows built on a template that holds the zeros already, encoded field bytes kept for
+// values that repeat, and fields copied between two layouts byte for byte where they agree.
+//
+// A reader or builder holds its table by reference: the table outlives it, and its structure
+// does not change meanwhile (no alterStructure while one exists).
+
+#include "platform/table/engine/table.h"
+#include "platform/value/value.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QStringList>
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+namespace dufo {
+
+// Field indexes of a table by name (-1 for a name the table lacks).
+class FieldSet {
+public:
+    FieldSet(const Table& table, std::initializer_list<const char*> names);
+    int operator[](int i) const { return index_[static_cast<std::size_t>(i)]; }
+
+private:
+    std::vector<int> index_;
+};
+
+// Decodes fields of records of one table. Numbers, dates and logicals in their usual form are
+// read from the bytes; anything else (texts, other types, unusual number forms) through the table.
+class RecordReader {
+public:
+    explicit RecordReader(Table& table);
+    Value value(QByteArrayView record, int field) const;
+    Decimal num(QByteArrayView record, int field) const;
+    QDate date(QByteArrayView record, int field) const;
+    bool logical(QByteArrayView record, int field) const;
+    // Whether the field's bytes are all blank (an empty text, date or number).
+    bool blank(QByteArrayView record, int field) const;
+    Table& table() const { return table_; }
+
+private:
+    struct Field {
+        char type;
+        int offset, width, decimals;
+    };
+    Table& table_;
+    std::vector<Field> fields_;
+};
+
+// The values of one record; a field index below 0 gives the empty value.
+class RecordView {
+public:
+    RecordView(const RecordReader& reader, QByteArrayView record) : reader_(reader), record_(record) {}
+    Value value(int field) const { return field < 0 ? Value() : reader_.value(record_, field); }
+    Decimal num(int field) const { return field < 0 ? Decimal() : reader_.num(record_, field); }
+    qint64 integer(int field) const { return num(field).trunc(0).toInt64(); }
+    QDate date(int field) const { return field < 0 ? QDate() : reader_.date(record_, field); }
+    bool logical(int field) const { return field >= 0 && reader_.logical(record_, field); }
+    QString text(int field) const { return value(field).text(); }
+    QByteArrayView bytes() const { return record_; }
+
+private:
+    const RecordReader& reader_;
+    QByteArrayView record_;
+};
+
+// Every row of the table that is not deleted, in record order. False when the table cannot be
+// read.
+bool scanRows(Table& table, const std::function<void(std::uint32_t recno, const RecordView& row)>& visit);
+
+// Records of a table started from a template: numbers 0, logicals false, texts and dates blank.
+class RecordBuilder {
+public:
+    explicit RecordBuilder(Table& table);
+    // A field of the template (from now on in every record started).
+    bool setTemplate(int field, const Value& value);
+    // The template into the working record.
+    QByteArray& start();
+    // One field of the working record; false (the field left as it was) when the value does not
+    // fit it.
+    bool set(int field, const Value& value);
+    // A number into a numeric field; written here as the table writes it when the value needs no
+    // rounding and fits, else through the table.
+    bool setNumber(int field, const Decimal& value);
+    // The bytes of a value in a field, to be put into records later; empty when it does not fit.
+    QByteArray encode(int field, const Value& value);
+    // Encoded bytes (from encode) into the working record.
+    void put(int field, QByteArrayView bytes);
+    QByteArray& record() { return record_; }
+    // The working record appended to the table (and to the second table when one is given).
+    bool append();
+    // A second table that gets every record appended: false (and none) when its records are not
+    // of this table's length; null: none.
+    bool alsoInto(Table* table);
+    bool alsoFailed() const { return alsoFailed_; }
+    Table& table() { return table_; }
+
+private:
+    Table& table_;
+    QByteArray template_;
+    QByteArray record_;
+    QByteArray scratch_;
+    std::vector<int> offsets_;
+    std::vector<char> types_;
+    std::vector<int> widths_, decimals_;
+    Table* also_ = nullptr;
+    bool alsoFailed_ = false;
+};
+
+// Copies the named fields of a record of one table into a record of another: the bytes where
+// both fields have the same type, width and decimals (and texts the same code page), else the
+// value decoded and encoded again (left as it was when it does not fit).
+class FieldCopier {
+public:
+    FieldCopier(Table& from, Table& to, const QStringList& names);
+    void copy(QByteArrayView source, QByteArray& target) const;
+
+private:
+    struct Pair {
+        int from, to;
+        int fromOffset, toOffset, width;
+        bool bytes;
+    };
+    Table& from_;
+    Table& to_;
+    std::vector<Pair> pairs_;
+};
+
+}  // namespace dufo

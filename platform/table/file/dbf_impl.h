@@ -1,0 +1,259 @@
+#pragma once
+// Internals of DbfFile shared by its source files. Not part of the public interface.
+
+#include "platform/table/checks.h"
+#include "platform/table/file/dbf.h"
+#include "platform/table/file/dbf_io.h"
+#include "platform/table/file/dbf_memo.h"
+
+#include <QDate>
+#include <array>
+#include <vector>
+#include <set>
+
+namespace dufo::dbfimpl {
+
+enum class Kind : std::uint8_t {
+    Char, Numeric, Date, Logical, Integer, DateTime, Currency, Double, Memo, Raw
+};
+
+struct FieldInfo {
+    FieldDef def;
+    int offset = 0;
+    Kind kind = Kind::Raw;
+    int nullBit = -1;            // bit in _NullFlags, -1 when not nullable
+    bool memoBinaryPointer = false;  // 4-byte little-endian pointer (else 10 ASCII digits)
+    bool memoBinary = false;     // memo contents are bytes, not text
+};
+
+// Single-byte code page as lookup tables, built from the code-page library.
+struct CodePageTable {
+    std::array<char16_t, 256> toUnicode{};
+    // Unicode -> byte in pages of 256 characters by the high byte (most pages are the shared
+    // page of -1: the code page lacks those characters).
+    std::array<const std::int16_t*, 256> pages{};
+    std::vector<std::array<std::int16_t, 256>> storage;
+    std::int16_t fromUnicode(char16_t c) const { return pages[c >> 8][c & 0xff]; }
+};
+const CodePageTable& codePageTable(CodePage cp);
+// Latin-1: bytes as the characters U+0000..U+00FF.
+const CodePageTable& latin1Table();
+
+// Field codec (dbf_codec.cpp).
+// Fast readers of field bytes in the form this layer and the dBase tools write them. Each gives
+// false for any other form; decodeField reads those (to the same value wherever both read).
+// N/F: blanks or NULs around, an optional "-", digits with an optional point, no more decimals
+// than `decimals` (0..18) and at most 18 digits at that scale; blank is zero. The value as its
+// mantissa at `decimals`.
+bool plainNumber(const char* p, int width, int decimals, std::int64_t& mantissa);
+// D (8 bytes): blank (spaces or NULs) is 0, else a valid date as yyyymmdd.
+bool plainDate(const char* p, int& yyyymmdd);
+// L: the byte of a true value.
+inline bool plainLogical(char c)
+{
+    return c == 'T' || c == 't' || c == 'Y' || c == 'y';
+}
+// Whether the n bytes are all blanks or NULs.
+bool allBlank(const char* p, int n);
+// A number that needs no rounding (scale <= decimals) and fits 64 bits at the field's decimals,
+// written into an N/F field of `width` as encodeField writes it. False (nothing written) when
+// encodeField must do it: rounding, larger values, or a value too wide for the field.
+bool encodePlainNumber(int width, int decimals, const Decimal& value, char* p);
+// Numbers in any form of an N or F field (blanks, sign, digits, point, exponent of other
+// programs; garbage ends the number, nothing readable is 0) at scale max(decimals, written).
+Decimal parseNumber(const char* p, int n, int decimals);
+// A number into an N or F field, rounded half away from zero to its decimals; the reason when it
+// does not fit.
+std::optional<QString> encodeNumber(const FieldInfo& f, char* p, const Value& v);
+// The len bytes of text right-aligned in a field of width bytes, blanks before.
+void writeDigits(char* p, int width, const char* text, int len);
+// "type mismatch: <expected> expected, got <type of v>"
+std::optional<QString> typeMismatch(const char* expected, const Value& v);
+Value decodeField(const FieldInfo& f, const char* p, const CodePageTable& cp);
+// Encodes into p (the field's bytes). On failure returns the reason (without table/field names).
+std::optional<QString> encodeField(const FieldInfo& f, char* p, const Value& v, const CodePageTable& cp);
+void blankField(const FieldInfo& f, char* p);
+std::uint32_t memoPointer(const FieldInfo& f, const char* p);
+void putMemoPointer(const FieldInfo& f, char* p, std::uint32_t block);
+Kind kindOf(char type, int width, bool visual);
+QString typeText(const FieldDef& f);  // "N(12,2)" for messages
+
+// Versions
+bool isVisualVersion(std::uint8_t v);
+bool isKnownVersion(std::uint8_t v);
+
+// The change stamp lives in header bytes 12..19.
+constexpr int kStampOffset = 12;
+constexpr int kBacklinkSize = 263;
+
+// Builds a complete header (count 0) for a field list of a format; fields must be valid.
+QByteArray buildHeader(const QList<FieldDef>& fields, DbfFormat format, CodePage cp,
+                       std::uint64_t stamp);
+std::uint8_t versionFor(const QList<FieldDef>& fields, DbfFormat format);
+bool formatHasMemo(const QList<FieldDef>& fields);
+// Fields with their fixed widths filled in and names upper-cased.
+QList<FieldDef> normalizedFields(const QList<FieldDef>& fields, DbfFormat format);
+
+}  // namespace dufo::dbfimpl
+
+namespace dufo {
+
+struct DbfFile::Impl {
+    using FieldInfo = dbfimpl::FieldInfo;
+
+    // --- identity
+    QString path;
+    QString tableName;
+    int fd = -1;
+    std::unique_ptr<dbfimpl::MemoFile> memo;
+    dbfimpl::WriteJournal journal;
+    bool journalAllowed = false;  // staged tables being filled go without
+    bool exclusive = false;
+    bool readOnly = false;
+    bool inMemory = false;        // an anonymous memory file (private tables); moves to `path`
+    std::int64_t memoryLimit = 0; // past this size
+
+    // --- structure
+    std::uint8_t version = 0;
+    bool visual = false;
+    std::uint8_t tableFlags = 0;
+    CodePage cp = CodePage::Windows1250;
+    std::uint8_t cpMark = 0;
+    const dbfimpl::CodePageTable* cpt = nullptr;
+    QList<FieldDef> publicFields;
+    std::vector<FieldInfo> info;  // parallel to publicFields
+    int nullFlagsOffset = -1;
+    int nullFlagsWidth = 0;
+    int headerLength = 0;
+    int recordLength = 0;
+    QStringList warnings;
+
+    // --- state
+    std::uint32_t count = 0;      // rows on disk as last read (exclusive: written)
+    QString error;
+    DbfError errorKind = DbfError::None;
+    LockOptions implicitLock{1, 0};
+    bool tableLocked = false;
+    bool headerLocked = false;
+    std::set<std::uint32_t> recordLocks;
+    QDate headerDate;             // the last-update date as last written
+
+    // shared opens under the table lock: the last row read (nobody else writes rows meanwhile)
+    std::uint32_t lockedRecno = 0;
+    QByteArray lockedRecord;
+
+    // exclusive only
+    QByteArray pending;           // appended rows not yet written; they follow `count`
+    std::uint32_t pendingRows = 0;
+    QByteArray cache;             // rows [cacheFirst, cacheFirst + cacheRows)
+    std::uint32_t cacheFirst = 0;
+    std::uint32_t cacheRows = 0;
+    std::optional<std::uint32_t> memoNextCache;
+
+    ~Impl();
+
+    // --- open / attach (dbf.cpp)
+    // Parses the header of an open, locked descriptor. memoOverride names the memo file when it
+    // is not the sibling of `path` (staged files).
+    bool attach(int fd, const QString& path, bool exclusive, bool readOnly, CodePage fallback,
+                const QString& memoOverride = {}, bool useJournal = true);
+    bool recoverJournal();
+    bool closeAll();
+    bool fail(const QString& text, DbfError kind = DbfError::Io);
+    bool failField(int field, const QString& text, DbfError kind = DbfError::BadValue);
+    std::uint32_t totalRows() const { return count + pendingRows; }
+    qint64 recordOffset(std::uint32_t recno) const
+    {
+        return qint64(headerLength) + qint64(recno - 1) * recordLength;
+    }
+
+    // --- header
+    bool readCount(std::uint32_t* out);
+    bool writeCount(std::uint32_t n);
+    bool refresh();  // re-reads the count (shared), redoes a left-over journal entry
+    bool checkJournal();
+
+    // --- records
+    bool checkRecno(std::uint32_t recno);
+    bool readRecord(std::uint32_t recno, char* out);
+    bool writeRecordSpan(std::uint32_t recno, int from, QByteArrayView bytes);
+    bool flushPending();
+    bool moveToFile();  // an in-memory table to a file at `path`
+    void invalidateCache()
+    {
+        cacheRows = 0;
+        lockedRecno = 0;
+    }
+    bool appendRecords(const char* rows, std::uint32_t n, std::uint32_t* firstRecno);
+
+    // --- fields
+    std::optional<Value> value(const char* rec, int field);
+    bool setValue(char* rec, int field, const Value& v);
+    bool setMemo(char* rec, int field, QByteArrayView bytes, std::uint32_t type);
+    std::optional<QByteArray> memoBytes(const char* rec, int field, std::uint32_t* type = nullptr);
+    bool writable();
+
+    // --- locks
+    // The count is re-read after a lock unless `implicit` (a write taking its own lock reads
+    // what it needs); a left-over journal entry is redone in both cases.
+    bool lockRecord(std::uint32_t recno, const LockOptions& o, bool implicit = false);
+    bool unlockRecord(std::uint32_t recno);
+    bool lockHeader(const LockOptions& o, bool implicit = false);
+    bool unlockHeader();
+    bool lockTable(const LockOptions& o);
+    bool unlockTable();
+    bool holdsRecord(std::uint32_t recno) const
+    {
+        return exclusive || tableLocked || recordLocks.count(recno) != 0;
+    }
+};
+
+}  // namespace dufo
+
+namespace dufo::dbfimpl {
+
+inline void setOut(QString* out, const QString& text)
+{
+    if (out)
+        *out = text;
+}
+
+// A new random non-zero change stamp (dbf_create.cpp).
+std::uint64_t newStamp();
+
+// Rows carried between two layouts (dbf_rows.cpp). A field of the target takes the source's
+// field of its name: its bytes (Raw), its memo's bytes (MemoRaw) or its value converted.
+struct FieldMap {
+    enum How { Raw, MemoRaw, Convert };
+    int src;
+    int dst;
+    How how;
+};
+// Pairs the fields of dst with those of src by name (fields of dst without a partner stay
+// blank); the error when a pair cannot be converted.
+std::optional<QString> planMapping(const DbfFile::Impl& src, const DbfFile::Impl& dst, std::vector<FieldMap>& out);
+// Fills dstRec (a blank record of dst) from srcRec.
+bool convertRow(DbfFile::Impl& src, const char* srcRec, DbfFile::Impl& dst, char* dstRec,
+                const std::vector<FieldMap>& plan);
+// Visits rows 1..last of src read in large blocks (src has no pending appends).
+bool forEachRow(DbfFile::Impl& src, std::uint32_t last, DbfFile::Impl& reportTo,
+                const std::function<bool(std::uint32_t, const char*)>& visit);
+// Rows of src through plan (null: the same layout, memos moved) appended to the writer w.
+bool copyRows(DbfFile::Impl& src, DbfFile::Impl& w, const std::vector<FieldMap>* plan,
+              const RecordFilter& filter, bool dropDeleted);
+
+// Runs a public call of DbfFile, turning exceptions into an error.
+template <typename R, typename F>
+R guarded(DbfFile::Impl& d, R failed, F&& f)
+{
+    try {
+        return f();
+    } catch (const std::exception& e) {
+        d.error = QStringLiteral("%1: internal error: %2").arg(d.tableName, QString::fromUtf8(e.what()));
+    } catch (...) {
+        d.error = QStringLiteral("%1: internal error").arg(d.tableName);
+    }
+    return failed;
+}
+
+}  // namespace dufo::dbfimpl

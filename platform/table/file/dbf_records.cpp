@@ -1,0 +1,383 @@
+// DbfFile: records read, written and appended, with the exclusive cache and pending appends.
+#include "platform/table/file/dbf_impl.h"
+
+#include <QFile>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace dufo {
+
+using namespace dbfimpl;
+
+namespace {
+
+constexpr qsizetype kPendingLimit = 1 << 20;   // exclusive appends buffered up to 1 MB
+constexpr qsizetype kCacheBytes = 64 * 1024;   // exclusive read cache block, reading onwards
+constexpr qsizetype kSmallCacheBytes = 2048;   // the same after a jump (random access)
+constexpr qsizetype kScanBytes = 256 * 1024;   // scan block
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Impl: records
+
+bool DbfFile::Impl::checkRecno(std::uint32_t recno)
+{
+    if (fd < 0)
+        return fail(QStringLiteral("the table is closed"), DbfError::Closed);
+    if (recno >= 1 && recno <= totalRows())
+        return true;
+    if (recno >= 1 && !exclusive) {
+        if (!refresh())
+            return false;
+        if (recno <= count)
+            return true;
+    }
+    return fail(QStringLiteral("record %1 out of range (1..%2)").arg(recno).arg(totalRows()), DbfError::NotFound);
+}
+
+bool DbfFile::Impl::readRecord(std::uint32_t recno, char* out)
+{
+    if (!checkRecno(recno))
+        return false;
+    DUFO_ASSERT(recno >= 1 && recno <= totalRows(), "a record read lies within the table");
+    QString err;
+    if (exclusive) {
+        if (recno > count) {
+            DUFO_ASSERT(qsizetype(recno - count) * recordLength <= pending.size(),
+                        "an appended row not yet written is in the pending rows");
+            std::memcpy(out, pending.constData() + qsizetype(recno - count - 1) * recordLength,
+                        std::size_t(recordLength));
+            return true;
+        }
+        if (cacheRows == 0 || recno < cacheFirst || recno >= cacheFirst + cacheRows) {
+            // Reading on from the cached rows: a large block; a jump elsewhere: a small one.
+            const bool onward = cacheRows != 0 && recno == cacheFirst + cacheRows;
+            const qsizetype blockBytes = onward ? kCacheBytes : kSmallCacheBytes;
+            const std::uint32_t perBlock = std::uint32_t(std::max<qsizetype>(1, blockBytes / recordLength));
+            const std::uint32_t rows = std::min(perBlock, count - recno + 1);
+            cache.resize(qsizetype(rows) * recordLength);
+            cacheRows = 0;
+            if (!readAt(fd, cache.data(), std::size_t(cache.size()), recordOffset(recno), &err))
+                return fail(QStringLiteral("record %1: %2").arg(recno).arg(err));
+            cacheFirst = recno;
+            cacheRows = rows;
+        }
+        DUFO_ASSERT(recno >= cacheFirst && recno - cacheFirst < cacheRows
+                        && qsizetype(cacheRows) * recordLength <= cache.size(),
+                    "a cached row lies within the cache");
+        std::memcpy(out, cache.constData() + qsizetype(recno - cacheFirst) * recordLength,
+                    std::size_t(recordLength));
+        return true;
+    }
+    if (tableLocked && lockedRecno == recno) {
+        std::memcpy(out, lockedRecord.constData(), std::size_t(recordLength));
+        return true;
+    }
+    if (!readAt(fd, out, std::size_t(recordLength), recordOffset(recno), &err))
+        return fail(QStringLiteral("record %1: %2").arg(recno).arg(err));
+    if (tableLocked) {
+        lockedRecord = QByteArray(out, recordLength);
+        lockedRecno = recno;
+    }
+    return true;
+}
+
+bool DbfFile::Impl::writeRecordSpan(std::uint32_t recno, int from, QByteArrayView bytes)
+{
+    DUFO_ASSERT(from >= 0 && from + bytes.size() <= recordLength, "a record write stays within its record");
+    DUFO_ASSERT(recno >= 1 && recno <= totalRows(), "a record write lies within the table");
+    DUFO_ASSERT(!readOnly, "a read-only open never writes");
+    DUFO_ASSERT(holdsRecord(recno), "a record write of a shared open holds the record or table lock");
+    if (exclusive && recno > count) {
+        std::memcpy(pending.data() + qsizetype(recno - count - 1) * recordLength + from,
+                    bytes.data(), std::size_t(bytes.size()));
+        return true;
+    }
+    if (exclusive && cacheRows && recno >= cacheFirst && recno < cacheFirst + cacheRows) {
+        std::memcpy(cache.data() + qsizetype(recno - cacheFirst) * recordLength + from,
+                    bytes.data(), std::size_t(bytes.size()));
+    }
+    const std::int64_t offset = recordOffset(recno) + from;
+    QString err;
+    const bool spans = spansPages(offset, std::size_t(bytes.size()));
+    if (spans && !journal.isOpen() && journalAllowed && !journal.open(path, true, &err))
+        return fail(err);
+    if (spans && journal.isOpen()) {
+        if (!exclusive && !ofdLockWait(fd, dbflock::kJournal, 1, LockKind::Write, &err))
+            return fail(err);
+        const bool ok = journal.write(fd, offset, bytes, &err);
+        if (!exclusive)
+            ofdUnlock(fd, dbflock::kJournal, 1);
+        if (!ok) {
+            invalidateCache();
+            return fail(QStringLiteral("record %1: %2").arg(recno).arg(err));
+        }
+        if (lockedRecno == recno)
+            std::memcpy(lockedRecord.data() + from, bytes.data(), std::size_t(bytes.size()));
+        return true;
+    }
+    if (!writeAt(fd, bytes.data(), std::size_t(bytes.size()), offset, &err)) {
+        invalidateCache();
+        return fail(QStringLiteral("record %1: %2").arg(recno).arg(err));
+    }
+    if (lockedRecno == recno)
+        std::memcpy(lockedRecord.data() + from, bytes.data(), std::size_t(bytes.size()));
+    return true;
+}
+
+bool DbfFile::Impl::flushPending()
+{
+    if (pendingRows == 0)
+        return true;
+    DUFO_ASSERT(exclusive && pending.size() == qsizetype(pendingRows) * recordLength,
+                "only an exclusive open holds appended rows back, whole rows");
+    pending.append(char(0x1A));
+    QString err;
+    const bool ok = writeAt(fd, pending.constData(), std::size_t(pending.size()), recordOffset(count + 1), &err);
+    pending.chop(1);
+    if (!ok)
+        return fail(err);
+    if (!writeCount(count + pendingRows))
+        return false;
+    if (inMemory && recordOffset(count + pendingRows + 1) > memoryLimit && !moveToFile())
+        return false;
+    // What was just written serves the reads that follow (a result set read after filling it).
+    if (pending.size() <= kCacheBytes) {
+        cache.swap(pending);
+        cacheFirst = count + 1;
+        cacheRows = pendingRows;
+    }
+    count += pendingRows;
+    pending.clear();
+    pendingRows = 0;
+    return true;
+}
+
+bool DbfFile::Impl::moveToFile()
+{
+    const QByteArray native = QFile::encodeName(path);
+    const int nfd = ::open(native.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (nfd < 0)
+        return fail(QStringLiteral("cannot create %1: %2").arg(tableName, errnoText()));
+    QString err;
+    bool ok = ofdLock(nfd, dbflock::kOpen, 1, LockKind::Write, LockOptions{1, 0}, &err);
+    const auto size = ok ? fileSize(fd, &err) : std::nullopt;
+    ok = ok && size.has_value();
+    QByteArray buf(1 << 20, Qt::Uninitialized);
+    for (std::int64_t at = 0; ok && size && at < *size;) {
+        const std::int64_t n = std::min<std::int64_t>(buf.size(), *size - at);
+        ok = readAt(fd, buf.data(), std::size_t(n), at, &err) && writeAt(nfd, buf.constData(), std::size_t(n), at, &err);
+        at += n;
+    }
+    // The file takes the descriptor's number: whatever holds it goes on with the file.
+    if (ok && ::dup2(nfd, fd) < 0) {
+        err = errnoText();
+        ok = false;
+    }
+    ::close(nfd);
+    if (!ok) {
+        ::unlink(native.constData());
+        return fail(QStringLiteral("cannot move to %1: %2").arg(path, err));
+    }
+    inMemory = false;
+    return true;
+}
+
+bool DbfFile::Impl::appendRecords(const char* rows, std::uint32_t n, std::uint32_t* firstRecno)
+{
+    if (!writable())
+        return false;
+    if (n == 0)
+        return true;
+    if (exclusive) {
+        if (std::uint64_t(totalRows()) + n > 0xFFFFFFFEull)
+            return fail(QStringLiteral("too many records"));
+        *firstRecno = totalRows() + 1;
+        pending.append(rows, qsizetype(n) * recordLength);
+        pendingRows += n;
+        if (pending.size() >= kPendingLimit)
+            return flushPending();
+        return true;
+    }
+    const bool implicit = !tableLocked && !headerLocked;
+    if (implicit && !lockHeader(implicitLock, true))
+        return false;
+    DUFO_ASSERT(headerLocked || tableLocked, "an append of a shared open holds the header or table lock");
+    bool ok = false;
+    std::uint32_t now = 0;
+    if (readCount(&now)) {
+        if (std::uint64_t(now) + n > 0xFFFFFFFEull) {
+            fail(QStringLiteral("too many records"));
+        } else {
+            QByteArray buf;
+            buf.reserve(qsizetype(n) * recordLength + 1);
+            buf.append(rows, qsizetype(n) * recordLength);
+            buf.append(char(0x1A));
+            QString err;
+            if (!writeAt(fd, buf.constData(), std::size_t(buf.size()), recordOffset(now + 1), &err))
+                fail(err);
+            else if (writeCount(now + n))
+                ok = true;
+        }
+    }
+    if (ok) {
+        count = now + n;
+        *firstRecno = now + 1;
+    }
+    if (implicit) {
+        const QString keep = error;
+        unlockHeader();
+        error = keep;
+    }
+    return ok;
+}
+
+// ---------------------------------------------------------------------------------------------
+// DbfFile: records
+
+bool DbfFile::readRecord(std::uint32_t recno, QByteArray& record)
+{
+    return guarded(*d, false, [&] {
+        if (record.size() != d->recordLength)
+            record.resize(d->recordLength);
+        return d->readRecord(recno, record.data());
+    });
+}
+
+bool DbfFile::scan(std::uint32_t from, std::uint32_t to, const RecordVisitor& visit)
+{
+    return guarded(*d, false, [&] {
+        if (d->fd < 0)
+            return d->fail(QStringLiteral("the table is closed"), DbfError::Closed);
+        // A shared open re-reads the count unless the rows asked for are known to be there.
+        if (d->exclusive ? !d->flushPending() : ((to == 0 || to > d->count) && !d->refresh()))
+            return false;
+        if (from == 0)
+            from = 1;
+        const std::uint32_t last = to == 0 ? d->count : std::min(to, d->count);
+        const std::uint32_t perBlock = std::uint32_t(std::max<qsizetype>(1, kScanBytes / d->recordLength));
+        QByteArray block;
+        QString err;
+        for (std::uint32_t r = from; r <= last && r != 0;) {
+            const std::uint32_t rows = std::min(perBlock, last - r + 1);
+            block.resize(qsizetype(rows) * d->recordLength);
+            if (!readAt(d->fd, block.data(), std::size_t(block.size()), d->recordOffset(r), &err))
+                return d->fail(QStringLiteral("record %1: %2").arg(r).arg(err));
+            for (std::uint32_t i = 0; i < rows; ++i) {
+                if (!visit(r + i, QByteArrayView(block.constData() + qsizetype(i) * d->recordLength, d->recordLength)))
+                    return true;
+            }
+            r += rows;
+        }
+        return true;
+    });
+}
+
+namespace {
+
+// Takes the record lock for one write unless this open holds it.
+struct ImplicitRecordLock {
+    DbfFile::Impl& d;
+    std::uint32_t recno;
+    bool taken = false;
+    bool ok = true;
+    ImplicitRecordLock(DbfFile::Impl& impl, std::uint32_t r) : d(impl), recno(r)
+    {
+        if (!d.holdsRecord(recno)) {
+            ok = d.lockRecord(recno, d.implicitLock, true);
+            taken = ok;
+        }
+    }
+    ~ImplicitRecordLock()
+    {
+        if (taken) {
+            const QString keep = d.error;
+            d.unlockRecord(recno);
+            d.error = keep;
+        }
+    }
+};
+
+}  // namespace
+
+bool DbfFile::writeRecord(std::uint32_t recno, QByteArrayView record)
+{
+    return guarded(*d, false, [&] {
+        if (!d->writable())
+            return false;
+        if (record.size() != d->recordLength)
+            return d->fail(QStringLiteral("record buffer of a wrong size"), DbfError::BadValue);
+        ImplicitRecordLock lock(*d, recno);
+        if (!lock.ok || !d->checkRecno(recno))
+            return false;
+        return d->writeRecordSpan(recno, 0, record);
+    });
+}
+
+std::optional<std::uint32_t> DbfFile::appendRecord(QByteArrayView record)
+{
+    return guarded(*d, std::optional<std::uint32_t>(), [&]() -> std::optional<std::uint32_t> {
+        if (record.size() != d->recordLength) {
+            d->fail(QStringLiteral("record buffer of a wrong size"), DbfError::BadValue);
+            return std::nullopt;
+        }
+        std::uint32_t recno = 0;
+        if (!d->appendRecords(record.data(), 1, &recno))
+            return std::nullopt;
+        return recno;
+    });
+}
+
+bool DbfFile::writeValues(std::uint32_t recno, const FieldValues& values)
+{
+    return guarded(*d, false, [&] {
+        if (!d->writable())
+            return false;
+        for (const auto& [field, v] : values) {
+            if (field < 0 || field >= fieldCount())
+                return d->fail(QStringLiteral("no field number %1").arg(field), DbfError::BadField);
+        }
+        if (values.empty())
+            return d->checkRecno(recno);
+        ImplicitRecordLock lock(*d, recno);
+        if (!lock.ok)
+            return false;
+        QByteArray rec(d->recordLength, Qt::Uninitialized);
+        if (!d->readRecord(recno, rec.data()))
+            return false;
+        int from = d->recordLength;
+        int to = 0;
+        for (const auto& [field, v] : values) {
+            if (!d->setValue(rec.data(), field, v))
+                return false;
+            const FieldInfo& f = d->info[std::size_t(field)];
+            from = std::min(from, f.offset);
+            to = std::max(to, f.offset + f.def.width);
+            if (f.nullBit >= 0) {
+                const int nb = d->nullFlagsOffset + f.nullBit / 8;
+                from = std::min(from, nb);
+                to = std::max(to, nb + 1);
+            }
+        }
+        return d->writeRecordSpan(recno, from, QByteArrayView(rec.constData() + from, to - from));
+    });
+}
+
+bool DbfFile::setDeleted(std::uint32_t recno, bool deleted)
+{
+    return guarded(*d, false, [&] {
+        if (!d->writable())
+            return false;
+        ImplicitRecordLock lock(*d, recno);
+        if (!lock.ok || !d->checkRecno(recno))
+            return false;
+        const char mark = deleted ? '*' : ' ';
+        return d->writeRecordSpan(recno, 0, QByteArrayView(&mark, 1));
+    });
+}
+
+}  // namespace dufo

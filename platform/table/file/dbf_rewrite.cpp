@@ -1,0 +1,417 @@
+// Whole-table rewrites: pack, zap, structure changes, copies and appends between tables.
+#include "platform/table/file/dbf_impl.h"
+#include "platform/table/file/dbf_stage.h"
+#include "platform/table/file/paths.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace dufo {
+
+using namespace dbfimpl;
+
+namespace {
+
+void putStamp(QByteArray& header, std::uint64_t stamp)
+{
+    for (int i = 0; i < 8; ++i)
+        header[kStampOffset + i] = char((stamp >> (8 * i)) & 0xFF);
+}
+
+QString extensionOf(MemoFile::Format f)
+{
+    return f == MemoFile::Format::Fpt ? QStringLiteral("fpt") : QStringLiteral("dbt");
+}
+
+// The format to write a copy of a table in when none is asked for.
+DbfFormat formatOf(const DbfFile::Impl& d)
+{
+    if (d.visual)
+        return DbfFormat::Visual;
+    if (d.version == 0x03) {
+        for (const FieldDef& f : d.publicFields) {
+            if (f.type != 'C' && f.type != 'N' && f.type != 'D' && f.type != 'L')
+                return DbfFormat::FoxPro2;
+        }
+        return DbfFormat::DBase3;
+    }
+    if (d.version == 0xF5 || d.version == 0xFB || d.version == 0x83)
+        return DbfFormat::FoxPro2;
+    return DbfFormat::Visual;
+}
+
+// A field list carried over into another format: fixed widths recomputed, flags the format
+// lacks dropped.
+QList<FieldDef> fieldsFor(const QList<FieldDef>& fields, DbfFormat format)
+{
+    QList<FieldDef> out;
+    for (FieldDef f : fields) {
+        if (f.type != 'C' && f.type != 'N' && f.type != 'F')
+            f.width = 0;
+        if (format != DbfFormat::Visual) {
+            f.nullable = false;
+            f.binary = false;
+        }
+        out.append(f);
+    }
+    return normalizedFields(out, format);
+}
+
+// A staged table open for writing (exclusive, buffered) while it is filled.
+std::unique_ptr<DbfFile::Impl> openWriter(dbfstage::Stage& s, const QByteArray& header,
+                                          std::optional<MemoFile::Format> memoFormat, int blockSize,
+                                          CodePage cp, const QString& label, QString* error)
+{
+    QString err;
+    QByteArray bytes = header;
+    bytes.append(char(0x1A));
+    if (!writeAt(s.fd, bytes.constData(), std::size_t(bytes.size()), 0, &err)) {
+        setOut(error, QStringLiteral("%1: %2").arg(label, err));
+        return nullptr;
+    }
+    if (memoFormat) {
+        const int mfd = ::open(QFile::encodeName(s.memoTmp).constData(), O_RDWR | O_CLOEXEC);
+        const bool ok = mfd >= 0 && MemoFile::initialize(mfd, *memoFormat, blockSize, &err);
+        if (mfd >= 0)
+            ::close(mfd);
+        if (!ok) {
+            setOut(error, QStringLiteral("%1: memo file: %2").arg(label, err.isEmpty() ? errnoText() : err));
+            return nullptr;
+        }
+    }
+    const int dupFd = ::fcntl(s.fd, F_DUPFD_CLOEXEC, 0);
+    if (dupFd < 0) {
+        setOut(error, QStringLiteral("%1: %2").arg(label, errnoText()));
+        return nullptr;
+    }
+    auto w = std::make_unique<DbfFile::Impl>();
+    if (!w->attach(dupFd, s.dbfTmp, true, false, cp, s.memoTmp, false)) {
+        setOut(error, w->error);
+        return nullptr;
+    }
+    w->tableName = label;
+    return w;
+}
+
+bool finishWriter(DbfFile::Impl& w, QString* error)
+{
+    bool ok = w.flushPending();
+    if (ok && ::fdatasync(w.fd) != 0)
+        ok = w.fail(QStringLiteral("sync failed: %1").arg(errnoText()));
+    QString err;
+    if (ok && w.memo && !w.memo->sync(&err))
+        ok = w.fail(err);
+    if (!ok)
+        setOut(error, w.error);
+    w.closeAll();
+    return ok;
+}
+
+// A whole-table call of DbfFile: an exception becomes an error of the table.
+template <typename R, typename F>
+R rewriting(DbfFile::Impl& d, R failed, F&& f)
+{
+    try {
+        return f();
+    } catch (const std::exception& e) {
+        d.fail(QStringLiteral("internal error: %1").arg(QString::fromUtf8(e.what())));
+    }
+    return failed;
+}
+
+// A writable exclusive open, which `what` (pack, zap, a structure change) needs.
+bool exclusiveWrite(DbfFile::Impl& d, const char* what)
+{
+    if (!d.writable())
+        return false;
+    if (!d.exclusive)
+        return d.fail(QStringLiteral("%1 needs the table open exclusively").arg(QLatin1String(what)), DbfError::NeedsExclusive);
+    return true;
+}
+
+}  // namespace
+
+bool DbfFile::pack()
+{
+    return rewriting(*d, false, [&] {
+        if (!exclusiveWrite(*d, "pack"))
+            return false;
+        if (!d->flushPending())
+            return false;
+        QByteArray header(d->headerLength, '\0');
+        QString err;
+        if (!readAt(d->fd, header.data(), std::size_t(d->headerLength), 0, &err))
+            return d->fail(err);
+        std::memset(header.data() + 4, 0, 4);
+        putStamp(header, newStamp());
+        if (d->visual && d->memo)
+            header[28] = char(header[28] | 0x02);
+        std::optional<MemoFile::Format> memoFormat;
+        if (d->memo)
+            memoFormat = d->memo->format();
+        const int blockSize = d->memo ? d->memo->blockSize() : 64;
+
+        dbfstage::Stage s;
+        if (!dbfstage::begin(s, d->path, memoFormat ? extensionOf(*memoFormat) : QString(), false, false, &err))
+            return d->fail(err);
+        std::unique_ptr<Impl> w = openWriter(s, header, memoFormat, blockSize, d->cp, d->tableName, &err);
+        if (!w)
+            return d->fail(err);
+        if (!copyRows(*d, *w, nullptr, {}, true)) {
+            d->error = w->error;
+            return false;
+        }
+        if (!finishWriter(*w, &err))
+            return d->fail(err);
+        if (!dbfstage::commit(s, &err))
+            return d->fail(err);
+        const CodePage cp = d->cp;
+        const QString path = d->path;
+        d->closeAll();
+        if (!d->attach(dbfstage::takeFd(s), path, true, false, cp))
+            return false;
+        return true;
+    });
+}
+
+bool DbfFile::zap()
+{
+    return rewriting(*d, false, [&] {
+        if (!exclusiveWrite(*d, "zap"))
+            return false;
+        d->pending.clear();
+        d->pendingRows = 0;
+        d->invalidateCache();
+        // the count first: a crash after it leaves trailing bytes that open ignores
+        if (!d->writeCount(0))
+            return false;
+        d->count = 0;
+        if (!setStamp(newStamp()))
+            return false;
+        if (::ftruncate(d->fd, off_t(d->headerLength)) != 0)
+            return d->fail(QStringLiteral("cannot truncate: %1").arg(errnoText()));
+        const char eof = 0x1A;
+        QString err;
+        if (!writeAt(d->fd, &eof, 1, d->headerLength, &err))
+            return d->fail(err);
+        if (d->memo) {
+            if (!d->memo->reset(&err))
+                return d->fail(err);
+            d->memoNextCache.reset();
+        }
+        return true;
+    });
+}
+
+bool DbfFile::alterStructure(const QList<FieldDef>& input)
+{
+    return rewriting(*d, false, [&] {
+        if (!exclusiveWrite(*d, "changing the structure"))
+            return false;
+        if (!d->flushPending())
+            return false;
+        const DbfFormat format = formatOf(*d);
+        if (std::optional<QString> bad = validateFields(input, format))
+            return d->fail(*bad, DbfError::BadField);
+        const QList<FieldDef> fields = normalizedFields(input, format);
+        const bool withMemo = formatHasMemo(fields);
+        const QByteArray header = buildHeader(fields, format, d->cp, newStamp());
+        QString err;
+        dbfstage::Stage s;
+        if (!dbfstage::begin(s, d->path, withMemo ? QStringLiteral("fpt") : QString(), false, false, &err))
+            return d->fail(err);
+        std::unique_ptr<Impl> w = openWriter(s, header, withMemo ? std::optional(MemoFile::Format::Fpt) : std::nullopt,
+                                             d->memo ? std::max(16, d->memo->blockSize()) : 64, d->cp, d->tableName, &err);
+        if (!w)
+            return d->fail(err);
+        std::vector<FieldMap> plan;
+        if (std::optional<QString> bad = planMapping(*d, *w, plan))
+            return d->fail(*bad, DbfError::BadField);
+        if (!copyRows(*d, *w, &plan, {}, false)) {
+            d->error = w->error;
+            return false;
+        }
+        if (!finishWriter(*w, &err))
+            return d->fail(err);
+        if (!dbfstage::commit(s, &err))
+            return d->fail(err);
+        const QString oldMemo = d->memo ? d->memo->path() : QString();
+        const CodePage cp = d->cp;
+        const QString path = d->path;
+        d->closeAll();
+        if (!oldMemo.isEmpty() && oldMemo != s.memoTarget)
+            ::unlink(QFile::encodeName(oldMemo).constData());
+        return d->attach(dbfstage::takeFd(s), path, true, false, cp);
+    });
+}
+
+bool DbfFile::copyTo(const QString& newPath, const CopyOptions& options)
+{
+    return rewriting(*d, false, [&] {
+        if (d->fd < 0)
+            return d->fail(QStringLiteral("the table is closed"), DbfError::Closed);
+        if (!d->flushPending() || !d->refresh())
+            return false;
+        QList<FieldDef> chosen;
+        if (options.fields.isEmpty()) {
+            chosen = d->publicFields;
+        } else {
+            for (const QString& name : options.fields) {
+                const int i = fieldIndex(name);
+                if (i < 0)
+                    return d->fail(QStringLiteral("no field %1").arg(name), DbfError::BadField);
+                chosen.append(d->publicFields[i]);
+            }
+        }
+        const DbfFormat format = options.format.value_or(formatOf(*d));
+        const CodePage cp = options.codePage.value_or(d->cp);
+        if (cp == CodePage::Utf8)
+            return d->fail(QStringLiteral("tables hold a single-byte code page"));
+        const QList<FieldDef> fields = fieldsFor(chosen, format);
+        if (std::optional<QString> bad = validateFields(fields, format))
+            return d->fail(*bad, DbfError::BadField);
+        const std::optional<QString> target = paths::resolveForCreate(newPath, {}, QStringLiteral("dbf"));
+        if (!target)
+            return d->fail(QStringLiteral("%1: folder not found").arg(newPath));
+        struct stat a, b;
+        if (::stat(QFile::encodeName(*target).constData(), &b) == 0 && ::fstat(d->fd, &a) == 0
+            && a.st_ino == b.st_ino && a.st_dev == b.st_dev)
+            return d->fail(QStringLiteral("cannot copy a table onto itself"), DbfError::BadValue);
+        const bool withMemo = formatHasMemo(fields);
+        QString err;
+        dbfstage::Stage s;
+        if (!dbfstage::begin(s, *target, withMemo ? QStringLiteral("fpt") : QString(), true, !options.replace, &err))
+            return d->fail(err);
+        const QString label = QFileInfo(*target).fileName().toUpper();
+        std::unique_ptr<Impl> w = openWriter(s, buildHeader(fields, format, cp, newStamp()),
+                                             withMemo ? std::optional(MemoFile::Format::Fpt) : std::nullopt,
+                                             64, cp, label, &err);
+        if (!w)
+            return d->fail(err);
+        std::vector<FieldMap> plan;
+        if (std::optional<QString> bad = planMapping(*d, *w, plan))
+            return d->fail(*bad, DbfError::BadField);
+        if (!copyRows(*d, *w, &plan, options.filter, false)) {
+            d->error = w->error;
+            return false;
+        }
+        if (!finishWriter(*w, &err))
+            return d->fail(err);
+        if (!dbfstage::commit(s, &err))
+            return d->fail(err);
+        return true;
+    });
+}
+
+bool DbfFile::copyStructure(const QString& newPath, const QStringList& names, std::optional<DbfFormat> format)
+{
+    return rewriting(*d, false, [&] {
+        if (d->fd < 0)
+            return d->fail(QStringLiteral("the table is closed"), DbfError::Closed);
+        QList<FieldDef> chosen;
+        if (names.isEmpty()) {
+            chosen = d->publicFields;
+        } else {
+            for (const QString& name : names) {
+                const int i = fieldIndex(name);
+                if (i < 0)
+                    return d->fail(QStringLiteral("no field %1").arg(name), DbfError::BadField);
+                chosen.append(d->publicFields[i]);
+            }
+        }
+        const DbfFormat f = format.value_or(formatOf(*d));
+        CreateOptions o;
+        o.format = f;
+        o.codePage = d->cp;
+        o.replace = true;
+        QString err;
+        std::unique_ptr<DbfFile> t = create(newPath, fieldsFor(chosen, f), o, &err);
+        if (!t)
+            return d->fail(err);
+        if (!t->close())
+            return d->fail(t->lastError());
+        return true;
+    });
+}
+
+std::optional<std::uint32_t> DbfFile::appendFrom(DbfFile& source, const RecordFilter& filter)
+{
+    return rewriting(*d, std::optional<std::uint32_t>(), [&]() -> std::optional<std::uint32_t> {
+        if (!d->writable())
+            return std::nullopt;
+        Impl& src = *source.d;
+        if (src.fd < 0) {
+            d->fail(QStringLiteral("the source table is closed"), DbfError::Closed);
+            return std::nullopt;
+        }
+        if (!src.flushPending() || !src.refresh()) {
+            d->error = src.error;
+            return std::nullopt;
+        }
+        std::vector<FieldMap> plan;
+        if (std::optional<QString> bad = planMapping(src, *d, plan)) {
+            d->fail(*bad, DbfError::BadField);
+            return std::nullopt;
+        }
+        const bool implicit = !d->exclusive && !d->tableLocked && !d->headerLocked;
+        if (implicit && !d->lockHeader(d->implicitLock))
+            return std::nullopt;
+        const QByteArray blank = blankRecord();
+        QByteArray batch;
+        std::uint32_t batchRows = 0;
+        std::uint32_t appended = 0;
+        bool ok = true;
+        auto flushBatch = [&] {
+            std::uint32_t first = 0;
+            if (batchRows && !d->appendRecords(batch.constData(), batchRows, &first))
+                return false;
+            appended += batchRows;
+            batch.clear();
+            batchRows = 0;
+            return true;
+        };
+        QByteArray out;
+        ok = forEachRow(src, src.count, *d, [&](std::uint32_t recno, const char* rec) {
+            if (filter && !filter(recno, QByteArrayView(rec, src.recordLength)))
+                return true;
+            out = blank;
+            if (!convertRow(src, rec, *d, out.data(), plan))
+                return false;
+            batch.append(out);
+            if (++batchRows >= 4096 || batch.size() >= (1 << 20))
+                return flushBatch();
+            return true;
+        });
+        if (ok)
+            ok = flushBatch();
+        if (implicit) {
+            const QString keep = d->error;
+            d->unlockHeader();
+            d->error = keep;
+        }
+        if (!ok)
+            return std::nullopt;
+        return appended;
+    });
+}
+
+std::optional<std::uint32_t> DbfFile::appendFrom(const QString& sourcePath, const RecordFilter& filter)
+{
+    QString err;
+    OpenMode mode;
+    mode.readOnly = true;
+    std::unique_ptr<DbfFile> src = open(sourcePath, mode, &err);
+    if (!src) {
+        d->error = err;
+        return std::nullopt;
+    }
+    return appendFrom(*src, filter);
+}
+
+}  // namespace dufo

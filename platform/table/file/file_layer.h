@@ -1,0 +1,25 @@
+#pragma once
+// The file layer of the table engine: one table file in the dBase format with its memo file,
+// opened by one process, and what it stands on.
+//
+// Offers
+//   dbf.h       DbfFile: create, open, read, write, append, lock, pack, zap, alter, copy; the
+//               field types and their values; the change stamp in the header.
+//   filelock.h  POSIX byte-range locks (open, record, header, table and journal bytes).
+//   paths.h     file names as the system stores them ("\" or "/", any case).
+//   Internal to the layer and the layers above: dbf_impl.h (the field codec and its fast readers
+//   of field bytes), dbf_io.h (positioned I/O, the write journal), dbf_memo.h, dbf_stage.h.
+// Uses nothing of the index or the engine.
+//
+// Invariants
+//   - Records are numbered 1..recordCount(); a read or write outside that range is refused.
+//   - A write of a shared open holds the record's lock (or the table lock), an append the header
+//     lock; the layer takes them itself for the call when the caller holds none.
+//   - The count on disk never covers a record that is not written; a record write is all or
+//     nothing (the write journal covers writes that span a page).
+//   - Exclusive opens alone cache rows and hold appended rows back (until flush).
+//   - Malformed files give errors, never a crash.
+
+#include "platform/table/file/dbf.h"
+#include "platform/table/file/filelock.h"
+#include "platform/table/file/paths.h"

@@ -1,6 +1,0 @@
-set(DUFO_TABLE_INDEX_SOURCES
-  ${CMAKE_CURRENT_SOURCE_DIR}/collation.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/keys.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/index_page.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/index_file.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/index_tree.cpp)

@@ -1,0 +1,11 @@
+set(DUFO_TABLE_INDEX_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/index_layer.h
+  ${CMAKE_CURRENT_LIST_DIR}/collation.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/keys.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/index_page.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/index_file.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/index_header.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/index_pages.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/index_tree.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/index_tree_write.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/index_tag.cpp)

@@ -1,5 +1,0 @@
-set(DUFO_TABLE_QUERY_SOURCES
-  ${CMAKE_CURRENT_SOURCE_DIR}/query.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/query_cond.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/query_exec.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/query_row.cpp)

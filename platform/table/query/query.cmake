@@ -1,0 +1,9 @@
+set(DUFO_TABLE_QUERY_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/query_layer.h
+  ${CMAKE_CURRENT_LIST_DIR}/query.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/query_cond.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/query_exec.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/query_plan.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/query_read.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/query_output.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/query_row.cpp)

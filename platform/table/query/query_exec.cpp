@@ -1,0 +1,182 @@
+// Running a query: the result structure, into a result set or a table, row by row, as values.
+#include "platform/table/query/query_exec.h"
+
+#include <QDir>
+
+namespace dufo::query {
+
+using namespace detail;
+
+// --- running --------------------------------------------------------------------------------
+
+std::optional<QList<FieldDef>> Query::resultFields(QString* error) const
+{
+    Executor e(*spec_);
+    if (!e.plan()) {
+        if (error)
+            *error = e.error();
+        return std::nullopt;
+    }
+    return e.fields();
+}
+
+std::unique_ptr<Table> Query::toTable(const QString& folder, const QString& alias, QString* error) const
+{
+    Executor e(*spec_);
+    if (!e.plan()) {
+        if (error)
+            *error = e.error();
+        return nullptr;
+    }
+    QString err;
+    std::unique_ptr<Table> t = Table::createTemporary(folder, e.fields(), alias, &err);
+    if (!t) {
+        if (error)
+            *error = err;
+        return nullptr;
+    }
+    if (!e.execute(*t)) {
+        if (error)
+            *error = e.error();
+        return nullptr;
+    }
+    return t;
+}
+
+WorkArea* Query::into(const QString& alias, QString* error) const
+{
+    if (!spec_->session) {
+        if (error)
+            *error = QStringLiteral("into(%1): the query has no data session").arg(alias);
+        return nullptr;
+    }
+    return into(*spec_->session, alias, error);
+}
+
+WorkArea* Query::into(DataSession& session, const QString& alias, QString* error) const
+{
+    auto failed = [&](const QString& text) -> WorkArea* {
+        if (error)
+            *error = text;
+        return nullptr;
+    };
+    Executor e(*spec_);
+    if (!e.plan())
+        return failed(e.error());
+    // A result set replacing one of the sources is made beside it first.
+    bool collides = false;
+    if (WorkArea* old = session.area(alias)) {
+        const Table* t = &old->table();
+        collides = spec_->from.table() == t;
+        for (const auto& j : spec_->joins)
+            collides = collides || j.source.table() == t;
+    }
+    if (!collides) {
+        WorkArea* a = session.createCursor(alias, e.fields());
+        if (!a)
+            return failed(session.lastError());
+        if (!e.execute(a->table())) {
+            const QString text = e.error();
+            session.close(alias);
+            return failed(text);
+        }
+        a->goTop();
+        return a;
+    }
+    QString err;
+    std::unique_ptr<Table> staged = Table::createTemporary(scratchFolder(), e.fields(), alias, &err);
+    if (!staged)
+        return failed(err);
+    if (!e.execute(*staged))
+        return failed(e.error());
+    WorkArea* a = session.createCursor(alias, e.fields());
+    if (!a)
+        return failed(session.lastError());
+    Table& t = a->table();
+    bool memo = false;
+    for (const FieldDef& f : e.fields())
+        memo = memo || isMemoType(f.type);
+    const std::uint32_t count = staged->recordCount();
+    bool ok = true;
+    if (count > 0) {
+        ok = staged->scan(1, count, [&](std::uint32_t, QByteArrayView record) {
+            if (!memo)
+                return t.appendRecord(record).has_value();
+            QByteArray rec = record.toByteArray();
+            for (int i = 0; i < e.fields().size(); ++i) {
+                if (!isMemoType(e.fields()[i].type))
+                    continue;
+                const std::optional<Value> v = staged->value(record, i);
+                if (!v || !t.setValue(rec, i, *v))
+                    return false;
+            }
+            return t.appendRecord(rec).has_value();
+        });
+    }
+    if (!ok || !t.flush()) {
+        const QString text = t.lastError().isEmpty() ? staged->lastError() : t.lastError();
+        session.close(alias);
+        return failed(text);
+    }
+    a->goTop();
+    return a;
+}
+
+bool Query::forEach(const std::function<bool(const Row&)>& visit, QString* error) const
+{
+    std::unique_ptr<Table> t = toTable(scratchFolder(), QStringLiteral("QUERY"), error);
+    if (!t)
+        return false;
+    const std::uint32_t count = t->recordCount();
+    if (count == 0)
+        return true;
+    QString err;
+    bool stopped = false;
+    const bool ok = t->scan(1, count, [&](std::uint32_t recno, QByteArrayView record) {
+        OutputAccess access(*t, record, recno, &err);
+        if (!visit(Row(&access)) || !err.isEmpty()) {
+            stopped = true;
+            return false;
+        }
+        return true;
+    });
+    if (!err.isEmpty() || (!ok && !stopped)) {
+        if (error)
+            *error = err.isEmpty() ? t->lastError() : err;
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::vector<std::vector<Value>>> Query::rows(QString* error) const
+{
+    std::unique_ptr<Table> t = toTable(scratchFolder(), QStringLiteral("QUERY"), error);
+    if (!t)
+        return std::nullopt;
+    std::vector<std::vector<Value>> out;
+    const std::uint32_t count = t->recordCount();
+    if (count == 0)
+        return out;
+    bool bad = false;
+    const bool ok = t->scan(1, count, [&](std::uint32_t, QByteArrayView record) {
+        std::vector<Value> row;
+        for (int i = 0; i < t->fieldCount(); ++i) {
+            std::optional<Value> v = t->value(record, i);
+            if (!v) {
+                bad = true;
+                return false;
+            }
+            row.push_back(std::move(*v));
+        }
+        out.push_back(std::move(row));
+        return true;
+    });
+    if (!ok || bad) {
+        if (error)
+            *error = t->lastError();
+        return std::nullopt;
+    }
+    return out;
+}
+
+}  // namespace dufo::query

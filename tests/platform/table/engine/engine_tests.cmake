@@ -1,0 +1,7 @@
+list(APPEND DUFO_TABLE_TEST_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/engine_table_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/engine_keys_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/engine_workarea_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/engine_buffer_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/engine_process_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/engine_rows_test.cpp)

@@ -1,6 +1,0 @@
-list(APPEND DUFO_TABLE_TEST_SOURCES
-  ${CMAKE_CURRENT_SOURCE_DIR}/engine_table_test.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/engine_keys_test.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/engine_workarea_test.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/engine_buffer_test.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/engine_process_test.cpp)

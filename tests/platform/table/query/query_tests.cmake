@@ -1,0 +1,2 @@
+list(APPEND DUFO_TABLE_TEST_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/query_helpers_test.cpp)

@@ -1,2 +1,0 @@
-list(APPEND DUFO_TABLE_TEST_SOURCES
-  ${CMAKE_CURRENT_SOURCE_DIR}/query_helpers_test.cpp)
