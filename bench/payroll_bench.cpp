@@ -5,7 +5,7 @@
 // --keep DIR makes the company in DIR and leaves it there; a later run with the same DIR uses it
 // again (for profiling the run alone).
 
-#include "payroll/payroll_run.h"
+#include "payroll/run/payroll_run.h"
 #include "tests/payroll/sample_company.h"
 
 #include "platform/table/engine/session.h"

@@ -8,8 +8,8 @@
 // expects); a header is rewritten only when its text changes.
 
 #include "dictionary/layouts.h"
+#include "dictionary/result_layouts.h"
 #include "dictionary/soubory.h"
-#include "payroll/vyplaty_columns.h"
 
 #include <QDir>
 #include <QFile>

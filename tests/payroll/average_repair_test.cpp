@@ -1,7 +1,7 @@
 // Repricing stored average-based rows: what is rewritten, what is reported, and the program's
 // questions.
 
-#include "payroll/average_repair.h"
+#include "payroll/averages/average_repair.h"
 #include "payroll_fixture.h"
 #include "run_fixture.h"
 

@@ -1,9 +1,9 @@
 // Average hourly earnings: quarters and funds, the quarterly average with bonuses for longer
 // periods, one employee's average with its monthly breakdown, and both over the tables.
 
-#include "payroll/averages.h"
-#include "payroll/averages_tables.h"
-#include "payroll/prac_tables.h"
+#include "payroll/averages/averages.h"
+#include "payroll/averages/averages_tables.h"
+#include "payroll/tables/prac_tables.h"
 #include "payroll_fixture.h"
 #include "run_fixture.h"
 

@@ -2,7 +2,7 @@
 // S = 600 (subsistence 200 + housing 400); in March 2020, before the fractions changed,
 // C1 = 400 (two thirds), C2 = 100 (a quarter of it), with two dependants NZ = 600.
 
-#include "payroll/money.h"
+#include "payroll/compute/money.h"
 #include "payroll_fixture.h"
 
 #include <QStringList>

@@ -1,7 +1,7 @@
 // Notional insurance bases of agreements to perform a job.
 
+#include "payroll/compute/notional_bases.h"
 #include "payroll_fixture.h"
-#include "payroll/notional_bases.h"
 
 using namespace dufo;
 using namespace dufo::test;

@@ -1,7 +1,7 @@
 #pragma once
 // A company of 2025 and its employees in memory, for the payroll tests.
 
-#include "payroll/month.h"
+#include "payroll/compute/month.h"
 #include "platform/ui/dialogs.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"

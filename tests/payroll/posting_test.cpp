@@ -2,8 +2,8 @@
 // rounding difference of the employer's insurance by period, the discount and pensioner pairs,
 // the notes of the three forms; and the posting of a generated company's run over the tables.
 
-#include "payroll/payroll_run.h"
-#include "payroll/posting.h"
+#include "payroll/posting/posting.h"
+#include "payroll/run/payroll_run.h"
 #include "payroll_fixture.h"
 #include "run_fixture.h"
 

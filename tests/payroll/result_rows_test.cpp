@@ -1,9 +1,9 @@
 // The result rows of one computed employee in their order, and the month of one employee over
 // the tables (napln_vp).
 
-#include "payroll/one_employee.h"
-#include "payroll/prac_tables.h"
-#include "payroll/result_rows.h"
+#include "payroll/compute/result_rows.h"
+#include "payroll/tables/one_employee.h"
+#include "payroll/tables/prac_tables.h"
 #include "payroll_fixture.h"
 #include "run_fixture.h"
 

@@ -1,9 +1,9 @@
 // The computation's rows read from table rows: each member from its own field.
 
-#include "payroll/component_sums.h"
-#include "payroll/garnishments.h"
-#include "payroll/one_employee.h"
-#include "payroll/vyplaty_layout.h"
+#include "payroll/compute/component_sums.h"
+#include "payroll/compute/garnishments.h"
+#include "payroll/tables/one_employee.h"
+#include "payroll/tables/vyplaty_layout.h"
 
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"

@@ -3,7 +3,7 @@
 // service object's session, for the tests of the run, the averages and the posting. Employees and
 // rows are added by hand on top of the generated ones (none unless asked for).
 
-#include "payroll/table_rows.h"
+#include "payroll/tables/table_rows.h"
 #include "tests/payroll/sample_company.h"
 
 #include "platform/table/engine/session.h"

@@ -1,11 +1,11 @@
 // The payroll run over the tables of a company: which rows are taken, the further employments,
 // the result rows and the month totals, the warnings, the ranges, a closed period, MESIC.DBF.
 
-#include "payroll/one_employee.h"
-#include "payroll/payroll_run.h"
-#include "payroll/prac_tables.h"
-#include "payroll/result_rows.h"
-#include "payroll/vyplaty_layout.h"
+#include "payroll/compute/result_rows.h"
+#include "payroll/run/payroll_run.h"
+#include "payroll/tables/one_employee.h"
+#include "payroll/tables/prac_tables.h"
+#include "payroll/tables/vyplaty_layout.h"
 #include "payroll_fixture.h"
 #include "run_fixture.h"
 

@@ -1,7 +1,7 @@
 // Component numbering and the sums of the month's rows into the working records.
 
+#include "payroll/compute/components.h"
 #include "payroll_fixture.h"
-#include "payroll/components.h"
 
 using namespace dufo;
 using namespace dufo::test;

@@ -1,9 +1,9 @@
 // The computation over the tables of a data session: PRAC_V, loading and storing its rows, the
 // sums of a result set, the notional bases into PRAC and the deductions into VYPLATC.
 
-#include "payroll/payroll_tables.h"
-#include "payroll/prac_tables.h"
-#include "payroll/table_rows.h"
+#include "payroll/tables/payroll_tables.h"
+#include "payroll/tables/prac_tables.h"
+#include "payroll/tables/table_rows.h"
 #include "payroll_fixture.h"
 
 #include "platform/table/engine/session.h"

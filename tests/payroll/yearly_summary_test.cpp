@@ -1,8 +1,8 @@
 // The yearly summary of one employee: rows by month and employment, the sums, the declaration
 // flag of further employments and of pay after the end, the messages; and over the tables.
 
-#include "payroll/prac_tables.h"
-#include "payroll/yearly_summary.h"
+#include "payroll/tables/prac_tables.h"
+#include "payroll/yearly/yearly_summary.h"
 #include "payroll_fixture.h"
 #include "run_fixture.h"
 

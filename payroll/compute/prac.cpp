@@ -1,0 +1,183 @@
+#include "payroll/compute/prac.h"
+
+#include "payroll/compute/money.h"
+#include "payroll/compute/rates.h"
+#include "platform/value/dates.h"
+
+namespace dufo {
+
+prac::prac(PayrollEnv& env) : env_(env)
+{
+    nuluj();
+}
+
+void prac::nuluj()
+{
+    PracRecord::clear();
+    nacti_prac();
+    takeInputs();
+}
+
+bool prac::nacti(const FieldRow* row)
+{
+    nuluj();
+    if (row)
+        readFrom(*row);
+    afterLoad();
+    return true;
+}
+
+bool prac::nacti(const PracRecord& stored)
+{
+    static_cast<PracRecord&>(*this) = stored;
+    afterLoad();
+    return true;
+}
+
+void prac::afterLoad()
+{
+    cobdz = env_.obdobi;
+    dat1 = period::firstDay(env_.obdobi);
+    dat2 = period::lastDay(env_.obdobi);
+    dny_mes = dat2.isValid() ? dat2.day() : 0;
+
+    vyp_d = !(ccish > 0 && czdan != 0);
+
+    if (czdan == 0) {
+        codpocd = 0;
+    } else {
+        codpoc = 0;
+        codpocd = 0;
+        codpocc = 0;
+        codpoci = 0;
+        codpocp = 0;
+        codpocs = 0;
+        cdan_zv = 0;
+    }
+
+    dmzda = env_.dod.dmzda;
+    dmzdab = env_.dod.dmzdab;
+    mden = dny_mes.isZero() ? Decimal(0) : dmzda.divide(dny_mes, 2);
+
+    vpp_info.clear();
+    nacti_prac();
+    takeInputs();
+}
+
+void prac::uloz(FieldRow& row) const
+{
+    writeTo(row);
+}
+
+void prac::nacti_prac()
+{
+    const FieldRow* e = (ccis != 0 && env_.prac) ? env_.prac->najdi(ccis.toInt64()) : nullptr;
+    if (e && personalData) {
+        ctitl = e->text(u"CTITL");
+        crodc = e->text(u"CRODC");
+        crpri = e->text(u"CRPRI");
+        cnar = e->date(u"CNAR");
+        culi = e->text(u"CULI");
+        culic = e->text(u"CULIC");
+        cobe = e->text(u"COBE");
+        cpsc = e->num(u"CPSC");
+        cstatp = e->text(u"CSTATP");
+        ctel = e->text(u"CTEL");
+        cis_pasu = e->text(u"CIS_PASU");
+        sml_ozn = e->text(u"SML_OZN");
+        cdpppoj = e->num(u"CDPPPOJ");
+        prisp_15 = e->num(u"PRISP_15");
+        dat_15 = e->date(u"DAT_15");
+        doch_slm = e->num(u"DOCH_SLM");
+        doch_cast = e->num(u"DOCH_CAST");
+        zp_odecet = e->logical(u"ZP_ODECET");
+        ctyri_n = e->logical(u"CTYRI_N");
+    } else {
+        ctitl.clear();
+        crodc.clear();
+        crpri.clear();
+        cnar = QDate();
+        culi.clear();
+        culic.clear();
+        cobe.clear();
+        cpsc = 0;
+        cstatp.clear();
+        ctel.clear();
+        cis_pasu.clear();
+        sml_ozn.clear();
+        cdpppoj = 0;
+        prisp_15 = 0;
+        dat_15 = QDate();
+        doch_slm = 0;
+        doch_cast = 0;
+        zp_odecet = e && e->logical(u"ZP_ODECET");
+        ctyri_n = e && e->logical(u"CTYRI_N");
+    }
+    duch_spor = false;
+    jen_potvrzeni = false;
+}
+
+int prac::kal_dny() const
+{
+    if (ccis == 0)
+        return dny_mes.toInt();
+    const QDate first = (cdatz.isValid() && (!dat1.isValid() || cdatz > dat1)) ? cdatz : dat1;
+    const QDate last = (cdatk.isValid() && (!dat2.isValid() || cdatk < dat2)) ? cdatk : dat2;
+    if (!first.isValid() || !last.isValid() || last < first)
+        return 0;
+    return static_cast<int>(first.daysTo(last)) + 1;
+}
+
+void prac::vypocet()
+{
+    S495 = vstup.S495;
+    S496 = vstup.S496;
+    czdan = vstup.czdan;
+    mvz_ano = vstup.mvz_ano;
+
+    const FieldRow* e = (ccis != 0 && env_.prac) ? env_.prac->najdi(ccis.toInt64()) : nullptr;
+    if (e)
+        dny_pp = kal_dny();
+    ve_stavu = dny_pp != 0;
+
+    // The employer's contribution to the old-age product.
+    if (cdpp && e) {
+        const Decimal percent = e->num(u"CDPPPR");
+        const Decimal minimum = e->num(u"CDPPMIN");
+        const Decimal oneOff = e->num(u"CDPPMINJ");
+        const Decimal maximum = e->num(u"CDPPMAX");
+        if (percent > 0) {
+            dppcas = floorQuotient(S400 * percent, 100) + oneOff;
+            if (maximum > 0 && dppcas > maximum)
+                dppcas = maximum;
+        }
+        if (dppcas < minimum + oneOff)
+            dppcas = minimum + oneOff;
+    }
+
+    // The part of old-age contributions and exempt life insurance above the yearly limit.
+    const Decimal limit = rates::kPensionYearLimit;
+    const Decimal total = dppcas + k_penz_pr + s470;
+    if (total > limit)
+        dppzak = k_penz_pr < limit ? total - limit : dppcas + s470;
+    else
+        dppzak = 0;
+
+    // The car benefit is at least the minimum.
+    if (!cpripoc.isZero() && cpripoc < rates::kCarBenefitMinimum)
+        cpripoc = rates::kCarBenefitMinimum;
+
+    vypocsp();
+    vypoczp();
+    vypocdp();
+
+    S600 = S600p + S400 - S550 + S551 - S560 - S555 - S590 + S596;
+    nedoplc = nedopl + czal + S781 + S788 + S782;
+}
+
+void prac::takeInputs()
+{
+    vstup = {S495, S496, czdan, mvz_ano};
+}
+
+}  // namespace dufo

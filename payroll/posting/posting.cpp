@@ -1,0 +1,144 @@
+#include "payroll/posting/posting.h"
+
+#include <algorithm>
+
+namespace dufo {
+
+namespace {
+
+struct Note {
+    int from, to;
+    const char* text[3];
+};
+
+const Note kNotes[] = {
+    {-999999, 399, {"0  Hrubá mzda", "0  Hr.Mzda", "0  Hr.Mzda"}},
+    {410, 411, {"1  Doplatky 410,411", "1  Doplatky", "1  Doplatky"}},
+    {420, 450, {"1  Doplatky 420-450", "1  Doplatky", "1  Doplatky"}},
+    {460, 460, {"2  Penz.připoj.", "2  Penz.přip.", "2  Penz.přip."}},
+    {461, 469, {"", "2  Penz.přip.", "2  Penz.přip."}},
+    {470, 474, {"2  Živ.pojištění", "2  Život.poj.", "2  Život.poj."}},
+    {475, 479, {"3  Osvob.příjmy", "3  Osv.příjmy", "3  Osv.příjmy"}},
+    {500, 509, {"P1 SP z nákladů", "P1 SP-Náklady", "P1 Soc.poj."}},
+    {510, 519, {"P2 ZP z nákladů", "P2 ZP-Náklady", "P2 Zdrav.poj."}},
+    {550, 559, {"P3 SP zaměstnanci", "P3 SP-Zaměstnanci", "P1 Soc.poj."}},
+    {560, 569, {"P4 ZP zaměstnanci", "P4 ZP-Zaměstnanci", "P2 Zdrav.poj."}},
+    {590, 599, {"D0 DP", "D0 DP", "D0 DP"}},
+    {610, 639, {"PD Nemoc.dávky", "PD Nem.dávky", "P1 Soc.poj."}},
+    {640, 649, {"PD Náhrady", "PD Náhrady", "P1 Náhrady"}},
+    {650, 650, {"PD Náhrady", "", ""}},
+    {651, 651, {"PI Kompenzace", "PD Náhrady - IZOLAČKA", "P1 Náhrady - IZOLAČKA"}},
+    {700, 799, {"Z1 Srážky", "Z1 Srážky", "Z1 Srážky"}},
+    {800, 899, {"Z2 Příplatky", "Z2 Příplatky", "Z2 Příplatky"}},
+};
+
+// The components whose lines carry the employee's health insurer.
+bool carriesInsurer(int n)
+{
+    return n == 510 || n == 560 || n == 791 || n == 796 || n == 891 || n == 896;
+}
+
+// Accounts 5xx to 9xx take the cost centre.
+bool takesCentre(qint64 account)
+{
+    const QString text = QString::number(account).remove(QLatin1Char(' '));
+    return !text.isEmpty() && text[0] >= QLatin1Char('5') && text[0] <= QLatin1Char('9');
+}
+
+Decimal rate(int thousandths) { return Decimal::fromMantissa(thousandths, 3); }
+
+}  // namespace
+
+QString uctovani::poznamky(int form, int component)
+{
+    const int f = std::clamp(form, 0, 2);
+    for (const Note& n : kNotes)
+        if (component >= n.from && component <= n.to)
+            return QString::fromUtf8(n.text[f]);
+    return QString();
+}
+
+std::vector<PostingLine> uctovani::uctovat(int form, PostingInputs in) const
+{
+    std::vector<PostingLine> lines;
+    std::stable_sort(in.rows.begin(), in.rows.end(), [](const PostedRow& a, const PostedRow& b) {
+        if (a.dstr != b.dstr)
+            return a.dstr < b.dstr;
+        if (a.dprac != b.dprac)
+            return a.dprac < b.dprac;
+        return a.dslm < b.dslm;
+    });
+    const bool singleRate = !in.rows.empty() && in.rows.front().dobd <= 201906;
+
+    Decimal base, discountBase, rescuerBase, categoryBase, employer, pensioner;
+    for (const PostedRow& r : in.rows) {
+        const auto c = in.components.constFind(r.dslm);
+        const auto e = in.employees.constFind(r.dprac);
+        if (c == in.components.constEnd() || e == in.employees.constEnd())
+            continue;
+        if (r.dslm == 497) {
+            base += r.dcastka;
+            if (e->cpzamslsp)
+                discountBase += r.dcastka;
+            if (e->cpzachsp)
+                rescuerBase += r.dcastka;
+            if (e->cpsp_iv)
+                categoryBase += r.dcastka;
+        }
+        if (r.dslm == 500)
+            employer += r.dcastka;
+        if (c->lumda == 0 || c->ludal == 0)
+            continue;
+        if (r.dslm == 551) {
+            pensioner += r.dcastka;
+            continue;
+        }
+        if (r.dslm == 400 || r.dslm == 401 || (r.dslm == 501 && r.dobd >= 202302) || r.dslm == 600 || r.dslm == 900)
+            continue;
+
+        const qint64 debit = (r.dslm == 500 || r.dslm == 550) && e->cpom == 8 && c->lumda2 != 0 ? c->lumda2 : c->lumda;
+        const int poj = carriesInsurer(r.dslm) ? e->cpoj : 0;
+        QString note = poznamky(form, r.dslm);
+        if (form == 2 && poj != 0)
+            if (const auto ins = in.insurers.constFind(poj); ins != in.insurers.constEnd())
+                note = note.trimmed() + *ins;
+        lines.push_back({debit, takesCentre(debit) ? e->cnakl : 0, r.dcastka, Decimal(0), note, 1, poj});
+        lines.push_back({c->ludal, takesCentre(c->ludal) ? e->cnakl : 0, Decimal(0), r.dcastka, note, 0, poj});
+    }
+
+    // The rounding difference of the employer's social insurance.
+    if (const auto c = in.components.constFind(500); c != in.components.constEnd()) {
+        Decimal due;
+        if (singleRate)
+            due = (base * rate(250)).ceil(0);
+        else
+            due = ((base - rescuerBase - categoryBase) * rate(248)).ceil(0) + (rescuerBase * rate(288)).ceil(0)
+                + (categoryBase * rate(268)).ceil(0);
+        const Decimal difference = due - employer;
+        if (!difference.isZero()) {
+            const QString note = form == 2 ? QStringLiteral("P1 Soc.poj.") : QStringLiteral("P1 SP-Náklady");
+            lines.push_back({c->lumda, 0, difference, Decimal(0), note, 1, 0});
+            lines.push_back({c->ludal, 0, Decimal(0), difference, note, 0, 0});
+        }
+    }
+    // The employer's discount.
+    if (const auto c = in.components.constFind(501); c != in.components.constEnd()) {
+        const Decimal amount = (discountBase * rate(50)).ceil(0);
+        if (!amount.isZero()) {
+            const QString note = QStringLiteral("P1 SP-Náklady sleva");
+            lines.push_back({c->ludal, 0, Decimal(0), amount, note, 0, 0});
+            lines.push_back({c->lumda, 0, amount, Decimal(0), note, 1, 0});
+        }
+    }
+    // The working pensioner's discount.
+    if (const auto c = in.components.constFind(551); c != in.components.constEnd() && !pensioner.isZero()) {
+        const QString note = form == 0   ? QStringLiteral("P3 SP zaměstnanci 6.5% sleva")
+                             : form == 1 ? QStringLiteral("P3 SP-Zaměstnanci-slv. 6.5% ze mzdy")
+                                         : QStringLiteral("P1 SP-Zaměstnanci-slv. 6.5% ze mzdy");
+        lines.push_back({c->ludal, 0, Decimal(0), pensioner, note, 0, 0});
+        lines.push_back({c->lumda, 0, pensioner, Decimal(0), note, 1, 0});
+    }
+    return lines;
+}
+
+}  // namespace dufo

@@ -1,0 +1,218 @@
+#include "payroll/run/run_data.h"
+
+#include "payroll/compute/prac_record.h"
+
+#include "platform/table/engine/table.h"
+#include "records/mesdata.h"
+#include "records/nemdata.h"
+#include "records/prac.h"
+#include "records/slm.h"
+#include <array>
+#include "platform/table/engine/record_io.h"
+
+namespace dufo::run {
+
+namespace {
+
+// A FieldRow of every field of the table but memos, filled from each record. Blank fields keep
+// the template's value, which is what the table gives for them (a text of blanks, 0, no date).
+class FieldRowReader {
+public:
+    // Every field of the table but memos, or those of `only`.
+    explicit FieldRowReader(Table& t, const QStringList* only = nullptr) : reader_(t)
+    {
+        QList<FieldSpec> specs;
+        const QList<FieldDef>& fields = t.fields();
+        for (int i = 0; i < fields.size(); ++i) {
+            const FieldDef& f = fields[i];
+            if (f.type == 'M' || f.type == 'G' || f.type == 'P')
+                continue;
+            if (only && !only->contains(f.name, Qt::CaseInsensitive))
+                continue;
+            specs << FieldSpec{f.name, f.type, f.width, f.decimals, {}};
+            fields_.push_back(i);
+        }
+        template_ = FieldRow::fromLayout(specs);
+        for (int j = 0; j < static_cast<int>(fields_.size()); ++j) {
+            const FieldDef& f = fields[fields_[static_cast<std::size_t>(j)]];
+            if (f.type == 'C')
+                template_.setAt(j, Value(QString(f.width, QLatin1Char(' '))));
+            else if (f.type == 'N' || f.type == 'F')
+                template_.setAt(j, Value(Decimal::fromMantissa(0, f.decimals)));
+        }
+    }
+    FieldRow read(QByteArrayView record) const
+    {
+        FieldRow row = template_;
+        for (int j = 0; j < static_cast<int>(fields_.size()); ++j) {
+            const int i = fields_[static_cast<std::size_t>(j)];
+            if (!reader_.blank(record, i))
+                row.setAt(j, reader_.value(record, i));
+        }
+        return row;
+    }
+
+private:
+    RecordReader reader_;
+    std::vector<int> fields_;
+    FieldRow template_;
+};
+
+}  // namespace
+
+const QStringList& employeeFields()
+{
+    static const QStringList fields = [] {
+        QStringList f = pracVCopiedColumns();
+        f << QStringLiteral("CCIS") << QStringLiteral("ZP_ODECET") << QStringLiteral("CTYRI_N")
+          << QStringLiteral("CDPPPR") << QStringLiteral("CDPPMIN") << QStringLiteral("CDPPMINJ")
+          << QStringLiteral("CDPPMAX") << QStringLiteral("CUCT") << QStringLiteral("CSPE")
+          << QStringLiteral("CVAR") << QStringLiteral("AGENTURA") << QStringLiteral("HRUBA")
+          << QStringLiteral("FIKTZ_SP") << QStringLiteral("FIKTZ_ZP");
+        f.removeDuplicates();
+        return f;
+    }();
+    return fields;
+}
+
+bool Employees::read(Table& prac)
+{
+    list.clear();
+    index_.clear();
+    FieldRowReader reader(prac, &employeeFields());
+    return scanRows(prac, [&](std::uint32_t recno, const RecordView& r) {
+        Employee e;
+        e.row = reader.read(r.bytes());
+        e.recno = recno;
+        static_cast<Standing&>(e) = Standing::of(e.row);
+        if (!index_.contains(e.ccis))
+            index_.insert(e.ccis, static_cast<int>(list.size()));
+        list.push_back(std::move(e));
+    });
+}
+
+Employee* Employees::find(qint64 ccis)
+{
+    const auto it = index_.constFind(ccis);
+    return it == index_.constEnd() ? nullptr : &list[static_cast<std::size_t>(*it)];
+}
+
+const FieldRow* Employees::najdi(qint64 ccis)
+{
+    const Employee* e = find(ccis);
+    return e ? &e->row : nullptr;
+}
+
+bool Components::read(Table& slm)
+{
+    info.rows.clear();
+    FieldRowReader reader(slm);
+    return scanRows(slm, [&](std::uint32_t, const RecordView& r) {
+        const FieldRow row = reader.read(r.bytes());
+        const int lcis = rec::get(row, rec::SLM::F::lcis).toInt();
+        if (!info.rows.contains(lcis))
+            info.rows.insert(lcis, ComponentInfo::fromRow(row));
+    });
+}
+
+bool Components::byTheHour(int n) const
+{
+    const auto it = info.rows.constFind(n);
+    return it != info.rows.constEnd() && paidByTheHour(*it);
+}
+
+std::uint32_t RawRecords::add(QByteArrayView record)
+{
+    if (length == 0) {
+        length = static_cast<int>(record.size());
+        if (table)
+            bytes.reserve(qsizetype(table->recordCount()) * length);
+    }
+    const std::uint32_t i = static_cast<std::uint32_t>(bytes.size() / length);
+    bytes.append(record.constData(), length);
+    return i;
+}
+
+WageReader::WageReader(Inputs& in)
+    : in_(in),
+      mesReader_(in.mesdata.table ? std::make_unique<RecordReader>(*in.mesdata.table) : nullptr),
+      nemReader_(in.nemdata.table ? std::make_unique<RecordReader>(*in.nemdata.table) : nullptr)
+{
+    using M = rec::MESDATA::F;
+    using N = rec::NEMDATA::F;
+    auto fill = [](int* out, Table* t, const std::array<QStringView, 8>& names) {
+        for (int i = 0; i < 8; ++i)
+            out[i] = t ? t->fieldIndex(names[std::size_t(i)]) : -1;
+    };
+    fill(mes_, in.mesdata.table,
+         {M::dprac.view(), M::dslm.view(), M::datod.view(), M::datdo.view(), M::dhod.view(), M::ddnu.view(),
+          M::dproc.view(), M::dcastka.view()});
+    fill(nem_, in.nemdata.table,
+         {N::dprac.view(), N::dslm.view(), N::datod.view(), N::datdo.view(), N::hod_celkem.view(),
+          N::ddnu.view(), N::dproc.view(), N::dcastka.view()});
+}
+
+WageReader::~WageReader() = default;
+
+WageRow WageReader::read(const Entry& e) const
+{
+    WageRow w;
+    if (e.origin == Origin::Made) {
+        const VyplRow& m = in_.made[e.index];
+        w.dprac = m.dprac;
+        w.dslm = m.dslm;
+        w.datod = m.datod;
+        w.datdo = m.datdo;
+        w.dhod = m.dhod;
+        w.ddnu = m.ddnu;
+        w.dproc = m.dproc;
+        w.dcastka = m.dcastka;
+        return w;
+    }
+    if (e.origin == Origin::Monthly) {
+        w = in_.monthly[e.index];
+        if (const Decimal* a = in_.amount(e.index))
+            w.dcastka = *a;
+        return w;
+    }
+    const RecordView r(*nemReader_, in_.nemdata.at(e.index));
+    w.dprac = e.dprac;
+    w.dslm = e.dslm;
+    w.datod = r.date(nem_[2]);
+    w.datdo = r.date(nem_[3]);
+    w.dhod = r.num(nem_[4]);
+    w.ddnu = r.num(nem_[5]);
+    w.dproc = r.num(nem_[6]);
+    w.dcastka = r.num(nem_[7]);
+    return w;
+}
+
+void Inputs::setAmount(std::uint32_t row, const Decimal& a)
+{
+    if (amountSlot_.size() <= row)
+        amountSlot_.resize(std::max<std::size_t>(row + 1, mesdata.bytes.size() / std::max(1, mesdata.length)), -1);
+    if (amountSlot_[row] < 0) {
+        amountSlot_[row] = static_cast<std::int32_t>(amounts_.size());
+        amounts_.push_back(a);
+    } else {
+        amounts_[static_cast<std::size_t>(amountSlot_[row])] = a;
+    }
+}
+
+const Decimal* Inputs::amount(std::uint32_t row) const
+{
+    if (row >= amountSlot_.size() || amountSlot_[row] < 0)
+        return nullptr;
+    return &amounts_[static_cast<std::size_t>(amountSlot_[row])];
+}
+
+bool readPermanentRows(Table& trvdata, Inputs& in)
+{
+    FieldRowReader reader(trvdata);
+    return scanRows(trvdata, [&](std::uint32_t, const RecordView& r) {
+        TrvRow t = TrvRow::fromRow(reader.read(r.bytes()));
+        in.trv[t.dprac].push_back(std::move(t));
+    });
+}
+
+}  // namespace dufo::run

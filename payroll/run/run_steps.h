@@ -1,0 +1,30 @@
+#pragma once
+// The two kinds of payroll run behind vyplaty.
+
+#include "payroll/run/payroll_run.h"
+
+namespace dufo {
+
+class WorkArea;
+
+namespace run {
+
+// Employee numbers from first to last.
+struct Range {
+    qint64 first = 0;
+    qint64 last = 9999999999LL;
+    bool has(qint64 n) const { return n >= first && n <= last; }
+};
+
+// The open period computed for the range.
+bool openPeriod(AppState& app, DataSession& session, const Range& range, const VyplatyOptions& options);
+// The stored rows of the periods from..to copied for the range.
+bool closedPeriods(AppState& app, DataSession& session, const Range& range, int from, int to);
+
+// A stop message naming a table that is not open; false.
+bool missingTable(AppState& app, const QString& alias);
+// The areas the run needs, or null after the message.
+WorkArea* needArea(AppState& app, DataSession& session, const char* alias);
+
+}  // namespace run
+}  // namespace dufo

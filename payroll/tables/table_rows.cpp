@@ -1,0 +1,90 @@
+#include "payroll/tables/table_rows.h"
+
+#include "platform/table/engine/session.h"
+#include "platform/table/engine/workarea.h"
+
+namespace dufo {
+
+FieldRow rowOf(WorkArea& area)
+{
+    QList<FieldSpec> specs;
+    for (const FieldDef& f : area.fields())
+        specs << FieldSpec{f.name, f.type, f.width, f.decimals, {}};
+    FieldRow row = FieldRow::fromLayout(specs);
+    if (area.eof())
+        return row;
+    if (auto values = area.values()) {
+        const int n = std::min(row.size(), static_cast<int>(values->size()));
+        for (int i = 0; i < n; ++i)
+            if (!(*values)[i].isNull())
+                row.setAt(i, (*values)[i]);
+    }
+    return row;
+}
+
+namespace {
+
+FieldValues valuesFor(WorkArea& area, const FieldRow& row)
+{
+    FieldValues values;
+    const QList<FieldDef>& fields = area.fields();
+    for (int i = 0; i < fields.size(); ++i) {
+        const int j = row.index(fields[i].name);
+        if (j >= 0)
+            values.emplace_back(i, toFieldType(row.at(j), fields[i].type));
+    }
+    return values;
+}
+
+}  // namespace
+
+bool writeRow(WorkArea& area, const FieldRow& row)
+{
+    if (area.eof())
+        return false;
+    return area.replace(valuesFor(area, row));
+}
+
+bool appendRow(WorkArea& area, const FieldRow& row)
+{
+    return area.append(valuesFor(area, row));
+}
+
+bool seekInTag(WorkArea& area, const QString& tag, const Value& key)
+{
+    const QString order = area.order();
+    const bool descending = area.isDescending();
+    if (order.compare(tag, Qt::CaseInsensitive) != 0 && !area.setOrder(tag))
+        return false;
+    const bool found = area.seek(key, false);
+    if (order.compare(tag, Qt::CaseInsensitive) != 0)
+        area.setOrder(order, order.isEmpty() ? std::nullopt : std::optional<bool>(descending));
+    return found;
+}
+
+bool readSettings(DataSession& session, LegalValues& dod, ComponentRoles& roles)
+{
+    WorkArea* area = session.area(QStringLiteral("DOD"));
+    if (!area)
+        return false;
+    if (area->eof())
+        area->goTop();
+    const CompanySettings settings = CompanySettings::read(*area);
+    dod = LegalValues::from(settings);
+    roles = ComponentRoles::from(settings);
+    return true;
+}
+
+const FieldRow* SessionEmployees::najdi(qint64 ccis)
+{
+    row_.reset();
+    WorkArea* area = session_.area(alias_);
+    if (!area)
+        return nullptr;
+    if (!seekInTag(*area, QStringLiteral("CCIS"), Value(Decimal(ccis))))
+        return nullptr;
+    row_ = rowOf(*area);
+    return &*row_;
+}
+
+}  // namespace dufo
