@@ -1,3 +1,4 @@
+// The structure repair and the reindex of the tables of the data dictionary.
 #include "dictionary/repair.h"
 
 #include <QDir>

@@ -1,3 +1,4 @@
+// What the structure repair works through.
 #include "dictionary/repair_data.h"
 
 #include "dictionary/soubory.h"

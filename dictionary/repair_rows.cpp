@@ -1,3 +1,4 @@
+// Moving rows between two structures of a table.
 #include "dictionary/repair_rows.h"
 
 #include <vector>

@@ -1,3 +1,4 @@
+// The data dictionary: table keys, files, folders and the normalised field layouts.
 #include "dictionary/soubory.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// One row of a table held in memory.
 #include "records/field_row.h"
 
 namespace dufo {

@@ -1,3 +1,5 @@
+// Typed records of the table layouts, and the one mechanism that moves them between tables and
+// memory.
 #include "records/record.h"
 
 namespace dufo::rec::detail {

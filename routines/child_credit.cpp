@@ -1,3 +1,4 @@
+// Monthly child tax credit of one employee for one period.
 #include "routines/child_credit.h"
 
 namespace dufo {

@@ -1,3 +1,4 @@
+// Texts and labels for payslips, lists and reports.
 #include "routines/texts.h"
 
 #include "platform/value/dates.h"

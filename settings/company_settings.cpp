@@ -1,3 +1,4 @@
+// The company settings row DOD, read into typed members.
 #include "settings/company_settings.h"
 
 #include "platform/table/engine/session.h"

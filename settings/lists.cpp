@@ -1,3 +1,4 @@
+// The lists that the company settings keep as text.
 #include "settings/lists.h"
 
 #include "platform/table/engine/workarea.h"

@@ -1,3 +1,4 @@
+// The protected secrets of the company settings (HESLO_PDF and DFTP_H of DOD).
 #include "settings/secrets.h"
 
 #include "platform/codepage/codepage.h"

@@ -1,3 +1,4 @@
+// The folders of an installation under its start folder.
 #include "shell/installation.h"
 
 #include <QDir>

@@ -1,3 +1,5 @@
+// The program: the installation from the command line (or the demo installation) and the main
+// window.
 #include "shell/installation.h"
 #include "vq_class/app_state.h"
 

@@ -1,3 +1,4 @@
+// The program's global state.
 #include "vq_class/app_state.h"
 
 #include "platform/table/engine/session.h"

@@ -1,3 +1,4 @@
+// The service object vq.
 #include "vq_class/vq_proc.h"
 
 #include "platform/codepage/codepage.h"

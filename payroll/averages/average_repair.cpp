@@ -1,3 +1,4 @@
+// Repricing of stored average-based rows.
 #include "payroll/averages/average_repair.h"
 
 #include "payroll/tables/table_rows.h"

@@ -1,3 +1,4 @@
+// Average hourly earnings from the stored rows of closed months.
 #include "payroll/averages/averages.h"
 
 #include "platform/value/dates.h"

@@ -1,3 +1,4 @@
+// The average hourly earnings over the tables of a data session.
 #include "payroll/averages/averages_tables.h"
 
 #include "payroll/run/run_steps.h"

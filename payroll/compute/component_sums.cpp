@@ -1,3 +1,4 @@
+// The wage rows of the month summed into the working records.
 #include "payroll/compute/component_sums.h"
 
 #include "payroll/compute/components.h"

@@ -1,3 +1,4 @@
+// The numbering of wage components.
 #include "payroll/compute/components.h"
 
 #include "payroll/compute/prac_record.h"

@@ -1,3 +1,4 @@
+// Permanent deductions, supplements and garnishments of one employee's month.
 #include "payroll/compute/garnishments.h"
 
 #include "payroll/compute/components.h"

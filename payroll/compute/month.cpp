@@ -1,3 +1,4 @@
+// One employee's month computed from rows in memory.
 #include "payroll/compute/month.h"
 
 #include "payroll/compute/components.h"

@@ -1,3 +1,4 @@
+// Notional insurance bases of agreements to perform a job.
 #include "payroll/compute/notional_bases.h"
 
 #include "payroll/compute/rates.h"

@@ -1,3 +1,4 @@
+// What the computation of one employee's month needs around it.
 #include "payroll/compute/payroll_env.h"
 
 #include "vq_class/vq_proc.h"

@@ -1,3 +1,4 @@
+// The payroll computation of one employee for the current period.
 #include "payroll/compute/prac.h"
 
 #include "payroll/compute/money.h"

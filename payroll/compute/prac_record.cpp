@@ -1,3 +1,4 @@
+// The working record PRAC_V of one employment under computation, as typed members.
 #include "payroll/compute/prac_record.h"
 
 #include "platform/value/dates.h"

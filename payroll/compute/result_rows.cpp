@@ -1,3 +1,4 @@
+// The result rows of one computed employee, as rows of the run's working set VYPLATC.
 #include "payroll/compute/result_rows.h"
 
 #include "payroll/compute/components.h"

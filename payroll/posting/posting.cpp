@@ -1,3 +1,4 @@
+// Ledger posting of a period's computed rows.
 #include "payroll/posting/posting.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The payroll run over a period.
 #include "payroll/run/payroll_run.h"
 
 #include "payroll/run/run_steps.h"

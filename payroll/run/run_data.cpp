@@ -1,3 +1,4 @@
+// What the payroll run reads, held in memory for the run.
 #include "payroll/run/run_data.h"
 
 #include "payroll/compute/prac_record.h"

@@ -1,3 +1,4 @@
+// Whom the run of the open period computes, and where the income of a further employment is taxed.
 #include "payroll/run/run_selection.h"
 
 #include "payroll/compute/component_sums.h"

@@ -1,3 +1,4 @@
+// What the payroll run writes.
 #include "payroll/run/run_write.h"
 
 #include "payroll/compute/prac_record.h"

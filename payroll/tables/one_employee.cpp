@@ -1,3 +1,5 @@
+// The result steps of prac over the tables of a data session, and the month of one employee
+// (napln_vp).
 #include "payroll/tables/one_employee.h"
 
 #include "payroll/compute/components.h"

@@ -1,3 +1,4 @@
+// The prac object over the tables of a data session.
 #include "payroll/tables/prac_tables.h"
 
 #include "platform/table/engine/session.h"

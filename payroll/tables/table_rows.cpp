@@ -1,3 +1,4 @@
+// Between work areas and the payroll's rows in memory.
 #include "payroll/tables/table_rows.h"
 
 #include "platform/table/engine/session.h"

@@ -1,3 +1,4 @@
+// The rows of a payroll run.
 #include "payroll/tables/vyplaty_layout.h"
 
 #include "platform/table/engine/session.h"

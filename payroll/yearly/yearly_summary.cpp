@@ -1,3 +1,4 @@
+// The yearly summary of one employee (generuj_rdp1).
 #include "payroll/yearly/yearly_summary.h"
 
 #include "platform/value/dates.h"

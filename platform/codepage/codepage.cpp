@@ -1,3 +1,4 @@
+// Code-page conversions at the boundary between QString and bytes on disk.
 #include "platform/codepage/codepage.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// What an expression sees of the world.
 #include "platform/expr/context.h"
 
 namespace dufo::expr {

@@ -1,3 +1,4 @@
+// Tokens of the expression language.
 #include "platform/expr/lexer.h"
 
 #include "platform/value/decimal.h"

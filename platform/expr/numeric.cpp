@@ -1,3 +1,4 @@
+// Exact decimal arithmetic with overflow detection for the evaluator.
 #include "platform/expr/numeric.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The scripted Dialogs of the tests.
 #include "platform/ui/dialogs.h"
 
 namespace dufo::ui {

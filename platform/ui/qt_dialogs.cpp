@@ -1,3 +1,4 @@
+// The Dialogs of the program: Qt message boxes, the wait, progress and error windows.
 #include "platform/ui/qt_dialogs.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// Date and period helpers.
 #include "platform/value/dates.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Exact fixed-point decimal for money and every numeric table field.
 #include "platform/value/decimal.h"
 
 #include <QHashFunctions>

@@ -1,3 +1,4 @@
+// The runtime's text and number functions that stored keys, files and reports depend on.
 #include "platform/value/runtime.h"
 
 #include "platform/value/dates.h"

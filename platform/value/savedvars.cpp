@@ -1,3 +1,4 @@
+// Saved-variable files.
 #include "platform/value/savedvars.h"
 
 #include <QFile>

@@ -1,3 +1,4 @@
+// The value that table fields and expressions carry.
 #include "platform/value/value.h"
 
 #include "platform/value/dates.h"

@@ -1,3 +1,4 @@
+// The calendar routines over the service object's current data session.
 #include "routines/tables/calendar_tables.h"
 
 #include "platform/table/engine/session.h"

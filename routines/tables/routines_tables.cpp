@@ -1,3 +1,4 @@
+// The date, period and text routines over the tables of the current data session.
 #include "routines/tables/routines_tables.h"
 
 #include "platform/table/engine/session.h"

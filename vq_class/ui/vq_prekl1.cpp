@@ -1,3 +1,4 @@
+// The caption walker.
 #include "vq_class/ui/vq_prekl1.h"
 
 #include "vq_class/vq_proc.h"

@@ -1,3 +1,4 @@
+// Data sessions.
 #include "platform/table/engine/session.h"
 
 #include "platform/table/engine/workarea_impl.h"

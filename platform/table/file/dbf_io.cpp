@@ -1,3 +1,5 @@
+// Positioned file I/O, and the write journal that keeps a record write across a page boundary all-
+// or-nothing.
 #include "platform/table/file/dbf_io.h"
 
 #include <QFile>

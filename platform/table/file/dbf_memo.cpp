@@ -1,3 +1,4 @@
+// Memo files.
 #include "platform/table/file/dbf_memo.h"
 
 #include "platform/table/file/dbf_io.h"

@@ -1,3 +1,4 @@
+// Replacing a table (and its memo file) as a whole.
 #include "platform/table/file/dbf_stage.h"
 
 #include "platform/table/file/dbf_io.h"

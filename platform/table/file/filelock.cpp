@@ -1,3 +1,4 @@
+// Byte-range locks between processes.
 #include "platform/table/file/filelock.h"
 
 #include <cerrno>

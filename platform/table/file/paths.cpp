@@ -1,3 +1,4 @@
+// File names as settings and tables store them.
 #include "platform/table/file/paths.h"
 
 #include <QDir>

@@ -1,3 +1,4 @@
+// Czech collation for index keys.
 #include "platform/table/index/collation.h"
 
 #include <unicode/ucol.h>

@@ -1,3 +1,4 @@
+// On-disk layout of index pages (internal to the index layer).
 #include "platform/table/index/index_page.h"
 
 namespace dufo::indexfmt {

@@ -1,3 +1,4 @@
+// Order-preserving key encodings for index tags.
 #include "platform/table/index/keys.h"
 
 #include "platform/table/index/collation.h"
