@@ -1,8 +1,10 @@
 // The date, period and text routines over the tables of the current data session.
 #include "routines/tables/routines_tables.h"
 
+#include "platform/table/engine/record_io.h"
 #include "platform/table/engine/session.h"
 #include "records/prac.h"
+#include "records/slm.h"
 #include "routines/child_credit.h"
 #include "routines/tables/calendar_tables.h"
 #include "routines/texts.h"
@@ -93,26 +95,19 @@ ComponentText componentText(vq_proc& vq, int component)
         vq.chyba(13, QStringLiteral("Alias SLM nebyl nalezen."), QStringLiteral("VYPLTEXT"));
         return c;
     }
+    using F = rec::SLM::F;
     Table& t = slm->table();
-    const int lcis = t.fieldIndex(u"LCIS");
-    const int ltyp = t.fieldIndex(u"LTYP");
-    const int lsku = t.fieldIndex(u"LSKU");
-    const int jednotka = t.fieldIndex(u"JEDNOTKA");
-    if (lcis < 0 || t.recordCount() == 0)
+    const FieldSet f(t, {F::lcis.name, F::ltyp.name, F::lsku.name, F::jednotka.name});
+    if (f[0] < 0)
         return c;
-    t.scan(1, 0, [&](std::uint32_t, QByteArrayView record) {
-        if (!record.isEmpty() && record.at(0) == '*')
-            return true;
-        const auto key = t.value(record, lcis);
-        if (!key || key->integer() != component)
-            return true;
-        if (ltyp >= 0)
-            c.ltyp = t.value(record, ltyp).value_or(Value()).text();
-        if (lsku >= 0)
-            c.lsku = static_cast<int>(t.value(record, lsku).value_or(Value()).integer());
-        if (jednotka >= 0)
-            c.jednotka = t.value(record, jednotka).value_or(Value()).text();
-        return false;
+    bool found = false;
+    scanRows(t, [&](std::uint32_t, const RecordView& row) {
+        if (found || row.integer(f[0]) != component)
+            return;
+        found = true;
+        c.ltyp = row.text(f[1]);
+        c.lsku = static_cast<int>(row.integer(f[2]));
+        c.jednotka = row.text(f[3]);
     });
     return c;
 }
