@@ -1,36 +1,13 @@
 #include "routines/tables/calendar_tables.h"
 
-#include "platform/codepage/codepage.h"
-#include "platform/table/engine/session.h"
-#include "vq_class/app_state.h"
-#include "vq_class/vq_proc.h"
-
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
+#include "session_fixture.h"
 
 using namespace dufo;
+using namespace dufo::testing;
 
 namespace {
 
-const QString kHolidays2025 = QStringLiteral("0101,1804,2104,0105,0805,0507,0607,2809,2810,1711,2412,2512,2612");
-
-QDate d(int day, int month, int year)
-{
-    return QDate(year, month, day);
-}
-
-struct SessionCalendar : ::testing::Test {
-    QTemporaryDir dir;
-    ui::ScriptedDialogs dialogs;
-    AppState app;
-
-    void SetUp() override
-    {
-        app.startFolder = dir.path();
-        app.dialogs = &dialogs;
-    }
+struct SessionCalendar : SessionFixture {
     // DOD as a result set of the session with the two fields the calendar reads.
     void openDod(DataSession& s, int dobdz, const QString& dsvat)
     {
@@ -38,11 +15,6 @@ struct SessionCalendar : ::testing::Test {
                                                                {QStringLiteral("DSVAT"), 'C', 80, 0}});
         ASSERT_TRUE(dod);
         ASSERT_TRUE(dod->append({{0, Decimal(dobdz)}, {1, dsvat}}));
-    }
-    QString log() const
-    {
-        QFile f(QDir(dir.path()).filePath(QStringLiteral("chyby.!!!")));
-        return f.open(QIODevice::ReadOnly) ? decode(f.readAll(), CodePage::Windows1250) : QString();
     }
 };
 

@@ -1,43 +1,20 @@
 #include "routines/tables/routines_tables.h"
 
-#include "platform/codepage/codepage.h"
-#include "platform/table/engine/session.h"
-#include "vq_class/app_state.h"
-#include "vq_class/vq_proc.h"
-
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
+#include "session_fixture.h"
 
 #include <initializer_list>
 
 using namespace dufo;
+using namespace dufo::testing;
 
 namespace {
-
-const QString kHolidays2025 = QStringLiteral("0101,1804,2104,0105,0805,0507,0607,2809,2810,1711,2412,2512,2612");
-
-QDate d(int day, int month, int year)
-{
-    return QDate(year, month, day);
-}
 
 Decimal dec(const char* text)
 {
     return *Decimal::parse(QString::fromLatin1(text));
 }
 
-struct SessionRoutines : ::testing::Test {
-    QTemporaryDir dir;
-    ui::ScriptedDialogs dialogs;
-    AppState app;
-
-    void SetUp() override
-    {
-        app.startFolder = dir.path();
-        app.dialogs = &dialogs;
-    }
+struct SessionRoutines : SessionFixture {
     DataSession& session() { return app.vq->session(); }
 
     // A result set of the current data session with one row per initializer list.
@@ -61,11 +38,6 @@ struct SessionRoutines : ::testing::Test {
         table("DOD", {{"DOBDZ", 'N', 6, 0}, {"DSVAT", 'C', 80, 0}, {"DNUM", 'N', 3, 0}, {"DNUS", 'N', 3, 0},
                       {"DZV_DITE1", 'N', 6, 0}, {"DZV_DITE2", 'N', 6, 0}, {"DZV_DITE3", 'N', 6, 0}},
               {{Decimal(dobdz), dsvat, Decimal(dnum), Decimal(dnus), Decimal(1267), Decimal(1860), Decimal(2320)}});
-    }
-    QString log() const
-    {
-        QFile f(QDir(dir.path()).filePath(QStringLiteral("chyby.!!!")));
-        return f.open(QIODevice::ReadOnly) ? decode(f.readAll(), CodePage::Windows1250) : QString();
     }
 };
 
