@@ -175,6 +175,26 @@ void feed(PracRecord& r, unsigned sums, const Decimal& amount)
             r.*(f.field) += amount;
 }
 
+// The day, hour and amount counters that a row of each company role feeds.
+struct RoleCounters {
+    ComponentRole role;
+    Decimal PracRecord::*days;
+    bool wholeDays;  // the whole days of the row only
+    Decimal PracRecord::*hours;
+    Decimal PracRecord::*amount;
+};
+constexpr RoleCounters kRoleCounters[] = {
+    {ComponentRole::Holiday, &PracRecord::dovolm, false, &PracRecord::dovolmh, &PracRecord::kcdovol},
+    {ComponentRole::PaidOutHoliday, &PracRecord::dovolp, false, &PracRecord::dovolph, &PracRecord::kcdovolp},
+    {ComponentRole::PublicHoliday, &PracRecord::svatm, false, &PracRecord::svatmh, &PracRecord::kcsvat},
+    {ComponentRole::UnpaidLeave, &PracRecord::neplacd, true, &PracRecord::neplach, nullptr},
+    {ComponentRole::Absence, &PracRecord::neomld, true, &PracRecord::neomlh, nullptr},
+    {ComponentRole::Obstacle, &PracRecord::prekd, true, &PracRecord::prekh, &PracRecord::kcprek},
+    {ComponentRole::OtherCompensation, &PracRecord::nahod, false, &PracRecord::nahoh, &PracRecord::kcnaho},
+    {ComponentRole::SicknessWithDays, nullptr, false, nullptr, &PracRecord::kcnemoc},
+    {ComponentRole::SicknessAmount, nullptr, false, nullptr, &PracRecord::kcnemoc},
+};
+
 }  // namespace
 
 void addWageRow(WageRow& row, PracRecord& r, bool currentMonth, const ComponentRoles& roles,
@@ -185,50 +205,19 @@ void addWageRow(WageRow& row, PracRecord& r, bool currentMonth, const ComponentR
     const Decimal wholeDays = row.ddnu.trunc(0);
     const Decimal hours = row.dhod.isZero() ? row.ddnu * r.chodd : row.dhod;
 
-    switch (componentRole(n, roles)) {
-    case ComponentRole::Holiday:
-        r.dovolm += days;
-        r.dovolmh += hours;
-        r.kcdovol += row.dcastka;
-        break;
-    case ComponentRole::PaidOutHoliday:
-        r.dovolp += days;
-        r.dovolph += hours;
-        r.kcdovolp += row.dcastka;
-        break;
-    case ComponentRole::PublicHoliday:
-        r.svatm += days;
-        r.svatmh += hours;
-        r.kcsvat += row.dcastka;
-        break;
-    case ComponentRole::UnpaidLeave:
-        r.neplacd += wholeDays;
-        r.neplach += hours;
-        break;
-    case ComponentRole::Absence:
-        r.neomld += wholeDays;
-        r.neomlh += hours;
-        break;
-    case ComponentRole::Obstacle:
-        r.prekd += wholeDays;
-        r.prekh += hours;
-        r.kcprek += row.dcastka;
-        break;
-    case ComponentRole::OtherCompensation:
-        r.nahod += days;
-        r.nahoh += hours;
-        r.kcnaho += row.dcastka;
-        break;
-    case ComponentRole::SicknessWithDays:
-        r.dny_nem += daysInMonth(r, row.datod, row.datdo);
-        r.kcnemoc += row.dcastka;
-        break;
-    case ComponentRole::SicknessAmount:
-        r.kcnemoc += row.dcastka;
-        break;
-    case ComponentRole::None:
-        break;
+    const ComponentRole role = componentRole(n, roles);
+    for (const RoleCounters& c : kRoleCounters) {
+        if (c.role != role)
+            continue;
+        if (c.days)
+            r.*(c.days) += c.wholeDays ? wholeDays : days;
+        if (c.hours)
+            r.*(c.hours) += hours;
+        if (c.amount)
+            r.*(c.amount) += row.dcastka;
     }
+    if (role == ComponentRole::SicknessWithDays)
+        r.dny_nem += daysInMonth(r, row.datod, row.datdo);
 
     const ComponentRange range = componentRange(n);
     switch (range) {
