@@ -18,6 +18,26 @@ QString errnoText()
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
+unsigned newFileMode()
+{
+    // The umask is read from the kernel's status file: setting it to read it back would race
+    // with other threads creating files.
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+            if (line.startsWith("Umask:")) {
+                bool ok = false;
+                const unsigned mask = line.mid(6).trimmed().toUInt(&ok, 8);
+                if (ok)
+                    return 0666u & ~mask;
+            }
+        }
+    }
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return 0666u & ~unsigned(mask);
+}
+
 static void setError(QString* error, const QString& text)
 {
     if (error)

@@ -1,0 +1,136 @@
+// Table files under hostile conditions: the umask of created files, memo files whose header or
+// blocks lie.
+#include "platform/table/file/dbf.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+
+namespace dufo {
+namespace {
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+unsigned modeOf(const QString& path)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return 0;
+    return unsigned(st.st_mode & 0777);
+}
+
+class DbfHostileTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+    QString path(const QString& name) const { return dir_.filePath(name); }
+    QTemporaryDir dir_;
+};
+
+TEST_F(DbfHostileTest, CreatedFilesTakeTheUmask)
+{
+    struct Case {
+        mode_t mask;
+        bool durable;
+        unsigned expected;
+    };
+    const Case cases[] = {{022, true, 0644}, {077, true, 0600}, {027, false, 0640}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mask);
+        const mode_t old = ::umask(c.mask);
+        const QString name = QStringLiteral("u%1%2.dbf").arg(c.mask).arg(c.durable);
+        CreateOptions o;
+        o.durable = c.durable;
+        QString err;
+        auto t = DbfFile::create(path(name), {{"ID", 'N', 3, 0}, {"NOTE", 'M', 0, 0}}, o, &err);
+        ::umask(old);
+        ASSERT_TRUE(t) << err.toStdString();
+        EXPECT_EQ(modeOf(t->path()), c.expected);
+        EXPECT_EQ(modeOf(t->memoPath()), c.expected);
+    }
+}
+
+TEST_F(DbfHostileTest, MemoNextFreePointerBeyondTheFileIsNotFollowed)
+{
+    QString memo;
+    {
+        QString err;
+        auto t = DbfFile::create(path("m.dbf"), {{"NOTE", 'M', 0, 0}}, {}, &err);
+        ASSERT_TRUE(t) << err.toStdString();
+        ASSERT_TRUE(t->append({{0, QStringLiteral("first")}}));
+        memo = t->memoPath();
+    }
+    QByteArray fpt = readFile(memo);
+    const qint64 before = fpt.size();
+    fpt[0] = char(0xFF);
+    fpt[1] = char(0xFF);
+    fpt[2] = char(0xFF);
+    fpt[3] = char(0x00);
+    writeFile(memo, fpt);
+
+    auto t = DbfFile::open(path("m.dbf"), {ShareMode::Exclusive});
+    ASSERT_TRUE(t);
+    ASSERT_TRUE(t->append({{0, QStringLiteral("second")}})) << t->lastError().toStdString();
+    ASSERT_TRUE(t->flush());
+    EXPECT_LT(QFile(memo).size(), before + 4096);
+    EXPECT_EQ(t->value(1, 0)->text(), QStringLiteral("first"));
+    EXPECT_EQ(t->value(2, 0)->text(), QStringLiteral("second"));
+}
+
+// A dBase III table whose memo file holds a memo with its end mark and, after it, one without.
+TEST_F(DbfHostileTest, DBaseIIIMemoWithoutEndMarkIsBounded)
+{
+    {
+        CreateOptions o;
+        o.format = DbfFormat::FoxPro2;
+        QString err;
+        auto t = DbfFile::create(path("d3.dbf"), {{"ID", 'N', 3, 0}, {"NOTE", 'M', 0, 0}}, o, &err);
+        ASSERT_TRUE(t) << err.toStdString();
+        ASSERT_TRUE(t->append({{0, qint64(1)}}));
+        ASSERT_TRUE(t->append({{0, qint64(2)}}));
+    }
+    QFile::remove(path("d3.fpt"));
+    QByteArray dbf = readFile(path("d3.dbf"));
+    dbf[0] = char(0x83);
+    const int headerLength = std::uint8_t(dbf[8]) | (std::uint8_t(dbf[9]) << 8);
+    QByteArray dbt(512, '\0');
+    dbt += QByteArray("kept\x1A\x1A").leftJustified(512, '\0');
+    dbt += QByteArray(3 << 20, 'x');
+    dbt[0] = char(0);
+    dbt[1] = char(0);
+    dbt[2] = char((dbt.size() / 512) & 0xFF);
+    dbt[3] = char((dbt.size() / 512) >> 8);
+    dbf.replace(headerLength + 4, 10, QByteArray::number(1).rightJustified(10, ' '));
+    dbf.replace(headerLength + 14 + 4, 10, QByteArray::number(2).rightJustified(10, ' '));
+    writeFile(path("d3.dbf"), dbf);
+    writeFile(path("d3.dbt"), dbt);
+
+    auto t = DbfFile::open(path("d3.dbf"), {ShareMode::Exclusive});
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->value(1, 1)->text(), QStringLiteral("kept"));
+    EXPECT_FALSE(t->value(2, 1));
+    EXPECT_EQ(t->lastErrorKind(), DbfError::Damaged);
+    // what is written can be read back
+    EXPECT_FALSE(t->writeValues(1, {{1, QString(2 << 20, QLatin1Char('y'))}}));
+    ASSERT_TRUE(t->writeValues(1, {{1, QString(1000, QLatin1Char('y'))}})) << t->lastError().toStdString();
+    EXPECT_EQ(t->value(1, 1)->text(), QString(1000, QLatin1Char('y')));
+}
+
+}  // namespace
+}  // namespace dufo
