@@ -446,6 +446,11 @@ bool Table::Impl::ensureIndexFile()
 {
     if (index.isOpen())
         return true;
+    // the table's stamp is read only where an index was attached: the new one must carry it
+    if (auto st = dbf->stamp())
+        tableStamp = *st;
+    else
+        return failDbf();
     if (!index.create(indexPath))
         return fail(TableError::Io, index.errorText());
     indexCreated = true;
