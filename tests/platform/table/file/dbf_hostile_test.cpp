@@ -1,11 +1,13 @@
 // Table files under hostile conditions: the umask of created files, memo files whose header or
-// blocks lie.
+// blocks lie, outside names that lead out of their folder.
 #include "platform/table/file/dbf.h"
+#include "platform/table/file/paths.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -130,6 +132,46 @@ TEST_F(DbfHostileTest, DBaseIIIMemoWithoutEndMarkIsBounded)
     EXPECT_FALSE(t->writeValues(1, {{1, QString(2 << 20, QLatin1Char('y'))}}));
     ASSERT_TRUE(t->writeValues(1, {{1, QString(1000, QLatin1Char('y'))}})) << t->lastError().toStdString();
     EXPECT_EQ(t->value(1, 1)->text(), QString(1000, QLatin1Char('y')));
+}
+
+// Names from outside input resolve inside their base folder only, whatever links lie on the way.
+TEST_F(DbfHostileTest, OutsideNamesDoNotFollowLinksOutOfTheirFolder)
+{
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    writeFile(outside.filePath("secret.dbf"), "x");
+    const QString base = path("base");
+    ASSERT_TRUE(QDir().mkpath(base + "/Data"));
+    writeFile(base + "/Data/PRAC.DBF", "x");
+    ASSERT_TRUE(QFile::link(outside.path(), base + "/Data/out"));
+    ASSERT_TRUE(QFile::link(outside.filePath("secret.dbf"), base + "/Data/link.dbf"));
+    ASSERT_TRUE(QFile::link(outside.filePath("none.dbf"), base + "/Data/dangling.dbf"));
+    ASSERT_TRUE(QFile::link(base + "/Data", base + "/alias"));
+
+    struct Case {
+        const char* name;
+        const char* existing;  // resolveInside; null: refused
+        const char* created;   // resolveForCreateInside; null: refused
+    };
+    const Case cases[] = {
+        {"data\\prac", "/Data/PRAC.DBF", "/Data/PRAC.DBF"},
+        {"alias/prac", "/alias/PRAC.DBF", "/alias/PRAC.DBF"},
+        {"data/new", nullptr, "/Data/new.dbf"},
+        {"data/out/secret", nullptr, nullptr},
+        {"data/out/new", nullptr, nullptr},
+        {"data/link", nullptr, nullptr},
+        {"data/dangling", nullptr, nullptr},
+        {"data/../../x", nullptr, nullptr},
+        {"/etc/passwd", nullptr, nullptr},
+        {"C:\\DATA\\PRAC", nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto existing = paths::resolveInside(base, QString::fromLatin1(c.name), "dbf");
+        const auto created = paths::resolveForCreateInside(base, QString::fromLatin1(c.name), "dbf");
+        EXPECT_EQ(existing, c.existing ? std::optional<QString>(base + c.existing) : std::nullopt);
+        EXPECT_EQ(created, c.created ? std::optional<QString>(base + c.created) : std::nullopt);
+    }
 }
 
 }  // namespace
