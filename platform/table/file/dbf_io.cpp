@@ -75,7 +75,8 @@ std::int64_t readSomeAt(int fd, void* buf, std::size_t n, std::int64_t offset, Q
     return std::int64_t(done);
 }
 
-bool writeAt(int fd, const void* buf, std::size_t n, std::int64_t offset, QString* error)
+bool writeAt(int fd, const void* buf, std::size_t n, std::int64_t offset, QString* error,
+             std::size_t* written)
 {
     const char* p = static_cast<const char*>(buf);
     std::size_t done = 0;
@@ -85,10 +86,14 @@ bool writeAt(int fd, const void* buf, std::size_t n, std::int64_t offset, QStrin
             if (errno == EINTR)
                 continue;
             setError(error, QStringLiteral("write error: %1").arg(errnoText()));
+            if (written)
+                *written = done;
             return false;
         }
         done += std::size_t(r);
     }
+    if (written)
+        *written = done;
     return true;
 }
 

@@ -35,7 +35,8 @@ unsigned newFileMode();
 bool readAt(int fd, void* buf, std::size_t n, std::int64_t offset, QString* error);
 // Reads up to n bytes; the count read, or -1 on error.
 std::int64_t readSomeAt(int fd, void* buf, std::size_t n, std::int64_t offset, QString* error);
-bool writeAt(int fd, const void* buf, std::size_t n, std::int64_t offset, QString* error);
+bool writeAt(int fd, const void* buf, std::size_t n, std::int64_t offset, QString* error,
+             std::size_t* written = nullptr);
 std::optional<std::int64_t> fileSize(int fd, QString* error);
 // Whether [offset, offset+n) crosses a 4 KiB page boundary (such a write may be cut short by a
 // fatal signal).

@@ -53,6 +53,7 @@ bool DbfFile::Impl::closeAll()
     fd = -1;
     pending.clear();
     pendingRows = 0;
+    writeFailure.clear();
     cacheRows = 0;
     recordLocks.clear();
     tableLocked = headerLocked = false;
@@ -79,6 +80,7 @@ bool DbfFile::Impl::attach(int newFd, const QString& filePath, bool excl, bool r
     cacheRows = 0;
     pending.clear();
     pendingRows = 0;
+    writeFailure.clear();
 
     char h32[32];
     QString err;

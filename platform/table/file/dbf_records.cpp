@@ -131,16 +131,19 @@ bool DbfFile::Impl::writeRecordSpan(std::uint32_t recno, int from, QByteArrayVie
 
 bool DbfFile::Impl::flushPending()
 {
+    if (!writeFailure.isEmpty())
+        return fail(QStringLiteral("%1: an earlier write failed: %2").arg(tableName, writeFailure));
     if (pendingRows == 0)
         return true;
     DUFO_ASSERT(exclusive && pending.size() == qsizetype(pendingRows) * recordLength,
                 "only an exclusive open holds appended rows back, whole rows");
     pending.append(char(0x1A));
     QString err;
-    const bool ok = writeAt(fd, pending.constData(), std::size_t(pending.size()), recordOffset(count + 1), &err);
+    std::size_t written = 0;
+    const bool ok = writeAt(fd, pending.constData(), std::size_t(pending.size()), recordOffset(count + 1), &err, &written);
     pending.chop(1);
     if (!ok)
-        return fail(err);
+        return keepWrittenRows(written, err);
     if (!writeCount(count + pendingRows))
         return false;
     if (inMemory && recordOffset(count + pendingRows + 1) > memoryLimit && !moveToFile())
@@ -155,6 +158,26 @@ bool DbfFile::Impl::flushPending()
     pending.clear();
     pendingRows = 0;
     return true;
+}
+
+bool DbfFile::Impl::keepWrittenRows(std::size_t written, const QString& why)
+{
+    // The rows that reached the file whole stay, counted by the header; the rest stay held in
+    // memory (readable here) and every later write fails fast with the first error.
+    const std::uint32_t whole = std::uint32_t(std::min<std::size_t>(written / std::size_t(recordLength), pendingRows));
+    writeFailure = why;
+    if (whole > 0 && writeCount(count + whole)) {
+        if (written == std::size_t(whole) * std::size_t(recordLength)) {
+            // the end mark after them, where the disk still takes it
+            const char eof = 0x1A;
+            QString ignored;
+            writeAt(fd, &eof, 1, recordOffset(count + whole + 1), &ignored);
+        }
+        count += whole;
+        pendingRows -= whole;
+        pending.remove(0, qsizetype(whole) * recordLength);
+    }
+    return fail(QStringLiteral("%1: %2 (%3 rows not written)").arg(tableName, why).arg(pendingRows));
 }
 
 bool DbfFile::Impl::moveToFile()

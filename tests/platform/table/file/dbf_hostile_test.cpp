@@ -1,5 +1,5 @@
 // Table files under hostile conditions: the umask of created files, memo files whose header or
-// blocks lie, outside names that lead out of their folder.
+// blocks lie, outside names that lead out of their folder, a disk that fills up.
 #include "platform/table/file/dbf.h"
 #include "platform/table/file/paths.h"
 
@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace dufo {
@@ -172,6 +174,73 @@ TEST_F(DbfHostileTest, OutsideNamesDoNotFollowLinksOutOfTheirFolder)
         EXPECT_EQ(existing, c.existing ? std::optional<QString>(base + c.existing) : std::nullopt);
         EXPECT_EQ(created, c.created ? std::optional<QString>(base + c.created) : std::nullopt);
     }
+}
+
+// A full disk, as the file size limit of the process gives it: writes past `bytes` fail.
+class DiskLimit {
+public:
+    explicit DiskLimit(rlim_t bytes)
+    {
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit r = old_;
+        r.rlim_cur = bytes;
+        ok_ = ::setrlimit(RLIMIT_FSIZE, &r) == 0;
+    }
+    ~DiskLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    bool ok() const { return ok_; }
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+    bool ok_ = false;
+};
+
+TEST_F(DbfHostileTest, FullDiskKeepsTheRowsWrittenWholeAndFailsEveryLaterWrite)
+{
+    QString err;
+    {
+        auto t = DbfFile::create(path("full.dbf"), {{"ID", 'N', 8, 0}, {"NAME", 'C', 40, 0}}, {}, &err);
+        ASSERT_TRUE(t) << err.toStdString();
+    }
+    auto t = DbfFile::open(path("full.dbf"), {ShareMode::Exclusive}, &err);
+    ASSERT_TRUE(t) << err.toStdString();
+    const int headerLength = t->headerLength();
+    const int recordLength = t->recordLength();
+    const rlim_t limit = rlim_t(headerLength) + 300000;
+    std::uint32_t reported = 0;
+    {
+        DiskLimit full(limit);
+        ASSERT_TRUE(full.ok());
+        for (qint64 i = 1; i <= 100000; ++i) {
+            if (!t->append({{0, i}, {1, QStringLiteral("řádek %1").arg(i)}}))
+                break;
+            ++reported;
+        }
+        EXPECT_LT(reported, 100000u);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_FALSE(t->append({{0, qint64(1)}}));
+            EXPECT_TRUE(t->lastError().contains(QStringLiteral("earlier write failed"))) << t->lastError().toStdString();
+        }
+        EXPECT_FALSE(t->writeValues(1, {{1, QStringLiteral("jiný")}}));
+        EXPECT_FALSE(t->flush());
+        EXPECT_FALSE(t->close());
+    }
+    const std::uint32_t whole = std::uint32_t((limit - rlim_t(headerLength)) / rlim_t(recordLength));
+    ASSERT_GT(whole, 0u);
+    ASSERT_LT(whole, reported);
+    t = DbfFile::open(path("full.dbf"), {ShareMode::Exclusive}, &err);
+    ASSERT_TRUE(t) << err.toStdString();
+    ASSERT_EQ(t->recordCount(), whole);
+    for (std::uint32_t r : {1u, whole / 2, whole})
+        EXPECT_EQ(t->value(r, 1)->text().trimmed(), QStringLiteral("řádek %1").arg(r));
+    // the table takes rows again once the disk does
+    ASSERT_TRUE(t->append({{0, qint64(whole + 1)}}));
+    ASSERT_TRUE(t->close());
 }
 
 }  // namespace
