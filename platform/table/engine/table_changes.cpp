@@ -69,6 +69,8 @@ void Table::Impl::endRead()
 
 bool Table::Impl::beginWrite()
 {
+    if (const QString failed = dbf->writeFailure(); !failed.isEmpty())
+        return fail(TableError::Io, QStringLiteral("%1: an earlier write failed: %2").arg(dbf->tableName(), failed));
     if (exclusive) {
         if (index.isOpen() && !indexUsable && !rebuild())
             return false;

@@ -313,6 +313,9 @@ bool Table::Impl::rebuild()
 {
     if (readOnly)
         return fail(TableError::IndexStale, QStringLiteral("%1: the index does not match the table").arg(indexPath));
+    // a table that cannot write its rows fails at once rather than after reading them all
+    if (const QString failed = dbf->writeFailure(); !failed.isEmpty())
+        return fail(TableError::Io, QStringLiteral("%1: an earlier write failed: %2").arg(dbf->tableName(), failed));
     std::vector<TagDef> defs;
     const bool fromIndex = index.isOpen() && index.definitionsAvailable();
     if (fromIndex)

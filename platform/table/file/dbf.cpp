@@ -243,6 +243,8 @@ bool DbfFile::refresh()
     });
 }
 
+QString DbfFile::writeFailure() const { return d->writeFailure; }
+
 std::optional<std::uint64_t> DbfFile::stamp()
 {
     return guarded(*d, std::optional<std::uint64_t>(), [&]() -> std::optional<std::uint64_t> {

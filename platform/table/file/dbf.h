@@ -213,6 +213,10 @@ public:
     std::uint32_t recordCount() const;  // as of the last refresh, lock or append
     bool refresh();                     // re-reads the record count (and redoes a journal)
     std::optional<std::uint64_t> stamp();
+    // Set when held-back rows could not be written (a full disk): the rows written whole are
+    // kept and counted, and every later write and flush fails with this until the table is
+    // closed. Empty while none.
+    QString writeFailure() const;
     bool setStamp(std::uint64_t stamp);
 
     // --- reading
