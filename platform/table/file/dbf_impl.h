@@ -150,6 +150,13 @@ struct DbfFile::Impl {
     std::uint32_t cacheRows = 0;
     std::optional<std::uint32_t> memoNextCache;
 
+    // shared only: a read-only mapping of the rows (beginMappedReads)
+    const char* map = nullptr;
+    std::size_t mapLength = 0;
+    std::uint32_t mapRows = 0;  // rows the mapping covers
+    bool mapActive = false;
+    void unmap();
+
     ~Impl();
 
     // --- open / attach (dbf.cpp)
