@@ -148,7 +148,7 @@ Figures runEngine(const Config& config, const RowSource& source)
     }
 
     // the same seeks one by one, each with its own lock and look at the headers
-    if (!getenv("NODETAIL")) {
+    {
         std::int64_t cents = 0;
         const double t0 = now();
         for (const QString& k : keyTexts)
@@ -160,7 +160,7 @@ Figures runEngine(const Config& config, const RowSource& source)
     }
 
     // the same seeks one layer down: the tag's order and the record, no work area
-    if (!getenv("NODETAIL")) {
+    {
         Table& t = a->table();
         std::optional<TableOrder> order = t.order(u"KLIC");
         std::vector<QByteArray> encoded;
