@@ -34,7 +34,7 @@
 //   file (bytes kIndexLockByte.., not on the data): a write lock around every modification
 //   sequence (refresh table and index, check, beginWrite, change the row and the tags, set the
 //   stamp, flush) and a read lock around every index navigation step (refresh, check, step). The
-//   locks are never held between calls. createTag, dropTag and reindex take the table lock too,
+//   locks are never held between calls, except by a batch (beginReadBatch). createTag, dropTag and reindex take the table lock too,
 //   so that an opening holding the table lock knows the tags and the index cannot change under
 //   it: its reads of the index then take no index lock, and its changes of fields no tag reads
 //   skip the index entirely. The index is written with durable=false: a killed process
@@ -293,7 +293,9 @@ public:
     // A write batch holds the table lock and the index write lock: every write inside it takes
     // no lock, the dirty mark is set once and the index is flushed once, at endBatch().
     // Batches nest; an inner batch is part of the outer one (a write batch inside a read batch
-    // fails with LockFailed).
+    // fails with LockFailed). A read batch does not hold off an opening that holds the table
+    // lock outside a write batch and changes fields no tag reads (those writes take no index
+    // lock): its rows are seen as they are written.
     bool beginReadBatch();
     bool beginWriteBatch();
     bool endBatch();
