@@ -289,7 +289,8 @@ public:
     // steps, reads and counts inside take no lock and re-read no header. Writers of other
     // processes wait until the batch ends or revalidateBatch() lets them in; a write inside a
     // read batch fails (LockFailed). While a batch holds the lock, another opening of the same
-    // file in this process must not write (it would wait for the lock).
+    // file in this process that needs the index lock against it fails with LockFailed (it does
+    // not wait for its own program).
     // A write batch holds the table lock and the index write lock: every write inside it takes
     // no lock, the dirty mark is set once and the index is flushed once, at endBatch().
     // Batches nest; an inner batch is part of the outer one (a write batch inside a read batch

@@ -4,9 +4,71 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+#include <atomic>
+#include <map>
+#include <mutex>
 #include <sched.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace dufo {
+
+namespace {
+
+struct BatchHold {
+    const Table::Impl* owner;
+    LockKind kind;
+    pid_t pid;  // a forked child inherits the map, not the locks
+};
+
+std::mutex batchMutex;
+using BatchKey = std::pair<std::uint64_t, std::uint64_t>;
+std::map<BatchKey, std::vector<BatchHold>>& batchHolds()
+{
+    static std::map<BatchKey, std::vector<BatchHold>> holds;
+    return holds;
+}
+std::atomic<int> batchCount{0};
+
+}  // namespace
+
+void Table::Impl::registerBatch(bool add)
+{
+    if (lockFileId[1] == 0)
+        return;
+    const std::lock_guard<std::mutex> guard(batchMutex);
+    auto& holds = batchHolds();
+    std::vector<BatchHold>& list = holds[BatchKey(lockFileId[0], lockFileId[1])];
+    const pid_t self = ::getpid();
+    // Entries of another process are a forked child's inheritance: its locks are not ours.
+    auto gone = std::remove_if(list.begin(), list.end(),
+                               [&](const BatchHold& h) { return h.pid != self || h.owner == this; });
+    batchCount -= int(list.end() - gone);
+    list.erase(gone, list.end());
+    if (add) {
+        list.push_back(BatchHold{this, batchWrite ? LockKind::Write : LockKind::Read, self});
+        ++batchCount;
+    }
+    if (list.empty())
+        holds.erase(BatchKey(lockFileId[0], lockFileId[1]));
+}
+
+bool Table::Impl::heldByOtherBatch(LockKind kind) const
+{
+    if (batchCount.load(std::memory_order_relaxed) == 0 || lockFileId[1] == 0)
+        return false;
+    const std::lock_guard<std::mutex> guard(batchMutex);
+    auto it = batchHolds().find(BatchKey(lockFileId[0], lockFileId[1]));
+    if (it == batchHolds().end())
+        return false;
+    const pid_t self = ::getpid();
+    for (const BatchHold& h : it->second)
+        if (h.owner != this && h.pid == self && (kind == LockKind::Write || h.kind == LockKind::Write))
+            return true;
+    return false;
+}
 
 bool Table::Impl::takeBatchLock()
 {
@@ -30,6 +92,7 @@ bool Table::Impl::takeBatchLock()
             return false;
         }
         batchIndexLocked = true;
+        registerBatch(true);
         return true;
     }
     if (!beginRead())
@@ -37,6 +100,8 @@ bool Table::Impl::takeBatchLock()
     // beginRead() holds nothing without an index, or under a checked table lock (no one else
     // writes then).
     batchIndexLocked = lockDepth > 0;
+    if (batchIndexLocked)
+        registerBatch(true);
     return true;
 }
 
@@ -46,6 +111,7 @@ bool Table::Impl::releaseBatchLock()
     if (!batchIndexLocked)
         return true;
     batchIndexLocked = false;
+    registerBatch(false);
     DUFO_ASSERT(lockDepth == 1, "only the batch's own hold of the index lock is left");
     if (batchWrite)
         return endWrite(true);  // stamp and flush what the batch changed, unlock

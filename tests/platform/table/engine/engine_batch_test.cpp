@@ -157,6 +157,41 @@ TEST_F(EngineBatchTest, WritesInsideAReadBatchAreRefusedAndNothingIsWritten)
     EXPECT_EQ(intOf(*t, 2, SEQ), 3);
 }
 
+// A second opening of the same table in this program fails where it would wait for the lock
+// its own program holds (it would wait for ever); what the batch allows goes through.
+TEST_F(EngineBatchTest, AnotherOpeningInThisProgramFailsRatherThanWaitsForABatch)
+{
+    create(3);
+    struct Case {
+        TableBatch::Kind batch;
+        bool write;  // the other opening replaces a key (else it seeks)
+        bool allowed;
+    };
+    const Case cases[] = {{TableBatch::Kind::Read, false, true},
+                          {TableBatch::Kind::Read, true, false},
+                          {TableBatch::Kind::Write, false, false},
+                          {TableBatch::Kind::Write, true, false}};
+    int seq = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(&c - cases));
+        auto a = openShared(path());
+        auto b = openShared(path());
+        ASSERT_TRUE(a && b);
+        auto order = b->order(u"KLIC");
+        ASSERT_TRUE(order);
+        TableBatch batch(*a, c.batch);
+        ASSERT_TRUE(batch.ok()) << a->lastError().toStdString();
+        const bool done = c.write ? b->replace(1, {{SEQ, num(++seq)}}) : order->seekExact(klic(*b, 2, 0));
+        EXPECT_EQ(done, c.allowed) << b->lastError().toStdString();
+        if (!c.allowed)
+            EXPECT_EQ(b->errorKind(), TableError::LockFailed);
+        ASSERT_TRUE(batch.end());
+        // Once the batch is over the same call goes through.
+        EXPECT_TRUE(c.write ? b->replace(1, {{SEQ, num(++seq)}}) : order->seekExact(klic(*b, 2, 0)))
+            << b->lastError().toStdString();
+    }
+}
+
 TEST_F(EngineBatchTest, WriteBatchFlushesTheIndexOnceAndOthersFindItInStep)
 {
     create(50);
