@@ -40,6 +40,11 @@ bool Table::Impl::openLockFd(bool create)
     lockFd = ::open(native.constData(), flags, 0666);
     if (lockFd < 0)
         return fail(TableError::Io, QStringLiteral("%1: cannot open: %2").arg(indexPath, QString::fromLocal8Bit(strerror(errno))));
+    struct stat st;
+    if (::fstat(lockFd, &st) == 0) {
+        lockFileId[0] = std::uint64_t(st.st_dev);
+        lockFileId[1] = std::uint64_t(st.st_ino);
+    }
     return true;
 }
 
@@ -56,6 +61,9 @@ bool Table::Impl::lockIndex(LockKind kind)
         }
         return fail(TableError::Other, QStringLiteral("%1: index lock upgrade").arg(indexPath));
     }
+    if (heldByOtherBatch(kind))
+        return fail(TableError::LockFailed,
+                    QStringLiteral("%1: another opening in this program holds it in a batch").arg(indexPath));
     QString why;
     if (!ofdLockWait(lockFd, kIndexLockByte, 1, kind, &why))
         return fail(TableError::LockFailed, QStringLiteral("%1: %2").arg(indexPath, why));

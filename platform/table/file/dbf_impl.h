@@ -153,6 +153,13 @@ struct DbfFile::Impl {
     // counted, every later write and flush reports this until the table is closed.
     QString writeFailure;
 
+    // shared only: a read-only mapping of the rows (beginMappedReads)
+    const char* map = nullptr;
+    std::size_t mapLength = 0;
+    std::uint32_t mapRows = 0;  // rows the mapping covers
+    bool mapActive = false;
+    void unmap();
+
     ~Impl();
 
     // --- open / attach (dbf.cpp)

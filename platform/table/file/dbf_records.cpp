@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
+#include <sys/mman.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -75,6 +77,10 @@ bool DbfFile::Impl::readRecord(std::uint32_t recno, char* out)
     }
     if (tableLocked && lockedRecno == recno) {
         std::memcpy(out, lockedRecord.constData(), std::size_t(recordLength));
+        return true;
+    }
+    if (mapActive && recno <= mapRows) {
+        std::memcpy(out, map + recordOffset(recno), std::size_t(recordLength));
         return true;
     }
     if (!readAt(fd, out, std::size_t(recordLength), recordOffset(recno), &err))
@@ -401,6 +407,43 @@ bool DbfFile::setDeleted(std::uint32_t recno, bool deleted)
         const char mark = deleted ? '*' : ' ';
         return d->writeRecordSpan(recno, 0, QByteArrayView(&mark, 1));
     });
+}
+
+}  // namespace dufo
+
+namespace dufo {
+
+bool DbfFile::beginMappedReads()
+{
+    Impl& m = *d;
+    m.mapActive = false;
+    if (m.fd < 0 || m.exclusive || m.inMemory || m.count == 0 || m.recordLength <= 0)
+        return false;
+    const qint64 need = m.recordOffset(m.count + 1);
+    struct stat st;
+    if (::fstat(m.fd, &st) != 0 || st.st_size < need) {
+        m.unmap();
+        return false;
+    }
+    if (m.map && qint64(m.mapLength) >= need && st.st_size >= qint64(m.mapLength)) {
+        m.mapRows = std::uint32_t((qint64(m.mapLength) - m.headerLength) / m.recordLength);
+        m.mapActive = true;
+        return true;
+    }
+    m.unmap();
+    void* p = ::mmap(nullptr, std::size_t(need), PROT_READ, MAP_SHARED, m.fd, 0);
+    if (p == MAP_FAILED)
+        return false;
+    m.map = static_cast<const char*>(p);
+    m.mapLength = std::size_t(need);
+    m.mapRows = m.count;
+    m.mapActive = true;
+    return true;
+}
+
+void DbfFile::endMappedReads()
+{
+    d->mapActive = false;
 }
 
 }  // namespace dufo
