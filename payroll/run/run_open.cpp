@@ -174,12 +174,6 @@ bool openPeriod(AppState& app, DataSession& session, const Range& range, const V
     if (!vyplaty)
         return false;
     VyplatyRows rows(vyplaty->table(), &in, dobdz);
-    // MESIC.DBF gets the same records as they are written.
-    TableCreateOptions co;
-    co.replace = true;
-    std::unique_ptr<Table> copy = Table::create(mesicDbfPath(app), vyplatyFields(), co);
-    if (copy && !rows.alsoInto(copy.get()))
-        copy.reset();
     std::vector<VyplRow> computed;
     std::vector<const VyplRow*> ordered;
     static const std::vector<TrvRow> none;
@@ -230,9 +224,11 @@ bool openPeriod(AppState& app, DataSession& session, const Range& range, const V
         writeWorkingRows(*prac_v, work);
     steps.done("write PRAC_V");
 
-    // The copy for other programs.
+    // The copy for other programs: the bytes of VYPLATY's file, replacing the old copy whole.
     app.vq->wait(QStringLiteral("Kopíruji data do souboru MESIC.DBF"));
-    const bool copied = copy && !rows.alsoFailed() && copy->close();
+    CopyOptions co;
+    co.replace = true;
+    const bool copied = vyplaty->table().flush() && vyplaty->table().file().copyTo(mesicDbfPath(app), co);
     if (!copied)
         info(app, QStringLiteral("Kopírování do souboru MESIC.DBF se nezdařilo.\n"
                                  "Tato chyba nemá vliv na zpracování mezd."));

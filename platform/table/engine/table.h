@@ -210,6 +210,10 @@ public:
     // --- writes (tags maintained; DuplicateKey refuses the write)
     std::optional<std::uint32_t> append(const FieldValues& values = {});
     std::optional<std::uint32_t> appendRecord(QByteArrayView record);
+    // Whole records one after another (a multiple of the record length), each appended as by
+    // appendRecord; an exclusive open without tags takes them into its file in one call. Returns
+    // the first new record number; on a failure the rows before the failing one stay appended.
+    std::optional<std::uint32_t> appendRecords(QByteArrayView records);
     bool replace(std::uint32_t recno, const FieldValues& values);
     bool writeRecord(std::uint32_t recno, QByteArrayView record);
     bool setDeleted(std::uint32_t recno, bool deleted);

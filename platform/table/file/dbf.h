@@ -235,6 +235,9 @@ public:
     bool setMemoBytes(QByteArray& record, int field, QByteArrayView bytes);
     bool writeRecord(std::uint32_t recno, QByteArrayView record);
     std::optional<std::uint32_t> appendRecord(QByteArrayView record);
+    // Whole records one after another (a multiple of the record length), appended in one write
+    // (shared opens: under one header lock). Returns the first new record number.
+    std::optional<std::uint32_t> appendRecords(QByteArrayView records);
     bool writeValues(std::uint32_t recno, const FieldValues& values);
     std::optional<std::uint32_t> append(const FieldValues& values = {});
     bool setDeleted(std::uint32_t recno, bool deleted);

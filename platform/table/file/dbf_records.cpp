@@ -152,7 +152,7 @@ bool DbfFile::Impl::flushPending()
         cacheRows = pendingRows;
     }
     count += pendingRows;
-    pending.clear();
+    pending.resize(0);  // keeps its capacity for the rows that follow
     pendingRows = 0;
     return true;
 }
@@ -329,6 +329,25 @@ std::optional<std::uint32_t> DbfFile::appendRecord(QByteArrayView record)
         if (!d->appendRecords(record.data(), 1, &recno))
             return std::nullopt;
         return recno;
+    });
+}
+
+std::optional<std::uint32_t> DbfFile::appendRecords(QByteArrayView records)
+{
+    return guarded(*d, std::optional<std::uint32_t>(), [&]() -> std::optional<std::uint32_t> {
+        if (d->recordLength <= 0 || records.size() % d->recordLength != 0) {
+            d->fail(QStringLiteral("record buffer of a wrong size"), DbfError::BadValue);
+            return std::nullopt;
+        }
+        const qsizetype n = records.size() / d->recordLength;
+        if (n > qsizetype(0xFFFFFFFE)) {
+            d->fail(QStringLiteral("too many records"));
+            return std::nullopt;
+        }
+        std::uint32_t recno = 0;
+        if (!d->appendRecords(records.data(), std::uint32_t(n), &recno))
+            return std::nullopt;
+        return n == 0 ? d->totalRows() + 1 : recno;
     });
 }
 
