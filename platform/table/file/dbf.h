@@ -208,6 +208,8 @@ public:
     int recordLength() const;                // including the deleted mark
     int headerLength() const;
     int fieldOffset(int field) const;        // within the record
+    // Offset and width of the null flags in a record ({-1, 0} when there are none).
+    std::pair<int, int> nullFlagsSpan() const;
 
     // --- record count and stamp
     std::uint32_t recordCount() const;  // as of the last refresh, lock or append
