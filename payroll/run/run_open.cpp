@@ -22,6 +22,8 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <exception>
+#include <thread>
 
 namespace dufo::run {
 
@@ -210,8 +212,28 @@ bool openPeriod(AppState& app, DataSession& session, const Range& range, const V
         while (c != ordered.cend())
             rows.made(**c++);
     }
-    vyplaty->table().flush();
+    const bool flushed = vyplaty->table().flush();
     steps.done("compute and write VYPLATY");
+
+    // The copy for other programs: the bytes of VYPLATY's file, replacing the old copy whole.
+    // It is made and synced while the employee records are written; nothing else uses VYPLATY's
+    // file meanwhile.
+    const QString mesic = mesicDbfPath(app);
+    DbfFile& vyplatyFile = vyplaty->table().file();
+    bool copied = false;
+    auto copyMesic = [&copied, &vyplatyFile, &mesic] {
+        CopyOptions co;
+        co.replace = true;
+        copied = vyplatyFile.copyTo(mesic, co);
+    };
+    std::thread copier;
+    if (flushed) {
+        try {
+            copier = std::thread(copyMesic);
+        } catch (const std::exception&) {
+            copyMesic();  // no thread to be had: here and now
+        }
+    }
 
     // The employee records: notional bases of everyone, month totals of the computed.
     RowUpdates prac(t.prac->table());
@@ -224,11 +246,9 @@ bool openPeriod(AppState& app, DataSession& session, const Range& range, const V
         writeWorkingRows(*prac_v, work);
     steps.done("write PRAC_V");
 
-    // The copy for other programs: the bytes of VYPLATY's file, replacing the old copy whole.
     app.vq->wait(QStringLiteral("Kopíruji data do souboru MESIC.DBF"));
-    CopyOptions co;
-    co.replace = true;
-    const bool copied = vyplaty->table().flush() && vyplaty->table().file().copyTo(mesicDbfPath(app), co);
+    if (copier.joinable())
+        copier.join();
     if (!copied)
         info(app, QStringLiteral("Kopírování do souboru MESIC.DBF se nezdařilo.\n"
                                  "Tato chyba nemá vliv na zpracování mezd."));
