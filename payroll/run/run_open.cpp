@@ -215,15 +215,16 @@ bool openPeriod(AppState& app, DataSession& session, const Range& range, const V
     const bool flushed = vyplaty->table().flush();
     steps.done("compute and write VYPLATY");
 
-    // The copy for other programs: the bytes of VYPLATY's file, replacing the old copy whole.
-    // It is made and synced while the employee records are written; nothing else uses VYPLATY's
-    // file meanwhile.
+    // The copy for other programs: the bytes of VYPLATY's file, replacing the old copy whole
+    // (not synced: like the index, a copy the next run makes again). It is made while the
+    // employee records are written; nothing else uses VYPLATY's file meanwhile.
     const QString mesic = mesicDbfPath(app);
     DbfFile& vyplatyFile = vyplaty->table().file();
     bool copied = false;
     auto copyMesic = [&copied, &vyplatyFile, &mesic] {
         CopyOptions co;
         co.replace = true;
+        co.durable = false;
         copied = vyplatyFile.copyTo(mesic, co);
     };
     std::thread copier;

@@ -159,6 +159,10 @@ struct CopyOptions {
     std::optional<DbfFormat> format;      // the source's when empty (visual for foreign formats)
     std::optional<CodePage> codePage;     // the source's when empty
     bool replace = true;                  // replace an existing target (not open elsewhere)
+    // false: the copy is committed by its renames without syncing it first. It is whole (or the
+    // old one is there) however the process ends; after a failure of the system it is only as
+    // whole as the file system keeps a file's data ahead of its rename.
+    bool durable = true;
 };
 
 // The Value type a field of this type reads as (see the table at the top); nullopt for a raw

@@ -100,13 +100,13 @@ std::unique_ptr<DbfFile::Impl> openWriter(dbfstage::Stage& s, const QByteArray& 
     return w;
 }
 
-bool finishWriter(DbfFile::Impl& w, QString* error)
+bool finishWriter(DbfFile::Impl& w, QString* error, bool durable = true)
 {
     bool ok = w.flushPending();
-    if (ok && ::fdatasync(w.fd) != 0)
+    if (ok && durable && ::fdatasync(w.fd) != 0)
         ok = w.fail(QStringLiteral("sync failed: %1").arg(errnoText()));
     QString err;
-    if (ok && w.memo && !w.memo->sync(&err))
+    if (ok && durable && w.memo && !w.memo->sync(&err))
         ok = w.fail(err);
     if (!ok)
         setOut(error, w.error);
@@ -369,8 +369,9 @@ bool DbfFile::copyTo(const QString& newPath, const CopyOptions& options)
                 return false;
             }
         }
-        if (!finishWriter(*w, &err))
+        if (!finishWriter(*w, &err, options.durable))
             return d->fail(err);
+        s.durable = options.durable;
         if (!dbfstage::commit(s, &err))
             return d->fail(err);
         return true;
