@@ -403,19 +403,21 @@ TEST_F(DbfFileTest, DBaseMemoFilesAreReadAndWritten)
 }
 
 // A whole copy of a table into the same layout carries the rows' bytes (deleted marks, null
-// flags, the end mark) from a file and from a table held in memory, and replaces the old copy.
+// flags, the end mark) from a file and from a table held in memory, and replaces the old copy,
+// synced or not, leaving no staged file behind.
 TEST_F(DbfFileTest, AWholeCopyCarriesTheRowsAsTheyAre)
 {
     const QList<FieldDef> fields = {{"ID", 'N', 6, 0}, {"NAME", 'C', 10, 0}, {"MAYBE", 'N', 5, 0, true},
                                     {"WHEN", 'D', 0, 0}};
-    for (const bool memory : {false, true}) {
+    for (const auto& [memory, durable] : {std::pair(false, true), std::pair(true, true), std::pair(false, false)}) {
         SCOPED_TRACE(memory ? "in memory" : "file");
+        SCOPED_TRACE(durable ? "synced" : "not synced");
         CreateOptions o;
         if (memory) {
             o.durable = false;
             o.inMemory = true;
         }
-        const QString name = memory ? QStringLiteral("mem.dbf") : QStringLiteral("src.dbf");
+        const QString name = memory ? QStringLiteral("mem.dbf") : QStringLiteral("src%1.dbf").arg(durable);
         auto src = create(name, fields, o);
         ASSERT_TRUE(src);
         ASSERT_EQ(src->isInMemory(), memory);
@@ -428,7 +430,11 @@ TEST_F(DbfFileTest, AWholeCopyCarriesTheRowsAsTheyAre)
         auto old = create("copy.dbf", {{"OTHER", 'C', 3, 0}}, replace);
         ASSERT_TRUE(old && old->append({{0, QStringLiteral("old")}}) && old->close());
 
-        ASSERT_TRUE(src->copyTo(path("COPY.DBF"))) << src->lastError().toStdString();
+        CopyOptions co;
+        co.durable = durable;
+        ASSERT_TRUE(src->copyTo(path("COPY.DBF"), co)) << src->lastError().toStdString();
+        EXPECT_EQ(QDir(dir_.path()).entryList({QStringLiteral("copy*"), QStringLiteral("COPY*")}, QDir::Files),
+                  QStringList{QStringLiteral("copy.dbf")});
         auto c = open("copy.dbf");
         ASSERT_TRUE(c);
         ASSERT_EQ(c->fields(), src->fields());
