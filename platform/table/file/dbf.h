@@ -118,9 +118,10 @@ struct CreateOptions {
     // sets): the path is taken as given and must not exist; the files are written in place with
     // no syncs and no write journal, and the table stays open exclusively.
     bool durable = true;
-    // With durable false and no memo fields: the table is held in an anonymous memory file
-    // (nothing at `path`) until it grows past memoryLimit bytes; then it moves to a file at
-    // `path` and goes on there. path() names it either way.
+    // With durable false and no memo fields: the table is held in an unnamed file of path's
+    // folder (or, where the file system has none, in an anonymous memory file): nothing at
+    // `path` until it grows past memoryLimit bytes; then it takes the name `path` (the unnamed
+    // file by a link, the memory file by a copy) and goes on there. path() names it either way.
     bool inMemory = false;
     std::int64_t memoryLimit = std::int64_t(32) << 20;
 };
