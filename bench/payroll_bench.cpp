@@ -59,7 +59,7 @@ std::pair<std::int64_t, std::int64_t> ioBytes()
 }
 
 // Bytes per second of writing a new file through the page cache (no sync) and of reading it
-// back from the cache: 256 MB in 1 MB calls, the best of three.
+// back from the cache: 256 MB in 1 MB calls, the best of three (of two reads each).
 std::pair<double, double> pageCacheSpeed(const QString& folder)
 {
     const QByteArray name = QFile::encodeName(folder + QStringLiteral("/pagecache.probe"));
@@ -77,10 +77,13 @@ std::pair<double, double> pageCacheSpeed(const QString& folder)
         for (std::int64_t at = 0; ok && at < kTotal; at += kBlock)
             ok = ::pwrite(fd, buf.data(), kBlock, at) == kBlock;
         const double w = double(clock.nsecsElapsed()) * 1e-9;
-        clock.restart();
-        for (std::int64_t at = 0; ok && at < kTotal; at += kBlock)
-            ok = ::pread(fd, buf.data(), kBlock, at) == kBlock;
-        const double r = double(clock.nsecsElapsed()) * 1e-9;
+        double r = 1e30;
+        for (int pass = 0; pass < 2; ++pass) {
+            clock.restart();
+            for (std::int64_t at = 0; ok && at < kTotal; at += kBlock)
+                ok = ::pread(fd, buf.data(), kBlock, at) == kBlock;
+            r = std::min(r, double(clock.nsecsElapsed()) * 1e-9);
+        }
         ::close(fd);
         if (ok) {
             write = std::max(write, double(kTotal) / w);

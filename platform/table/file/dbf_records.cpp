@@ -161,16 +161,18 @@ bool DbfFile::Impl::moveToFile()
 {
     const QByteArray native = QFile::encodeName(path);
     if (unnamedFile) {
-        // The unnamed file gets its name: nothing is copied.
+        // The unnamed file gets its name: nothing is copied (without /proc: copied below).
         QString err;
         const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
         if (!ofdLock(fd, dbflock::kOpen, 1, LockKind::Write, LockOptions{1, 0}, &err))
             return fail(QStringLiteral("cannot move to %1: %2").arg(path, err));
-        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, native.constData(), AT_SYMLINK_FOLLOW) != 0)
+        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, native.constData(), AT_SYMLINK_FOLLOW) == 0) {
+            inMemory = false;
+            unnamedFile = false;
+            return true;
+        }
+        if (errno != ENOENT)
             return fail(QStringLiteral("cannot create %1: %2").arg(tableName, errnoText()));
-        inMemory = false;
-        unnamedFile = false;
-        return true;
     }
     const int nfd = ::open(native.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (nfd < 0)
@@ -196,6 +198,7 @@ bool DbfFile::Impl::moveToFile()
         return fail(QStringLiteral("cannot move to %1: %2").arg(path, err));
     }
     inMemory = false;
+    unnamedFile = false;
     return true;
 }
 
