@@ -1,6 +1,9 @@
 // The payroll run of a period over generated companies of 100, 1,000 and 10,000 employees
 // (about 30 wage rows each): CPU and wall time of the run, time per employee and the growth from
-// one size to the next. bench_payroll --quick runs the two smaller sizes once.
+// one size to the next; the bytes the run reads and writes (the process's read and write calls,
+// in-kernel copies included), and the page-cache bound: those bytes at the speed this machine
+// writes new pages of a file and reads cached ones, measured beside the company. The ratio is the
+// run's wall time to that bound. bench_payroll --quick runs the two smaller sizes once.
 //   bench_payroll [--quick] [--sizes 100,1000,10000] [--repeat 3] [--only N] [--keep DIR]
 // --keep DIR makes the company in DIR and leaves it there; a later run with the same DIR uses it
 // again (for profiling the run alone).
@@ -21,8 +24,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <fcntl.h>
+#include <tuple>
+#include <unistd.h>
 #include <vector>
 
 using namespace dufo;
@@ -36,6 +43,57 @@ double cpuSeconds()
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
+// The bytes read and written by this process so far (rchar, wchar of /proc/self/io).
+std::pair<std::int64_t, std::int64_t> ioBytes()
+{
+    QFile f(QStringLiteral("/proc/self/io"));
+    std::int64_t r = 0, w = 0;
+    if (f.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : f.readAll().split('\n')) {
+            if (line.startsWith("rchar:"))
+                r = line.mid(6).trimmed().toLongLong();
+            else if (line.startsWith("wchar:"))
+                w = line.mid(6).trimmed().toLongLong();
+        }
+    return {r, w};
+}
+
+// Bytes per second of writing a new file through the page cache (no sync) and of reading it
+// back from the cache: 256 MB in 1 MB calls, the best of three (of two reads each).
+std::pair<double, double> pageCacheSpeed(const QString& folder)
+{
+    const QByteArray name = QFile::encodeName(folder + QStringLiteral("/pagecache.probe"));
+    constexpr std::int64_t kBlock = 1 << 20, kTotal = std::int64_t(256) << 20;
+    std::vector<char> buf(kBlock, 'x');
+    double write = 0, read = 0;
+    for (int round = 0; round < 3; ++round) {
+        ::unlink(name.constData());
+        const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (fd < 0)
+            return {0, 0};
+        QElapsedTimer clock;
+        clock.start();
+        bool ok = true;
+        for (std::int64_t at = 0; ok && at < kTotal; at += kBlock)
+            ok = ::pwrite(fd, buf.data(), kBlock, at) == kBlock;
+        const double w = double(clock.nsecsElapsed()) * 1e-9;
+        double r = 1e30;
+        for (int pass = 0; pass < 2; ++pass) {
+            clock.restart();
+            for (std::int64_t at = 0; ok && at < kTotal; at += kBlock)
+                ok = ::pread(fd, buf.data(), kBlock, at) == kBlock;
+            r = std::min(r, double(clock.nsecsElapsed()) * 1e-9);
+        }
+        ::close(fd);
+        if (ok) {
+            write = std::max(write, double(kTotal) / w);
+            read = std::max(read, double(kTotal) / r);
+        }
+    }
+    ::unlink(name.constData());
+    return {write, read};
+}
+
 struct Figures {
     int employees = 0;
     int wageRows = 0;
@@ -43,6 +101,8 @@ struct Figures {
     double makeWall = 0;
     double cpu = 0;   // best run
     double wall = 0;  // best run
+    std::int64_t bytesRead = 0, bytesWritten = 0;  // of the best run
+    double writeSpeed = 0, readSpeed = 0;          // of the page cache, bytes per second
     std::vector<std::pair<const char*, double>> steps;  // of the last run
 };
 
@@ -80,9 +140,11 @@ bool measure(int employees, int repeat, const QString& keep, Figures& f)
     f.employees = made.employees;
     f.wageRows = made.wageRows;
 
+    std::tie(f.writeSpeed, f.readSpeed) = pageCacheSpeed(app.ccfcis);
     DataSession& s = app.vq->session();
     f.cpu = f.wall = 1e30;
     for (int r = 0; r < repeat; ++r) {
+        const auto io0 = ioBytes();
         const double c0 = cpuSeconds();
         clock.restart();
         f.steps.clear();
@@ -91,7 +153,13 @@ bool measure(int employees, int repeat, const QString& keep, Figures& f)
             return false;
         }
         f.cpu = std::min(f.cpu, cpuSeconds() - c0);
-        f.wall = std::min(f.wall, double(clock.nsecsElapsed()) * 1e-9);
+        const double wall = double(clock.nsecsElapsed()) * 1e-9;
+        const auto io1 = ioBytes();
+        if (wall < f.wall) {
+            f.wall = wall;
+            f.bytesRead = io1.first - io0.first;
+            f.bytesWritten = io1.second - io0.second;
+        }
     }
     f.resultRows = s.area(QStringLiteral("VYPLATY"))->recordCount();
     return true;
@@ -139,6 +207,13 @@ int main(int argc, char** argv)
             std::snprintf(growth, sizeof growth, "x%.1f", f.cpu / previousCpu);
         std::printf("%-10d %10d %11u %10.2f %10.3f %10.3f %14.1f %8s\n", f.employees, f.wageRows,
                     f.resultRows, f.makeWall, f.cpu, f.wall, f.cpu / f.employees * 1e6, growth);
+        if (f.writeSpeed > 0 && f.readSpeed > 0) {
+            const double bound = double(f.bytesWritten) / f.writeSpeed + double(f.bytesRead) / f.readSpeed;
+            std::printf("%10s read %.1f MB, written %.1f MB; page cache writes %.0f MB/s, reads %.0f MB/s;"
+                        " bound %.3f s, wall / bound %.2f\n",
+                        "", double(f.bytesRead) / 1e6, double(f.bytesWritten) / 1e6, f.writeSpeed / 1e6,
+                        f.readSpeed / 1e6, bound, bound > 0 ? f.wall / bound : 0.0);
+        }
         for (const auto& [step, seconds] : f.steps)
             std::printf("%10s %-28s %8.3f s\n", "", step, seconds);
         std::fflush(stdout);

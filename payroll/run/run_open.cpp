@@ -22,6 +22,8 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <exception>
+#include <thread>
 
 #include <list>
 
@@ -183,12 +185,6 @@ bool openPeriod(AppState& app, DataSession& session, const Range& range, const V
     if (!vyplaty)
         return false;
     VyplatyRows rows(vyplaty->table(), &in, dobdz);
-    // MESIC.DBF gets the same records as they are written.
-    TableCreateOptions co;
-    co.replace = true;
-    std::unique_ptr<Table> copy = Table::create(mesicDbfPath(app), vyplatyFields(), co);
-    if (copy && !rows.alsoInto(copy.get()))
-        copy.reset();
     std::vector<VyplRow> computed;
     std::vector<const VyplRow*> ordered;
     static const std::vector<TrvRow> none;
@@ -225,8 +221,29 @@ bool openPeriod(AppState& app, DataSession& session, const Range& range, const V
         while (c != ordered.cend())
             rows.made(**c++);
     }
-    vyplaty->table().flush();
+    const bool flushed = vyplaty->table().flush();
     steps.done("compute and write VYPLATY");
+
+    // The copy for other programs: the bytes of VYPLATY's file, replacing the old copy whole
+    // (not synced: like the index, a copy the next run makes again). It is made while the
+    // employee records are written; nothing else uses VYPLATY's file meanwhile.
+    const QString mesic = mesicDbfPath(app);
+    DbfFile& vyplatyFile = vyplaty->table().file();
+    bool copied = false;
+    auto copyMesic = [&copied, &vyplatyFile, &mesic] {
+        CopyOptions co;
+        co.replace = true;
+        co.durable = false;
+        copied = vyplatyFile.copyTo(mesic, co);
+    };
+    std::thread copier;
+    if (flushed) {
+        try {
+            copier = std::thread(copyMesic);
+        } catch (const std::exception&) {
+            copyMesic();  // no thread to be had: here and now
+        }
+    }
 
     // The employee records: notional bases of everyone, month totals of the computed.
     RowUpdates prac(t.prac->table());
@@ -239,9 +256,9 @@ bool openPeriod(AppState& app, DataSession& session, const Range& range, const V
         writeWorkingRows(*prac_v, work);
     steps.done("write PRAC_V");
 
-    // The copy for other programs.
     app.vq->wait(QStringLiteral("Kopíruji data do souboru MESIC.DBF"));
-    const bool copied = copy && !rows.alsoFailed() && copy->close();
+    if (copier.joinable())
+        copier.join();
     if (!copied)
         info(app, QStringLiteral("Kopírování do souboru MESIC.DBF se nezdařilo.\n"
                                  "Tato chyba nemá vliv na zpracování mezd."));

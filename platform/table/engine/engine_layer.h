@@ -3,9 +3,9 @@
 // aliased work areas, buffering, and the bulk row reader.
 //
 // Offers
-//   table.h      Table: a table file with its compound index; writes that maintain the tags;
-//                orders, seeks, collects; read and write batches (TableBatch); temporary
-//                result sets.
+//   table.h      Table: a table file with its compound index; writes that maintain the tags
+//                (whole records in bulk too); orders, seeks, collects; read and write batches
+//                (TableBatch); temporary result sets.
 //   session.h    DataSessions, DataSession: numbered sessions of work areas and their settings.
 //   workarea.h   WorkArea: record pointer, order, filter, relations, row and table buffering.
 //   record_io.h  RecordReader, RecordView, scanRows, RecordBuilder, FieldCopier: whole tables

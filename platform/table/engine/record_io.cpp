@@ -178,12 +178,9 @@ bool RecordBuilder::alsoInto(Table* table)
 
 namespace {
 
-// A table without tags opened exclusively takes the record straight into its file.
 bool appendTo(Table& table, QByteArrayView record)
 {
-    if (!table.hasIndex() && table.isExclusive())
-        return table.file().appendRecord(record).has_value();
-    return table.appendRecord(record).has_value();
+    return table.appendRecords(record).has_value();
 }
 
 }  // namespace

@@ -92,7 +92,8 @@ public:
     // Encoded bytes (from encode) into the working record.
     void put(int field, QByteArrayView bytes);
     QByteArray& record() { return record_; }
-    // The working record appended to the table (and to the second table when one is given).
+    // The working record appended to the table (and to the second table when one is given),
+    // through Table::appendRecords.
     bool append();
     // A second table that gets every record appended: false (and none) when its records are not
     // of this table's length; null: none.

@@ -11,7 +11,7 @@
 // created again under its alias replaces the old one (in the same slot). Closing a session (or
 // releasing it) closes its tables and result sets.
 //
-// Temporary result sets are held in memory while small (Table::createTemporary); larger ones,
+// Temporary result sets have no name while small (Table::createTemporary); larger ones,
 // those with memo fields and their index files live in a per-process folder under the system's
 // temporary folder ("dufo-tmp-<pid>-XXXXXX", removed by ~DataSessions; folders left by dead
 // processes are removed when the next DataSessions starts).

@@ -436,6 +436,7 @@ bool Table::alterStructure(const QList<FieldDef>& fields)
                             d.tags.clear();  // their expressions were bound to the old fields
                             d.fieldSpans.clear();
                             d.hasNullable = false;
+                            d.nullableField.clear();
                         });
 }
 

@@ -14,7 +14,9 @@
 //   An index written before this key format (IndexFile::keyFormat) is rebuilt on the first
 //   check of a writable open. A bare field and the STR() form are read straight from the
 //   record bytes; other keys are evaluated. A row is in a tag when its FOR filter is
-//   true (or there is none). A unique tag (TagDef::unique, a candidate key) refuses a second row
+//   true (or there is none). A write of a row encodes the keys only of the tags that read a
+//   field whose bytes changed (for a nullable field: or its null flag; for DELETED(): the mark);
+//   the other tags keep their entries untouched. A unique tag (TagDef::unique, a candidate key) refuses a second row
 //   with its key: the write is not done and fails with TableError::DuplicateKey, deleted rows
 //   included (they keep their key until pack).
 //
@@ -187,8 +189,8 @@ public:
                                          const TableCreateOptions& options = {},
                                          QString* error = nullptr);
     // A temporary result set: a new table in `folder` under a unique name, opened exclusive,
-    // removed with its memo and index files when closed. Without memo fields it is held in
-    // memory until it grows past 32 MB (then it moves to its file; see CreateOptions::inMemory).
+    // removed with its memo and index files when closed. Without memo fields it has no name
+    // until it grows past 32 MB (then it takes its name; see CreateOptions::inMemory).
     static std::unique_ptr<Table> createTemporary(const QString& folder, const QList<FieldDef>& fields,
                                                   const QString& alias, QString* error = nullptr);
 
@@ -230,6 +232,10 @@ public:
     // --- writes (tags maintained; DuplicateKey refuses the write)
     std::optional<std::uint32_t> append(const FieldValues& values = {});
     std::optional<std::uint32_t> appendRecord(QByteArrayView record);
+    // Whole records one after another (a multiple of the record length), each appended as by
+    // appendRecord; an exclusive open without tags takes them into its file in one call. Returns
+    // the first new record number; on a failure the rows before the failing one stay appended.
+    std::optional<std::uint32_t> appendRecords(QByteArrayView records);
     bool replace(std::uint32_t recno, const FieldValues& values);
     bool writeRecord(std::uint32_t recno, QByteArrayView record);
     bool setDeleted(std::uint32_t recno, bool deleted);

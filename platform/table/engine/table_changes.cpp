@@ -283,15 +283,25 @@ bool Table::Impl::planChanges(QByteArrayView oldRec, QByteArrayView newRec, std:
             const int off = dbf->fieldOffset(i);
             const int end = i + 1 < n ? dbf->fieldOffset(i + 1) : dbf->recordLength();
             fieldSpans.emplace_back(off, end - off);
+            nullableField.push_back(dbf->fields()[i].nullable);
             hasNullable = hasNullable || dbf->fields()[i].nullable;
         }
+        nullFlagsSpan = dbf->nullFlagsSpan();
     }
-    const bool both = !oldRec.isEmpty() && !newRec.isEmpty() && !hasNullable &&
-                      oldRec.size() == newRec.size();
+    // A tag whose fields kept their bytes (and, for nullable fields, the null flags theirs)
+    // keeps its key: nothing is encoded for it.
+    const bool both = !oldRec.isEmpty() && !newRec.isEmpty() && oldRec.size() == newRec.size()
+        && oldRec.size() == dbf->recordLength();
+    bool nullsChanged = false;
+    if (both && hasNullable) {
+        const auto [off, len] = nullFlagsSpan;
+        nullsChanged = off < 0 || off + len > oldRec.size()
+            || std::memcmp(oldRec.data() + off, newRec.data() + off, std::size_t(len)) != 0;
+    }
     auto fieldChanged = [&](int f) {
         const auto [off, len] = fieldSpans[std::size_t(f)];
-        return off < 0 || off + len > oldRec.size() ||
-               std::memcmp(oldRec.data() + off, newRec.data() + off, std::size_t(len)) != 0;
+        return off < 0 || off + len > oldRec.size() || (nullsChanged && nullableField[std::size_t(f)])
+            || std::memcmp(oldRec.data() + off, newRec.data() + off, std::size_t(len)) != 0;
     };
     for (CompiledTag& t : tags) {
         if (both) {

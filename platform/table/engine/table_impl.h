@@ -164,6 +164,8 @@ struct Table::Impl {
     const dbfimpl::CodePageTable* codePage = nullptr;  // of the table's text fields
     std::vector<std::pair<int, int>> fieldSpans;  // offset and length of each field in a record
     bool hasNullable = false;
+    std::vector<bool> nullableField;               // by field number
+    std::pair<int, int> nullFlagsSpan{-1, 0};      // offset and width of the null flags
     QByteArray lastRecord;          // the row as the last write left it
     std::uint32_t lastRecno = 0;
     TagChanges changeBuffer;        // reused by writes

@@ -53,6 +53,44 @@ std::optional<std::uint32_t> Table::appendRecord(QByteArrayView record)
     return d_->writeRow(0, record.toByteArray(), nullptr, {});
 }
 
+std::optional<std::uint32_t> Table::appendRecords(QByteArrayView records)
+{
+    Impl& d = *d_;
+    d.clearError();
+    if (!d.dbf) {
+        d.fail(TableError::NotOpen, QStringLiteral("table not open"));
+        return std::nullopt;
+    }
+    const qsizetype length = d.dbf->recordLength();
+    if (length <= 0 || records.size() % length != 0) {
+        d.fail(TableError::BadValue, QStringLiteral("%1: records of the wrong length").arg(tableName()));
+        return std::nullopt;
+    }
+    if (d.readOnly) {
+        d.fail(TableError::ReadOnly, QStringLiteral("%1: opened read-only").arg(tableName()));
+        return std::nullopt;
+    }
+    // No tags to keep and nobody else to see the rows: straight into the file.
+    if (d.exclusive && !d.index.isOpen()) {
+        const std::optional<std::uint32_t> first = d.dbf->appendRecords(records);
+        if (!first) {
+            d.failDbf();
+            return std::nullopt;
+        }
+        d.indexedCount = d.dbf->recordCount();
+        return first;
+    }
+    std::optional<std::uint32_t> first;
+    for (qsizetype at = 0; at < records.size(); at += length) {
+        const std::optional<std::uint32_t> r = d.writeRow(0, records.sliced(at, length).toByteArray(), nullptr, {});
+        if (!r)
+            return std::nullopt;
+        if (!first)
+            first = r;
+    }
+    return first ? first : std::optional<std::uint32_t>(d.dbf->recordCount() + 1);
+}
+
 bool Table::replace(std::uint32_t recno, const FieldValues& values)
 {
     d_->clearError();

@@ -234,6 +234,13 @@ int DbfFile::fieldOffset(int field) const
     return d->info[std::size_t(field)].offset;
 }
 
+std::pair<int, int> DbfFile::nullFlagsSpan() const
+{
+    if (d->nullFlagsOffset < 0)
+        return {-1, 0};
+    return {d->nullFlagsOffset, d->nullFlagsWidth};
+}
+
 bool DbfFile::refresh()
 {
     return guarded(*d, false, [&] {

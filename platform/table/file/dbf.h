@@ -118,9 +118,10 @@ struct CreateOptions {
     // sets): the path is taken as given and must not exist; the files are written in place with
     // no syncs and no write journal, and the table stays open exclusively.
     bool durable = true;
-    // With durable false and no memo fields: the table is held in an anonymous memory file
-    // (nothing at `path`) until it grows past memoryLimit bytes; then it moves to a file at
-    // `path` and goes on there. path() names it either way.
+    // With durable false and no memo fields: the table is held in an unnamed file of path's
+    // folder (or, where the file system has none, in an anonymous memory file): nothing at
+    // `path` until it grows past memoryLimit bytes; then it takes the name `path` (the unnamed
+    // file by a link, the memory file by a copy) and goes on there. path() names it either way.
     bool inMemory = false;
     std::int64_t memoryLimit = std::int64_t(32) << 20;
 };
@@ -159,6 +160,10 @@ struct CopyOptions {
     std::optional<DbfFormat> format;      // the source's when empty (visual for foreign formats)
     std::optional<CodePage> codePage;     // the source's when empty
     bool replace = true;                  // replace an existing target (not open elsewhere)
+    // false: the copy is committed by its renames without syncing it first. It is whole (or the
+    // old one is there) however the process ends; after a failure of the system it is only as
+    // whole as the file system keeps a file's data ahead of its rename.
+    bool durable = true;
 };
 
 // The Value type a field of this type reads as (see the table at the top); nullopt for a raw
@@ -208,6 +213,8 @@ public:
     int recordLength() const;                // including the deleted mark
     int headerLength() const;
     int fieldOffset(int field) const;        // within the record
+    // Offset and width of the null flags in a record ({-1, 0} when there are none).
+    std::pair<int, int> nullFlagsSpan() const;
 
     // --- record count and stamp
     std::uint32_t recordCount() const;  // as of the last refresh, lock or append
@@ -247,6 +254,9 @@ public:
     bool setMemoBytes(QByteArray& record, int field, QByteArrayView bytes);
     bool writeRecord(std::uint32_t recno, QByteArrayView record);
     std::optional<std::uint32_t> appendRecord(QByteArrayView record);
+    // Whole records one after another (a multiple of the record length), appended in one write
+    // (shared opens: under one header lock). Returns the first new record number.
+    std::optional<std::uint32_t> appendRecords(QByteArrayView records);
     bool writeValues(std::uint32_t recno, const FieldValues& values);
     std::optional<std::uint32_t> append(const FieldValues& values = {});
     bool setDeleted(std::uint32_t recno, bool deleted);

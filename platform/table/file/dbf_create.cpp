@@ -36,8 +36,16 @@ std::unique_ptr<DbfFile> DbfFile::createInPlace(const QString& path, const QList
     const QByteArray native = QFile::encodeName(path);
     const bool inMemory = options.inMemory && !formatHasMemo(fields);
     int fd = -1;
-    if (inMemory)
-        fd = ::memfd_create(QFile::encodeName(label).constData(), MFD_CLOEXEC);  // else a file
+    bool unnamed = false;
+    if (inMemory) {
+        // An unnamed file in the table's folder (it takes its name by a link when it grows),
+        // else an anonymous memory file, else a file.
+        const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+        fd = ::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+        unnamed = fd >= 0;
+        if (fd < 0)
+            fd = ::memfd_create(QFile::encodeName(label).constData(), MFD_CLOEXEC);
+    }
     const bool memory = fd >= 0;
     if (fd < 0)
         fd = ::open(native.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -83,6 +91,7 @@ std::unique_ptr<DbfFile> DbfFile::createInPlace(const QString& path, const QList
         return failed(why);
     }
     impl->inMemory = memory;
+    impl->unnamedFile = unnamed;
     impl->memoryLimit = options.memoryLimit;
     return std::unique_ptr<DbfFile>(new DbfFile(std::move(impl)));
 }

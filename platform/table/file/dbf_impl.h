@@ -111,6 +111,7 @@ struct DbfFile::Impl {
     bool exclusive = false;
     bool readOnly = false;
     bool inMemory = false;        // an anonymous memory file (private tables); moves to `path`
+    bool unnamedFile = false;     // that file is an unnamed file of path's folder: moved by a link
     std::int64_t memoryLimit = 0; // past this size
 
     // --- structure

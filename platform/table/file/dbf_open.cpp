@@ -83,6 +83,7 @@ bool DbfFile::Impl::attach(int newFd, const QString& filePath, bool excl, bool r
     exclusive = excl;
     readOnly = ro;
     inMemory = false;
+    unnamedFile = false;
     warnings.clear();
     publicFields.clear();
     info.clear();

@@ -161,7 +161,7 @@ bool DbfFile::Impl::flushPending()
         cacheRows = pendingRows;
     }
     count += pendingRows;
-    pending.clear();
+    pending.resize(0);  // keeps its capacity for the rows that follow
     pendingRows = 0;
     return true;
 }
@@ -189,6 +189,20 @@ bool DbfFile::Impl::keepWrittenRows(std::size_t written, const QString& why)
 bool DbfFile::Impl::moveToFile()
 {
     const QByteArray native = QFile::encodeName(path);
+    if (unnamedFile) {
+        // The unnamed file gets its name: nothing is copied (without /proc: copied below).
+        QString err;
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+        if (!ofdLock(fd, dbflock::kOpen, 1, LockKind::Write, LockOptions{1, 0}, &err))
+            return fail(QStringLiteral("cannot move to %1: %2").arg(path, err));
+        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, native.constData(), AT_SYMLINK_FOLLOW) == 0) {
+            inMemory = false;
+            unnamedFile = false;
+            return true;
+        }
+        if (errno != ENOENT)
+            return fail(QStringLiteral("cannot create %1: %2").arg(tableName, errnoText()));
+    }
     const int nfd = ::open(native.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (nfd < 0)
         return fail(QStringLiteral("cannot create %1: %2").arg(tableName, errnoText()));
@@ -213,6 +227,7 @@ bool DbfFile::Impl::moveToFile()
         return fail(QStringLiteral("cannot move to %1: %2").arg(path, err));
     }
     inMemory = false;
+    unnamedFile = false;
     return true;
 }
 
@@ -358,6 +373,25 @@ std::optional<std::uint32_t> DbfFile::appendRecord(QByteArrayView record)
         if (!d->appendRecords(record.data(), 1, &recno))
             return std::nullopt;
         return recno;
+    });
+}
+
+std::optional<std::uint32_t> DbfFile::appendRecords(QByteArrayView records)
+{
+    return guarded(*d, std::optional<std::uint32_t>(), [&]() -> std::optional<std::uint32_t> {
+        if (d->recordLength <= 0 || records.size() % d->recordLength != 0) {
+            d->fail(QStringLiteral("record buffer of a wrong size"), DbfError::BadValue);
+            return std::nullopt;
+        }
+        const qsizetype n = records.size() / d->recordLength;
+        if (n > qsizetype(0xFFFFFFFE)) {
+            d->fail(QStringLiteral("too many records"));
+            return std::nullopt;
+        }
+        std::uint32_t recno = 0;
+        if (!d->appendRecords(records.data(), std::uint32_t(n), &recno))
+            return std::nullopt;
+        return n == 0 ? d->totalRows() + 1 : recno;
     });
 }
 

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -99,18 +100,78 @@ std::unique_ptr<DbfFile::Impl> openWriter(dbfstage::Stage& s, const QByteArray& 
     return w;
 }
 
-bool finishWriter(DbfFile::Impl& w, QString* error)
+bool finishWriter(DbfFile::Impl& w, QString* error, bool durable = true)
 {
     bool ok = w.flushPending();
-    if (ok && ::fdatasync(w.fd) != 0)
+    if (ok && durable && ::fdatasync(w.fd) != 0)
         ok = w.fail(QStringLiteral("sync failed: %1").arg(errnoText()));
     QString err;
-    if (ok && w.memo && !w.memo->sync(&err))
+    if (ok && durable && w.memo && !w.memo->sync(&err))
         ok = w.fail(err);
     if (!ok)
         setOut(error, w.error);
     w.closeAll();
     return ok;
+}
+
+// Whether rows of src can be copied into w byte for byte: the same fields at the same offsets,
+// the same code page, no memo fields.
+bool sameLayout(const DbfFile::Impl& src, const DbfFile::Impl& w)
+{
+    if (src.recordLength != w.recordLength || src.info.size() != w.info.size() || src.cp != w.cp
+        || src.nullFlagsOffset != w.nullFlagsOffset || src.nullFlagsWidth != w.nullFlagsWidth || src.memo || w.memo)
+        return false;
+    for (std::size_t i = 0; i < src.info.size(); ++i) {
+        const FieldInfo& a = src.info[i];
+        const FieldInfo& b = w.info[i];
+        if (a.offset != b.offset || a.kind != b.kind || a.kind == Kind::Memo || a.nullBit != b.nullBit
+            || a.def.type != b.def.type || a.def.width != b.def.width || a.def.decimals != b.def.decimals
+            || a.def.binary != b.def.binary || a.def.name.compare(b.def.name, Qt::CaseInsensitive) != 0)
+            return false;
+    }
+    return true;
+}
+
+// The records of src appended to the empty w as they are: copied inside the kernel where the two
+// files allow it (copy_file_range), else through a buffer.
+bool copyRowBytes(DbfFile::Impl& src, DbfFile::Impl& w)
+{
+    DUFO_ASSERT(w.count == 0 && w.pendingRows == 0, "a byte copy fills an empty table");
+    const std::int64_t total = std::int64_t(src.count) * src.recordLength;
+    std::int64_t done = 0;
+    QString err;
+    bool kernel = true;
+    QByteArray buf;
+    while (done < total) {
+        const std::size_t n = std::size_t(std::min<std::int64_t>(total - done, std::int64_t(1) << 24));
+        if (kernel) {
+            off64_t in = src.headerLength + done;
+            off64_t out = w.headerLength + done;
+            const ssize_t k = ::copy_file_range(src.fd, &in, w.fd, &out, n, 0);
+            if (k > 0) {
+                done += k;
+                continue;
+            }
+            if (k < 0 && errno == EINTR)
+                continue;
+            kernel = false;  // not between these files (or nothing more came): by hand
+            buf.resize(1 << 20);
+            continue;
+        }
+        const std::size_t m = std::min<std::size_t>(n, std::size_t(buf.size()));
+        if (!readAt(src.fd, buf.data(), m, src.headerLength + done, &err))
+            return w.fail(QStringLiteral("%1: %2").arg(src.tableName, err));
+        if (!writeAt(w.fd, buf.constData(), m, w.headerLength + done, &err))
+            return w.fail(err);
+        done += std::int64_t(m);
+    }
+    const char end = char(0x1A);
+    if (!writeAt(w.fd, &end, 1, w.headerLength + total, &err))
+        return w.fail(err);
+    if (!w.writeCount(src.count))
+        return false;
+    w.count = src.count;
+    return true;
 }
 
 // A whole-table call of DbfFile: an exception becomes an error of the table.
@@ -294,15 +355,23 @@ bool DbfFile::copyTo(const QString& newPath, const CopyOptions& options)
                                              64, cp, label, &err);
         if (!w)
             return d->fail(err);
-        std::vector<FieldMap> plan;
-        if (std::optional<QString> bad = planMapping(*d, *w, plan))
-            return d->fail(*bad, DbfError::BadField);
-        if (!copyRows(*d, *w, &plan, options.filter, false)) {
-            d->error = w->error;
-            return false;
+        if (!options.filter && sameLayout(*d, *w)) {
+            if (!copyRowBytes(*d, *w)) {
+                d->error = w->error;
+                return false;
+            }
+        } else {
+            std::vector<FieldMap> plan;
+            if (std::optional<QString> bad = planMapping(*d, *w, plan))
+                return d->fail(*bad, DbfError::BadField);
+            if (!copyRows(*d, *w, &plan, options.filter, false)) {
+                d->error = w->error;
+                return false;
+            }
         }
-        if (!finishWriter(*w, &err))
+        if (!finishWriter(*w, &err, options.durable))
             return d->fail(err);
+        s.durable = options.durable;
         if (!dbfstage::commit(s, &err))
             return d->fail(err);
         return true;

@@ -235,13 +235,13 @@ bool begin(Stage& s, const QString& target, const QString& memoExtension, bool h
 
 bool commit(Stage& s, QString* error)
 {
-    if (::fsync(s.fd) != 0) {
+    if (s.durable && ::fsync(s.fd) != 0) {
         setError(error, QStringLiteral("sync failed: %1").arg(errnoText()));
         return false;
     }
     if (!s.memoTmp.isEmpty()) {
         const int mfd = ::open(native(s.memoTmp).constData(), O_RDWR | O_CLOEXEC);
-        if (mfd < 0 || ::fsync(mfd) != 0) {
+        if (mfd < 0 || (s.durable && ::fsync(mfd) != 0)) {
             setError(error, QStringLiteral("memo sync failed: %1").arg(errnoText()));
             if (mfd >= 0)
                 ::close(mfd);
@@ -258,12 +258,14 @@ bool commit(Stage& s, QString* error)
     }
     // committed: from here on the next open completes the renames if we do not
     s.committed = true;
-    dbfimpl::syncDirectoryOf(s.target, nullptr);
+    if (s.durable)
+        dbfimpl::syncDirectoryOf(s.target, nullptr);
     bool ok = true;
     if (!s.memoTmp.isEmpty())
         ok = renameFile(s.memoTarget + kCommit, s.memoTarget, error);
     ok = ok && renameFile(s.target + kCommit, s.target, error);
-    dbfimpl::syncDirectoryOf(s.target, nullptr);
+    if (s.durable)
+        dbfimpl::syncDirectoryOf(s.target, nullptr);
     if (s.targetFd >= 0) {
         ::close(s.targetFd);
         s.targetFd = -1;

@@ -31,6 +31,7 @@ struct Stage {
     int fd = -1;         // the staged table, its open byte write-locked
     int targetFd = -1;   // the table being replaced, held exclusively (when asked for)
     bool committed = false;
+    bool durable = true;  // the staged files synced before they are committed
     Stage() = default;
     Stage(const Stage&) = delete;
     Stage& operator=(const Stage&) = delete;

@@ -272,5 +272,55 @@ TEST_F(KeysTest, CollatorOpensOnlyForTextKeys)
     EXPECT_TRUE(openAfterText);
 }
 
+
+// Replaces in a table of nullable fields: a value, its null mark alone, or another field
+// changed; every tag keeps the rows its definition says, exclusive and shared.
+TEST_F(KeysTest, ReplacesOfNullableFieldsKeepTheTags)
+{
+    const QList<FieldDef> fields = {{"A", 'N', 5, 0, true}, {"B", 'C', 6, 0, true}, {"C", 'N', 4, 0}};
+    const std::vector<TagDef> tags = {{"A", "A", "", false, false},
+                                      {"B", "B", "", false, false},
+                                      {"AC", "STR(NVL(A,-1),5)+STR(C,4)", "", false, false},
+                                      {"SET", "C", "!ISNULL(A)", false, false}};
+    struct Step {
+        std::uint32_t recno;
+        FieldValues values;
+    };
+    const std::vector<Step> steps = {
+        {1, {{0, Value()}}},               // a value to null
+        {2, {{1, Value()}}},               // a text to null
+        {1, {{0, num(7)}}},                // null to a value
+        {3, {{2, num(9)}}},                // a field of no nullable tag
+        {4, {{0, Value()}, {2, num(4)}}},  // null, the other field as it was
+        {5, {{0, num(5)}}},                // the same value again
+        {2, {{1, Value(QStringLiteral("b2"))}}},
+    };
+    for (const ShareMode share : {ShareMode::Exclusive, ShareMode::Shared}) {
+        SCOPED_TRACE(share == ShareMode::Shared ? "shared" : "exclusive");
+        auto t = make(fields, tags, share);
+        ASSERT_TRUE(t);
+        for (int i = 1; i <= 6; ++i)
+            ASSERT_TRUE(t->append({{0, num(i)}, {1, Value(QStringLiteral("b%1").arg(i))}, {2, num(i)}}))
+                << t->lastError().toStdString();
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            SCOPED_TRACE(i);
+            ASSERT_TRUE(t->replace(steps[i].recno, steps[i].values)) << t->lastError().toStdString();
+            expectTagsAgree(*t);
+        }
+        EXPECT_TRUE(t->value(1, 0)->number() == Decimal(7));
+        EXPECT_TRUE(t->value(4, 0)->isNull());
+
+        // The null mark alone, the value's bytes left as they were (as other programs write it).
+        const auto [flags, width] = t->file().nullFlagsSpan();
+        ASSERT_GT(width, 0);
+        QByteArray rec;
+        ASSERT_TRUE(t->readRecord(6, rec));
+        rec[flags] = char(rec[flags] | 1);
+        ASSERT_TRUE(t->writeRecord(6, rec)) << t->lastError().toStdString();
+        EXPECT_TRUE(t->value(6, 0)->isNull());
+        expectTagsAgree(*t);
+    }
+}
+
 }  // namespace
 }  // namespace dufo

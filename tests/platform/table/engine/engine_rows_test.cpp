@@ -177,5 +177,80 @@ TEST_F(RowsTest, ScanSkipsDeletedRowsAndTheSecondTableMustShareTheLayout)
     EXPECT_EQ(narrow->recordCount(), 0u);
 }
 
+
+// Whole records appended in one call, into tables with and without tags, exclusive, shared and
+// temporary: the rows read back as written, the tags hold them, a batch of a wrong length
+// appends nothing, and a repeated unique key stops the batch at that row.
+TEST(BulkAppend, RowsOfOneCallReadBackAndKeepTheTags)
+{
+    QTemporaryDir dir;
+    const QList<FieldDef> fields = {{"ID", 'N', 6, 0}, {"NAME", 'C', 8, 0}};
+    struct Case {
+        const char* name;
+        bool temporary;
+        ShareMode share;
+        bool tags;
+    };
+    const Case cases[] = {{"plain", false, ShareMode::Exclusive, false},
+                          {"temporary", true, ShareMode::Exclusive, false},
+                          {"tagged", false, ShareMode::Exclusive, true},
+                          {"shared", false, ShareMode::Shared, true},
+                          {"sharedplain", false, ShareMode::Shared, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QString::fromLatin1(c.name) + QStringLiteral(".dbf"));
+        std::unique_ptr<Table> t;
+        QString err;
+        if (c.temporary) {
+            t = Table::createTemporary(dir.path(), fields, QStringLiteral("TMP"), &err);
+        } else {
+            TableCreateOptions co;
+            co.share = c.share;
+            if (c.tags)
+                co.tags = {{"ID", "ID", "", true, false}, {"NAME", "NAME", "", false, false}};
+            t = Table::create(path, fields, co, &err);
+        }
+        ASSERT_TRUE(t) << err.toStdString();
+        const qsizetype len = t->file().recordLength();
+        auto row = [&](int id, const char* name) {
+            QByteArray r = t->blankRecord();
+            EXPECT_TRUE(t->setValue(r, 0, num(id)) && t->setValue(r, 1, Value(QString::fromLatin1(name))));
+            return r;
+        };
+        ASSERT_EQ(t->appendRecord(row(1, "first")), std::optional<std::uint32_t>(1));
+        QByteArray deleted = row(2, "b");
+        deleted[0] = '*';
+        const QByteArray batch = row(3, "c") + deleted + row(4, "d");
+        EXPECT_EQ(t->appendRecords(batch), std::optional<std::uint32_t>(2)) << t->lastError().toStdString();
+        EXPECT_FALSE(t->appendRecords(QByteArrayView(batch).first(batch.size() - 1)));
+        EXPECT_EQ(t->errorKind(), TableError::BadValue);
+        ASSERT_EQ(t->recordCount(), 4u);
+        for (std::uint32_t r = 2; r <= 4; ++r) {
+            QByteArray got;
+            ASSERT_TRUE(t->readRecord(r, got));
+            EXPECT_EQ(got, batch.mid(qsizetype(r - 2) * len, len)) << "record " << r;
+        }
+        if (c.tags) {
+            enginetest::expectTagsAgree(*t);
+            EXPECT_FALSE(t->appendRecords(row(5, "e") + row(2, "x") + row(6, "f")));
+            EXPECT_EQ(t->errorKind(), TableError::DuplicateKey);
+            EXPECT_EQ(t->recordCount(), 5u);
+            enginetest::expectTagsAgree(*t);
+        }
+        const std::uint32_t count = t->recordCount();
+        ASSERT_TRUE(t->close()) << t->lastError().toStdString();
+        if (!c.temporary) {
+            TableOptions ro;
+            ro.readOnly = true;
+            auto again = Table::open(path, ro, &err);
+            ASSERT_TRUE(again) << err.toStdString();
+            EXPECT_EQ(again->recordCount(), count);
+            EXPECT_EQ(*again->isDeleted(3), true);
+            if (c.tags)
+                enginetest::expectTagsAgree(*again);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace dufo

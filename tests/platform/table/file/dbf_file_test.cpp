@@ -402,6 +402,57 @@ TEST_F(DbfFileTest, DBaseMemoFilesAreReadAndWritten)
     }
 }
 
+// A whole copy of a table into the same layout carries the rows' bytes (deleted marks, null
+// flags, the end mark) from a file and from a table held in memory, and replaces the old copy,
+// synced or not, leaving no staged file behind.
+TEST_F(DbfFileTest, AWholeCopyCarriesTheRowsAsTheyAre)
+{
+    const QList<FieldDef> fields = {{"ID", 'N', 6, 0}, {"NAME", 'C', 10, 0}, {"MAYBE", 'N', 5, 0, true},
+                                    {"WHEN", 'D', 0, 0}};
+    for (const auto& [memory, durable] : {std::pair(false, true), std::pair(true, true), std::pair(false, false)}) {
+        SCOPED_TRACE(memory ? "in memory" : "file");
+        SCOPED_TRACE(durable ? "synced" : "not synced");
+        CreateOptions o;
+        if (memory) {
+            o.durable = false;
+            o.inMemory = true;
+        }
+        const QString name = memory ? QStringLiteral("mem.dbf") : QStringLiteral("src%1.dbf").arg(durable);
+        auto src = create(name, fields, o);
+        ASSERT_TRUE(src);
+        ASSERT_EQ(src->isInMemory(), memory);
+        for (int i = 1; i <= 5000; ++i)
+            ASSERT_TRUE(src->append({{0, qint64(i)}, {1, QStringLiteral("n%1").arg(i)},
+                                     {2, i % 7 ? Value(Decimal(i % 1000)) : Value()}, {3, QDate(2025, 1, 1).addDays(i % 300)}}));
+        ASSERT_TRUE(src->setDeleted(17, true));
+        CreateOptions replace;
+        replace.replace = true;
+        auto old = create("copy.dbf", {{"OTHER", 'C', 3, 0}}, replace);
+        ASSERT_TRUE(old && old->append({{0, QStringLiteral("old")}}) && old->close());
+
+        CopyOptions co;
+        co.durable = durable;
+        ASSERT_TRUE(src->copyTo(path("COPY.DBF"), co)) << src->lastError().toStdString();
+        EXPECT_EQ(QDir(dir_.path()).entryList({QStringLiteral("copy*"), QStringLiteral("COPY*")}, QDir::Files),
+                  QStringList{QStringLiteral("copy.dbf")});
+        auto c = open("copy.dbf");
+        ASSERT_TRUE(c);
+        ASSERT_EQ(c->fields(), src->fields());
+        ASSERT_EQ(c->recordCount(), 5000u);
+        QByteArray a, b;
+        for (std::uint32_t r = 1; r <= 5000; ++r) {
+            ASSERT_TRUE(src->readRecord(r, a) && c->readRecord(r, b));
+            ASSERT_EQ(a, b) << "record " << r;
+        }
+        EXPECT_TRUE(*c->isDeleted(17));
+        EXPECT_TRUE(c->value(7, 2)->isNull());
+        EXPECT_EQ(c->value(8, 2)->number(), Decimal(8));
+        const QByteArray bytes = readFile(path("copy.dbf"));
+        EXPECT_EQ(bytes.size(), qsizetype(c->headerLength()) + 5000 * c->recordLength() + 1);
+        EXPECT_EQ(bytes.back(), char(0x1A));
+    }
+}
+
 TEST_F(DbfFileTest, WholeTableOperationsNeedAnExclusiveOpen)
 {
     create("shared.dbf", {{"A", 'C', 1, 0}}).reset();
