@@ -167,18 +167,15 @@ const CodePageTable& codePageTable(CodePage cp)
         buildPages(*table);
         return table;
     };
-    switch (cp) {
-    case CodePage::Windows1250: {
-        static const CodePageTable* t = build(CodePage::Windows1250);
-        return *t;
-    }
-    case CodePage::Cp852: {
-        static const CodePageTable* t = build(CodePage::Cp852);
-        return *t;
-    }
-    case CodePage::Utf8:
-        break;
-    }
+    constexpr int kPages = int(CodePage::MacCentralEurope) + 1;
+    static const auto* all = [&] {
+        auto* a = new std::array<const CodePageTable*, kPages>();
+        for (int i = 0; i < kPages; ++i)
+            (*a)[std::size_t(i)] = CodePage(i) == CodePage::Utf8 ? &latin1Table() : build(CodePage(i));
+        return a;
+    }();
+    if (int(cp) >= 0 && int(cp) < kPages)
+        return *(*all)[std::size_t(cp)];
     return latin1Table();
 }
 
@@ -200,6 +197,9 @@ Kind kindOf(char type, int width, bool visual)
     case 'M':
     case 'G':
     case 'P': return width == 4 || width == 10 ? Kind::Memo : Kind::Raw;
+    case 'W': return visual && width == 4 ? Kind::Memo : Kind::Raw;
+    case 'V':
+    case 'Q': return visual && width >= 1 ? Kind::Var : Kind::Raw;
     default: return Kind::Raw;
     }
 }
@@ -288,10 +288,19 @@ Value decodeField(const FieldInfo& f, const char* p, const CodePageTable& cp)
         double x;
         const std::uint64_t bits = le64(p);
         std::memcpy(&x, &bits, 8);
+        // the value as its shortest decimal text, never fewer decimals than the field shows
         const int places = std::min(std::max(f.def.decimals, 0), int(Decimal::kMaxScale));
-        if (!std::isfinite(x) || std::fabs(x) >= 1e19)
+        if (!std::isfinite(x) || std::fabs(x) >= 1e36)
             return Value(Decimal::fromMantissa(0, places));
-        return Value(Decimal::fromDoubleAtEdge(x, places));
+        const Decimal d = Decimal::fromDoubleAtEdge(x, std::fabs(x) < 1e19 ? int(Decimal::kMaxScale) : 0).normalized();
+        return Value(d.scale() < places ? d.withScale(places) : d);
+    }
+    case Kind::Var: {  // the whole width; DbfFile::Impl::value reads the length
+        const CodePageTable& table = f.def.binary || f.def.type == 'Q' ? latin1Table() : cp;
+        QString s(w, Qt::Uninitialized);
+        for (int i = 0; i < w; ++i)
+            s[i] = QChar(table.toUnicode[std::uint8_t(p[i])]);
+        return Value(s);
     }
     case Kind::Memo:   // read by the caller
     case Kind::Raw:
@@ -361,6 +370,7 @@ std::optional<QString> encodeField(const FieldInfo& f, char* p, const Value& v, 
     }
     case Kind::Memo:
         return QStringLiteral("memo fields are written through the memo file");
+    case Kind::Var:
     case Kind::Raw:
         break;
     }

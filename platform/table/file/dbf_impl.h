@@ -14,7 +14,9 @@
 namespace dufo::dbfimpl {
 
 enum class Kind : std::uint8_t {
-    Char, Numeric, Date, Logical, Integer, DateTime, Currency, Double, Memo, Raw
+    Char, Numeric, Date, Logical, Integer, DateTime, Currency, Double, Memo,
+    Var,  // V and Q of the visual format: shorter values keep their length in the last byte
+    Raw
 };
 
 struct FieldInfo {
@@ -22,6 +24,7 @@ struct FieldInfo {
     int offset = 0;
     Kind kind = Kind::Raw;
     int nullBit = -1;            // bit in _NullFlags, -1 when not nullable
+    int lengthBit = -1;          // V and Q: bit in _NullFlags set when the value is shorter
     bool memoBinaryPointer = false;  // 4-byte little-endian pointer (else 10 ASCII digits)
     bool memoBinary = false;     // memo contents are bytes, not text
 };

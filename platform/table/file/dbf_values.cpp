@@ -15,6 +15,17 @@ std::optional<Value> DbfFile::Impl::value(const char* rec, int field)
     const FieldInfo& f = info[std::size_t(field)];
     if (f.nullBit >= 0 && (std::uint8_t(rec[nullFlagsOffset + f.nullBit / 8]) >> (f.nullBit % 8)) & 1)
         return Value();
+    if (f.kind == Kind::Var) {
+        const char* p = rec + f.offset;
+        int n = f.def.width;
+        if (f.lengthBit >= 0 && (std::uint8_t(rec[nullFlagsOffset + f.lengthBit / 8]) >> (f.lengthBit % 8)) & 1)
+            n = std::min(int(std::uint8_t(p[n - 1])), n - 1);
+        const CodePageTable& table = f.def.binary || f.def.type == 'Q' ? latin1Table() : *cpt;
+        QString s(n, Qt::Uninitialized);
+        for (int i = 0; i < n; ++i)
+            s[i] = QChar(table.toUnicode[std::uint8_t(p[i])]);
+        return Value(s);
+    }
     if (f.kind != Kind::Memo)
         return decodeField(f, rec + f.offset, *cpt);
     const std::optional<QByteArray> bytes = memoBytes(rec, field);

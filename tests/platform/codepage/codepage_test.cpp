@@ -182,5 +182,5 @@ TEST(CodePage, DbfMarks)
     EXPECT_EQ(codePageFromDbfMark(0x64), CodePage::Cp852);
     EXPECT_EQ(codePageFromDbfMark(0x87), CodePage::Cp852);
     EXPECT_EQ(codePageFromDbfMark(0x00), CodePage::Windows1250);
-    EXPECT_EQ(codePageFromDbfMark(0x03, CodePage::Cp852), CodePage::Cp852);
+    EXPECT_EQ(codePageFromDbfMark(0xFE, CodePage::Cp852), CodePage::Cp852);
 }
