@@ -108,7 +108,9 @@ Table tableFromIconv(const char* name)
         char* op = reinterpret_cast<char*>(out);
         std::size_t il = 1, ol = sizeof out;
         iconv(cd, nullptr, nullptr, nullptr, nullptr);
-        if (iconv(cd, &ip, &il, &op, &ol) == std::size_t(-1) || sizeof out - ol != 4)
+        // code pages with combining marks (1255) hold a letter back until the flush
+        if (iconv(cd, &ip, &il, &op, &ol) == std::size_t(-1) || iconv(cd, nullptr, nullptr, &op, &ol) == std::size_t(-1)
+            || sizeof out - ol != 4)
             continue;
         const std::uint32_t u = out[0] | (out[1] << 8) | (out[2] << 16) | (std::uint32_t(out[3]) << 24);
         if (u < 0x10000 && (u < 0xD800 || u > 0xDFFF))
@@ -165,9 +167,16 @@ const std::array<SingleByte, kPages>& singleBytes()
                 t = cp437;
                 const auto& letters = cp == CodePage::Cp895 ? kKamenicky : kMazovia;
                 std::copy(letters.begin(), letters.end(), t.begin());
-            } else if (const char* name = iconvName(cp))
+            } else if (const char* name = iconvName(cp)) {
                 t = tableFromIconv(name);
-            else
+                // the current Apple mappings where iconv keeps older ones
+                if (cp == CodePage::MacRoman) {
+                    t[0xC6 - 0x80] = 0x2206;
+                    t[0xF0 - 0x80] = 0xF8FF;
+                } else if (cp == CodePage::MacCyrillic) {
+                    t[0xFF - 0x80] = 0x20AC;
+                }
+            } else
                 continue;  // UTF-8
             (*a)[std::size_t(i)].reverse = Reverse(t);
         }
