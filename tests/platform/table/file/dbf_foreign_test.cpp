@@ -225,6 +225,63 @@ TEST_F(ForeignTableTest, EverySingleByteMarkAgreesWithDbfread)
     EXPECT_GT(compared, 5000);
 }
 
+TEST_F(ForeignTableTest, ForeignCodePagesAreWrittenBackAndConvertedOnCopy)
+{
+    struct Case {
+        CodePage cp;
+        std::uint8_t mark;
+        const char* text;  // UTF-8, every character in the code page
+    };
+    const QList<Case> cases = {
+        {CodePage::Windows1252, 0x03, "Cataluña Œuvre €"},
+        {CodePage::Cp850, 0x02, "Müller Øre ß"},
+        {CodePage::Cp895, 0x68, "Řeřicha žluťoučká"},
+        {CodePage::Windows1251, 0xC9, "Москва Ёж"},
+        {CodePage::MacGreek, 0x98, "αβγ Ω"},
+    };
+    QStringList written;
+    for (const Case& c : cases) {
+        const QString name = path(QStringLiteral("w%1.dbf").arg(codePageNumber(c.cp)));
+        CreateOptions o;
+        o.format = DbfFormat::FoxPro2;
+        o.codePage = c.cp;
+        QString err;
+        {
+            auto t = DbfFile::create(name, {{"NAME", 'C', 20, 0}}, o, &err);
+            ASSERT_TRUE(t) << err.toStdString();
+            ASSERT_TRUE(t->append({{0, QString::fromUtf8(c.text)}}));
+        }
+        auto t = DbfFile::open(name, {}, &err);
+        ASSERT_TRUE(t) << err.toStdString();
+        EXPECT_EQ(t->codePageMark(), c.mark);
+        EXPECT_EQ(t->value(1, 0)->text().trimmed(), QString::fromUtf8(c.text));
+        // appended into a windows-1250 table, the text is converted, not carried as bytes
+        {
+            auto target = DbfFile::create(path("target.dbf"), {{"NAME", 'C', 20, 0}},
+                                          CreateOptions{DbfFormat::FoxPro2, CodePage::Windows1250, 64,
+                                                        ShareMode::Exclusive, true},
+                                          &err);
+            ASSERT_TRUE(target) << err.toStdString();
+            ASSERT_EQ(target->appendFrom(*t), 1u) << target->lastError().toStdString();
+            QString expected;
+            for (QChar ch : QString::fromUtf8(c.text))
+                expected += encode(QString(ch), CodePage::Windows1250) == "?" ? QChar(u'?') : ch;
+            EXPECT_EQ(target->value(1, 0)->text().trimmed(), expected) << c.text;
+        }
+        written << name;
+    }
+    const QJsonArray peer = dbfread(written);
+    if (peer.isEmpty())
+        GTEST_SKIP() << "dbfread is not installed";
+    for (int i = 0; i < cases.size(); ++i) {
+        const QJsonObject o = peer[i].toObject();
+        ASSERT_FALSE(o.contains("error")) << o["error"].toString().toStdString();
+        if (cases[i].cp == CodePage::Cp895)
+            continue;  // dbfread has no codec for Kamenický
+        EXPECT_EQ(o["records"].toArray()[0].toArray()[0].toString(), QString::fromUtf8(cases[i].text)) << cases[i].text;
+    }
+}
+
 TEST_F(ForeignTableTest, AnUnknownMarkWarnsAndMultiByteCodePagesAreRefused)
 {
     writeFile(path("odd.dbf"), tableBytes(0x03, 0xF0, {{"NAME", 'C', 4}}, {"\x9E" "lu"}));
