@@ -91,17 +91,15 @@ const char* iconvName(CodePage cp)
     }
 }
 
-// Bytes 0x80..0xFF through iconv; a byte the code page leaves undefined decodes to the C1
-// control or Latin-1 character of its number (so it survives decode and encode).
+// Bytes 0x80..0xFF through iconv. A byte the code page leaves undefined decodes to the C1
+// control or Latin-1 character of its number, or to U+F700 + the byte where the code page has
+// that character elsewhere, so that every byte survives decode and encode.
 Table tableFromIconv(const char* name)
 {
     Table t{};
-    for (int i = 0; i < 128; ++i)
-        t[std::size_t(i)] = char16_t(0x80 + i);
+    std::array<bool, 128> defined{};
     iconv_t cd = iconv_open("UTF-32LE", name);
-    if (cd == iconv_t(-1))
-        return t;
-    for (int i = 0; i < 128; ++i) {
+    for (int i = 0; i < 128 && cd != iconv_t(-1); ++i) {
         char in = char(0x80 + i);
         unsigned char out[16];
         char* ip = &in;
@@ -113,10 +111,20 @@ Table tableFromIconv(const char* name)
             || sizeof out - ol != 4)
             continue;
         const std::uint32_t u = out[0] | (out[1] << 8) | (out[2] << 16) | (std::uint32_t(out[3]) << 24);
-        if (u < 0x10000 && (u < 0xD800 || u > 0xDFFF))
+        if (u < 0x10000 && (u < 0xD800 || u > 0xDFFF)) {
             t[std::size_t(i)] = char16_t(u);
+            defined[std::size_t(i)] = true;
+        }
     }
-    iconv_close(cd);
+    if (cd != iconv_t(-1))
+        iconv_close(cd);
+    for (int i = 0; i < 128; ++i) {
+        if (defined[std::size_t(i)])
+            continue;
+        const auto own = char16_t(0x80 + i);
+        const bool taken = std::find(t.begin(), t.end(), own) != t.end();
+        t[std::size_t(i)] = taken ? char16_t(0xF700 + 0x80 + i) : own;
+    }
     return t;
 }
 

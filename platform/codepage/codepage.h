@@ -3,7 +3,9 @@
 // Rule for characters a code page lacks: they become "?" and *lost (when given) is set true
 // (a character beyond 16 bits is one "?"). *lost is never reset, so one flag can collect a
 // whole file. The five bytes windows-1250 leaves undefined decode to the C1 controls
-// U+0081... and encode back, so any byte string survives decode and encode unchanged.
+// U+0081... and encode back, so any byte string survives decode and encode unchanged; so do the
+// undefined bytes of the other single-byte pages (their C1 control or Latin-1 character, or
+// U+F700 + the byte where the page has that character elsewhere).
 // Invalid UTF-8 decodes to U+FFFD.
 
 #include <QByteArray>
