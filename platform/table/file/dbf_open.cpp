@@ -176,8 +176,10 @@ bool DbfFile::Impl::attach(int newFd, const QString& filePath, bool excl, bool r
             r.decimals = 0;
         }
     }
-    if (visual) {
-        // the visual format stores each field's offset; they must follow from the widths
+    const bool offsetsStored = std::any_of(raw.begin(), raw.end(), [](const Raw& r) { return r.storedOffset != 0; });
+    if (visual && offsetsStored) {
+        // the visual format stores each field's offset (a writer that leaves them all zero
+        // stores none); they must follow from the widths
         int at = 1;
         for (const Raw& r : raw) {
             if (r.storedOffset != std::uint32_t(at))

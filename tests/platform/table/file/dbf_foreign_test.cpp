@@ -33,6 +33,7 @@ struct Faults {
     bool noTerminator = false;
     int recordLengthDelta = 0;
     int offsetShiftOfField = -1;  // visual: this field's stored offset is one too large
+    bool zeroOffsets = false;     // visual: no offsets stored, as some writers leave them
 };
 
 bool isVisual(std::uint8_t version)
@@ -69,7 +70,7 @@ QByteArray tableBytes(std::uint8_t version, std::uint8_t mark, const QList<Fd>& 
         std::memcpy(d, f.name, std::strlen(f.name));
         d[11] = f.type;
         if (visual) {
-            const std::uint32_t at = std::uint32_t(offset + (i == faults.offsetShiftOfField ? 1 : 0));
+            const std::uint32_t at = faults.zeroOffsets ? 0u : std::uint32_t(offset + (i == faults.offsetShiftOfField ? 1 : 0));
             std::memcpy(d + 12, &at, 4);
             d[18] = char(f.flags);
         }
@@ -352,9 +353,10 @@ TEST_F(ForeignTableTest, HeadersThatWouldBeMisreadAreRefusedNamingTheTable)
         EXPECT_EQ(kind, DbfError::Damaged) << c.what;
         EXPECT_TRUE(err.startsWith("BAD.DBF")) << c.what << ": " << err.toStdString();
     }
-    // the same tables without the fault read
-    for (std::uint8_t version : {std::uint8_t(0x03), std::uint8_t(0x30)}) {
-        writeFile(path("good.dbf"), tableBytes(version, 0x03, fields, rows));
+    // the same tables without the fault read, also a visual one that stores no offsets
+    for (const auto& [version, faults] : {std::pair{std::uint8_t(0x03), Faults{}}, std::pair{std::uint8_t(0x30), Faults{}},
+                                          std::pair{std::uint8_t(0x30), Faults{false, 0, -1, true}}}) {
+        writeFile(path("good.dbf"), tableBytes(version, 0x03, fields, rows, faults));
         auto t = open("good.dbf");
         ASSERT_TRUE(t);
         EXPECT_EQ(t->value(1, 1)->number(), dec("12"));
