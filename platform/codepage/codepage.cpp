@@ -2,6 +2,7 @@
 #include "platform/codepage/codepage.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <iconv.h>
 #include <array>
@@ -303,10 +304,106 @@ constexpr MarkEntry kMarks[] = {
 };
 
 // The marks of multi-byte code pages, with their numbers.
-constexpr std::pair<unsigned char, int> kMultiByteMarks[] = {
-    {0x13, 932}, {0x4D, 936}, {0x4E, 949}, {0x4F, 950},
-    {0x78, 950}, {0x79, 949}, {0x7A, 936}, {0x7B, 932},
+// The marks of multi-byte code pages; the Windows marks first (the ones written).
+constexpr MarkEntry kMultiByteMarks[] = {
+    {0x7B, CodePage::Cp932}, {0x7A, CodePage::Cp936}, {0x79, CodePage::Cp949}, {0x78, CodePage::Cp950},
+    {0x13, CodePage::Cp932}, {0x4D, CodePage::Cp936}, {0x4E, CodePage::Cp949}, {0x4F, CodePage::Cp950},
 };
+
+const char* multiByteName(CodePage cp)
+{
+    switch (cp) {
+    case CodePage::Cp932: return "CP932";
+    case CodePage::Cp936: return "CP936";
+    case CodePage::Cp949: return "CP949";
+    case CodePage::Cp950: return "CP950";
+    default: return "ASCII";
+    }
+}
+
+// A converter of this thread between a multi-byte code page and UTF-16LE, kept open.
+iconv_t multiByteConverter(CodePage cp, bool toUnicode)
+{
+    constexpr int n = int(CodePage::Cp950) - int(CodePage::Cp932) + 1;
+    thread_local std::array<iconv_t, 2 * n> open = [] {
+        std::array<iconv_t, 2 * n> a;
+        a.fill(iconv_t(-1));
+        return a;
+    }();
+    const int i = 2 * (int(cp) - int(CodePage::Cp932)) + (toUnicode ? 1 : 0);
+    if (i < 0 || i >= 2 * n)
+        return iconv_t(-1);
+    if (open[std::size_t(i)] == iconv_t(-1))
+        open[std::size_t(i)] = toUnicode ? iconv_open("UTF-16LE", multiByteName(cp)) : iconv_open(multiByteName(cp), "UTF-16LE");
+    return open[std::size_t(i)];
+}
+
+// Bytes of a multi-byte code page; a sequence that is not valid (or cut at the end) is U+FFFD.
+QString decodeMultiByte(QByteArrayView bytes, CodePage cp)
+{
+    iconv_t cd = multiByteConverter(cp, true);
+    QString out;
+    out.reserve(bytes.size());
+    if (cd == iconv_t(-1)) {
+        for (char b : bytes)
+            out.append(static_cast<unsigned char>(b) < 0x80 ? QChar(char16_t(b)) : QChar(0xFFFD));
+        return out;
+    }
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    char* in = const_cast<char*>(bytes.data());
+    std::size_t inLeft = std::size_t(bytes.size());
+    char16_t buf[256];
+    while (inLeft > 0) {
+        char* op = reinterpret_cast<char*>(buf);
+        std::size_t outLeft = sizeof buf;
+        const std::size_t r = iconv(cd, &in, &inLeft, &op, &outLeft);
+        out.append(reinterpret_cast<const QChar*>(buf), qsizetype((sizeof buf - outLeft) / 2));
+        if (r == std::size_t(-1) && errno != E2BIG) {
+            out.append(QChar(0xFFFD));  // EILSEQ or EINVAL: skip one byte
+            ++in;
+            --inLeft;
+            iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        }
+    }
+    return out;
+}
+
+// One character (a surrogate pair counts as one) into a multi-byte code page; empty when the
+// code page lacks it.
+QByteArray encodeMultiByteChar(QStringView ch, CodePage cp)
+{
+    iconv_t cd = multiByteConverter(cp, false);
+    if (cd == iconv_t(-1))
+        return ch.size() == 1 && ch[0].unicode() < 0x80 ? QByteArray(1, char(ch[0].unicode())) : QByteArray();
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    char* in = reinterpret_cast<char*>(const_cast<QChar*>(ch.data()));
+    std::size_t inLeft = std::size_t(ch.size()) * 2;
+    char buf[16];
+    char* op = buf;
+    std::size_t outLeft = sizeof buf;
+    if (iconv(cd, &in, &inLeft, &op, &outLeft) == std::size_t(-1)
+        || iconv(cd, nullptr, nullptr, &op, &outLeft) == std::size_t(-1))
+        return QByteArray();
+    return QByteArray(buf, qsizetype(sizeof buf - outLeft));
+}
+
+QByteArray encodeMultiByte(QStringView text, CodePage cp, bool* lost)
+{
+    QByteArray out;
+    out.reserve(text.size() * 2);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype n = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+        const QByteArray b = encodeMultiByteChar(text.mid(i, n), cp);
+        i += n - 1;
+        if (b.isEmpty()) {
+            out.append('?');
+            markLost(lost);
+        } else {
+            out.append(b);
+        }
+    }
+    return out;
+}
 
 }  // namespace
 
@@ -314,11 +411,15 @@ QByteArray encode(QStringView text, CodePage cp, bool* lost)
 {
     if (cp == CodePage::Utf8)
         return encodeUtf8(text, lost);
+    if (isMultiByte(cp))
+        return encodeMultiByte(text, cp, lost);
     return encodeSingleByte(text, cp, lost);
 }
 
 QString decode(QByteArrayView bytes, CodePage cp)
 {
+    if (isMultiByte(cp))
+        return decodeMultiByte(bytes, cp);
     const Table* t = tableOf(cp);
     if (!t)
         return QString::fromUtf8(bytes);
@@ -335,7 +436,7 @@ QByteArray convert(QByteArrayView bytes, CodePage from, CodePage to, bool* lost)
 {
     if (from == to)
         return bytes.toByteArray();
-    if (from == CodePage::Utf8 || to == CodePage::Utf8)
+    if (from == CodePage::Utf8 || to == CodePage::Utf8 || isMultiByte(from) || isMultiByte(to))
         return encode(decode(bytes, from), to, lost);
     const ByteMap m = byteMap(from, to);
     QByteArray out(bytes.size(), Qt::Uninitialized);
@@ -377,8 +478,17 @@ int codePageNumber(CodePage cp)
     case CodePage::MacGreek: return 10006;
     case CodePage::MacCyrillic: return 10007;
     case CodePage::MacCentralEurope: return 10029;
+    case CodePage::Cp932: return 932;
+    case CodePage::Cp936: return 936;
+    case CodePage::Cp949: return 949;
+    case CodePage::Cp950: return 950;
     }
     return 0;
+}
+
+bool isMultiByte(CodePage cp)
+{
+    return int(cp) >= int(CodePage::Cp932) && int(cp) <= int(CodePage::Cp950);
 }
 
 unsigned char dbfCodePageMark(CodePage cp)
@@ -390,12 +500,18 @@ unsigned char dbfCodePageMark(CodePage cp)
     for (const MarkEntry& e : kMarks)
         if (e.cp == cp)
             return e.mark;
+    for (const MarkEntry& e : kMultiByteMarks)
+        if (e.cp == cp)
+            return e.mark;
     return 0;
 }
 
 CodePage codePageFromDbfMark(unsigned char mark, CodePage fallback)
 {
     for (const MarkEntry& e : kMarks)
+        if (e.mark == mark)
+            return e.cp;
+    for (const MarkEntry& e : kMultiByteMarks)
         if (e.mark == mark)
             return e.cp;
     return fallback;
@@ -408,8 +524,8 @@ DbfMarkKind dbfMarkKind(unsigned char mark)
     for (const MarkEntry& e : kMarks)
         if (e.mark == mark)
             return DbfMarkKind::SingleByte;
-    for (const auto& e : kMultiByteMarks)
-        if (e.first == mark)
+    for (const MarkEntry& e : kMultiByteMarks)
+        if (e.mark == mark)
             return DbfMarkKind::MultiByte;
     return DbfMarkKind::Unknown;
 }
@@ -419,9 +535,9 @@ int dbfMarkCodePageNumber(unsigned char mark)
     for (const MarkEntry& e : kMarks)
         if (e.mark == mark)
             return codePageNumber(e.cp);
-    for (const auto& e : kMultiByteMarks)
-        if (e.first == mark)
-            return e.second;
+    for (const MarkEntry& e : kMultiByteMarks)
+        if (e.mark == mark)
+            return codePageNumber(e.cp);
     return 0;
 }
 

@@ -15,13 +15,16 @@
 
 namespace dufo {
 
-// The single-byte code pages of other programs' tables come after the first three.
+// The code pages of other programs' tables come after the first three.
 enum class CodePage {
     Windows1250, Cp852, Utf8,
     Cp437, Cp620, Cp737, Cp850, Cp857, Cp860, Cp861, Cp863, Cp865, Cp866, Cp874, Cp895,
     Windows1251, Windows1252, Windows1253, Windows1254, Windows1255, Windows1256, Windows1257,
     MacRoman, MacGreek, MacCyrillic, MacCentralEurope,
+    // multi-byte (Japanese, simplified and traditional Chinese, Korean), through iconv
+    Cp932, Cp936, Cp949, Cp950,
 };
+bool isMultiByte(CodePage cp);
 
 QByteArray encode(QStringView text, CodePage cp, bool* lost = nullptr);
 QString decode(QByteArrayView bytes, CodePage cp);
@@ -37,10 +40,10 @@ unsigned char dbfCodePageMark(CodePage cp);
 // The code page of a mark; the fallback for no mark (0) and for marks not in the table.
 CodePage codePageFromDbfMark(unsigned char mark, CodePage fallback = CodePage::Windows1250);
 enum class DbfMarkKind { None, SingleByte, MultiByte, Unknown };
-// Whether a mark names a code page: none (0), one read here, a multi-byte one (Japanese,
-// Chinese, Korean: not read here), or a mark outside the table.
+// Whether a mark names a code page: none (0), a single-byte one, a multi-byte one (Japanese,
+// Chinese, Korean), or a mark outside the table.
 DbfMarkKind dbfMarkKind(unsigned char mark);
-// The number of the code page a mark names (also the multi-byte ones); 0 when none or unknown.
+// The number of the code page a mark names; 0 when none or unknown.
 int dbfMarkCodePageNumber(unsigned char mark);
 
 }  // namespace dufo

@@ -9,10 +9,11 @@
 //   write: Visual (0x30, the default), FoxPro2 (0xF5 with memo, else 0x03), DBase3 (0x03, no
 //          memo; types C N D L only).
 //   Files we create carry the mark of CreateOptions::codePage (0xC8, windows-1250, by
-//   default); the mark of a file decides how its text decodes: every single-byte mark of the
+//   default); the mark of a file decides how its text decodes: every mark of the
 //   FoxPro code-page table (0x64 = CP852, 0x03 = windows-1252 ...); no mark =
 //   OpenMode::codePageFallback; an unknown mark reads with the
-//   fallback and says so in warnings(); a multi-byte code page (932, 936, 949, 950) is refused.
+//   fallback and says so in warnings(). Multi-byte code pages (932, 936, 949, 950) read and
+//   write whole characters (a sequence cut by the field end reads as U+FFFD).
 //   Headers are checked: the field list ends with 0x0D inside the header, the widths add up to
 //   the record length (a C field's decimals byte holding the high byte of a width over 255
 //   counts), and in the visual format the stored field offsets (unless all zero) follow from

@@ -37,7 +37,16 @@ struct CodePageTable {
     std::array<const std::int16_t*, 256> pages{};
     std::vector<std::array<std::int16_t, 256>> storage;
     std::int16_t fromUnicode(char16_t c) const { return pages[c >> 8][c & 0xff]; }
+    // A multi-byte code page: the tables cover ASCII only; text goes through decodeText and
+    // encodeText below.
+    bool multiByte = false;
+    CodePage page = CodePage::Windows1250;
 };
+// Bytes of a field or memo as text in the table's code page.
+QString decodeText(const CodePageTable& table, const char* p, int n);
+// Text into at most `width` bytes (whole characters; "?" for what the code page lacks); the
+// number of bytes written.
+int encodeText(const CodePageTable& table, QStringView s, char* p, int width);
 const CodePageTable& codePageTable(CodePage cp);
 // Latin-1: bytes as the characters U+0000..U+00FF.
 const CodePageTable& latin1Table();

@@ -97,16 +97,13 @@ bool DbfFile::Impl::attach(int newFd, const QString& filePath, bool excl, bool r
     tableFlags = std::uint8_t(h32[28]);
     cpMark = std::uint8_t(h32[29]);
     switch (dbfMarkKind(cpMark)) {
-    case DbfMarkKind::MultiByte:
-        return fail(QStringLiteral("code page %1 (mark 0x%2) is a multi-byte code page, which is not read")
-                        .arg(dbfMarkCodePageNumber(cpMark)).arg(cpMark, 2, 16, QLatin1Char('0')),
-                    DbfError::Damaged);
     case DbfMarkKind::Unknown:
         warnings << QStringLiteral("%1: unknown code-page mark 0x%2; text read as code page %3")
                         .arg(tableName).arg(cpMark, 2, 16, QLatin1Char('0')).arg(codePageNumber(fallback));
         break;
     case DbfMarkKind::None:
     case DbfMarkKind::SingleByte:
+    case DbfMarkKind::MultiByte:
         break;
     }
     cp = codePageFromDbfMark(cpMark, fallback);

@@ -283,21 +283,63 @@ TEST_F(ForeignTableTest, ForeignCodePagesAreWrittenBackAndConvertedOnCopy)
     }
 }
 
-TEST_F(ForeignTableTest, AnUnknownMarkWarnsAndMultiByteCodePagesAreRefused)
+TEST_F(ForeignTableTest, AnUnknownMarkWarnsAndReadsWithTheFallback)
 {
     writeFile(path("odd.dbf"), tableBytes(0x03, 0xF0, {{"NAME", 'C', 4}}, {"\x9E" "lu"}));
     auto t = open("odd.dbf");
     ASSERT_TRUE(t);
     EXPECT_TRUE(t->warnings().join(' ').contains("0xf0")) << t->warnings().join(' ').toStdString();
     EXPECT_EQ(t->value(1, 0)->text(), QStringLiteral("žlu "));  // the fallback, windows-1250
+}
 
-    for (std::uint8_t mark : {std::uint8_t(0x13), std::uint8_t(0x4D), std::uint8_t(0x7B)}) {
-        writeFile(path("kanji.dbf"), tableBytes(0x03, mark, {{"NAME", 'C', 4}}, {"ab"}));
-        QString err;
-        DbfError kind = DbfError::None;
-        EXPECT_FALSE(DbfFile::open(path("kanji.dbf"), {}, &err, &kind));
-        EXPECT_EQ(kind, DbfError::Damaged);
-        EXPECT_TRUE(err.contains("KANJI.DBF") && err.contains("multi-byte")) << err.toStdString();
+TEST_F(ForeignTableTest, MultiByteCodePagesReadAndWriteWholeCharacters)
+{
+    struct Case {
+        std::uint8_t mark;
+        const char* bytes;
+        const char* text;  // UTF-8
+    };
+    const QList<Case> cases = {
+        {0x7B, "\x93\xFA\x96\x7B ab", "日本 ab"},    // Shift-JIS
+        {0x13, "\x93\xFA\x96\x7B ab", "日本 ab"},
+        {0x7A, "\xD6\xD0\xCE\xC4", "中文"},          // GBK
+        {0x79, "\xC7\xD1\xB1\xDB", "한글"},          // Korean
+        {0x78, "\xA4\xA4\xA4\xE5", "中文"},          // Big5
+        {0x7B, "ab\x93", "ab\xEF\xBF\xBD"},           // a character cut by the field's end
+    };
+    QStringList paths;
+    for (int i = 0; i < cases.size(); ++i) {
+        paths << path(QStringLiteral("mb%1.dbf").arg(i));
+        writeFile(paths.last(), tableBytes(0x03, cases[i].mark, {{"NAME", 'C', 10}, {"QTY", 'N', 3}},
+                                           {QByteArray(cases[i].bytes).leftJustified(10, ' ') + " 42"}));
+        auto t = open(QStringLiteral("mb%1.dbf").arg(i));
+        ASSERT_TRUE(t);
+        EXPECT_EQ(t->value(1, 0)->text().trimmed(), QString::fromUtf8(cases[i].text)) << i;
+        EXPECT_EQ(t->value(1, 1)->number(), dec("42")) << i;
+    }
+    // written back: whole characters only, never half of one
+    CreateOptions o;
+    o.format = DbfFormat::FoxPro2;
+    o.codePage = CodePage::Cp932;
+    QString err;
+    {
+        auto t = DbfFile::create(path("jp.dbf"), {{"NAME", 'C', 9, 0}, {"NOTE", 'M', 0, 0}}, o, &err);
+        ASSERT_TRUE(t) << err.toStdString();
+        ASSERT_TRUE(t->append({{0, QString::fromUtf8("日本語テキスト")}, {1, QString::fromUtf8("メモ €")}}));
+    }
+    auto t = DbfFile::open(path("jp.dbf"), {}, &err);
+    ASSERT_TRUE(t) << err.toStdString();
+    EXPECT_EQ(t->codePageMark(), 0x7B);
+    EXPECT_EQ(t->value(1, 0)->text(), QString::fromUtf8("日本語テ "));
+    EXPECT_EQ(t->value(1, 1)->text(), QString::fromUtf8("メモ ?"));  // no euro sign in 932
+
+    const QJsonArray peer = dbfread(paths);
+    if (peer.isEmpty())
+        GTEST_SKIP() << "dbfread is not installed";
+    for (int i = 0; i < cases.size(); ++i) {
+        const QJsonObject r = peer[i].toObject();
+        ASSERT_FALSE(r.contains("error")) << r["error"].toString().toStdString();
+        EXPECT_EQ(r["records"].toArray()[0].toArray()[0].toString(), QString::fromUtf8(cases[i].text)) << i;
     }
 }
 
