@@ -325,17 +325,24 @@ const char* multiByteName(CodePage cp)
 iconv_t multiByteConverter(CodePage cp, bool toUnicode)
 {
     constexpr int n = int(CodePage::Cp950) - int(CodePage::Cp932) + 1;
-    thread_local std::array<iconv_t, 2 * n> open = [] {
-        std::array<iconv_t, 2 * n> a;
-        a.fill(iconv_t(-1));
-        return a;
-    }();
+    struct Converters {
+        std::array<iconv_t, 2 * n> cd;
+        Converters() { cd.fill(iconv_t(-1)); }
+        ~Converters()
+        {
+            for (iconv_t c : cd)
+                if (c != iconv_t(-1))
+                    iconv_close(c);
+        }
+    };
+    thread_local Converters open;
     const int i = 2 * (int(cp) - int(CodePage::Cp932)) + (toUnicode ? 1 : 0);
     if (i < 0 || i >= 2 * n)
         return iconv_t(-1);
-    if (open[std::size_t(i)] == iconv_t(-1))
-        open[std::size_t(i)] = toUnicode ? iconv_open("UTF-16LE", multiByteName(cp)) : iconv_open(multiByteName(cp), "UTF-16LE");
-    return open[std::size_t(i)];
+    iconv_t& c = open.cd[std::size_t(i)];
+    if (c == iconv_t(-1))
+        c = toUnicode ? iconv_open("UTF-16LE", multiByteName(cp)) : iconv_open(multiByteName(cp), "UTF-16LE");
+    return c;
 }
 
 // Bytes of a multi-byte code page; a sequence that is not valid (or cut at the end) is U+FFFD.
