@@ -199,21 +199,25 @@ int encodeText(const CodePageTable& table, QStringView s, char* p, int width)
 {
     int out = 0;
     const qsizetype n = s.size();
-    for (qsizetype i = 0; i < n && out < width; ++i) {
-        const char16_t c = s[i].unicode();
-        const bool pair = QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(s[i + 1].unicode());
-        if (table.multiByte) {
+    if (table.multiByte) {
+        for (qsizetype i = 0; i < n && out < width; ++i) {
+            const bool pair = s[i].isHighSurrogate() && i + 1 < n && s[i + 1].isLowSurrogate();
             const QByteArray b = encode(s.mid(i, pair ? 2 : 1), table.page);
             if (out + b.size() > width)
                 break;  // a character is never cut
             std::memcpy(p + out, b.constData(), std::size_t(b.size()));
             out += int(b.size());
-        } else {
-            const std::int16_t b = table.fromUnicode(c);
-            p[out++] = b < 0 ? '?' : char(b);
+            if (pair)
+                ++i;
         }
-        if (pair)
+        return out;
+    }
+    for (qsizetype i = 0; i < n && out < width; ++i) {
+        const char16_t c = s[i].unicode();
+        const std::int16_t b = table.fromUnicode(c);
+        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(s[i + 1].unicode()))
             ++i;
+        p[out++] = b < 0 ? '?' : char(b);
     }
     return out;
 }
