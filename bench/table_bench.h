@@ -85,7 +85,15 @@ struct Figures {
     QString error;
 };
 
-Figures runSqlite(const Config& config, const RowSource& source);
+// Seeks and replaces go in batches of this many: the engine's read and write batches, tuned
+// SQLite's transactions.
+constexpr std::size_t kBatchOps = 1000;
+// Tuned SQLite's page cache: the engine's index page cache (64 MB clean + 64 MB dirty pages).
+constexpr const char* kTunedCacheSize = "PRAGMA cache_size=-131072";
+
+// SQLite at its defaults, or tuned (see table_bench_sqlite.cpp); its file in config.dir.
+Figures runSqlite(const Config& config, const RowSource& source, bool tuned);
+QString sqliteFile(bool tuned);
 Figures runEngine(const Config& config, const RowSource& source);
 
 // Query helpers against SQLite on the files both sides left in config.dir; prints its figures.
@@ -94,7 +102,7 @@ bool runQueries(const Config& config, const RowSource& source);
 
 // The child side of a cold run: opens the database/table in `path`, seeks `key` once, prints
 // "<seconds> <cents>" on stdout. Returns the exit code.
-int coldSqlite(const QString& path, int period, std::int64_t employee);
+int coldSqlite(const QString& path, int period, std::int64_t employee, bool tuned);
 int coldEngine(const QString& path, int period, std::int64_t employee);
 
 // Runs this program again with the arguments and reads the child's "<seconds> <cents>".

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace dufo::bench {
@@ -116,24 +117,46 @@ Figures runEngine(const Config& config, const RowSource& source)
     }
     const int amount = a->fieldIndex(u"DCASTKA");
 
-    // seek random keys in a shared open through the work area, reading the amount found
+    // seek random keys in a shared open through the work area, reading the amount found, in
+    // read batches (the lock taken and the headers read once a batch)
     if (config.runs("seek")) {
     const auto keys = source.randomKeys(config.seeks, config.seed);
     std::vector<QString> keyTexts;
     keyTexts.reserve(keys.size());
     for (const auto& k : keys)
         keyTexts.push_back(klic(k.period, k.employee));
+    Table& table = a->table();
     const double t0s = now();
-    for (const QString& k : keyTexts) {
-        if (a->seek(Value(k))) {
-            ++f.seekFound;
-            f.seekCents += centsOf(*a->value(amount));
+    for (std::size_t i = 0; i < keyTexts.size(); i += kBatchOps) {
+        TableBatch batch(table, TableBatch::Kind::Read);
+        if (!batch.ok()) {
+            f.error = table.lastError();
+            return f;
+        }
+        const std::size_t end = std::min(keyTexts.size(), i + kBatchOps);
+        for (std::size_t j = i; j < end; ++j) {
+            if (a->seek(Value(keyTexts[j]))) {
+                ++f.seekFound;
+                f.seekCents += centsOf(*a->value(amount));
+            }
         }
     }
     f.seek = now() - t0s;
     if (!a->lastError().isEmpty()) {
         f.error = a->lastError();
         return f;
+    }
+
+    // the same seeks one by one, each with its own lock and look at the headers
+    {
+        std::int64_t cents = 0;
+        const double t0 = now();
+        for (const QString& k : keyTexts)
+            if (a->seek(Value(k)))
+                cents += centsOf(*a->value(amount));
+        extra("seek, work area (shared, no batch)", now() - t0, keyTexts.size());
+        if (cents != f.seekCents)
+            std::printf("  engine detail: seeks without a batch found other rows\n");
     }
 
     // the same seeks one layer down: the tag's order and the record, no work area
@@ -196,26 +219,36 @@ Figures runEngine(const Config& config, const RowSource& source)
         }
     }
 
-    // replace one field in rows found by key: shared open, table lock held around the batch
+    // replace one field in rows found by key: shared open, in write batches (the table lock and
+    // the index write lock held across each)
     if (config.runs("replace")) {
     const auto rkeys = source.randomKeys(config.replaces, config.seed + 1);
     s.select(QStringLiteral("ROKDATA"));
+    Table& table = a->table();
     const double t0 = now();
-    if (!a->lockTable()) {
-        f.error = a->lastError();
-        return f;
-    }
-    for (const auto& k : rkeys) {
-        if (!a->seek(Value(klic(k.period, k.employee))))
-            continue;
-        const std::int64_t cents = centsOf(*a->value(amount));
-        if (!a->replace(amount, Value(Decimal::fromMantissa(cents + 1, 2)))) {
-            f.error = a->lastError();
+    for (std::size_t i = 0; i < rkeys.size(); i += kBatchOps) {
+        TableBatch batch(table, TableBatch::Kind::Write);
+        if (!batch.ok()) {
+            f.error = table.lastError();
             return f;
         }
-        ++f.replaced;
+        const std::size_t end = std::min(rkeys.size(), i + kBatchOps);
+        for (std::size_t j = i; j < end; ++j) {
+            const auto& k = rkeys[j];
+            if (!a->seek(Value(klic(k.period, k.employee))))
+                continue;
+            const std::int64_t cents = centsOf(*a->value(amount));
+            if (!a->replace(amount, Value(Decimal::fromMantissa(cents + 1, 2)))) {
+                f.error = a->lastError();
+                return f;
+            }
+            ++f.replaced;
+        }
+        if (!batch.end()) {
+            f.error = table.lastError();
+            return f;
+        }
     }
-    a->unlockAll();
     f.replace = now() - t0;
     }
     s.closeAll();
@@ -235,10 +268,13 @@ Figures runEngine(const Config& config, const RowSource& source)
             t0 = now();
             for (const auto& k : rkeys) {
                 if (e->seek(Value(klic(k.period, k.employee))))
-                    e->replace(amount, *e->value(amount));
+                    e->replace(amount, Value(Decimal::fromMantissa(centsOf(*e->value(amount)) - 1, 2)));
             }
+            extra("replace, work area (exclusive, new values)", now() - t0, rkeys.size());
+            for (const auto& k : rkeys)  // back as they were, for the checks of the other steps
+                if (e->seek(Value(klic(k.period, k.employee))))
+                    e->replace(amount, Value(Decimal::fromMantissa(centsOf(*e->value(amount)) + 1, 2)));
             s.closeAll();
-            extra("replace, work area (exclusive, same values)", now() - t0, rkeys.size());
         }
     }
     if (!config.runs("cold"))

@@ -22,16 +22,42 @@ using namespace dufo::bench;
 
 namespace {
 
-void line(const char* what, double ours, double theirs, const char* unit, double perUnit)
+// One step: the engine's time, default and tuned SQLite's, and the engine's time over tuned
+// SQLite's (at or below 1.00: the engine is as fast or faster).
+void line(const char* what, double ours, double plain, double tuned, const char* unit, double perUnit)
 {
-    const double ratio = ours > 0 ? theirs / ours : 0;
+    const double ratio = tuned > 0 ? ours / tuned : 0;
     if (perUnit > 0)
-        std::printf("%-34s %10.3f s %10.3f s   %6.2fx %s   (%.2f us vs %.2f us per %s)\n", what,
-                    ours, theirs, ratio, ratio >= 1 ? "faster" : "SLOWER", ours / perUnit * 1e6,
-                    theirs / perUnit * 1e6, unit);
+        std::printf("%-32s %9.3f s %9.3f s %9.3f s   %5.2f %s  (%.2f / %.2f / %.2f us per %s)\n", what, ours,
+                    plain, tuned, ratio, ratio <= 1.0 ? "ok  " : "SLOW", ours / perUnit * 1e6,
+                    plain / perUnit * 1e6, tuned / perUnit * 1e6, unit);
     else
-        std::printf("%-34s %10.6f s %10.6f s   %6.2fx %s\n", what, ours, theirs, ratio,
-                    ratio >= 1 ? "faster" : "SLOWER");
+        std::printf("%-32s %9.6f s %9.6f s %9.6f s   %5.2f %s\n", what, ours, plain, tuned, ratio,
+                    ratio <= 1.0 ? "ok  " : "SLOW");
+}
+
+// What each side does durably, so that the figures can be judged.
+void closingNote()
+{
+    std::printf(
+        "\nWhat each side does durably:\n"
+        "  engine: the load is an exclusive open of a new table (created with 3 fsyncs: the file and its\n"
+        "    folder); the rows and keys are held back and written at close, without fsync (a killed load\n"
+        "    leaves whole rows and an index that is rebuilt). Seeks and replaces run in a shared open, in\n"
+        "    read and write batches of %zu. A read batch takes the index read lock once (2 fcntl), reads\n"
+        "    the two headers once (2 pread) and reads rows through a read-only mapping (no system call a\n"
+        "    row). A write batch holds the table lock and the index write lock (4 fcntl), writes each row\n"
+        "    with one pwrite (a row spanning a page goes through the write journal first) and flushes the\n"
+        "    index once at its end. No fsync: a row is in the page cache when its call returns, so a\n"
+        "    killed process loses nothing; an index marked dirty is rebuilt by the next opener.\n"
+        "  SQLite default: rollback journal, synchronous=FULL: each transaction fsyncs the journal and\n"
+        "    the database (the load and the replaces are one transaction each; each seek is its own).\n"
+        "  SQLite tuned: WAL, synchronous=NORMAL: a commit appends to the WAL without fsync (only\n"
+        "    checkpoints fsync), cache_size 128 MB, NOMUTEX, indexes built after the load, one read\n"
+        "    transaction per batch of %zu seeks, one transaction around all the replaces. A power cut\n"
+        "    may lose the last commits of either the engine or tuned SQLite; a killed process loses\n"
+        "    neither's.\n",
+        kBatchOps, kBatchOps);
 }
 
 void single(const char* side, const Figures& f, const Config& c)
@@ -61,12 +87,12 @@ Figures median(std::vector<Figures> all)
     return out;
 }
 
-bool checksAgree(const Figures& a, const Figures& b)
+bool checksAgree(const Figures& a, const Figures& b, const char* other)
 {
     bool ok = true;
     auto check = [&](const char* what, long long x, long long y) {
         if (x != y) {
-            std::printf("MISMATCH %s: engine %lld, SQLite %lld\n", what, x, y);
+            std::printf("MISMATCH %s: engine %lld, %s %lld\n", what, x, other, y);
             ok = false;
         }
     };
@@ -86,11 +112,12 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
 
-    if (args.size() == 5 && (args[1] == u"--cold-sqlite" || args[1] == u"--cold-engine")) {
+    if (args.size() == 5 && (args[1] == u"--cold-sqlite" || args[1] == u"--cold-sqlite-tuned" ||
+                             args[1] == u"--cold-engine")) {
         const int period = args[3].toInt();
         const qint64 employee = args[4].toLongLong();
-        return args[1] == u"--cold-sqlite" ? coldSqlite(args[2], period, employee)
-                                           : coldEngine(args[2], period, employee);
+        return args[1] == u"--cold-engine" ? coldEngine(args[2], period, employee)
+                                           : coldSqlite(args[2], period, employee, args[1] == u"--cold-sqlite-tuned");
     }
 
     Config c;
@@ -155,44 +182,53 @@ int main(int argc, char** argv)
     if (queriesOnly)  // on the files a run with --dir left there
         return runQueries(c, source) ? 0 : 1;
 
-    // Each round runs both sides, the one that goes first alternating, and the figures are the
-    // medians over the rounds (the machine's load changes between the sides otherwise).
-    std::vector<Figures> engines, sqlites;
+    // Each round runs the three sides, the one that goes first turning with the round, and the
+    // figures are the medians over the rounds (the machine's load changes between the sides).
+    std::vector<Figures> engines, plains, tuneds;
     for (int round = 0; round < repeat; ++round) {
-        for (int side = 0; side < 2; ++side) {
-            const bool engineNow = (side == 0) == (round % 2 == 0);
-            if (engineNow && c.engine) {
+        for (int k = 0; k < 3; ++k) {
+            const int side = (k + round) % 3;
+            if (side == 0 && c.engine) {
                 engines.push_back(runEngine(c, source));
                 if (!engines.back().error.isEmpty()) {
                     std::printf("engine: %s\n", qPrintable(engines.back().error));
                     return 1;
                 }
-            } else if (!engineNow && c.sqlite) {
-                sqlites.push_back(runSqlite(c, source));
-                if (!sqlites.back().error.isEmpty()) {
-                    std::printf("SQLite: %s\n", qPrintable(sqlites.back().error));
+            } else if (side > 0 && c.sqlite) {
+                std::vector<Figures>& into = side == 1 ? plains : tuneds;
+                into.push_back(runSqlite(c, source, side == 2));
+                if (!into.back().error.isEmpty()) {
+                    std::printf("SQLite%s: %s\n", side == 2 ? " tuned" : "", qPrintable(into.back().error));
                     return 1;
                 }
             }
         }
     }
     const Figures engine = c.engine ? median(engines) : Figures{};
-    const Figures sqlite = c.sqlite ? median(sqlites) : Figures{};
+    const Figures plain = c.sqlite ? median(plains) : Figures{};
+    const Figures tuned = c.sqlite ? median(tuneds) : Figures{};
     if (repeat > 1)
         std::printf("medians of %d rounds\n", repeat);
     if (!(c.engine && c.sqlite)) {
-        single(c.engine ? "engine" : "SQLite", c.engine ? engine : sqlite, c);
+        if (c.engine)
+            single("engine", engine, c);
+        else {
+            single("SQLite default", plain, c);
+            single("SQLite tuned", tuned, c);
+        }
         return 0;
     }
 
-    std::printf("\n%-34s %12s %12s   %s\n", "", "engine", "SQLite", "engine vs SQLite");
-    line("append rows, three tags", engine.append, sqlite.append, "row", c.rows);
-    line("seek random keys", engine.seek, sqlite.seek, "key", c.seeks);
-    line("scan all rows, filter one field", engine.scan, sqlite.scan, "row", c.rows);
-    line("replace one field by key", engine.replace, sqlite.replace, "row", c.replaces);
-    line("cold open + one seek", engine.coldOpenSeek, sqlite.coldOpenSeek, "", 0);
-    line("cold, whole new process", engine.coldProcess, sqlite.coldProcess, "", 0);
-    const bool agree = checksAgree(engine, sqlite);
+    std::printf("\n%-32s %11s %11s %11s   %s\n", "", "engine", "SQLite", "SQLite tuned",
+                "engine / tuned");
+    line("append rows, three tags", engine.append, plain.append, tuned.append, "row", c.rows);
+    line("seek random keys", engine.seek, plain.seek, tuned.seek, "key", c.seeks);
+    line("scan all rows, filter one field", engine.scan, plain.scan, tuned.scan, "row", c.rows);
+    line("replace one field by key", engine.replace, plain.replace, tuned.replace, "row", c.replaces);
+    line("cold open + one seek", engine.coldOpenSeek, plain.coldOpenSeek, tuned.coldOpenSeek, "", 0);
+    line("cold, whole new process", engine.coldProcess, plain.coldProcess, tuned.coldProcess, "", 0);
+    closingNote();
+    const bool agree = checksAgree(engine, plain, "SQLite") && checksAgree(engine, tuned, "SQLite tuned");
     const bool queries = !c.phases.isEmpty() || runQueries(c, source);
     return agree && queries ? 0 : 1;
 }

@@ -1,5 +1,9 @@
-// The SQLite side: a file database in its default journal mode, prepared statements, one
-// transaction around each bulk step, indexes equivalent to the three tags.
+// The SQLite side, run twice. Default: a file database in its default journal mode (rollback
+// journal, synchronous=FULL), indexes made before the load, one transaction around the load and
+// around the replaces, each seek on its own. Tuned, as a user who picks SQLite for this work
+// would set it: WAL, synchronous=NORMAL, a page cache as large as the engine's index cache, no
+// mutexes, the indexes built after the bulk load, one read transaction per batch of seeks (the
+// engine's read batches) and one transaction around all the replaces.
 #include "bench/table_bench.h"
 
 #include <QDir>
@@ -15,10 +19,10 @@ namespace {
 
 class Db {
 public:
-    explicit Db(const QString& path)
+    Db(const QString& path, bool tuned)
     {
-        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db_,
-                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+        const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | (tuned ? SQLITE_OPEN_NOMUTEX : 0);
+        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db_, flags, nullptr) != SQLITE_OK)
             fail("open");
     }
     ~Db()
@@ -70,21 +74,48 @@ private:
 
 constexpr const char* kSeek = "SELECT rowid, dcastka FROM rokdata WHERE dobd = ?1 AND dprac = ?2 LIMIT 1";
 
+void createIndexes(Db& db)
+{
+    db.exec("CREATE INDEX rokdata_dobd ON rokdata(dobd)");
+    db.exec("CREATE INDEX rokdata_dprac ON rokdata(dprac)");
+    db.exec("CREATE INDEX rokdata_key ON rokdata(dobd, dprac)");
+}
+
+// Tuned: opens or closes a read transaction around batches of kBatchOps seeks.
+void batchEdge(Db& db, bool tuned, std::size_t done, std::size_t total)
+{
+    if (!tuned)
+        return;
+    if (done % kBatchOps == 0 && done < total)
+        db.exec(done == 0 ? "BEGIN" : "COMMIT; BEGIN");
+    else if (done == total && total > 0)
+        db.exec("COMMIT");
+}
+
 }  // namespace
 
-Figures runSqlite(const Config& config, const RowSource& source)
+QString sqliteFile(bool tuned)
+{
+    return tuned ? QStringLiteral("rokdata-tuned.sqlite") : QStringLiteral("rokdata.sqlite");
+}
+
+Figures runSqlite(const Config& config, const RowSource& source, bool tuned)
 {
     Figures f;
-    const QString path = QDir(config.dir).filePath(QStringLiteral("rokdata.sqlite"));
-    QFile::remove(path);
-    QFile::remove(path + QStringLiteral("-journal"));
+    const QString path = QDir(config.dir).filePath(sqliteFile(tuned));
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+        QFile::remove(path + QLatin1String(suffix));
     {
-        Db db(path);
+        Db db(path, tuned);
+        if (tuned) {
+            db.exec("PRAGMA journal_mode=WAL");
+            db.exec("PRAGMA synchronous=NORMAL");
+            db.exec(kTunedCacheSize);
+        }
         db.exec("CREATE TABLE rokdata(dobd INTEGER, dprac INTEGER, dslm INTEGER, "
                 "dcastka INTEGER, dtext TEXT)");
-        db.exec("CREATE INDEX rokdata_dobd ON rokdata(dobd)");
-        db.exec("CREATE INDEX rokdata_dprac ON rokdata(dprac)");
-        db.exec("CREATE INDEX rokdata_key ON rokdata(dobd, dprac)");
+        if (!tuned)
+            createIndexes(db);
 
         // append
         sqlite3_stmt* ins = db.prepare("INSERT INTO rokdata VALUES (?1, ?2, ?3, ?4, ?5)");
@@ -100,6 +131,8 @@ Figures runSqlite(const Config& config, const RowSource& source)
             db.step(ins);
             sqlite3_reset(ins);
         }
+        if (tuned)
+            createIndexes(db);  // inside the load's transaction, after the rows
         db.exec("COMMIT");
         f.append = now() - t0;
 
@@ -107,7 +140,9 @@ Figures runSqlite(const Config& config, const RowSource& source)
         const auto keys = source.randomKeys(config.seeks, config.seed);
         sqlite3_stmt* seek = db.prepare(kSeek);
         t0 = now();
-        for (const auto& k : keys) {
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            batchEdge(db, tuned, i, keys.size());
+            const auto& k = keys[i];
             if (!db.ok())
                 break;
             sqlite3_bind_int(seek, 1, k.period);
@@ -118,6 +153,7 @@ Figures runSqlite(const Config& config, const RowSource& source)
             }
             sqlite3_reset(seek);
         }
+        batchEdge(db, tuned, keys.size(), keys.size());
         f.seek = now() - t0;
 
         // scan with a filter on one field (no index on it)
@@ -138,8 +174,9 @@ Figures runSqlite(const Config& config, const RowSource& source)
         sqlite3_stmt* find = db.prepare(kSeek);
         sqlite3_stmt* upd = db.prepare("UPDATE rokdata SET dcastka = ?1 WHERE rowid = ?2");
         t0 = now();
-        db.exec("BEGIN");
-        for (const auto& k : rkeys) {
+        db.exec("BEGIN");  // one transaction for all (tuned too: its best case)
+        for (std::size_t i = 0; i < rkeys.size(); ++i) {
+            const auto& k = rkeys[i];
             if (!db.ok())
                 break;
             sqlite3_bind_int(find, 1, k.period);
@@ -169,24 +206,26 @@ Figures runSqlite(const Config& config, const RowSource& source)
     const auto ck = source.randomKeys(1, config.seed + 2).front();
     QString error;
     if (!runCold(config,
-                 {QStringLiteral("--cold-sqlite"), path, QString::number(ck.period),
+                 {tuned ? QStringLiteral("--cold-sqlite-tuned") : QStringLiteral("--cold-sqlite"), path, QString::number(ck.period),
                   QString::number(ck.employee)},
                  &f.coldOpenSeek, &f.coldProcess, &f.coldCents, &error))
         f.error = error;
     return f;
 }
 
-int coldSqlite(const QString& path, int period, std::int64_t employee)
+int coldSqlite(const QString& path, int period, std::int64_t employee, bool tuned)
 {
     const double t0 = now();
     std::int64_t cents = -1;
     {
         sqlite3* db = nullptr;
-        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE,
-                            nullptr) != SQLITE_OK) {
+        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
+                            SQLITE_OPEN_READWRITE | (tuned ? SQLITE_OPEN_NOMUTEX : 0), nullptr) != SQLITE_OK) {
             std::fprintf(stderr, "open failed\n");
             return 1;
         }
+        if (tuned)
+            sqlite3_exec(db, kTunedCacheSize, nullptr, nullptr, nullptr);
         sqlite3_stmt* s = nullptr;
         if (sqlite3_prepare_v2(db, kSeek, -1, &s, nullptr) != SQLITE_OK) {
             std::fprintf(stderr, "%s\n", sqlite3_errmsg(db));

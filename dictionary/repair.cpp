@@ -1,9 +1,13 @@
 // The structure repair and the reindex of the tables of the data dictionary.
 #include "dictionary/repair.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
+
+#include <algorithm>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -127,6 +131,39 @@ bool differs(const QList<FieldDef>& table, const QList<FieldSpec>& dictionary)
             return true;
     }
     return false;
+}
+
+// The tags the dictionary gives the entry looked up last (the f_ properties).
+std::vector<TagDef> dictionaryTags(const vq_proc& vq)
+{
+    std::vector<TagDef> out;
+    for (int slot = 1; slot <= 10; ++slot) {
+        const QString text = vq.f_index[slot];
+        if (text.isEmpty())
+            break;
+        if (const std::optional<IndexSpec> spec = parseIndexSpec(text))
+            out.push_back({spec->tag, spec->expression, QString(), spec->candidate, false});
+    }
+    return out;
+}
+
+// Whether the table has exactly the dictionary's tags: names, key expressions and uniqueness,
+// in any order.
+bool tagsAgree(Table& t, const std::vector<TagDef>& dictionary)
+{
+    const std::vector<TagDef> have = t.tags();
+    if (have.size() != dictionary.size())
+        return false;
+    for (const TagDef& want : dictionary) {
+        const auto same = [&](const TagDef& h) {
+            return h.name.compare(want.name, Qt::CaseInsensitive) == 0
+                && h.keyExpr.trimmed().compare(want.keyExpr.trimmed(), Qt::CaseInsensitive) == 0
+                && h.unique == want.unique && h.forExpr.trimmed().isEmpty();
+        };
+        if (std::none_of(have.begin(), have.end(), same))
+            return false;
+    }
+    return true;
 }
 
 WorkArea* openExclusive(vq_proc& vq, const QString& alias, const QString& path)
@@ -288,6 +325,46 @@ void RepairReport::merge(const RepairReport& other)
     tables << other.tables;
 }
 
+void removeStaleScratch(const AppState& app, std::chrono::seconds minimumAge)
+{
+    const QString work = repairWorkFolder(app);
+    if (work.isEmpty())
+        return;
+    const QDir dir(work);
+    const QString prefix = QString::fromLatin1(SCRATCH_TABLE_BASE);
+    // the files of one scratch table (its table, memo, index, staged and journal files) by stem
+    QMap<QString, QStringList> groups;
+    for (const QString& name : dir.entryList(QDir::Files)) {
+        if (name.startsWith(prefix, Qt::CaseInsensitive))
+            groups[name.section(QLatin1Char('.'), 0, 0).toUpper()] << name;
+    }
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-qint64(minimumAge.count()));
+    for (const QStringList& files : std::as_const(groups)) {
+        bool inUse = false;
+        for (const QString& name : files) {
+            const QString file = dir.filePath(name);
+            if (QFileInfo(file).lastModified().toUTC() > before) {
+                inUse = true;  // maybe being written by a repair that runs now
+                break;
+            }
+            if (!name.endsWith(QStringLiteral(".dbf"), Qt::CaseInsensitive))
+                continue;
+            // an open table holds its open byte; a repair running elsewhere keeps its copy open
+            const int fd = ::open(QFile::encodeName(file).constData(), O_RDWR | O_CLOEXEC);
+            if (fd < 0)
+                continue;
+            inUse = !ofdLock(fd, dbflock::kOpen, 1, LockKind::Write, LockOptions{1, 0});
+            ::close(fd);
+            if (inUse)
+                break;
+        }
+        if (inUse)
+            continue;
+        for (const QString& name : files)
+            QFile::remove(dir.filePath(name));
+    }
+}
+
 QString repairWorkFolder(const AppState& app)
 {
     const QString base = app.startFolder.isEmpty() ? QDir::currentPath() : app.startFolder;
@@ -356,9 +433,19 @@ RepairResult oprstruResult(vq_proc& vq, const QString& key)
             return RepairResult::Skipped;
         }
         if (!differs(area->table().fields(), entry.fields)) {
+            if (tagsAgree(area->table(), dictionaryTags(vq))) {
+                closeArea(vq, alias);
+                vq.wait(QString());
+                return RepairResult::Unchanged;
+            }
+            // The structure is right but the tags are not (a repair stopped between dropping
+            // and creating them): they are made again.
+            bool failed = false;
+            if (!reindexLookedUp(vq, &failed))
+                failed = true;
             closeArea(vq, alias);
             vq.wait(QString());
-            return RepairResult::Unchanged;
+            return failed ? RepairResult::Failed : RepairResult::Reindexed;
         }
 
         // The rows go to the scratch copy packed; the old tags go first, since the re-created

@@ -10,8 +10,9 @@
 // Relative table paths (the folders as settings store them, "DATA\") start at the start folder,
 // as use resolves them. The scratch copy of a table that is re-created lies in the work folder
 // PRAC under the start folder, under a name unique to the process ("xxyyzz1_..."), and is removed
-// afterwards.
+// afterwards; the next pass removes those a killed repair left behind.
 
+#include <chrono>
 #include <functional>
 
 #include <QList>
@@ -42,7 +43,7 @@ enum class RepairResult {
     Unchanged,    // the structure equals the dictionary: left alone
     Repaired,     // re-created with the dictionary's structure, rows kept
     Created,      // the file was missing and has been created
-    Reindexed,    // packed and its tags rebuilt (reindex pass)
+    Reindexed,    // packed and its tags rebuilt (reindex pass; or its tags differed from the dictionary)
     Missing,      // reindex pass: no file, nothing done
     Unknown,      // a key the dictionary does not know: nothing done
     Skipped,      // could not be opened exclusively: left alone
@@ -100,6 +101,10 @@ RepairReport opravai(AppState& app, const RepairShell& shell = {});
 // Called with the table file right before a re-created table replaces it (tests look at the
 // table in that moment); empty for none.
 void setRepairReplaceHook(std::function<void(const QString& tableFile)> hook);
+
+// Removes the scratch tables that a killed repair left in the work folder: those no process
+// holds open and none of whose files changed within minimumAge. Each pass calls it first.
+void removeStaleScratch(const AppState& app, std::chrono::seconds minimumAge = std::chrono::minutes(1));
 
 // The work folder (PRAC under the start folder), created when missing; empty when it cannot be had.
 QString repairWorkFolder(const AppState& app);

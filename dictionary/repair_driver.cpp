@@ -210,6 +210,7 @@ RepairReport oprsoub(vq_proc& vq, int lnoprava_struktur, const RepairShell& shel
 
     vq.session().closeAll();
     removeIndexFiles(app);
+    removeStaleScratch(app);
 
     if (lnoprava_struktur == SETTINGS_TABLES) {
         const QStringList keys = settingsPassKeys();  // UZIVATEL, PRG_NAST, FIRMY

@@ -70,6 +70,7 @@ bool closedPeriods(AppState& app, DataSession& session, const Range& range, int 
         target.push_back(out.fieldIndex(c));
 
     QString error;
+    TableBatch reading(rokdata->table(), TableBatch::Kind::Read);  // one state of ROKDATA, one lock
     const bool ok = query::Query::from(session, QStringLiteral("ROKDATA"))
                         .where(query::between(QStringLiteral("DOBD"), Value(Decimal(from)), Value(Decimal(to))))
                         .where(query::between(QStringLiteral("DPRAC"), Value(Decimal(range.first)),
@@ -88,6 +89,7 @@ bool closedPeriods(AppState& app, DataSession& session, const Range& range, int 
                                 return true;
                             },
                             &error);
+    reading.end();
     out.flush();
     vyplaty->goTop();
     session.select(vyplaty->slot());

@@ -23,6 +23,8 @@
 
 #include <algorithm>
 
+#include <list>
+
 namespace dufo::run {
 
 namespace {
@@ -109,6 +111,12 @@ bool openPeriod(AppState& app, DataSession& session, const Range& range, const V
     const int dobdz = env.dod.dobdz;
     const ComponentLookup lookup = components.lookup();
 
+    // The inputs are read in one read batch a table: each as one state of it, its lock taken
+    // once. The batches end before anything is written.
+    std::list<TableBatch> reading;
+    for (WorkArea* a : {t.prac, t.slm, t.mesdata, t.nemdata, t.trvdata})
+        reading.emplace_back(a->table(), TableBatch::Kind::Read);
+
     if (!employees.read(t.prac->table()) || !components.read(t.slm->table()))
         return missingTable(app, QStringLiteral("PRAC"));
 
@@ -145,6 +153,7 @@ bool openPeriod(AppState& app, DataSession& session, const Range& range, const V
     steps.done("working rows");
 
     gatherInputs(in, monthly, components, range, work, dobdz, t.trvdata->table());
+    reading.clear();
     steps.done("gather NEMDATA, TRVDATA");
 
     sumInputs(in, work, env, lookup);

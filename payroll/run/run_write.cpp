@@ -191,14 +191,15 @@ int RowUpdates::field(const QString& name)
 
 bool RowUpdates::write()
 {
-    // One table lock for all the rows when it can be had (a lock the caller holds stays his).
-    const bool took = !table_.isExclusive() && !table_.isTableLocked()
-        && table_.lockTable(table_.lockOptions());
+    // One write batch for all the rows when it can be had: the table lock and the index write
+    // lock held throughout, the index written out once (each row under its own record lock
+    // otherwise). A batch or lock the caller holds stays his.
+    const bool batch = !table_.isExclusive() && !table_.inBatch() && table_.beginWriteBatch();
     bool ok = true;
     for (const auto& [recno, values] : rows_)
         ok = table_.replace(recno, values) && ok;
-    if (took)
-        table_.unlockTable();
+    if (batch)
+        ok = table_.endBatch() && ok;
     rows_.clear();
     return ok;
 }

@@ -56,7 +56,7 @@ class RowUpdates {
 public:
     explicit RowUpdates(Table& table) : table_(table) {}
     void add(std::uint32_t recno, const QList<std::pair<QString, Value>>& values);
-    // Every update written, under the table lock when it can be had (each row under its own
+    // Every update written, in one write batch when it can be had (each row under its own
     // record lock otherwise). False when a write failed (the rest are still written).
     bool write();
 

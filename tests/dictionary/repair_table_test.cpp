@@ -283,3 +283,86 @@ TEST_F(RepairTable, NoOtherWorkstationWritesWhileTheTableIsReplaced)
     }
     EXPECT_TRUE(scratchFiles().isEmpty());
 }
+
+// A table of the dictionary's structure whose tags are not the dictionary's (a repair killed
+// between dropping and creating them) gets them back from the structure pass.
+TEST_F(RepairTable, TagsThatDifferFromTheDictionaryAreMadeAgain)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Table&)> change;
+    };
+    const Case cases[] = {
+        {"no tags", [](Table&) {}},
+        {"one tag missing", [](Table& t) { t.dropTag(u"CCIS"); }},
+        {"one tag of another key", [](Table& t) {
+             t.dropTag(u"CCIS");
+             ASSERT_TRUE(t.createTag({"CCIS", "CPRI", "", false, false})) << t.lastError().toStdString();
+         }},
+    };
+    QStringList want = tagNames("PRAC");
+    want.sort();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        makeCompanyTable(QStringLiteral("PRAC"), dictionaryFields("PRAC"),
+                         {{{"CCIS", Decimal(2)}, {"CPRI", QStringLiteral("Novák")}},
+                          {{"CCIS", Decimal(1)}, {"CPRI", QStringLiteral("Dvořák")}}});
+        if (std::string(c.name) != "no tags") {
+            ASSERT_EQ(oprstruResult(vq(), QStringLiteral("PRAC")), RepairResult::Reindexed);
+            auto t = openCompany(QStringLiteral("PRAC"));
+            ASSERT_TRUE(t);
+            c.change(*t);
+        }
+
+        EXPECT_EQ(oprstruResult(vq(), QStringLiteral("PRAC")), RepairResult::Reindexed);
+        auto t = openCompany(QStringLiteral("PRAC"));
+        ASSERT_TRUE(t);
+        QStringList have = tagsOf(*t);
+        have.sort();
+        EXPECT_EQ(have, want);
+        EXPECT_EQ(t->tagDef(u"CCIS")->keyExpr.toUpper(), QStringLiteral("CCIS"));
+        EXPECT_EQ(t->recordCount(), 2u);
+        t.reset();
+        EXPECT_EQ(oprstruResult(vq(), QStringLiteral("PRAC")), RepairResult::Unchanged);
+    }
+}
+
+// Scratch copies left in the work folder by a killed repair go at the next pass; one that
+// another process holds open, or that was written a moment ago, stays.
+TEST_F(RepairTable, StaleScratchCopiesAreRemovedByTheNextPass)
+{
+    const QString work = root + QStringLiteral("/PRAC/");
+    auto makeScratch = [&](const QString& stem, bool old) {
+        CreateOptions co;
+        auto t = DbfFile::create(work + stem + QStringLiteral(".dbf"),
+                                 {{QStringLiteral("SNAZ"), 'C', 10, 0}, {QStringLiteral("POZN"), 'M', 4, 0}}, co);
+        ASSERT_TRUE(t);
+        ASSERT_TRUE(t->append({{0, QStringLiteral("řádek")}}));
+        ASSERT_TRUE(t->close());
+        QFile staged(work + stem + QStringLiteral(".dbf.new~"));
+        ASSERT_TRUE(staged.open(QIODevice::WriteOnly));
+        staged.close();
+        if (!old)
+            return;
+        const QDateTime then = QDateTime::currentDateTimeUtc().addSecs(-3600);
+        for (const QString& name : QDir(work).entryList({stem + QStringLiteral("*")}, QDir::Files)) {
+            QFile f(work + name);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(f.setFileTime(then, QFileDevice::FileModificationTime));
+        }
+    };
+    makeScratch(QStringLiteral("xxyyzz1_STALE0001"), true);
+    makeScratch(QStringLiteral("xxyyzz1_HELD00001"), true);
+    makeScratch(QStringLiteral("xxyyzz1_FRESH0001"), false);
+    ASSERT_EQ(scratchFiles().size(), 9);
+    TableHolder holder(work + QStringLiteral("xxyyzz1_HELD00001.dbf"));
+    ASSERT_TRUE(holder.holding());
+
+    oprsoub(vq(), COMPANY_TABLES);
+
+    const QStringList left = scratchFiles();
+    EXPECT_TRUE(left.filter(QStringLiteral("STALE")).isEmpty()) << left.join(' ').toStdString();
+    for (const char* kept : {"xxyyzz1_FRESH0001.dbf", "xxyyzz1_FRESH0001.fpt", "xxyyzz1_HELD00001.dbf",
+                             "xxyyzz1_HELD00001.fpt"})
+        EXPECT_TRUE(left.contains(QString::fromLatin1(kept))) << kept;
+}

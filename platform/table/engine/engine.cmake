@@ -3,6 +3,7 @@ set(DUFO_TABLE_ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/engine_layer.h
   ${CMAKE_CURRENT_LIST_DIR}/table.cpp
   ${CMAKE_CURRENT_LIST_DIR}/table_write.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/table_batch.cpp
   ${CMAKE_CURRENT_LIST_DIR}/table_index.cpp
   ${CMAKE_CURRENT_LIST_DIR}/table_changes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/table_tags.cpp

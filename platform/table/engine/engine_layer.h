@@ -4,7 +4,8 @@
 //
 // Offers
 //   table.h      Table: a table file with its compound index; writes that maintain the tags;
-//                orders, seeks, collects; temporary result sets.
+//                orders, seeks, collects; read and write batches (TableBatch); temporary
+//                result sets.
 //   session.h    DataSessions, DataSession: numbered sessions of work areas and their settings.
 //   workarea.h   WorkArea: record pointer, order, filter, relations, row and table buffering.
 //   record_io.h  RecordReader, RecordView, scanRows, RecordBuilder, FieldCopier: whole tables
@@ -18,7 +19,8 @@
 //     mismatch, a dirty mark or another collator version rebuilds it.
 //   - The compiled tags of a Table are the index's tags once it follows the index's definitions.
 //   - Shared opens change the index only under its write lock and read it under its read lock;
-//     the set of tags changes only under the table lock too. No lock is held between calls.
+//     the set of tags changes only under the table lock too. No lock is held between calls,
+//     except by a read or write batch (Table::beginReadBatch) until it ends.
 //   - A write of a shared open holds the row's record lock (the header lock for an append).
 //   - A work area's movement that meets a failing filter or relation expression fails with the
 //     expression's message.

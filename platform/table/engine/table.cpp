@@ -244,8 +244,10 @@ bool Table::close()
     if (!d.dbf)
         return true;
     bool ok = true;
+    while (d.batchDepth > 0)
+        ok = endBatch() && ok;
     if (!d.temporary)
-        ok = flush();
+        ok = flush() && ok;
     const QString dbfPath = d.path;
     const QString memo = d.dbf->memoPath();
     const bool inMemory = d.dbf->isInMemory();
@@ -313,7 +315,7 @@ DbfFile& Table::file() { return *d_->dbf; }
 
 std::uint32_t Table::recordCount()
 {
-    if (d_->shared())
+    if (d_->shared() && d_->batchDepth == 0)
         d_->dbf->refresh();
     return d_->dbf->recordCount();
 }

@@ -34,7 +34,7 @@
 //   file (bytes kIndexLockByte.., not on the data): a write lock around every modification
 //   sequence (refresh table and index, check, beginWrite, change the row and the tags, set the
 //   stamp, flush) and a read lock around every index navigation step (refresh, check, step). The
-//   locks are never held between calls. createTag, dropTag and reindex take the table lock too,
+//   locks are never held between calls, except by a batch (beginReadBatch). createTag, dropTag and reindex take the table lock too,
 //   so that an opening holding the table lock knows the tags and the index cannot change under
 //   it: its reads of the index then take no index lock, and its changes of fields no tag reads
 //   skip the index entirely. The index is written with durable=false: a killed process
@@ -156,6 +156,26 @@ private:
     IndexCursor cursor_;
 };
 
+class Table;
+
+// A read or write batch of a Table for one scope (see Table::beginReadBatch): begun on
+// construction, ended when the scope ends or by end().
+class TableBatch {
+public:
+    enum class Kind { Read, Write };
+    TableBatch(Table& table, Kind kind);
+    ~TableBatch();
+    TableBatch(const TableBatch&) = delete;
+    TableBatch& operator=(const TableBatch&) = delete;
+    bool ok() const { return open_; }  // false: the table's error says why
+    bool revalidate();
+    bool end();
+
+private:
+    Table* table_;
+    bool open_;
+};
+
 class Table {
 public:
     struct Impl;
@@ -262,6 +282,28 @@ public:
     std::optional<bool> inTag(QStringView tag, std::uint32_t recno, QByteArrayView record);
     // How many times the index was rebuilt by this opening (on open or at a check).
     int rebuildCount() const;
+
+    // --- batches (shared opens; an exclusive open holds every lock already and only counts them)
+    // A read batch holds the index read lock from beginReadBatch() to endBatch(): the count and
+    // the index (by its change counter) are checked once at the start, and the seeks, order
+    // steps, reads and counts inside take no lock and re-read no header. Writers of other
+    // processes wait until the batch ends or revalidateBatch() lets them in; a write inside a
+    // read batch fails (LockFailed). While a batch holds the lock, another opening of the same
+    // file in this process that needs the index lock against it fails with LockFailed (it does
+    // not wait for its own program).
+    // A write batch holds the table lock and the index write lock: every write inside it takes
+    // no lock, the dirty mark is set once and the index is flushed once, at endBatch().
+    // Batches nest; an inner batch is part of the outer one (a write batch inside a read batch
+    // fails with LockFailed). A read batch does not hold off an opening that holds the table
+    // lock outside a write batch and changes fields no tag reads (those writes take no index
+    // lock): its rows are seen as they are written.
+    bool beginReadBatch();
+    bool beginWriteBatch();
+    bool endBatch();
+    // Writes a write batch's index out, lets other processes in for a moment, then checks the
+    // count and the index once more (the outermost batch; inner ones only re-read the count).
+    bool revalidateBatch();
+    bool inBatch() const;
 
     // --- whole-table operations (exclusive; tags rebuilt afterwards)
     bool pack();

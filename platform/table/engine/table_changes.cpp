@@ -27,8 +27,10 @@ bool Table::Impl::beginRead()
             return false;
         return materialize();
     }
-    if (lockDepth > 0)
-        return true;  // inside a write sequence: checked there
+    if (lockDepth > 0) {
+        ++lockDepth;  // inside a write sequence or a batch: checked there (endRead gives it back)
+        return true;
+    }
     // Under a checked table lock nobody else writes the table or the index (writers need row
     // locks, tag changes the table lock, and a matching index gives no one cause to rebuild).
     if (tableLockChecked && dbf->isTableLocked() && index.isOpen() && indexUsable)
@@ -69,9 +71,21 @@ void Table::Impl::endRead()
 
 bool Table::Impl::beginWrite()
 {
+    if (const QString failed = dbf->writeFailure(); !failed.isEmpty())
+        return fail(TableError::Io, QStringLiteral("%1: an earlier write failed: %2").arg(dbf->tableName(), failed));
     if (exclusive) {
         if (index.isOpen() && !indexUsable && !rebuild())
             return false;
+        return true;
+    }
+    if (batchIndexLocked && !batchWrite)
+        return fail(TableError::LockFailed, QStringLiteral("%1: a write inside a read batch").arg(dbf->tableName()));
+    // A write batch holds the write lock and checked the index when it took it: nobody else
+    // can have changed the index since.
+    if (batchIndexLocked && lockDepth > 0 && lockKind == LockKind::Write) {
+        if (index.isOpen() && !indexUsable && !rebuild())
+            return false;
+        ++lockDepth;
         return true;
     }
     if (lockFd < 0) {
@@ -152,6 +166,10 @@ bool Table::Impl::endWrite(bool changed)
     (void)changed;
     if (exclusive || lockDepth == 0)
         return true;
+    if (batchIndexLocked && batchWrite && lockDepth > 1) {
+        --lockDepth;  // the batch writes the index out at its end
+        return true;
+    }
     bool ok = true;
     if (marked && index.isOpen() && indexUsable) {
         if (!index.setStamp(expectedStamp()))

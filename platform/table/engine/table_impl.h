@@ -152,6 +152,11 @@ struct Table::Impl {
     bool tableLockChecked = false;  // the table lock is held and the index was looked at since
     std::size_t pendingBytes = 0;
     std::uint32_t indexedCount = 0;  // exclusive: the rows the tags cover
+    int batchDepth = 0;             // nested read and write batches
+    bool batchWrite = false;        // the outermost batch is a write batch
+    bool batchIndexLocked = false;  // the batch holds the index lock (one level of lockDepth)
+    bool batchTableLocked = false;  // the batch took the table lock
+    std::uint64_t lockFileId[2] = {0, 0};  // device and inode of the index file behind lockFd
     int rebuilds = 0;
     std::uint64_t tableStamp = 0;  // the table file's stamp (changes only in exclusive work)
     QStringList warnings;         // tags skipped at a rebuild, rows whose key failed
@@ -215,6 +220,13 @@ struct Table::Impl {
     bool beginRead();
     void endRead();
     bool beginWrite();            // write lock, refresh, check
+    // Ends the outermost batch's hold: a write batch's index flushed, the index lock released.
+    bool releaseBatchLock();
+    bool takeBatchLock();
+    // Batches of this process by index file, so that another opening of the same file here
+    // fails instead of waiting for a lock its own program holds.
+    void registerBatch(bool add);
+    bool heldByOtherBatch(LockKind kind) const;
     bool markIndex();             // the dirty mark, before the table changes in a way the tags see
     bool materialize();           // pending entries into the trees
     bool endWrite(bool changed);  // stamp, flush, unlock

@@ -40,6 +40,11 @@ bool Table::Impl::openLockFd(bool create)
     lockFd = ::open(native.constData(), flags, 0666);
     if (lockFd < 0)
         return fail(TableError::Io, QStringLiteral("%1: cannot open: %2").arg(indexPath, QString::fromLocal8Bit(strerror(errno))));
+    struct stat st;
+    if (::fstat(lockFd, &st) == 0) {
+        lockFileId[0] = std::uint64_t(st.st_dev);
+        lockFileId[1] = std::uint64_t(st.st_ino);
+    }
     return true;
 }
 
@@ -56,6 +61,9 @@ bool Table::Impl::lockIndex(LockKind kind)
         }
         return fail(TableError::Other, QStringLiteral("%1: index lock upgrade").arg(indexPath));
     }
+    if (heldByOtherBatch(kind))
+        return fail(TableError::LockFailed,
+                    QStringLiteral("%1: another opening in this program holds it in a batch").arg(indexPath));
     QString why;
     if (!ofdLockWait(lockFd, kIndexLockByte, 1, kind, &why))
         return fail(TableError::LockFailed, QStringLiteral("%1: %2").arg(indexPath, why));
@@ -313,6 +321,9 @@ bool Table::Impl::rebuild()
 {
     if (readOnly)
         return fail(TableError::IndexStale, QStringLiteral("%1: the index does not match the table").arg(indexPath));
+    // a table that cannot write its rows fails at once rather than after reading them all
+    if (const QString failed = dbf->writeFailure(); !failed.isEmpty())
+        return fail(TableError::Io, QStringLiteral("%1: an earlier write failed: %2").arg(dbf->tableName(), failed));
     std::vector<TagDef> defs;
     const bool fromIndex = index.isOpen() && index.definitionsAvailable();
     if (fromIndex)
@@ -446,6 +457,11 @@ bool Table::Impl::ensureIndexFile()
 {
     if (index.isOpen())
         return true;
+    // the table's stamp is read only where an index was attached: the new one must carry it
+    if (auto st = dbf->stamp())
+        tableStamp = *st;
+    else
+        return failDbf();
     if (!index.create(indexPath))
         return fail(TableError::Io, index.errorText());
     indexCreated = true;

@@ -82,6 +82,8 @@ bool DbfFile::Impl::writable()
         return fail(QStringLiteral("the table is closed"), DbfError::Closed);
     if (readOnly)
         return fail(QStringLiteral("the table is open read-only"), DbfError::ReadOnly);
+    if (!writeFailure.isEmpty())
+        return fail(QStringLiteral("%1: an earlier write failed: %2").arg(tableName, writeFailure));
     return true;
 }
 
@@ -240,6 +242,8 @@ bool DbfFile::refresh()
         return d->refresh();
     });
 }
+
+QString DbfFile::writeFailure() const { return d->writeFailure; }
 
 std::optional<std::uint64_t> DbfFile::stamp()
 {

@@ -227,7 +227,19 @@ public:
     // --- record count and stamp
     std::uint32_t recordCount() const;  // as of the last refresh, lock or append
     bool refresh();                     // re-reads the record count (and redoes a journal)
+    // Shared opens: rows on disk are read through a read-only mapping of the file (no system
+    // call a row) from beginMappedReads() to endMappedReads(); what other processes write is seen
+    // as with read(). The mapping covers the rows counted at the call (later rows are read as
+    // usual) and is kept for the next begin while the file still covers it. False, with rows read
+    // as usual, when the file cannot be mapped. The file must not shrink meanwhile: every writer
+    // that may shrink it opens it exclusive.
+    bool beginMappedReads();
+    void endMappedReads();
     std::optional<std::uint64_t> stamp();
+    // Set when held-back rows could not be written (a full disk): the rows written whole are
+    // kept and counted, and every later write and flush fails with this until the table is
+    // closed. Empty while none.
+    QString writeFailure() const;
     bool setStamp(std::uint64_t stamp);
 
     // --- reading

@@ -161,6 +161,16 @@ struct DbfFile::Impl {
     std::uint32_t cacheFirst = 0;
     std::uint32_t cacheRows = 0;
     std::optional<std::uint32_t> memoNextCache;
+    // A write of held-back rows that failed (a full disk): the rows written whole are kept and
+    // counted, every later write and flush reports this until the table is closed.
+    QString writeFailure;
+
+    // shared only: a read-only mapping of the rows (beginMappedReads)
+    const char* map = nullptr;
+    std::size_t mapLength = 0;
+    std::uint32_t mapRows = 0;  // rows the mapping covers
+    bool mapActive = false;
+    void unmap();
 
     ~Impl();
 
@@ -190,6 +200,7 @@ struct DbfFile::Impl {
     bool readRecord(std::uint32_t recno, char* out);
     bool writeRecordSpan(std::uint32_t recno, int from, QByteArrayView bytes);
     bool flushPending();
+    bool keepWrittenRows(std::size_t written, const QString& why);  // after a failed flushPending
     bool moveToFile();  // an in-memory table to a file at `path`
     void invalidateCache()
     {

@@ -18,6 +18,26 @@ QString errnoText()
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
+unsigned newFileMode()
+{
+    // The umask is read from the kernel's status file: setting it to read it back would race
+    // with other threads creating files.
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+            if (line.startsWith("Umask:")) {
+                bool ok = false;
+                const unsigned mask = line.mid(6).trimmed().toUInt(&ok, 8);
+                if (ok)
+                    return 0666u & ~mask;
+            }
+        }
+    }
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return 0666u & ~unsigned(mask);
+}
+
 static void setError(QString* error, const QString& text)
 {
     if (error)
@@ -55,7 +75,8 @@ std::int64_t readSomeAt(int fd, void* buf, std::size_t n, std::int64_t offset, Q
     return std::int64_t(done);
 }
 
-bool writeAt(int fd, const void* buf, std::size_t n, std::int64_t offset, QString* error)
+bool writeAt(int fd, const void* buf, std::size_t n, std::int64_t offset, QString* error,
+             std::size_t* written)
 {
     const char* p = static_cast<const char*>(buf);
     std::size_t done = 0;
@@ -65,10 +86,14 @@ bool writeAt(int fd, const void* buf, std::size_t n, std::int64_t offset, QStrin
             if (errno == EINTR)
                 continue;
             setError(error, QStringLiteral("write error: %1").arg(errnoText()));
+            if (written)
+                *written = done;
             return false;
         }
         done += std::size_t(r);
     }
+    if (written)
+        *written = done;
     return true;
 }
 

@@ -29,11 +29,14 @@ inline void putLe32(char* p, std::uint32_t v)
 }
 
 QString errnoText();
+// The mode a new file gets: 0666 less the process's umask.
+unsigned newFileMode();
 // Reads exactly n bytes; false (with *error) on an error or end of file.
 bool readAt(int fd, void* buf, std::size_t n, std::int64_t offset, QString* error);
 // Reads up to n bytes; the count read, or -1 on error.
 std::int64_t readSomeAt(int fd, void* buf, std::size_t n, std::int64_t offset, QString* error);
-bool writeAt(int fd, const void* buf, std::size_t n, std::int64_t offset, QString* error);
+bool writeAt(int fd, const void* buf, std::size_t n, std::int64_t offset, QString* error,
+             std::size_t* written = nullptr);
 std::optional<std::int64_t> fileSize(int fd, QString* error);
 // Whether [offset, offset+n) crosses a 4 KiB page boundary (such a write may be cut short by a
 // fatal signal).

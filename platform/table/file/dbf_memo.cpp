@@ -171,7 +171,7 @@ std::optional<QByteArray> MemoFile::read(std::uint32_t block, std::uint32_t* typ
         return data;
     }
 
-    // dBase III: up to the end mark
+    // dBase III: up to the end mark, within kMaxDbt3Length
     QByteArray data;
     char buf[4096];
     std::int64_t at = offset;
@@ -187,7 +187,15 @@ std::optional<QByteArray> MemoFile::read(std::uint32_t block, std::uint32_t* typ
             break;
         }
         data.append(buf, qsizetype(n));
+        if (data.size() > kMaxDbt3Length) {
+            setError(error, QStringLiteral("memo block %1 of %2 has no end mark").arg(block).arg(path_));
+            return std::nullopt;
+        }
         at += n;
+    }
+    if (data.size() > kMaxDbt3Length) {
+        setError(error, QStringLiteral("memo block %1 of %2 has no end mark").arg(block).arg(path_));
+        return std::nullopt;
     }
     return data;
 }
@@ -195,7 +203,7 @@ std::optional<QByteArray> MemoFile::read(std::uint32_t block, std::uint32_t* typ
 std::optional<std::uint32_t> MemoFile::write(QByteArrayView data, std::uint32_t type,
                                              std::optional<std::uint32_t>* nextCache, QString* error)
 {
-    if (data.size() > 0x7FFF0000) {
+    if (data.size() > (format_ == Format::Dbt3 ? kMaxDbt3Length : 0x7FFF0000)) {
         setError(error, QStringLiteral("memo too long"));
         return std::nullopt;
     }
@@ -208,13 +216,19 @@ std::optional<std::uint32_t> MemoFile::write(QByteArrayView data, std::uint32_t 
             return std::nullopt;
         next = format_ == Format::Fpt ? be32(head) : le32(head);
         // never below the end of the file: blocks past the pointer may be in use by a writer
-        // that died before updating it, or the pointer may be wrong
+        // that died before updating it, or the pointer may be wrong; never past it either: a
+        // pointer beyond the end would grow the file by the gap
         const auto size = fileSize(fd_, error);
         if (!size)
             return std::nullopt;
         const std::int64_t endBlock = (*size + blockSize_ - 1) / blockSize_;
-        if (std::int64_t(next) < endBlock)
+        if (std::int64_t(next) != endBlock) {
+            if (endBlock > 0xFFFFFFFFll) {
+                setError(error, QStringLiteral("memo file %1 is full").arg(path_));
+                return std::nullopt;
+            }
             next = std::uint32_t(endBlock);
+        }
     }
     if (next < firstBlock())
         next = firstBlock();

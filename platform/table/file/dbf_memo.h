@@ -22,6 +22,8 @@ namespace dufo::dbfimpl {
 class MemoFile {
 public:
     enum class Format { Fpt, Dbt3, Dbt4 };
+    // A dBase III memo ends at its mark; one longer than this is taken for damage.
+    static constexpr qsizetype kMaxDbt3Length = 1 << 20;
     static constexpr std::uint32_t kTypePicture = 0;
     static constexpr std::uint32_t kTypeText = 1;
     static constexpr std::uint32_t kTypeObject = 2;

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace dufo {
@@ -39,8 +40,19 @@ bool DbfFile::Impl::failField(int field, const QString& text, DbfError kind)
     return false;
 }
 
+void DbfFile::Impl::unmap()
+{
+    if (map)
+        ::munmap(const_cast<char*>(map), mapLength);
+    map = nullptr;
+    mapLength = 0;
+    mapRows = 0;
+    mapActive = false;
+}
+
 bool DbfFile::Impl::closeAll()
 {
+    unmap();
     memo.reset();
     if (journal.isOpen() && exclusive && !readOnly && fd >= 0 && !journal.pending(nullptr)) {
         // nobody else has the table open: a clean journal need not stay beside it
@@ -53,6 +65,7 @@ bool DbfFile::Impl::closeAll()
     fd = -1;
     pending.clear();
     pendingRows = 0;
+    writeFailure.clear();
     cacheRows = 0;
     recordLocks.clear();
     tableLocked = headerLocked = false;
@@ -63,6 +76,7 @@ bool DbfFile::Impl::closeAll()
 bool DbfFile::Impl::attach(int newFd, const QString& filePath, bool excl, bool ro, CodePage fallback,
                            const QString& memoOverride, bool useJournal)
 {
+    unmap();
     fd = newFd;
     path = filePath;
     tableName = paths::fileNameOf(filePath).toUpper();
@@ -79,6 +93,7 @@ bool DbfFile::Impl::attach(int newFd, const QString& filePath, bool excl, bool r
     cacheRows = 0;
     pending.clear();
     pendingRows = 0;
+    writeFailure.clear();
 
     char h32[32];
     QString err;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
+#include <sys/mman.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -77,6 +79,10 @@ bool DbfFile::Impl::readRecord(std::uint32_t recno, char* out)
         std::memcpy(out, lockedRecord.constData(), std::size_t(recordLength));
         return true;
     }
+    if (mapActive && recno <= mapRows) {
+        std::memcpy(out, map + recordOffset(recno), std::size_t(recordLength));
+        return true;
+    }
     if (!readAt(fd, out, std::size_t(recordLength), recordOffset(recno), &err))
         return fail(QStringLiteral("record %1: %2").arg(recno).arg(err));
     if (tableLocked) {
@@ -131,16 +137,19 @@ bool DbfFile::Impl::writeRecordSpan(std::uint32_t recno, int from, QByteArrayVie
 
 bool DbfFile::Impl::flushPending()
 {
+    if (!writeFailure.isEmpty())
+        return fail(QStringLiteral("%1: an earlier write failed: %2").arg(tableName, writeFailure));
     if (pendingRows == 0)
         return true;
     DUFO_ASSERT(exclusive && pending.size() == qsizetype(pendingRows) * recordLength,
                 "only an exclusive open holds appended rows back, whole rows");
     pending.append(char(0x1A));
     QString err;
-    const bool ok = writeAt(fd, pending.constData(), std::size_t(pending.size()), recordOffset(count + 1), &err);
+    std::size_t written = 0;
+    const bool ok = writeAt(fd, pending.constData(), std::size_t(pending.size()), recordOffset(count + 1), &err, &written);
     pending.chop(1);
     if (!ok)
-        return fail(err);
+        return keepWrittenRows(written, err);
     if (!writeCount(count + pendingRows))
         return false;
     if (inMemory && recordOffset(count + pendingRows + 1) > memoryLimit && !moveToFile())
@@ -155,6 +164,26 @@ bool DbfFile::Impl::flushPending()
     pending.clear();
     pendingRows = 0;
     return true;
+}
+
+bool DbfFile::Impl::keepWrittenRows(std::size_t written, const QString& why)
+{
+    // The rows that reached the file whole stay, counted by the header; the rest stay held in
+    // memory (readable here) and every later write fails fast with the first error.
+    const std::uint32_t whole = std::uint32_t(std::min<std::size_t>(written / std::size_t(recordLength), pendingRows));
+    writeFailure = why;
+    if (whole > 0 && writeCount(count + whole)) {
+        if (written == std::size_t(whole) * std::size_t(recordLength)) {
+            // the end mark after them, where the disk still takes it
+            const char eof = 0x1A;
+            QString ignored;
+            writeAt(fd, &eof, 1, recordOffset(count + whole + 1), &ignored);
+        }
+        count += whole;
+        pendingRows -= whole;
+        pending.remove(0, qsizetype(whole) * recordLength);
+    }
+    return fail(QStringLiteral("%1: %2 (%3 rows not written)").arg(tableName, why).arg(pendingRows));
 }
 
 bool DbfFile::Impl::moveToFile()
@@ -378,6 +407,43 @@ bool DbfFile::setDeleted(std::uint32_t recno, bool deleted)
         const char mark = deleted ? '*' : ' ';
         return d->writeRecordSpan(recno, 0, QByteArrayView(&mark, 1));
     });
+}
+
+}  // namespace dufo
+
+namespace dufo {
+
+bool DbfFile::beginMappedReads()
+{
+    Impl& m = *d;
+    m.mapActive = false;
+    if (m.fd < 0 || m.exclusive || m.inMemory || m.count == 0 || m.recordLength <= 0)
+        return false;
+    const qint64 need = m.recordOffset(m.count + 1);
+    struct stat st;
+    if (::fstat(m.fd, &st) != 0 || st.st_size < need) {
+        m.unmap();
+        return false;
+    }
+    if (m.map && qint64(m.mapLength) >= need && st.st_size >= qint64(m.mapLength)) {
+        m.mapRows = std::uint32_t((qint64(m.mapLength) - m.headerLength) / m.recordLength);
+        m.mapActive = true;
+        return true;
+    }
+    m.unmap();
+    void* p = ::mmap(nullptr, std::size_t(need), PROT_READ, MAP_SHARED, m.fd, 0);
+    if (p == MAP_FAILED)
+        return false;
+    m.map = static_cast<const char*>(p);
+    m.mapLength = std::size_t(need);
+    m.mapRows = m.count;
+    m.mapActive = true;
+    return true;
+}
+
+void DbfFile::endMappedReads()
+{
+    d->mapActive = false;
 }
 
 }  // namespace dufo

@@ -192,7 +192,8 @@ bool begin(Stage& s, const QString& target, const QString& memoExtension, bool h
         return false;
 
     // 3. the table being replaced must not be open anywhere
-    mode_t mode = 0666;
+    // a new table gets the umask's mode; a replaced one keeps its own
+    mode_t mode = mode_t(dbfimpl::newFileMode());
     struct stat st;
     if (::stat(native(target).constData(), &st) == 0) {
         if (mustNotExist) {

@@ -19,5 +19,5 @@ set(DUFO_TABLE_DBF_SOURCES
 if(DUFO_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   # coverage for the table fuzz target (tests/platform/table/file/fuzz_dbf.cpp)
   set_source_files_properties(${DUFO_TABLE_DBF_SOURCES} PROPERTIES
-    COMPILE_OPTIONS "-fsanitize=fuzzer-no-link,address,undefined")
+    COMPILE_OPTIONS "-fsanitize=fuzzer-no-link,address,undefined;-fno-sanitize-recover=undefined")
 endif()

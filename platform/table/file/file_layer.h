@@ -6,7 +6,8 @@
 //   dbf.h       DbfFile: create, open, read, write, append, lock, pack, zap, alter, copy; the
 //               field types and their values; the change stamp in the header.
 //   filelock.h  POSIX byte-range locks (open, record, header, table and journal bytes).
-//   paths.h     file names as the system stores them ("\" or "/", any case).
+//   paths.h     file names as the system stores them ("\" or "/", any case); names from outside
+//               input resolved only inside their folder (resolveInside, resolveForCreateInside).
 //   Internal to the layer and the layers above: dbf_impl.h (the field codec and its fast readers
 //   of field bytes), dbf_io.h (positioned I/O, the write journal), dbf_memo.h, dbf_stage.h.
 // Uses nothing of the index or the engine.
@@ -18,6 +19,9 @@
 //   - The count on disk never covers a record that is not written; a record write is all or
 //     nothing (the write journal covers writes that span a page).
 //   - Exclusive opens alone cache rows and hold appended rows back (until flush).
+//   - Files are created with the process's umask applied; a replaced table keeps its mode.
+//   - A memo file's header pointer and a memo's length are bounded by the file: a lying header
+//     neither grows the file nor reads past a memo.
 //   - Malformed files give errors, never a crash.
 
 #include "platform/table/file/dbf.h"

@@ -150,8 +150,11 @@ std::optional<QString> resolveForCreate(const QString& name, const QString& base
     return walk(split(name, baseDir), false, defaultSuffix);
 }
 
-std::optional<QString> resolveInside(const QString& baseDir, const QString& name,
-                                     const QString& defaultSuffix)
+namespace {
+
+// The components of an outside name below baseDir; nullopt for an absolute name, a drive
+// prefix, a ".." component or a NUL.
+std::optional<Split> splitInside(const QString& baseDir, const QString& name)
 {
     const QString n = normalizeSeparators(name);
     if (n.isEmpty() || n.startsWith(QLatin1Char('/')) || n.contains(QChar(0)))
@@ -159,12 +162,54 @@ std::optional<QString> resolveInside(const QString& baseDir, const QString& name
     // "C:" drive prefixes of other systems are not a folder here
     if (n.size() >= 2 && n[1] == QLatin1Char(':'))
         return std::nullopt;
-    const Split s = split(n, baseDir.isEmpty() ? QStringLiteral(".") : baseDir);
+    Split s = split(n, baseDir.isEmpty() ? QStringLiteral(".") : baseDir);
     for (const QString& c : s.components) {
         if (c == QLatin1String(".."))
             return std::nullopt;
     }
-    return walk(s, true, defaultSuffix);
+    return s;
+}
+
+// Whether the path, its symbolic links followed, lies in the base folder (also followed). A
+// link that leads nowhere is outside.
+bool staysInside(const QString& baseDir, const QString& path)
+{
+    const QString base = QFileInfo(baseDir.isEmpty() ? QStringLiteral(".") : baseDir).canonicalFilePath();
+    const QString real = QFileInfo(path).canonicalFilePath();
+    if (base.isEmpty() || real.isEmpty())
+        return false;
+    return real == base || real.startsWith(base == QLatin1String("/") ? base : base + QLatin1Char('/'));
+}
+
+}  // namespace
+
+std::optional<QString> resolveInside(const QString& baseDir, const QString& name,
+                                     const QString& defaultSuffix)
+{
+    const std::optional<Split> s = splitInside(baseDir, name);
+    if (!s)
+        return std::nullopt;
+    std::optional<QString> found = walk(*s, true, defaultSuffix);
+    if (!found || !staysInside(baseDir, *found))
+        return std::nullopt;
+    return found;
+}
+
+std::optional<QString> resolveForCreateInside(const QString& baseDir, const QString& name,
+                                              const QString& defaultSuffix)
+{
+    const std::optional<Split> s = splitInside(baseDir, name);
+    if (!s)
+        return std::nullopt;
+    std::optional<QString> target = walk(*s, false, defaultSuffix);
+    if (!target)
+        return std::nullopt;
+    const QString folder = folderOf(*target);
+    if (!staysInside(baseDir, folder))
+        return std::nullopt;
+    if (entryExists(*target) && !staysInside(baseDir, *target))
+        return std::nullopt;  // an existing entry, or a link, that leads out
+    return target;
 }
 
 QString fileNameOf(const QString& path)

@@ -28,10 +28,16 @@ std::optional<QString> resolveExisting(const QString& name, const QString& baseD
 std::optional<QString> resolveForCreate(const QString& name, const QString& baseDir = {},
                                         const QString& defaultSuffix = {});
 
-// For names from outside input: like resolveExisting, but the name must stay inside baseDir
-// (no absolute path, no ".." component, no NUL). nullopt otherwise.
+// For names from outside input (import files, archive entries, FTP listings): like
+// resolveExisting, but the name must stay inside baseDir: no absolute path, no drive prefix, no
+// ".." component, no NUL, and no symbolic link on the way that leads out of baseDir. nullopt
+// otherwise.
 std::optional<QString> resolveInside(const QString& baseDir, const QString& name,
                                      const QString& defaultSuffix = {});
+// The same for a file to be written (an archive entry restored, a file fetched): like
+// resolveForCreate, with the folders and any existing entry of that name inside baseDir.
+std::optional<QString> resolveForCreateInside(const QString& baseDir, const QString& name,
+                                              const QString& defaultSuffix = {});
 
 // The last component of a path ("/d/PRAC.DBF" -> "PRAC.DBF") and the folder before it ("/d";
 // "." for a bare name, "/" at the root), as QFileInfo gives them, without touching the disk.

@@ -178,6 +178,14 @@ struct IndexFile::Impl {
     using Path = std::vector<IndexCursor::Step>;
     bool descend(const TagState& t, const Target& target, Path& path);
     bool descendEdge(const TagState& t, bool leftmost, Path& path);
+    // Tree checks of the walks: a child's entries lie between its parent's separators (lo and
+    // hi: those of the parents above, narrowed to the child's); a step to another leaf moves
+    // past the entry it came from. A violation marks the file damaged.
+    struct Bound;
+    bool checkChild(const indexfmt::Node& parent, std::uint32_t parentNo, int c, const indexfmt::Node& child,
+                    Bound* lo, Bound* hi);
+    bool descendBelow(const TagState& t, Path& path, bool leftmost);
+    bool checkStep(const TagState& t, const Path& path, const Target& from, bool forward);
     // Moves to the next / previous entry; false at the end (err stays None) or on damage.
     bool stepForward(const TagState& t, Path& path);
     bool stepBackward(const TagState& t, Path& path);

@@ -20,6 +20,9 @@
 //     it fits.
 //   - A write sequence sets the dirty mark on disk before the first change and clears it after
 //     the last changed page is written: a file left dirty is rebuilt by its next user.
+//   - Walks and seeks check the tree as they go: entries of a page in order, a child's entries
+//     between its parent's separators, each step to another leaf past the entry it left. A
+//     violation is damage like a bad checksum.
 //   - Malformed files give errors, never a crash; once damage is found the trees are refused.
 
 #include "platform/table/index/collation.h"

@@ -1,5 +1,5 @@
 // IndexFile: file I/O and the page cache: pages read and checked, written out, allocated and freed.
-#include "platform/table/index/index_impl.h"
+#include "platform/table/index/index_node.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -119,6 +119,14 @@ bool IndexFile::Impl::validateNode(const std::uint8_t* p, std::uint32_t no, QStr
     if (!leaf && (n.child0() < kFirstTreePage || n.child0() >= pageCount)) {
         why = QStringLiteral("page %1: bad child pointer").arg(no);
         return false;
+    }
+    // entries ascend by key, then by record number
+    for (int i = 1; i < count; ++i) {
+        const int c = cmpBytes(n.key(i - 1), n.keyLen(i - 1), n.key(i), n.keyLen(i));
+        if (c > 0 || (c == 0 && n.recno(i - 1) >= n.recno(i))) {
+            why = QStringLiteral("page %1: entries out of order").arg(no);
+            return false;
+        }
     }
     return true;
 }

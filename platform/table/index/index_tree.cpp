@@ -10,15 +10,66 @@ using namespace indexfmt;
 
 // ---------------------------------------------------------------- navigation
 
+// An entry that bounds a walk; none (an open end) when not set.
+struct IndexFile::Impl::Bound {
+    Target t{nullptr, 0, 0};
+    bool set = false;
+};
+
+namespace {
+
+using Bound = IndexFile::Impl::Bound;
+
+// The entry i of a page as a bound; none when i is outside the page.
+Bound boundAt(const Node& n, int i)
+{
+    Bound b;
+    if (i >= 0 && i < n.count()) {
+        b.t = Target{n.key(i), n.keyLen(i), n.recno(i)};
+        b.set = true;
+    }
+    return b;
+}
+
+// Whether the entries of a child page lie within [lo, hi): the separators of its parents.
+bool withinBounds(const Node& child, const Bound& lo, const Bound& hi)
+{
+    const int count = child.count();
+    if (count == 0)
+        return true;
+    if (lo.set && cmpEntry(child, 0, lo.t) < 0)
+        return false;
+    return !hi.set || cmpEntry(child, count - 1, hi.t) < 0;
+}
+
+}  // namespace
+
+bool IndexFile::Impl::checkChild(const Node& parent, std::uint32_t parentNo, int c, const Node& child,
+                                 Bound* lo, Bound* hi)
+{
+    const Bound l = c > 0 ? boundAt(parent, c - 1) : *lo;
+    const Bound h = c < parent.count() ? boundAt(parent, c) : *hi;
+    if (!withinBounds(child, l, h))
+        return fail(IndexError::Corrupt,
+                    QStringLiteral("page %1: child %2 holds entries outside its bounds").arg(parentNo).arg(parent.child(c)));
+    *lo = l;
+    *hi = h;
+    return true;
+}
+
 bool IndexFile::Impl::descend(const TagState& t, const Target& tg, Path& path)
 {
     path.clear();
     if (t.root == 0)
         return true;
     std::uint32_t pg = t.root;
+    Bound lo, hi;
+    Node parent{nullptr};
     for (int level = t.level;; --level) {
         const Node n = node(pg, level, t.id);
         if (!n.p)
+            return false;
+        if (parent.p && !checkChild(parent, path.back().page, path.back().index, n, &lo, &hi))
             return false;
         if (level == 0) {
             path.push_back({pg, lowerIdx(n, tg)});
@@ -26,6 +77,7 @@ bool IndexFile::Impl::descend(const TagState& t, const Target& tg, Path& path)
         }
         const int c = upperIdx(n, tg);
         path.push_back({pg, c});
+        parent = n;
         pg = n.child(c);
     }
 }
@@ -36,9 +88,13 @@ bool IndexFile::Impl::descendEdge(const TagState& t, bool leftmost, Path& path)
     if (t.root == 0)
         return true;
     std::uint32_t pg = t.root;
+    Bound lo, hi;
+    Node parent{nullptr};
     for (int level = t.level;; --level) {
         const Node n = node(pg, level, t.id);
         if (!n.p)
+            return false;
+        if (parent.p && !checkChild(parent, path.back().page, path.back().index, n, &lo, &hi))
             return false;
         if (level == 0) {
             path.push_back({pg, leftmost ? 0 : n.count() - 1});
@@ -46,30 +102,45 @@ bool IndexFile::Impl::descendEdge(const TagState& t, bool leftmost, Path& path)
         }
         const int c = leftmost ? 0 : n.count();
         path.push_back({pg, c});
+        parent = n;
         pg = n.child(c);
     }
 }
 
-namespace {
 // Descends from the internal step at the end of path to a leaf, along first or last children.
-bool descendBelow(IndexFile::Impl& d, const TagState& t, IndexFile::Impl::Path& path, bool leftmost)
+// Each child is checked against the separators of its parent; the step that led here checks
+// the new leaf against the entry it came from.
+bool IndexFile::Impl::descendBelow(const TagState& t, Path& path, bool leftmost)
 {
     for (;;) {
         const int level = t.level - static_cast<int>(path.size() - 1);
         if (level <= 0)
             return true;
-        const Node n = d.node(path.back().page, level, t.id);
+        const Node n = node(path.back().page, level, t.id);
         if (!n.p)
             return false;
         const std::uint32_t ch = n.child(path.back().index);
-        const Node cn = d.node(ch, level - 1, t.id);
+        const Node cn = node(ch, level - 1, t.id);
         if (!cn.p)
+            return false;
+        Bound lo, hi;
+        if (!checkChild(n, path.back().page, path.back().index, cn, &lo, &hi))
             return false;
         const int idx = leftmost ? 0 : (level - 1 == 0 ? cn.count() - 1 : cn.count());
         path.push_back({ch, idx});
     }
 }
-}  // namespace
+
+bool IndexFile::Impl::checkStep(const TagState& t, const Path& path, const Target& from, bool forward)
+{
+    const Node leaf = node(path.back().page, 0, t.id);
+    if (!leaf.p)
+        return false;
+    const int c = cmpEntry(leaf, path.back().index, from);
+    if (forward ? c > 0 : c < 0)
+        return true;
+    return fail(IndexError::Corrupt, QStringLiteral("tag %1: page %2 out of key order").arg(t.def.name).arg(path.back().page));
+}
 
 bool IndexFile::Impl::stepForward(const TagState& t, Path& path)
 {
@@ -82,6 +153,8 @@ bool IndexFile::Impl::stepForward(const TagState& t, Path& path)
             return false;
         if (path.back().index < leaf.count())
             return true;
+        // the last entry of the leaf left behind: the next leaf starts after it
+        const Bound from = boundAt(leaf, leaf.count() - 1);
         path.pop_back();
         for (;;) {
             if (path.empty())
@@ -96,7 +169,9 @@ bool IndexFile::Impl::stepForward(const TagState& t, Path& path)
             }
             path.pop_back();
         }
-        if (!descendBelow(*this, t, path, true))
+        if (!descendBelow(t, path, true))
+            return false;
+        if (from.set && !checkStep(t, path, from.t, true))
             return false;
     }
 }
@@ -109,6 +184,10 @@ bool IndexFile::Impl::stepBackward(const TagState& t, Path& path)
     for (;;) {
         if (path.back().index >= 0)
             return true;
+        const Node leaf = node(path.back().page, 0, t.id);
+        if (!leaf.p)
+            return false;
+        const Bound from = boundAt(leaf, 0);
         path.pop_back();
         for (;;) {
             if (path.empty())
@@ -120,7 +199,9 @@ bool IndexFile::Impl::stepBackward(const TagState& t, Path& path)
             }
             path.pop_back();
         }
-        if (!descendBelow(*this, t, path, false))
+        if (!descendBelow(t, path, false))
+            return false;
+        if (from.set && !checkStep(t, path, from.t, false))
             return false;
     }
 }

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <cstdint>
 #include <cstdlib>
@@ -59,7 +60,82 @@ void readAll(DbfFile& t)
     t.refresh();
 }
 
+// Larger seeds than the fixtures: a few hundred rows of every field type with their memos, in
+// the visual and the FoxPro 2 format, for reading and for writing. Added to the corpus directory
+// when it lacks them.
+void writeSeeds(const QString& dirPath)
+{
+    QDir dir(dirPath);
+    QTemporaryDir tmp;
+    if (!dir.exists() || !tmp.isValid())
+        return;
+    const QList<FieldDef> visual = {{"ID", 'I', 4, 0},     {"NAME", 'C', 30, 0}, {"AMOUNT", 'N', 12, 2},
+                                    {"DAY", 'D', 8, 0},    {"OK", 'L', 1, 0},    {"AT", 'T', 8, 0},
+                                    {"PAY", 'Y', 8, 4},    {"RATE", 'B', 8, 3},  {"NOTE", 'M', 4, 0}};
+    const QList<FieldDef> fox2 = {{"ID", 'N', 6, 0}, {"NAME", 'C', 30, 0}, {"AMOUNT", 'N', 12, 2},
+                                  {"DAY", 'D', 8, 0}, {"OK", 'L', 1, 0},    {"NOTE", 'M', 10, 0}};
+    for (const bool isVisual : {true, false}) {
+        const QString path = tmp.filePath(isVisual ? QStringLiteral("v.dbf") : QStringLiteral("f.dbf"));
+        QString memoPath;
+        {
+            CreateOptions o;
+            o.format = isVisual ? DbfFormat::Visual : DbfFormat::FoxPro2;
+            o.durable = false;
+            std::unique_ptr<DbfFile> t = DbfFile::create(path, isVisual ? visual : fox2, o);
+            if (!t)
+                return;
+            const int memo = t->fieldCount() - 1;
+            for (int r = 1; r <= 300; ++r) {
+                FieldValues row = {{0, qint64(r)},
+                                   {1, QStringLiteral("Řádek %1").arg(r)},
+                                   {2, *Decimal::parse(QStringLiteral("%1.%2").arg(r * 13).arg(r % 100))},
+                                   {3, QDate(2024, 1 + r % 12, 1 + r % 28)},
+                                   {4, r % 2 == 0}};
+                if (r % 5 == 0)
+                    row.push_back({memo, QStringLiteral("poznámka %1").arg(r).repeated(1 + r % 4)});
+                if (!t->append(row))
+                    return;
+                if (r % 17 == 0)
+                    t->setDeleted(std::uint32_t(r), true);
+            }
+            memoPath = t->memoPath();
+            if (!t->close())
+                return;
+        }
+        QFile table(path), memo(memoPath);
+        if (!table.open(QIODevice::ReadOnly) || !memo.open(QIODevice::ReadOnly))
+            return;
+        const QByteArray tableBytes = table.readAll();
+        const QByteArray memoBytes = memo.readAll();
+        if (memoBytes.size() > 0xFFFF)
+            return;
+        for (const char options : {'\x00', '\x01'}) {
+            const QString name = QStringLiteral("gen_%1_%2").arg(isVisual ? "visual" : "fox2").arg(int(options));
+            QFile out(dir.filePath(name));
+            if (out.exists() || !out.open(QIODevice::WriteOnly))
+                continue;
+            QByteArray seed(1, options);
+            seed.append(char(memoBytes.size() & 0xFF));
+            seed.append(char(memoBytes.size() >> 8));
+            out.write(seed + memoBytes + tableBytes);
+        }
+    }
+}
+
 }  // namespace
+
+// Adds the generated seeds to the corpus directory given on the command line.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    for (int i = 1; i < *argc; ++i) {
+        const char* arg = (*argv)[i];
+        if (arg[0] != '-') {
+            writeSeeds(QString::fromLocal8Bit(arg));
+            break;
+        }
+    }
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

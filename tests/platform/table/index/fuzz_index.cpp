@@ -92,8 +92,9 @@ void change(IndexFile& f)
 
 namespace {
 
-// Valid files for an empty corpus directory: empty tags, one-page tags, multi-level trees and a
-// file with freed pages. Each goes in twice: with and without resealing.
+// Valid files for an empty corpus directory: empty tags, one-page tags, multi-level trees, a
+// file with freed pages and a deep tree of a few thousand rows. Each goes in twice: with and
+// without resealing.
 void writeSeeds(const QString& dirPath)
 {
     QDir dir(dirPath);
@@ -104,7 +105,7 @@ void writeSeeds(const QString& dirPath)
         return;
     const QString file = tmp.filePath("seed.tix");
     int n = 0;
-    for (int variant = 0; variant < 4; ++variant) {
+    for (int variant = 0; variant < 5; ++variant) {
         {
             IndexFile f;
             if (!f.create(file, 4096))
@@ -112,7 +113,7 @@ void writeSeeds(const QString& dirPath)
             f.setDurable(false);
             IndexTag a = *f.createTag({"A", "K", "X>1", false, false});
             IndexTag u = *f.createTag({"U", "K2", "", true, true});
-            const int count = variant == 0 ? 0 : variant == 1 ? 20 : 400;
+            const int count = variant == 0 ? 0 : variant == 1 ? 20 : variant == 4 ? 3000 : 400;
             for (int r = 1; r <= count; ++r) {
                 a.insert(QByteArray::number(r * 7 % 100) + QByteArray(r % 9 * 20, 'x'), static_cast<std::uint32_t>(r));
                 u.insert(QByteArray::number(r), static_cast<std::uint32_t>(r));
