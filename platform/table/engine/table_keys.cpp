@@ -149,7 +149,7 @@ std::optional<dbfimpl::FieldInfo> fieldInfo(const DbfFile& dbf, int index)
     f.def = def;
     f.offset = dbf.fieldOffset(index);
     f.kind = dbfimpl::kindOf(def.type, def.width, dbfimpl::isVisualVersion(dbf.version()));
-    if (def.nullable || f.kind == Kind::Memo || f.kind == Kind::Raw)
+    if (def.nullable || f.kind == Kind::Memo || f.kind == Kind::Var || f.kind == Kind::Raw)
         return std::nullopt;  // read through the file layer
     return f;
 }

@@ -8,8 +8,16 @@
 //          the visual format (0x30/0x31/0x32, .fpt, 263-byte backlink area after the fields).
 //   write: Visual (0x30, the default), FoxPro2 (0xF5 with memo, else 0x03), DBase3 (0x03, no
 //          memo; types C N D L only).
-//   Files we create carry the code-page mark 0xC8 (windows-1250); the mark of a file decides how
-//   its text decodes (0x64 = CP852; no mark = OpenMode::codePageFallback).
+//   Files we create carry the mark of CreateOptions::codePage (0xC8, windows-1250, by
+//   default); the mark of a file decides how its text decodes: every mark of the
+//   FoxPro code-page table (0x64 = CP852, 0x03 = windows-1252 ...); no mark =
+//   OpenMode::codePageFallback; an unknown mark reads with the
+//   fallback and says so in warnings(). Multi-byte code pages (932, 936, 949, 950) read and
+//   write whole characters (a sequence cut by the field end reads as U+FFFD).
+//   Headers are checked: the field list ends with 0x0D inside the header, the widths add up to
+//   the record length (a C field's decimals byte holding the high byte of a width over 255
+//   counts), and in the visual format the stored field offsets (unless all zero) follow from
+//   the widths; any other header is refused (DbfError::Damaged, naming the table).
 //
 // Field types and their values (Value types in brackets)
 //   C  text 1..254            [Text] the whole width, trailing blanks kept. binary = no code
@@ -27,14 +35,21 @@
 //                             [DateTime] local time; both zero = the null QDateTime. A Date
 //                             stores its midnight.
 //   Y  int64 x 10000          [Number, scale 4]
-//   B  double little-endian   [Number] converted at the edge, rounded to the field's decimals
-//                             (Decimal::fromDoubleAtEdge); NaN/infinity read as 0.
+//   B  double little-endian   [Number] converted at the edge: its shortest decimal text (at
+//                             most 18 decimals, never fewer than the field's); NaN,
+//                             infinity and magnitudes from 1e36 read as 0.
 //   M  memo pointer           [Text] decoded from the code page (binary = Latin-1); "" = none.
 //                             Width 4 binary pointer (visual format) or 10 digits (older ones).
 //   G, P, and B of width 10 in the older formats: binary memos [Text, bytes as Latin-1].
-//   Other types (Q, V, W, 0, ...): raw fields, read as their bytes in Latin-1, not writable.
-//   nullable (visual format only): the _NullFlags system field holds one bit per nullable field;
-//   a set bit reads as Null. A Null stored into a field that is not nullable is refused.
+//   V, Q (visual format)      [Text] V decoded from the code page (binary: Latin-1), Q as bytes
+//                             in Latin-1. A V or Q field has a length bit in _NullFlags: when
+//                             set the value is shorter and its length is the field's last
+//                             byte, else it fills the field. Read only.
+//   W  (visual format)        [Text] blob: the memo's bytes in Latin-1. Read only.
+//   Other types (0, ...): raw fields, read as their bytes in Latin-1, not writable.
+//   nullable (visual format only): the _NullFlags system field holds bits in field order: a V
+//   or Q field's length bit, then a nullable field's null bit; a set null bit reads as Null. A
+//   Null stored into a field that is not nullable is refused.
 //
 // Header bytes this layer defines
 //   bytes 12..19 (reserved in the formats, ignored by other tools): the change stamp, a

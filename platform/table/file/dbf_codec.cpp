@@ -48,22 +48,14 @@ void writeDigits(char* p, int width, const char* text, int len)
 namespace {
 
 
-std::optional<QString> encodeText(const FieldInfo& f, char* p, const Value& v, const CodePageTable& cp)
+std::optional<QString> encodeTextField(const FieldInfo& f, char* p, const Value& v, const CodePageTable& cp)
 {
     if (v.type() != Value::Type::Text)
         return typeMismatch("text", v);
     const QString s = v.text();
     const CodePageTable& table = f.def.binary ? latin1Table() : cp;
     const int width = f.def.width;
-    int out = 0;
-    const qsizetype n = s.size();
-    for (qsizetype i = 0; i < n && out < width; ++i) {
-        const char16_t c = s[i].unicode();
-        std::int16_t b = table.fromUnicode(c);
-        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(s[i + 1].unicode()))
-            ++i;
-        p[out++] = b < 0 ? '?' : char(b);
-    }
+    const int out = encodeText(table, s, p, width);
     if (out < width)
         std::memset(p + out, ' ', std::size_t(width - out));
     return std::nullopt;
@@ -167,19 +159,67 @@ const CodePageTable& codePageTable(CodePage cp)
         buildPages(*table);
         return table;
     };
-    switch (cp) {
-    case CodePage::Windows1250: {
-        static const CodePageTable* t = build(CodePage::Windows1250);
-        return *t;
-    }
-    case CodePage::Cp852: {
-        static const CodePageTable* t = build(CodePage::Cp852);
-        return *t;
-    }
-    case CodePage::Utf8:
-        break;
-    }
+    auto buildMultiByte = [](CodePage page) {
+        auto* table = new CodePageTable;
+        for (int b = 0; b < 256; ++b)
+            table->toUnicode[std::size_t(b)] = b < 0x80 ? char16_t(b) : char16_t(0xFFFD);
+        buildPages(*table);
+        table->multiByte = true;
+        table->page = page;
+        return table;
+    };
+    constexpr int kPages = int(CodePage::Cp950) + 1;
+    static const auto* all = [&] {
+        auto* a = new std::array<const CodePageTable*, kPages>();
+        for (int i = 0; i < kPages; ++i) {
+            const auto page = CodePage(i);
+            (*a)[std::size_t(i)] = page == CodePage::Utf8 ? &latin1Table()
+                                   : isMultiByte(page)    ? buildMultiByte(page)
+                                                          : build(page);
+        }
+        return a;
+    }();
+    if (int(cp) >= 0 && int(cp) < kPages)
+        return *(*all)[std::size_t(cp)];
     return latin1Table();
+}
+
+QString decodeText(const CodePageTable& table, const char* p, int n)
+{
+    if (table.multiByte)
+        return decode(QByteArrayView(p, n), table.page);
+    QString s(n, Qt::Uninitialized);
+    QChar* out = s.data();
+    for (int i = 0; i < n; ++i)
+        out[i] = QChar(table.toUnicode[std::uint8_t(p[i])]);
+    return s;
+}
+
+int encodeText(const CodePageTable& table, QStringView s, char* p, int width)
+{
+    int out = 0;
+    const qsizetype n = s.size();
+    if (table.multiByte) {
+        for (qsizetype i = 0; i < n && out < width; ++i) {
+            const bool pair = s[i].isHighSurrogate() && i + 1 < n && s[i + 1].isLowSurrogate();
+            const QByteArray b = encode(s.mid(i, pair ? 2 : 1), table.page);
+            if (out + b.size() > width)
+                break;  // a character is never cut
+            std::memcpy(p + out, b.constData(), std::size_t(b.size()));
+            out += int(b.size());
+            if (pair)
+                ++i;
+        }
+        return out;
+    }
+    for (qsizetype i = 0; i < n && out < width; ++i) {
+        const char16_t c = s[i].unicode();
+        const std::int16_t b = table.fromUnicode(c);
+        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(s[i + 1].unicode()))
+            ++i;
+        p[out++] = b < 0 ? '?' : char(b);
+    }
+    return out;
 }
 
 Kind kindOf(char type, int width, bool visual)
@@ -200,6 +240,9 @@ Kind kindOf(char type, int width, bool visual)
     case 'M':
     case 'G':
     case 'P': return width == 4 || width == 10 ? Kind::Memo : Kind::Raw;
+    case 'W': return visual && width == 4 ? Kind::Memo : Kind::Raw;
+    case 'V':
+    case 'Q': return visual && width >= 1 ? Kind::Var : Kind::Raw;
     default: return Kind::Raw;
     }
 }
@@ -247,6 +290,8 @@ Value decodeField(const FieldInfo& f, const char* p, const CodePageTable& cp)
     switch (f.kind) {
     case Kind::Char: {
         const CodePageTable& table = f.def.binary ? latin1Table() : cp;
+        if (table.multiByte)
+            return Value(decodeText(table, p, w));
         QString s(w, Qt::Uninitialized);
         QChar* out = s.data();
         for (int i = 0; i < w; ++i)
@@ -288,10 +333,15 @@ Value decodeField(const FieldInfo& f, const char* p, const CodePageTable& cp)
         double x;
         const std::uint64_t bits = le64(p);
         std::memcpy(&x, &bits, 8);
+        // the value as its shortest decimal text, never fewer decimals than the field shows
         const int places = std::min(std::max(f.def.decimals, 0), int(Decimal::kMaxScale));
-        if (!std::isfinite(x) || std::fabs(x) >= 1e19)
+        if (!std::isfinite(x) || std::fabs(x) >= 1e36)
             return Value(Decimal::fromMantissa(0, places));
-        return Value(Decimal::fromDoubleAtEdge(x, places));
+        const Decimal d = Decimal::fromDoubleAtEdge(x, std::fabs(x) < 1e19 ? int(Decimal::kMaxScale) : 0).normalized();
+        return Value(d.scale() < places ? d.withScale(places) : d);
+    }
+    case Kind::Var: {  // the whole width; DbfFile::Impl::value reads the length
+        return Value(decodeText(f.def.binary || f.def.type == 'Q' ? latin1Table() : cp, p, w));
     }
     case Kind::Memo:   // read by the caller
     case Kind::Raw:
@@ -304,7 +354,7 @@ std::optional<QString> encodeField(const FieldInfo& f, char* p, const Value& v, 
 {
     switch (f.kind) {
     case Kind::Char:
-        return encodeText(f, p, v, cp);
+        return encodeTextField(f, p, v, cp);
     case Kind::Numeric:
         return encodeNumber(f, p, v);
     case Kind::Date:
@@ -361,6 +411,7 @@ std::optional<QString> encodeField(const FieldInfo& f, char* p, const Value& v, 
     }
     case Kind::Memo:
         return QStringLiteral("memo fields are written through the memo file");
+    case Kind::Var:
     case Kind::Raw:
         break;
     }

@@ -113,7 +113,7 @@ std::unique_ptr<DbfFile> DbfFile::create(const QString& path, const QList<FieldD
             return nullptr;
         }
         if (options.codePage == CodePage::Utf8) {
-            setOut(error, QStringLiteral("%1: tables hold a single-byte code page").arg(path));
+            setOut(error, QStringLiteral("%1: tables cannot hold UTF-8 (it has no code-page mark)").arg(path));
             return nullptr;
         }
         const QList<FieldDef> fields = normalizedFields(input, options.format);

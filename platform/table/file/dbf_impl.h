@@ -14,7 +14,9 @@
 namespace dufo::dbfimpl {
 
 enum class Kind : std::uint8_t {
-    Char, Numeric, Date, Logical, Integer, DateTime, Currency, Double, Memo, Raw
+    Char, Numeric, Date, Logical, Integer, DateTime, Currency, Double, Memo,
+    Var,  // V and Q of the visual format: shorter values keep their length in the last byte
+    Raw
 };
 
 struct FieldInfo {
@@ -22,6 +24,7 @@ struct FieldInfo {
     int offset = 0;
     Kind kind = Kind::Raw;
     int nullBit = -1;            // bit in _NullFlags, -1 when not nullable
+    int lengthBit = -1;          // V and Q: bit in _NullFlags set when the value is shorter
     bool memoBinaryPointer = false;  // 4-byte little-endian pointer (else 10 ASCII digits)
     bool memoBinary = false;     // memo contents are bytes, not text
 };
@@ -34,7 +37,16 @@ struct CodePageTable {
     std::array<const std::int16_t*, 256> pages{};
     std::vector<std::array<std::int16_t, 256>> storage;
     std::int16_t fromUnicode(char16_t c) const { return pages[c >> 8][c & 0xff]; }
+    // A multi-byte code page: the tables cover ASCII only; text goes through decodeText and
+    // encodeText below.
+    bool multiByte = false;
+    CodePage page = CodePage::Windows1250;
 };
+// Bytes of a field or memo as text in the table's code page.
+QString decodeText(const CodePageTable& table, const char* p, int n);
+// Text into at most `width` bytes (whole characters; "?" for what the code page lacks); the
+// number of bytes written.
+int encodeText(const CodePageTable& table, QStringView s, char* p, int width);
 const CodePageTable& codePageTable(CodePage cp);
 // Latin-1: bytes as the characters U+0000..U+00FF.
 const CodePageTable& latin1Table();

@@ -123,7 +123,12 @@ std::optional<QByteArray> MemoFile::read(std::uint32_t block, std::uint32_t* typ
     if (!size)
         return std::nullopt;
     const std::int64_t offset = std::int64_t(block) * blockSize_;
-    if (block < firstBlock() || offset >= *size) {
+    if (block < firstBlock()) {
+        setError(error, QStringLiteral("memo pointer %1 points into the header of memo file %2 (data starts at block %3)")
+                            .arg(block).arg(path_).arg(firstBlock()));
+        return std::nullopt;
+    }
+    if (offset >= *size) {
         setError(error, QStringLiteral("memo pointer %1 outside memo file %2").arg(block).arg(path_));
         return std::nullopt;
     }

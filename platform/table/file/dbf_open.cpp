@@ -112,6 +112,16 @@ bool DbfFile::Impl::attach(int newFd, const QString& filePath, bool excl, bool r
     recordLength = le16(h32 + 10);
     tableFlags = std::uint8_t(h32[28]);
     cpMark = std::uint8_t(h32[29]);
+    switch (dbfMarkKind(cpMark)) {
+    case DbfMarkKind::Unknown:
+        warnings << QStringLiteral("%1: unknown code-page mark 0x%2; text read as code page %3")
+                        .arg(tableName).arg(cpMark, 2, 16, QLatin1Char('0')).arg(codePageNumber(fallback));
+        break;
+    case DbfMarkKind::None:
+    case DbfMarkKind::SingleByte:
+    case DbfMarkKind::MultiByte:
+        break;
+    }
     cp = codePageFromDbfMark(cpMark, fallback);
     cpt = &codePageTable(cp);
     headerDate = QDate(1900 + std::uint8_t(h32[1]), std::uint8_t(h32[2]), std::uint8_t(h32[3]));
@@ -131,9 +141,17 @@ bool DbfFile::Impl::attach(int newFd, const QString& filePath, bool excl, bool r
         int width;
         int decimals;
         std::uint8_t flags;
+        std::uint32_t storedOffset;
     };
     std::vector<Raw> raw;
-    for (int pos = 32; pos + 32 <= headerLength && header[pos] != 0x0D; pos += 32) {
+    bool terminated = false;
+    for (int pos = 32; pos < headerLength; pos += 32) {
+        if (header[pos] == 0x0D) {
+            terminated = true;
+            break;
+        }
+        if (pos + 32 > headerLength)
+            break;
         const char* d = header.constData() + pos;
         int nameLen = 0;
         while (nameLen < 11 && d[nameLen] != '\0')
@@ -144,26 +162,43 @@ bool DbfFile::Impl::attach(int newFd, const QString& filePath, bool excl, bool r
         r.width = std::uint8_t(d[16]);
         r.decimals = std::uint8_t(d[17]);
         r.flags = visual ? std::uint8_t(d[18]) : 0;
+        r.storedOffset = le32(d + 12);
         raw.push_back(r);
     }
+    if (!terminated)
+        return fail(QStringLiteral("damaged header (the field list has no end mark within %1 bytes)").arg(headerLength),
+                    DbfError::Damaged);
     if (raw.empty())
         return fail(QStringLiteral("damaged header (no fields)"), DbfError::Damaged);
 
-    int sum = 1;
-    for (const Raw& r : raw)
-        sum += r.width;
-    if (sum > recordLength) {
-        // wide text fields of some dBase tools keep the high byte of the width in the decimals
-        int wide = 1;
-        for (const Raw& r : raw)
-            wide += r.type == 'C' ? r.width + 256 * r.decimals : r.width;
-        if (wide != recordLength)
-            return fail(QStringLiteral("damaged header (fields need %1 bytes, records have %2)").arg(sum).arg(recordLength), DbfError::Damaged);
-        for (Raw& r : raw) {
-            if (r.type == 'C') {
+    // The fields must cover the record exactly. Wide text fields of some dBase tools keep the
+    // high byte of the width in the decimals byte.
+    int narrow = 1;
+    int wide = 1;
+    for (const Raw& r : raw) {
+        narrow += r.width;
+        wide += r.type == 'C' ? r.width + 256 * r.decimals : r.width;
+    }
+    if (narrow != recordLength && wide != recordLength)
+        return fail(QStringLiteral("damaged header (the fields cover %1 bytes, the records have %2)")
+                        .arg(narrow).arg(recordLength), DbfError::Damaged);
+    for (Raw& r : raw) {
+        if (r.type == 'C') {
+            if (narrow != recordLength)
                 r.width += 256 * r.decimals;
-                r.decimals = 0;
-            }
+            r.decimals = 0;
+        }
+    }
+    const bool offsetsStored = std::any_of(raw.begin(), raw.end(), [](const Raw& r) { return r.storedOffset != 0; });
+    if (visual && offsetsStored) {
+        // the visual format stores each field's offset (a writer that leaves them all zero
+        // stores none); they must follow from the widths
+        int at = 1;
+        for (const Raw& r : raw) {
+            if (r.storedOffset != std::uint32_t(at))
+                return fail(QStringLiteral("damaged header (field %1 is stored at offset %2, the widths put it at %3)")
+                                .arg(r.name).arg(r.storedOffset).arg(at), DbfError::Damaged);
+            at += r.width;
         }
     }
 
@@ -186,13 +221,14 @@ bool DbfFile::Impl::attach(int newFd, const QString& filePath, bool excl, bool r
         f.def.width = r.width;
         f.def.decimals = r.decimals;
         f.def.nullable = (r.flags & 0x02) != 0;
-        f.def.binary = (r.flags & 0x04) != 0 && (r.type == 'C' || r.type == 'M');
+        f.def.binary = (r.flags & 0x04) != 0 && (r.type == 'C' || r.type == 'M' || r.type == 'V');
         f.offset = offset;
         f.kind = kindOf(r.type, r.width, visual);
+        // V and Q take their length bit first, then (when nullable) the null bit
+        if (f.kind == Kind::Var)
+            f.lengthBit = nullBits++;
         if (f.def.nullable)
             f.nullBit = nullBits++;
-        if (r.type == 'V' || r.type == 'Q')
-            ++nullBits;  // their length bit
         if (f.kind == Kind::Memo) {
             f.memoBinaryPointer = r.width == 4;
             f.memoBinary = r.type != 'M' || f.def.binary;
@@ -204,7 +240,7 @@ bool DbfFile::Impl::attach(int newFd, const QString& filePath, bool excl, bool r
     }
     if (nullFlagsOffset < 0 || nullFlagsWidth * 8 < nullBits) {
         for (FieldInfo& f : info)
-            f.nullBit = -1;
+            f.nullBit = f.lengthBit = -1;
         for (FieldDef& f : publicFields)
             f.nullable = false;
     }

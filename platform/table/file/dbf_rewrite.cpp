@@ -333,7 +333,7 @@ bool DbfFile::copyTo(const QString& newPath, const CopyOptions& options)
         const DbfFormat format = options.format.value_or(formatOf(*d));
         const CodePage cp = options.codePage.value_or(d->cp);
         if (cp == CodePage::Utf8)
-            return d->fail(QStringLiteral("tables hold a single-byte code page"));
+            return d->fail(QStringLiteral("tables cannot hold UTF-8 (it has no code-page mark)"));
         const QList<FieldDef> fields = fieldsFor(chosen, format);
         if (std::optional<QString> bad = validateFields(fields, format))
             return d->fail(*bad, DbfError::BadField);

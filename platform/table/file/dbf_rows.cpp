@@ -18,6 +18,7 @@ Family familyOf(const FieldInfo& f)
     switch (f.kind) {
     case Kind::Char: return f.def.binary ? Family::Bytes : Family::Text;
     case Kind::Memo: return f.memoBinary ? Family::Bytes : Family::Text;
+    case Kind::Var: return f.def.binary || f.def.type == 'Q' ? Family::Bytes : Family::Text;
     case Kind::Numeric:
     case Kind::Integer:
     case Kind::Currency:

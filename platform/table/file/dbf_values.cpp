@@ -15,18 +15,19 @@ std::optional<Value> DbfFile::Impl::value(const char* rec, int field)
     const FieldInfo& f = info[std::size_t(field)];
     if (f.nullBit >= 0 && (std::uint8_t(rec[nullFlagsOffset + f.nullBit / 8]) >> (f.nullBit % 8)) & 1)
         return Value();
+    if (f.kind == Kind::Var) {
+        const char* p = rec + f.offset;
+        int n = f.def.width;
+        if (f.lengthBit >= 0 && (std::uint8_t(rec[nullFlagsOffset + f.lengthBit / 8]) >> (f.lengthBit % 8)) & 1)
+            n = std::min(int(std::uint8_t(p[n - 1])), n - 1);
+        return Value(decodeText(f.def.binary || f.def.type == 'Q' ? latin1Table() : *cpt, p, n));
+    }
     if (f.kind != Kind::Memo)
         return decodeField(f, rec + f.offset, *cpt);
     const std::optional<QByteArray> bytes = memoBytes(rec, field);
     if (!bytes)
         return std::nullopt;
-    const CodePageTable& table = f.memoBinary ? latin1Table() : *cpt;
-    QString s(bytes->size(), Qt::Uninitialized);
-    QChar* out = s.data();
-    const char* in = bytes->constData();
-    for (qsizetype i = 0; i < bytes->size(); ++i)
-        out[i] = QChar(table.toUnicode[std::uint8_t(in[i])]);
-    return Value(s);
+    return Value(decodeText(f.memoBinary ? latin1Table() : *cpt, bytes->constData(), int(bytes->size())));
 }
 
 std::optional<QByteArray> DbfFile::Impl::memoBytes(const char* rec, int field, std::uint32_t* type)
@@ -68,17 +69,9 @@ bool DbfFile::Impl::setValue(char* rec, int field, const Value& v)
                                         .arg(QLatin1String(typeName(v.type()))));
         const QString s = v.text();
         const CodePageTable& table = f.memoBinary ? latin1Table() : *cpt;
-        QByteArray bytes(s.size(), Qt::Uninitialized);
-        char* out = bytes.data();
-        qsizetype n = 0;
-        for (qsizetype i = 0; i < s.size(); ++i) {
-            const char16_t c = s[i].unicode();
-            if (QChar::isHighSurrogate(c) && i + 1 < s.size() && QChar::isLowSurrogate(s[i + 1].unicode()))
-                ++i;
-            const std::int16_t b = table.fromUnicode(c);
-            out[n++] = b < 0 ? '?' : char(b);
-        }
-        bytes.truncate(n);
+        QByteArray bytes = table.multiByte ? encode(s, table.page) : QByteArray(s.size(), Qt::Uninitialized);
+        if (!table.multiByte)
+            bytes.truncate(encodeText(table, s, bytes.data(), int(bytes.size())));
         if (!setMemo(rec, field, bytes, MemoFile::kTypeText))
             return false;
     } else {

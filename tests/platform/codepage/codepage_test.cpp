@@ -182,5 +182,31 @@ TEST(CodePage, DbfMarks)
     EXPECT_EQ(codePageFromDbfMark(0x64), CodePage::Cp852);
     EXPECT_EQ(codePageFromDbfMark(0x87), CodePage::Cp852);
     EXPECT_EQ(codePageFromDbfMark(0x00), CodePage::Windows1250);
-    EXPECT_EQ(codePageFromDbfMark(0x03, CodePage::Cp852), CodePage::Cp852);
+    EXPECT_EQ(codePageFromDbfMark(0xFE, CodePage::Cp852), CodePage::Cp852);
+}
+
+TEST(CodePage, EverySingleBytePageKeepsEveryByte)
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(char(b));
+    for (int i = 0; i <= int(CodePage::MacCentralEurope); ++i) {
+        const auto cp = CodePage(i);
+        if (cp == CodePage::Utf8)
+            continue;
+        const QString text = decode(all, cp);
+        ASSERT_EQ(text.size(), 256) << codePageNumber(cp);
+        for (QChar c : text)
+            EXPECT_FALSE(c.isSurrogate() || c == QChar(0xFFFD)) << codePageNumber(cp);
+        bool lost = false;
+        EXPECT_EQ(encode(text, cp, &lost), all) << codePageNumber(cp);
+        EXPECT_FALSE(lost) << codePageNumber(cp);
+        EXPECT_EQ(codePageFromDbfMark(dbfCodePageMark(cp), CodePage::Utf8), cp) << codePageNumber(cp);
+    }
+    // between two foreign pages, characters the target lacks become "?"
+    bool lost = false;
+    EXPECT_EQ(convert(QByteArray("Catalu\xF1" "a \x80"), CodePage::Windows1252, CodePage::Windows1250, &lost),
+              QByteArray("Catalu?a \x80"));
+    EXPECT_TRUE(lost);
+    EXPECT_EQ(convert(QByteArray("M\x81ller"), CodePage::Cp850, CodePage::Windows1252), QByteArray("M\xFCller"));
 }

@@ -1,5 +1,6 @@
 list(APPEND DUFO_TABLE_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/dbf_file_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/dbf_foreign_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dbf_hostile_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dbf_peer_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dbf_process_test.cpp)
