@@ -1,5 +1,6 @@
 // Table files: values of every field type, the storing rules, structure, memos, whole-table
 // operations, tolerance of damaged files.
+#include "file_bytes.h"
 #include "platform/table/file/dbf.h"
 #include "platform/table/file/dbf_io.h"
 #include "platform/table/file/paths.h"
@@ -20,20 +21,6 @@ namespace {
 Decimal dec(const char* s)
 {
     return *Decimal::parse(QString::fromLatin1(s));
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
 }
 
 class DbfFileTest : public ::testing::Test {

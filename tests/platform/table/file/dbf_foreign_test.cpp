@@ -1,5 +1,6 @@
 // Tables of other dBase and FoxPro programs, made byte by byte, read field by field as their
 // writers meant them, and compared with dbfread where it reads that kind.
+#include "file_bytes.h"
 #include "platform/table/file/dbf.h"
 
 #include <gtest/gtest.h>
@@ -89,13 +90,6 @@ QByteArray tableBytes(std::uint8_t version, std::uint8_t mark, const QList<Fd>& 
     }
     out += '\x1A';
     return out;
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
 }
 
 QByteArray le32(std::uint32_t v)

@@ -1,5 +1,6 @@
 // Table files under hostile conditions: the umask of created files, memo files whose header or
 // blocks lie, outside names that lead out of their folder, a disk that fills up.
+#include "file_bytes.h"
 #include "platform/table/file/dbf.h"
 #include "platform/table/file/paths.h"
 
@@ -17,20 +18,6 @@
 
 namespace dufo {
 namespace {
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 unsigned modeOf(const QString& path)
 {
