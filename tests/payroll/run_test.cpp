@@ -3,6 +3,7 @@
 
 #include "payroll/compute/result_rows.h"
 #include "payroll/run/payroll_run.h"
+#include "payroll/run/run_write.h"
 #include "payroll/tables/one_employee.h"
 #include "payroll/tables/prac_tables.h"
 #include "payroll/tables/vyplaty_layout.h"
@@ -15,6 +16,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <set>
 
@@ -573,4 +575,59 @@ TEST_F(PayrollRun, RowsOfAnEmployeeMissingFromTheList)
     EXPECT_EQ(stops, once + once);  // for each of its rows
     EXPECT_TRUE(resultOf(99).empty());
     EXPECT_EQ(resultOf(1)[400], Decimal(20000));
+}
+
+namespace {
+
+// rchar of /proc/self/io: bytes this process took in through read calls.
+qint64 bytesReadSoFar()
+{
+    QFile f(QStringLiteral("/proc/self/io"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    return -1;
+}
+
+}  // namespace
+
+TEST(EmployeeRecordsWrite, StoredRowsAreNotReadAgainAndAnotherUsersChangeIsKept)
+{
+    // Wide rows, as PRAC's: the employee records are written onto the stored rows inside one
+    // write batch, which takes them through the file's mapping, not through read calls. A field
+    // another opening changed after the run read the table keeps that change.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("PRAC.DBF"));
+    TableOptions o;
+    o.tags = {TagDef{QStringLiteral("OSCIS"), QStringLiteral("OSCIS"), {}, false, false}};
+    {
+        auto t = Table::create(path, {{"OSCIS", 'N', 10, 0}, {"POZN", 'C', 250, 0}, {"PAD", 'C', 250, 0},
+                                      {"PAD2", 'C', 250, 0}, {"HRUBA", 'N', 12, 2}});
+        ASSERT_TRUE(t);
+        ASSERT_TRUE(t->createTag(o.tags[0]));
+        for (qint64 i = 1; i <= 400; ++i)
+            ASSERT_TRUE(t->append({{0, n(i)}}));
+    }
+    auto run = Table::open(path, o);
+    auto other = Table::open(path, o);
+    ASSERT_TRUE(run && other);
+    ASSERT_TRUE(run->scan(1, 0, [](std::uint32_t, QByteArrayView) { return true; }));
+    ASSERT_TRUE(other->replace(7, {{1, Value(QStringLiteral("changed meanwhile"))}}));
+
+    run::RowUpdates updates(*run);
+    for (std::uint32_t r = 1; r <= 400; ++r)
+        updates.add(r, {{QStringLiteral("HRUBA"), Value(Decimal(qint64(r) * 100))}});
+    const qint64 before = bytesReadSoFar();
+    ASSERT_TRUE(updates.write()) << run->lastError().toStdString();
+    const qint64 read = bytesReadSoFar() - before;
+    if (before >= 0)
+        EXPECT_LT(read, QFileInfo(path).size() / 4) << "the stored rows were read again";
+
+    for (std::uint32_t r : {1u, 7u, 400u})
+        EXPECT_EQ(other->value(r, 4)->number(), Decimal(qint64(r) * 100)) << r;
+    EXPECT_EQ(other->value(7, 1)->text().trimmed(), QStringLiteral("changed meanwhile"));
+    EXPECT_EQ(other->value(8, 1)->text().trimmed(), QString());
 }

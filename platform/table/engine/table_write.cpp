@@ -181,7 +181,7 @@ std::optional<std::uint32_t> Table::Impl::writeRow(std::uint32_t recno, QByteArr
         if (!planChanges(oldRec, rec, recno, changes))
             return std::nullopt;
         if (changes.empty()) {
-            if (rec != oldRec && !dbf->writeRecord(recno, rec)) {
+            if (rec != oldRec && !dbf->writeRecordOver(recno, oldRec, rec)) {
                 failDbf(dbf->lastErrorKind() == DbfError::Locked ? TableError::LockFailed : TableError::Io);
                 return std::nullopt;
             }
@@ -242,7 +242,7 @@ std::optional<std::uint32_t> Table::Impl::writeRow(std::uint32_t recno, QByteArr
                 return;
         }
         if (recno > 0) {
-            if (!dbf->writeRecord(recno, newRec)) {
+            if (!dbf->writeRecordOver(recno, oldRec, newRec)) {
                 failDbf(dbf->lastErrorKind() == DbfError::Locked ? TableError::LockFailed : TableError::Io);
                 return;
             }

@@ -268,6 +268,10 @@ public:
     bool setValue(QByteArray& record, int field, const Value& value);
     bool setMemoBytes(QByteArray& record, int field, QByteArrayView bytes);
     bool writeRecord(std::uint32_t recno, QByteArrayView record);
+    // Writes the record as writeRecord, given the stored bytes it replaces (`old`, as read
+    // under the record or table lock): only the span from the first to the last differing byte
+    // reaches the file.
+    bool writeRecordOver(std::uint32_t recno, QByteArrayView old, QByteArrayView record);
     std::optional<std::uint32_t> appendRecord(QByteArrayView record);
     // Whole records one after another (a multiple of the record length), appended in one write
     // (shared opens: under one header lock). Returns the first new record number.

@@ -362,6 +362,29 @@ bool DbfFile::writeRecord(std::uint32_t recno, QByteArrayView record)
     });
 }
 
+bool DbfFile::writeRecordOver(std::uint32_t recno, QByteArrayView old, QByteArrayView record)
+{
+    if (old.size() != record.size())
+        return writeRecord(recno, record);
+    return guarded(*d, false, [&] {
+        if (!d->writable())
+            return false;
+        if (record.size() != d->recordLength)
+            return d->fail(QStringLiteral("record buffer of a wrong size"), DbfError::BadValue);
+        ImplicitRecordLock lock(*d, recno);
+        if (!lock.ok || !d->checkRecno(recno))
+            return false;
+        qsizetype from = 0, to = record.size();
+        while (from < to && old[from] == record[from])
+            ++from;
+        while (to > from && old[to - 1] == record[to - 1])
+            --to;
+        if (from == to)
+            return true;
+        return d->writeRecordSpan(recno, int(from), record.sliced(from, to - from));
+    });
+}
+
 std::optional<std::uint32_t> DbfFile::appendRecord(QByteArrayView record)
 {
     return guarded(*d, std::optional<std::uint32_t>(), [&]() -> std::optional<std::uint32_t> {

@@ -567,6 +567,50 @@ TEST_F(DbfFileTest, RowsReadUnderTheTableLockFollowEveryWrite)
     ASSERT_TRUE(a->unlockAll());
 }
 
+TEST_F(DbfFileTest, AWriteOverTheStoredRowWritesOnlyTheBytesThatDiffer)
+{
+    // Bytes outside the differing span are not written: a field that another opening changed
+    // after `old` was read keeps its new value (in the engine the row lock rules that out; here
+    // it shows what reaches the file). Rows of 1000 bytes, the second spans a page boundary.
+    create("over.dbf", {{"A", 'C', 4, 0}, {"PAD", 'C', 250, 0}, {"PAD2", 'C', 250, 0},
+                        {"PAD3", 'C', 250, 0}, {"Z", 'C', 245, 0}}).reset();
+    auto a = open("over.dbf");
+    auto b = open("over.dbf");
+    ASSERT_TRUE(a && b);
+    const Value x(QStringLiteral("x")), y(QStringLiteral("y"));
+    struct Case {
+        const char* what;
+        int changed;  // the field whose value changes
+        int other;    // the field the other opening changes meanwhile
+    };
+    const Case cases[] = {
+        {"first field, last field kept", 0, 4},
+        {"last field, first field kept", 4, 0},
+        {"middle field, both ends kept", 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (std::uint32_t r : {1u, 5u}) {
+            while (a->recordCount() < r)
+                ASSERT_TRUE(a->append({}));
+            ASSERT_TRUE(a->writeValues(r, {{0, Value(QString())}, {2, Value(QString())}, {4, Value(QString())}}));
+            QByteArray old;
+            ASSERT_TRUE(a->readRecord(r, old));
+            ASSERT_TRUE(b->writeValues(r, {{c.other, y}}));
+            QByteArray rec = old;
+            ASSERT_TRUE(a->setValue(rec, c.changed, x));
+            ASSERT_TRUE(a->writeRecordOver(r, old, rec)) << a->lastError().toStdString();
+            EXPECT_EQ(b->value(r, c.changed)->text().trimmed(), QStringLiteral("x"));
+            EXPECT_EQ(b->value(r, c.other)->text().trimmed(), QStringLiteral("y"));
+        }
+    }
+    // Equal rows write nothing; a row of another length is refused.
+    QByteArray same;
+    ASSERT_TRUE(a->readRecord(1, same));
+    EXPECT_TRUE(a->writeRecordOver(1, same, same));
+    EXPECT_FALSE(a->writeRecordOver(1, same.left(10), same.left(10)));
+}
+
 TEST_F(DbfFileTest, PrivateTablesStayInMemoryUntilTheyGrow)
 {
     CreateOptions o;
