@@ -270,7 +270,7 @@ public:
     bool writeRecord(std::uint32_t recno, QByteArrayView record);
     // Writes the record as writeRecord, given the stored bytes it replaces (`old`, as read
     // under the record or table lock): only the span from the first to the last differing byte
-    // reaches the file.
+    // reaches the file. An `old` of another length writes the whole record.
     bool writeRecordOver(std::uint32_t recno, QByteArrayView old, QByteArrayView record);
     std::optional<std::uint32_t> appendRecord(QByteArrayView record);
     // Whole records one after another (a multiple of the record length), appended in one write

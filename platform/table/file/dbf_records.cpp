@@ -350,22 +350,11 @@ struct ImplicitRecordLock {
 
 bool DbfFile::writeRecord(std::uint32_t recno, QByteArrayView record)
 {
-    return guarded(*d, false, [&] {
-        if (!d->writable())
-            return false;
-        if (record.size() != d->recordLength)
-            return d->fail(QStringLiteral("record buffer of a wrong size"), DbfError::BadValue);
-        ImplicitRecordLock lock(*d, recno);
-        if (!lock.ok || !d->checkRecno(recno))
-            return false;
-        return d->writeRecordSpan(recno, 0, record);
-    });
+    return writeRecordOver(recno, {}, record);
 }
 
 bool DbfFile::writeRecordOver(std::uint32_t recno, QByteArrayView old, QByteArrayView record)
 {
-    if (old.size() != record.size())
-        return writeRecord(recno, record);
     return guarded(*d, false, [&] {
         if (!d->writable())
             return false;
@@ -374,13 +363,16 @@ bool DbfFile::writeRecordOver(std::uint32_t recno, QByteArrayView old, QByteArra
         ImplicitRecordLock lock(*d, recno);
         if (!lock.ok || !d->checkRecno(recno))
             return false;
+        // with the stored row at hand only the span that differs is written
         qsizetype from = 0, to = record.size();
-        while (from < to && old[from] == record[from])
-            ++from;
-        while (to > from && old[to - 1] == record[to - 1])
-            --to;
-        if (from == to)
-            return true;
+        if (old.size() == record.size()) {
+            while (from < to && old[from] == record[from])
+                ++from;
+            while (to > from && old[to - 1] == record[to - 1])
+                --to;
+            if (from == to)
+                return true;
+        }
         return d->writeRecordSpan(recno, int(from), record.sliced(from, to - from));
     });
 }
