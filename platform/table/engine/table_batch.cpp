@@ -2,8 +2,6 @@
 // across many calls and check the index once.
 #include "platform/table/engine/table_impl.h"
 
-#include <QFileInfo>
-
 #include <algorithm>
 #include <atomic>
 #include <map>
@@ -79,18 +77,11 @@ bool Table::Impl::takeBatchLock()
     countJustRead = true;
     dbf->beginMappedReads();  // rows read without a system call each (or as usual)
     if (batchWrite) {
-        if (lockFd < 0) {
-            if (!QFileInfo::exists(indexPath))
-                return true;  // no index: the table lock alone
-            if (!openLockFd(false))
-                return false;
-        }
-        if (!lockIndex(LockKind::Write))
+        bool noIndex = false;
+        if (!lockIndexForWrite(noIndex))
             return false;
-        if (!checkIndex(true, nullptr)) {
-            unlockIndex();
-            return false;
-        }
+        if (noIndex)
+            return true;  // the table lock alone
         batchIndexLocked = true;
         registerBatch(true);
         return true;

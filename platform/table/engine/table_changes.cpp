@@ -35,12 +35,11 @@ bool Table::Impl::beginRead()
     // locks, tag changes the table lock, and a matching index gives no one cause to rebuild).
     if (tableLockChecked && dbf->isTableLocked() && index.isOpen() && indexUsable)
         return true;
-    if (lockFd < 0) {
-        if (!QFileInfo::exists(indexPath))
-            return true;  // no index: record order only
-        if (!openLockFd(false))
-            return false;
-    }
+    bool noIndex = false;
+    if (!openIndexLockFd(noIndex))
+        return false;
+    if (noIndex)
+        return true;  // record order only
     for (int round = 0; round < 3; ++round) {
         if (!lockIndex(LockKind::Read))
             return false;
@@ -88,12 +87,28 @@ bool Table::Impl::beginWrite()
         ++lockDepth;
         return true;
     }
-    if (lockFd < 0) {
-        if (!QFileInfo::exists(indexPath))
-            return true;  // no index
-        if (!openLockFd(false))
-            return false;
+    bool noIndex = false;
+    return lockIndexForWrite(noIndex);
+}
+
+bool Table::Impl::openIndexLockFd(bool& noIndex)
+{
+    noIndex = false;
+    if (lockFd >= 0)
+        return true;
+    if (!QFileInfo::exists(indexPath)) {
+        noIndex = true;
+        return true;
     }
+    return openLockFd(false);
+}
+
+bool Table::Impl::lockIndexForWrite(bool& noIndex)
+{
+    if (!openIndexLockFd(noIndex))
+        return false;
+    if (noIndex)
+        return true;
     if (!lockIndex(LockKind::Write))
         return false;
     if (!checkIndex(true, nullptr)) {

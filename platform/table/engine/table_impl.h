@@ -222,6 +222,12 @@ struct Table::Impl {
     bool beginRead();
     void endRead();
     bool beginWrite();            // write lock, refresh, check
+    // The index's lock file opened when it is not; `noIndex` (nothing opened) when the table has
+    // no index file. False when it cannot be opened.
+    bool openIndexLockFd(bool& noIndex);
+    // The index's write lock taken and the index checked against the table (rebuilt where it
+    // does not match); `noIndex` (nothing taken) when the table has no index file.
+    bool lockIndexForWrite(bool& noIndex);
     // Ends the outermost batch's hold: a write batch's index flushed, the index lock released.
     bool releaseBatchLock();
     bool takeBatchLock();
