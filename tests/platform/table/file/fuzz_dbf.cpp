@@ -6,6 +6,7 @@
 // the memo bytes and the table bytes.
 
 #include "platform/table/file/dbf.h"
+#include "tests/platform/table/fuzz_seeds.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -127,13 +128,8 @@ void writeSeeds(const QString& dirPath)
 // Adds the generated seeds to the corpus directory given on the command line.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    for (int i = 1; i < *argc; ++i) {
-        const char* arg = (*argv)[i];
-        if (arg[0] != '-') {
-            writeSeeds(QString::fromLocal8Bit(arg));
-            break;
-        }
-    }
+    if (const char* folder = dufo::fuzz::corpusFolder(*argc, *argv))
+        writeSeeds(QString::fromLocal8Bit(folder));
     return 0;
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/table/index/index_file.h"
 #include "platform/table/index/index_page.h"
+#include "tests/platform/table/fuzz_seeds.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -142,13 +143,8 @@ void writeSeeds(const QString& dirPath)
 // Seeds an empty corpus directory given on the command line.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    for (int i = 1; i < *argc; ++i) {
-        const char* arg = (*argv)[i];
-        if (arg[0] != '-') {
-            writeSeeds(QString::fromLocal8Bit(arg));
-            break;
-        }
-    }
+    if (const char* folder = dufo::fuzz::corpusFolder(*argc, *argv))
+        writeSeeds(QString::fromLocal8Bit(folder));
     return 0;
 }
 
