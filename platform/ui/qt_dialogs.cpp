@@ -1,6 +1,8 @@
 // The Dialogs of the program: Qt message boxes, the wait, progress and error windows.
 #include "platform/ui/qt_dialogs.h"
 
+#include "platform/ui/modal.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
@@ -171,7 +173,7 @@ ErrorChoice QtDialogs::errorWindow(const ErrorReport& report)
         ended = true;
         dlg.accept();
     });
-    dlg.exec();
+    runModal(dlg);
     return ended ? ErrorChoice::Quit : ErrorChoice::Continue;
 }
 
