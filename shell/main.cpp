@@ -1,12 +1,14 @@
-// The program: the installation from the command line (or the demo installation) and the main
-// window.
+// The program: the installation from the command line (or the demo installation), then the
+// start-up sequence with the program's windows.
+#include "platform/ui/qt_dialogs.h"
 #include "shell/installation.h"
+#include "shell/startup/startup.h"
+#include "shell/ui/startup/program_ui.h"
 #include "vq_class/app_state.h"
+#include "vq_class/vq_proc.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QMainWindow>
-#include <QMdiArea>
 #include <QMessageBox>
 
 int main(int argc, char** argv)
@@ -16,30 +18,34 @@ int main(int argc, char** argv)
 
     dufo::Installation inst;
     const QStringList args = QApplication::arguments();
-    const int demo = args.indexOf(QStringLiteral("--demo"));
-    const int start = args.indexOf(QStringLiteral("--start"));
-    if (demo > 0)
-        inst.startFolder = dufo::demoStartFolder();
-    else if (start > 0 && start + 1 < args.size())
-        inst.startFolder = QDir(args.at(start + 1)).absolutePath();
-    else
-        inst.startFolder = QDir::currentPath();
+    QString argument;  // the start argument ("/I" asks for the folder settings)
+    inst.startFolder = QDir::currentPath();
+    for (int i = 1; i < args.size(); ++i) {
+        if (args[i] == QStringLiteral("--demo")) {
+            inst.startFolder = dufo::demoStartFolder();
+        } else if (args[i] == QStringLiteral("--start") && i + 1 < args.size()) {
+            inst.startFolder = QDir(args[++i]).absolutePath();
+        } else if (argument.isEmpty()) {
+            argument = args[i];
+        }
+    }
 
     QString error;
     if (!inst.ensureFolders(&error)) {
         QMessageBox::critical(nullptr, QStringLiteral("VQ-Dufo"), error);
         return 1;
     }
+    QDir::setCurrent(inst.startFolder);
 
     dufo::AppState state;
+    dufo::ui::QtDialogs dialogs;
+    state.dialogs = &dialogs;
     state.startFolder = inst.startFolder;
     // Ending the program from the error window ends the event loop.
     state.quit = [] { QCoreApplication::exit(0); };
 
-    QMainWindow win;
-    win.setWindowTitle(QStringLiteral("VQ-Dufo"));
-    win.setCentralWidget(new QMdiArea(&win));
-    win.resize(1024, 700);
-    win.show();
-    return app.exec();
+    dufo::ProgramStartupUi ui(state);
+    dufo::Startup startup(state, ui, {argument, {}, {}, {}});
+    startup.run();
+    return 0;
 }

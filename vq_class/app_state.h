@@ -57,6 +57,28 @@ struct AppState {
     bool nast_eml_chyby = false;
     QString nast_eml_program = QStringLiteral("DUFO");
 
+    // Start-up: the remaining folder globals, the workstation's company mode, the user's last
+    // company and employee, and the state of the company opening.
+    QString ccfexe;
+    QString ccfhlp = QStringLiteral("help\\dufo.chm");
+    int ccfcfi = 0;              // companies list variant 0-9: FIRMY, FIRMY1 ... FIRMY9
+    QString ccfuzi;              // ccfnas with a final backslash + "UZIVATEL.DBF"
+    QString cappicon = QStringLiteral("VIROR.ico");
+    QString helpFile;            // ccfhlp when that file exists
+    bool icfmul = false;         // multi-company mode of the workstation
+    QString aktiv_f;             // name of the company chosen last
+    qint64 aktiv_p = 0;          // number of the employee selected last
+    bool ikonec = false;         // the company choice ended the program
+    bool exit_x = false;         // the company's settings could not be opened: store nothing at the end
+    bool je_to_ok = true;        // false when the user declined the company's period
+    bool cfg_keru_ma = false;
+    QDate ddatum;
+    QString mainCaption;         // the main window's caption
+    // Set by the program while the background window exists: shows firma, obdobi and tdnu.
+    std::function<void()> showCompanyOnBackground;
+    // Set by the program: applies mainCaption to the main window.
+    std::function<void()> applyMainCaption;
+
     // Set when the user ended the program from the error window; quit (when set, by the
     // program's main) then ends the event loop.
     bool quitRequested = false;

@@ -1,0 +1,98 @@
+#include "shell/ui/startup/fmcesty.h"
+
+#include "platform/ui/modal.h"
+#include "shell/ui/startup/path_box.h"
+#include "vq_class/app_state.h"
+#include "vq_class/vq_proc.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace dufo {
+
+fmcesty::fmcesty(AppState& app, QWidget* parent) : QDialog(parent), app_(app)
+{
+    setObjectName(QStringLiteral("fmcesty"));
+    setWindowTitle(app.msgcap);
+    setWindowFlags((windowFlags() | Qt::WindowStaysOnTopHint) & ~(Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
+    setModal(true);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* heading = new QLabel(QStringLiteral("Nastavení cest k souborům programu"));
+    QFont f = heading->font();
+    f.setBold(true);
+    f.setPointSize(f.pointSize() + 2);
+    heading->setFont(f);
+    heading->setAlignment(Qt::AlignCenter);
+    layout->addWidget(heading);
+
+    const std::pair<const char*, QString AppState::*> boxes[] = {
+        {"Uživatelé,...", &AppState::ccfnas}, {"Data:", &AppState::ccfcis},   {"Exporty:", &AppState::ccfexp},
+        {"Importy:", &AppState::ccfimp},      {"Zálohy:", &AppState::ccfzal}, {"EXE soubor:", &AppState::ccfexe},
+        {"HELP:", &AppState::ccfhlp},         {"Prázdná data:", &AppState::ccfdef},
+        {"Uživ.sestavy:", &AppState::ccfrep},
+    };
+    for (const auto& [caption, member] : boxes) {
+        auto* box = new PathBox(QString::fromUtf8(caption), app.*member);
+        box->edit()->setMinimumWidth(320);
+        paths << box;
+        layout->addWidget(box);
+    }
+
+    auto* cfiRow = new QHBoxLayout;
+    cfiRow->addWidget(new QLabel(QStringLiteral("Číslo varianty nastavení cest u multiverze - soubor FIRMY:")));
+    cfi = new QLineEdit(QString::number(app.ccfcfi));
+    cfi->setInputMask(QStringLiteral("9"));
+    cfi->setFixedWidth(30);
+    connect(cfi, &QLineEdit::editingFinished, this, [this] { app_.ccfcfi = cfi->text().trimmed().toInt(); });
+    cfiRow->addWidget(cfi);
+    cfiRow->addStretch(1);
+    layout->addLayout(cfiRow);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    ano = new QPushButton(QStringLiteral(" ano"));
+    ano->setToolTip(QStringLiteral("Souhlas s volbou"));
+    ne = new QPushButton(QStringLiteral(" ne"));
+    ne->setToolTip(QStringLiteral("Nesouhlas s volbou"));
+    ano->setAutoDefault(false);
+    ne->setAutoDefault(false);
+    buttons->addWidget(ano);
+    buttons->addWidget(ne);
+    layout->addLayout(buttons);
+    connect(ano, &QPushButton::clicked, this, [this] {
+        volba = 1;
+        done(QDialog::Accepted);
+    });
+    connect(ne, &QPushButton::clicked, this, [this] {
+        volba = 2;
+        done(QDialog::Rejected);
+    });
+}
+
+void fmcesty::reject()
+{
+    done(QDialog::Rejected);
+}
+
+void fmcesty::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        ne->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+int runFolderDialog(AppState& app, QWidget* parent)
+{
+    fmcesty dialog(app, parent);
+    ui::runModal(dialog);
+    return dialog.volba;
+}
+
+}  // namespace dufo
