@@ -43,6 +43,7 @@ TEST_F(EditPeerTest, ConfirmedConflictWritesOurFieldsAndStampsOverTheOtherUsersR
                              "Tato aktualizace byla provedena: 23:59:58\n\nUložit přesto Vaše změny ?\n"));
     EXPECT_TRUE(save->ukoncit_form);
     EXPECT_TRUE(save->bylo_ulozeno);
+    EXPECT_EQ(session->areas().size(), 2u);  // the users table was read outside the session
 
     // ours: the surname and the stamps; theirs, untouched here: the wage
     EXPECT_EQ(stored(kPrac, 2, "CPRI").text().trimmed(), QStringLiteral("Bílá-Černá"));
@@ -95,6 +96,11 @@ TEST_F(EditPeerTest, RowLockedByAnotherWorkstationFailsVisiblyAndKeepsTheBuffer)
     EXPECT_EQ(bytes(kPrac) + bytes(kCssz), before);
     EXPECT_EQ(area("PRAC").changedRows(), std::vector<qint64>{2});
     EXPECT_EQ(area("PRAC_CSSZ").changedRows(), std::vector<qint64>{2});
+    // the engine's own account goes to the error log
+    QFile log(path(QStringLiteral("chyby.!!!")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray entry = log.readAll();
+    EXPECT_TRUE(entry.contains("PRAC: ") && entry.contains("locked")) << entry.constData();
 
     // the lock is gone: the same buffer saves
     dialogs.clear();
