@@ -1,5 +1,6 @@
 // The program: the installation from the command line (or the demo installation) and the main
 // window.
+#include "shell/demo/demo.h"
 #include "shell/installation.h"
 #include "vq_class/app_state.h"
 
@@ -26,6 +27,12 @@ int main(int argc, char** argv)
         inst.startFolder = QDir::currentPath();
 
     QString error;
+    dufo::demo::DemoOptions demoOptions;
+    demoOptions.version = QStringLiteral(DUFO_VERSION);
+    if (demo > 0 && !dufo::demo::ensureDemo(inst.startFolder, demoOptions, &error)) {
+        QMessageBox::critical(nullptr, QStringLiteral("VQ-Dufo"), error);
+        return 1;
+    }
     if (!inst.ensureFolders(&error)) {
         QMessageBox::critical(nullptr, QStringLiteral("VQ-Dufo"), error);
         return 1;
@@ -33,6 +40,7 @@ int main(int argc, char** argv)
 
     dufo::AppState state;
     state.startFolder = inst.startFolder;
+    state.vq_verze = QStringLiteral(DUFO_VERSION);
     // Ending the program from the error window ends the event loop.
     state.quit = [] { QCoreApplication::exit(0); };
 
