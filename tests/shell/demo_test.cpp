@@ -11,6 +11,10 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -30,6 +34,28 @@ Value field(Table& t, std::uint32_t recno, const char* name)
 {
     const auto v = t.value(recno, t.fieldIndex(QString::fromLatin1(name)));
     return v ? *v : Value();
+}
+
+// The rows of a table as an independent dBase reader sees them (texts trimmed, logicals as
+// booleans, numbers as numbers).
+QJsonArray peerRows(const QString& folder, const QString& name)
+{
+    const char* script = R"PY(
+import json, sys, dbfread
+t = dbfread.DBF(sys.argv[1], encoding='cp1250', char_decode_errors='strict', ignorecase=True)
+rows = [{k: (v.strip() if isinstance(v, str) else v) for k, v in r.items() if not isinstance(v, bytes)}
+        for r in t]
+print(json.dumps(rows, default=str))
+)PY";
+    const auto path = paths::resolveExisting(folder + u'/' + name, {}, QStringLiteral("dbf"));
+    EXPECT_TRUE(path) << name.toStdString();
+    if (!path)
+        return {};
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(script), *path});
+    EXPECT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    return QJsonDocument::fromJson(p.readAllStandardOutput()).array();
 }
 
 // Every file of a tree with its size and content digest, so that any write shows.
@@ -66,47 +92,44 @@ TEST(Demo, MakesSettingsAndACompanyOnceOnly)
     ASSERT_TRUE(demo::ensureDemo(root, small(), &error)) << error.toStdString();
     const Installation inst{root};
 
-    auto users = openTable(inst.settingsFolder(), QStringLiteral("UZIVATEL"));
-    ASSERT_TRUE(users);
-    ASSERT_EQ(users->recordCount(), 1u);
-    EXPECT_EQ(field(*users, 1, "JM_CISLO").integer(), demo::ADMIN_NUMBER);
-    EXPECT_EQ(field(*users, 1, "JM_UZIV").text().trimmed(), QStringLiteral("Správce"));
-    EXPECT_TRUE(field(*users, 1, "ADMIN").logical());
-    EXPECT_FALSE(field(*users, 1, "JM_ZRUSEN").logical());
-    EXPECT_TRUE(field(*users, 1, "JM_HASH").text().trimmed().isEmpty());
-    EXPECT_TRUE(field(*users, 1, "JM_HESLO").text().trimmed().isEmpty());
+    // The settings tables as another dBase reader sees them.
+    const QJsonArray users = peerRows(inst.settingsFolder(), QStringLiteral("UZIVATEL"));
+    ASSERT_EQ(users.size(), 1);
+    const QJsonObject admin = users[0].toObject();
+    EXPECT_EQ(admin[QStringLiteral("JM_CISLO")].toInt(), demo::ADMIN_NUMBER);
+    EXPECT_EQ(admin[QStringLiteral("JM_UZIV")].toString(), QStringLiteral("Správce"));
+    EXPECT_EQ(admin[QStringLiteral("ADMIN")], QJsonValue(true));
+    EXPECT_NE(admin[QStringLiteral("JM_ZRUSEN")], QJsonValue(true));
+    EXPECT_EQ(admin[QStringLiteral("JM_HASH")].toString(), QString());
+    EXPECT_EQ(admin[QStringLiteral("JM_HESLO")].toString(), QString());
 
-    auto prg = openTable(inst.settingsFolder(), QStringLiteral("PRG_NAST"));
-    ASSERT_TRUE(prg);
-    ASSERT_EQ(prg->recordCount(), 1u);
-    EXPECT_EQ(field(*prg, 1, "VERZE").text().trimmed(), QStringLiteral("9.25.10"));
-    EXPECT_GE(field(*prg, 1, "STRU_NAST").integer(), 1);
+    const QJsonArray prg = peerRows(inst.settingsFolder(), QStringLiteral("PRG_NAST"));
+    ASSERT_EQ(prg.size(), 1);
+    EXPECT_EQ(prg[0][QStringLiteral("VERZE")].toString(), QStringLiteral("9.25.10"));
+    EXPECT_GE(prg[0][QStringLiteral("STRU_NAST")].toInt(), 1);
 
     // The company list's row names a plain folder below the settings folder's parent that
     // holds the company, at a period this version accepts.
-    auto firmy = openTable(inst.settingsFolder(), QStringLiteral("FIRMY"));
-    ASSERT_TRUE(firmy);
-    ASSERT_EQ(firmy->recordCount(), 1u);
-    const QString cesta = field(*firmy, 1, "CESTA").text().trimmed();
+    const QJsonArray firmy = peerRows(inst.settingsFolder(), QStringLiteral("FIRMY"));
+    ASSERT_EQ(firmy.size(), 1);
+    const QString cesta = firmy[0][QStringLiteral("CESTA")].toString();
+    const QString nazev = firmy[0][QStringLiteral("NAZEV")].toString();
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9A-Z_]+$")).match(cesta).hasMatch()) << cesta.toStdString();
-    EXPECT_FALSE(field(*firmy, 1, "NAZEV").text().trimmed().isEmpty());
-    const qint64 obdobi = field(*firmy, 1, "OBDOBI").integer();
+    EXPECT_FALSE(nazev.isEmpty());
+    const int obdobi = firmy[0][QStringLiteral("OBDOBI")].toInt();
     EXPECT_GE(obdobi, 202413);
     EXPECT_LE(obdobi, 202513);
     const QString company = root + u'/' + cesta;
     auto dod = openTable(company, QStringLiteral("DOD"));
     ASSERT_TRUE(dod);
     EXPECT_EQ(field(*dod, 1, "DOBDZ").integer(), obdobi);
-    EXPECT_EQ(field(*dod, 1, "DNA1").text().trimmed(), field(*firmy, 1, "NAZEV").text().trimmed());
+    EXPECT_EQ(field(*dod, 1, "DNA1").text().trimmed(), nazev);
 
     for (const char* key : {"PRAC", "MESDATA", "DETI", "TRVDATA", "NEMDATA", "SLM"}) {
         auto t = openTable(company, QString::fromLatin1(key));
         ASSERT_TRUE(t) << key;
         EXPECT_GT(t->recordCount(), 0u) << key;
     }
-    users.reset();
-    prg.reset();
-    firmy.reset();
     dod.reset();
 
     // Nothing lies beside the demo once it is made, and a second call writes nothing.
