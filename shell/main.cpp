@@ -2,6 +2,7 @@
 // window.
 #include "shell/demo/demo.h"
 #include "shell/installation.h"
+#include "platform/ui/qt_dialogs.h"
 #include "vq_class/app_state.h"
 
 #include <QApplication>
@@ -48,6 +49,8 @@ int main(int argc, char** argv)
     win.setWindowTitle(QStringLiteral("VQ-Dufo"));
     win.setCentralWidget(new QMdiArea(&win));
     win.resize(1024, 700);
+    dufo::ui::QtDialogs dialogs(&win);
+    state.dialogs = &dialogs;
     win.show();
     return app.exec();
 }

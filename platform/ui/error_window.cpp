@@ -13,7 +13,9 @@
 
 namespace dufo::ui {
 
-ErrorWindow::ErrorWindow(const ErrorReport& report, QWidget* parent, UrlOpener openUrl) : QDialog(parent)
+ErrorWindow::ErrorWindow(const ErrorReport& report, QWidget* parent, UrlOpener openUrl,
+                         std::function<void()> mailFailed)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("fm_chyba"));
     setWindowTitle(report.caption);
@@ -46,11 +48,10 @@ ErrorWindow::ErrorWindow(const ErrorReport& report, QWidget* parent, UrlOpener o
         link->setToolTip(QStringLiteral("Připraví e-mail s chybovým hlášením"));
         link->setCursor(Qt::PointingHandCursor);
         const QUrl url = errorMailUrl(report);
-        connect(link, &QLabel::linkActivated, this, [url, openUrl] {
-            if (openUrl)
-                openUrl(url);
-            else
-                QDesktopServices::openUrl(url);
+        connect(link, &QLabel::linkActivated, this, [url, openUrl, mailFailed] {
+            const bool opened = openUrl ? openUrl(url) : QDesktopServices::openUrl(url);
+            if (!opened && mailFailed)
+                mailFailed();
         });
         texts->addSpacing(6);
         texts->addWidget(link);

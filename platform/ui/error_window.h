@@ -13,10 +13,13 @@ namespace dufo::ui {
 
 class ErrorWindow : public QDialog {
 public:
-    using UrlOpener = std::function<void(const QUrl&)>;
+    // Opens an address; false when no program took it.
+    using UrlOpener = std::function<bool(const QUrl&)>;
 
-    // openUrl opens the mail link's mailto: address (QDesktopServices when empty).
-    explicit ErrorWindow(const ErrorReport& report, QWidget* parent = nullptr, UrlOpener openUrl = {});
+    // openUrl opens the mail link's mailto: address (the desktop's mail program when empty);
+    // when it fails, mailFailed is called (the caller shows its wait text).
+    explicit ErrorWindow(const ErrorReport& report, QWidget* parent = nullptr, UrlOpener openUrl = {},
+                         std::function<void()> mailFailed = {});
 
     ErrorChoice choice() const { return choice_; }
 

@@ -234,7 +234,8 @@ bool QtDialogs::progressCancelled()
 
 ErrorChoice QtDialogs::errorWindow(const ErrorReport& report)
 {
-    ErrorWindow dlg(report, parent_, openUrl_);
+    ErrorWindow dlg(report, parent_, openUrl_,
+                    [this] { waitFor(QStringLiteral("Nevytvořil objekt FM_MAIL"), 3000); });
     runModal(dlg);
     return dlg.choice();
 }

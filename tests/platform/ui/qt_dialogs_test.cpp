@@ -67,7 +67,10 @@ TEST_F(QtDialogsTest, ErrorWindowOfChybaShowsTheReportMailsItAndEndsTheProgram)
     app.quit = [&] { quit = true; };
     QtDialogs dialogs;
     QList<QUrl> mailed;
-    dialogs.setUrlOpener([&](const QUrl& u) { mailed << u; });
+    dialogs.setUrlOpener([&](const QUrl& u) {
+        mailed << u;
+        return true;
+    });
     app.dialogs = &dialogs;
 
     QStringList shown;
@@ -140,6 +143,30 @@ TEST_F(QtDialogsTest, ErrorWindowGoesOnUnlessEnded)
         EXPECT_EQ(dialogs.errorWindow(r), c.expected) << c.what;
         EXPECT_TRUE(closed) << c.what;
     }
+}
+
+TEST_F(QtDialogsTest, MailLinkWithoutAMailProgramSaysSoAndTheWindowStays)
+{
+    QMainWindow main;
+    main.resize(800, 500);
+    main.show();
+    QtDialogs dialogs(&main);
+    dialogs.setUrlOpener([](const QUrl&) { return false; });
+    QString waitText;
+    bool stayed = false;
+    ScopedModalHook hook([&](QDialog& d) {
+        if (QLabel* link = d.findChild<QLabel*>(QStringLiteral("mail")))
+            emit link->linkActivated(QStringLiteral("mail"));
+        stayed = d.isVisible();
+        if (QLabel* w = dialogs.waitWindow(); w && w->isVisible())
+            waitText = w->text();
+        d.done(0);
+    });
+    ErrorReport r;
+    r.mailAddress = QStringLiteral("podpora@example.cz");
+    EXPECT_EQ(dialogs.errorWindow(r), ErrorChoice::Continue);
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(waitText, QStringLiteral("Nevytvořil objekt FM_MAIL"));
 }
 
 TEST_F(QtDialogsTest, MessageBoxRunsThroughTheModalHook)
