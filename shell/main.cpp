@@ -1,12 +1,12 @@
 // The program: the installation from the command line (or the demo installation) and the main
 // window.
 #include "shell/installation.h"
+#include "shell/ui/forms/desktop.h"
 #include "vq_class/app_state.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QMainWindow>
-#include <QMdiArea>
 #include <QMessageBox>
 
 int main(int argc, char** argv)
@@ -38,7 +38,7 @@ int main(int argc, char** argv)
 
     QMainWindow win;
     win.setWindowTitle(QStringLiteral("VQ-Dufo"));
-    win.setCentralWidget(new QMdiArea(&win));
+    dufo::forms::Desktop desktop(state, {}, &win);
     win.resize(1024, 700);
     win.show();
     return app.exec();

@@ -33,9 +33,13 @@ QApplication& application()
     static int argc = 1;
     static char name[] = "test_forms_ui";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    app.setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
-    return app;
+    // Never destroyed: Qt's own statics may go first at exit.
+    static QApplication* app = [] {
+        auto* a = new QApplication(argc, argv);
+        a->setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+        return a;
+    }();
+    return *app;
 }
 
 // A document window whose opening and closing the test steers.
