@@ -1,6 +1,7 @@
 // The form manager.
 #include "shell/forms/frm_admin.h"
 
+#include "platform/value/runtime.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 
@@ -124,6 +125,19 @@ void frm_admin::deactivated(RegisteredWindow* window)
     // A window that has left the list leaves the previous slot alone.
     if (const int k = slotOf(window))
         pre_ = k;
+}
+
+QString frm_admin::vrat_pole(const Value& text, const Value& n, const Value& separator)
+{
+    if (text.type() != Value::Type::Text || !n.isNumeric() || separator.type() != Value::Type::Text
+        || separator.text().isEmpty())
+        return QString();
+    const Decimal k = n.number();
+    if (k != k.trunc() || k < Decimal(1))
+        return QString();
+    const QStringList fields = text.text().split(separator.text());
+    const qint64 i = k.toInt64();
+    return i <= fields.size() ? rt::alltrim(fields.at(i - 1)) : QString();
 }
 
 int frm_admin::sessionUsers(int session) const

@@ -60,6 +60,10 @@ public:
     void activated(RegisteredWindow* window);
     void deactivated(RegisteredWindow* window);
 
+    // The n-th field (from 1) of the text split by the separator, without surrounding blanks;
+    // empty when there is no such field or an argument has the wrong type.
+    static QString vrat_pole(const Value& text, const Value& n, const Value& separator);
+
     // How many registered windows work in that data session.
     int sessionUsers(int session) const;
 

@@ -54,6 +54,7 @@ public:
     QMdiArea* mdiArea() const { return mdi_; }
     tlbhlavni* toolbar() const { return tool_; }
     const DesktopHooks& hooks() const { return hooks_; }
+    DesktopHooks& hooks() { return hooks_; }
     bool multiCompany() const { return hooks_.icfmul && hooks_.icfmul(); }
 
     // --- the window factories

@@ -213,3 +213,26 @@ TEST_F(Manager, SessionUsersAndRetitle)
     EXPECT_EQ(forms->index(QStringLiteral("Měsíční data pracovníka 8")), 2);
     EXPECT_EQ(tool.titles, forms->aCapt());
 }
+
+TEST(VratPole, FieldsOfAText)
+{
+    struct Case {
+        Value text, n, separator;
+        const char* field;
+    };
+    const Case cases[] = {
+        {Value(" PRAC ; CCIS ;x"), Value(2), Value(";"), "CCIS"},
+        {Value("a;b"), Value(1), Value(";"), "a"},
+        {Value("a;b"), Value(3), Value(";"), ""},
+        {Value("a;;b"), Value(2), Value(";"), ""},
+        {Value("a, b"), Value(2), Value(", "), "b"},
+        {Value("a;b"), Value(0), Value(";"), ""},
+        {Value("a;b"), Value(Decimal::fromMantissa(15, 1)), Value(";"), ""},
+        {Value(5), Value(1), Value(";"), ""},
+        {Value("a;b"), Value("1"), Value(";"), ""},
+        {Value("a;b"), Value(1), Value(1), ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(frm_admin::vrat_pole(c.text, c.n, c.separator), QString::fromUtf8(c.field))
+            << c.text.toText().toStdString() << " " << c.n.toText().toStdString();
+}

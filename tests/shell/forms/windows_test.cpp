@@ -401,11 +401,45 @@ TEST_F(Windows, BackToThePreviousWindow)
     tool().cmdPreForm->click();
     EXPECT_EQ(activeContent(), b);
 
+    // help at the active window's topic, the start page without a window
+    QList<int> topics;
+    desktop->hooks().help = [&](int t) { topics << t; };
+    a->setHelpTopic(5);
+    b->setHelpTopic(77);
+    tool().cmdHelp->click();
+    b->release_form();
+    settle();
+    tool().cmdHelp->click();
+    a->release_form();
+    settle();
+    tool().cmdHelp->click();
+    EXPECT_EQ(topics, (QList<int>{77, 5, 0}));
+
+    a = open("FMPRAC");
+    b = open("FMPOJ");
     tool().CmdMinAll->click();
     EXPECT_TRUE(a->isMinimised() && b->isMinimised());
     tool().combo1->activated(0);
     EXPECT_FALSE(a->isMinimised());
     EXPECT_EQ(activeContent(), a);
+}
+
+// While a modal dialog is active, the toolbar ignores clicks even where it is not disabled.
+TEST_F(Windows, ToolbarRefusesUnderAModalDialog)
+{
+    makeDesktop();
+    open("FMPRAC");
+    TestWindow* b = open("FMPOJ");
+    QDialog box(desktop->mainWindow());
+    ui::ScopedModalHook hook([&](QDialog& shown) {
+        tool().cmdCloseActive->click();
+        tool().cmdPreForm->click();
+        shown.reject();
+    });
+    ui::runModal(box);
+    settle();
+    EXPECT_EQ(forms().posledni(), 2);
+    EXPECT_EQ(activeContent(), b);
 }
 
 // Renders the main window with two document windows when DUFO_SHOTS names a folder.
