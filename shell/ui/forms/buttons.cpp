@@ -76,6 +76,7 @@ ciselnik::ciselnik(QWidget* parent) : buttons(parent)
                        static_cast<QWidget*>(txtNazev), static_cast<QWidget*>(cmdZrusit),
                        static_cast<QWidget*>(cmdTisk)})
         row->insertWidget(at++, w, w == txtNazev ? 1 : 0);
+    row->setStretch(row->count() - 1, 0);  // the name takes the free width
 }
 
 }  // namespace dufo::forms

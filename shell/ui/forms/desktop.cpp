@@ -53,6 +53,15 @@ bool Desktop::hasWindow(const QString& code) const
     return factories_.count(code.trimmed().toUpper()) > 0;
 }
 
+QStringList Desktop::unbuiltCodes() const
+{
+    QStringList out;
+    for (const RegistryEntry& e : registryTable())
+        if (!hasWindow(e.code))
+            out << e.code;
+    return out;
+}
+
 RegisteredWindow* Desktop::create(const RegistryEntry& entry, const QString& title, const QList<Value>& arguments)
 {
     const auto it = factories_.find(entry.code);

@@ -65,6 +65,8 @@ public:
         registerWindow(code, [](Desktop& d) -> frmparent* { return new W(d); });
     }
     bool hasWindow(const QString& code) const;
+    // The registry's codes that have no factory yet, in the registry's order.
+    QStringList unbuiltCodes() const;
 
     // WindowMaker
     RegisteredWindow* create(const RegistryEntry& entry, const QString& title,

@@ -1,6 +1,7 @@
 #include "platform/table/engine/session.h"
 #include "platform/table/file/dbf.h"
 #include "platform/ui/modal.h"
+#include "shell/ui/forms/buttons.h"
 #include "shell/ui/forms/desktop.h"
 #include "shell/ui/forms/frmchild.h"
 #include "shell/ui/forms/frmmodal.h"
@@ -156,6 +157,8 @@ TEST_F(Windows, RegistryOpensATitleOnce)
     EXPECT_EQ(dialogs.messages().first().box.caption, QStringLiteral("Nastavení údajů o firmě"));
     EXPECT_EQ(forms().posledni(), 1);
     EXPECT_TRUE(desktop->mainWindow()->updatesEnabled());
+    EXPECT_TRUE(desktop->unbuiltCodes().contains(QStringLiteral("FMINFO")));
+    EXPECT_FALSE(desktop->unbuiltCodes().contains(QStringLiteral("FMPRAC")));
 }
 
 // Three windows, the middle one closed by its close box: the manager, the window list and the
@@ -450,7 +453,10 @@ TEST_F(Windows, Look)
         GTEST_SKIP() << "DUFO_SHOTS not set";
     makeDesktop();
     open("FMPRAC");
-    open("FMPOJ")->host()->move(120, 90);
+    TestWindow* w = open("FMPOJ");
+    w->layout()->addWidget(new ciselnik(w));
+    w->host()->resize(560, 220);
+    w->host()->move(120, 90);
     settle();
     ASSERT_TRUE(desktop->mainWindow()->grab().save(QDir(out).filePath(QStringLiteral("forms_main.png"))));
 }
