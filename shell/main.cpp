@@ -3,12 +3,12 @@
 #include "shell/demo/demo.h"
 #include "shell/installation.h"
 #include "platform/ui/qt_dialogs.h"
+#include "shell/ui/forms/desktop.h"
 #include "vq_class/app_state.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QMainWindow>
-#include <QMdiArea>
 #include <QMessageBox>
 
 int main(int argc, char** argv)
@@ -47,7 +47,7 @@ int main(int argc, char** argv)
 
     QMainWindow win;
     win.setWindowTitle(QStringLiteral("VQ-Dufo"));
-    win.setCentralWidget(new QMdiArea(&win));
+    dufo::forms::Desktop desktop(state, {}, &win);
     win.resize(1024, 700);
     dufo::ui::QtDialogs dialogs(&win);
     state.dialogs = &dialogs;

@@ -10,6 +10,7 @@
 
 namespace dufo {
 namespace ui { class Dialogs; }
+namespace forms { class frm_admin; }
 class vq_proc;
 class DataSessions;
 
@@ -56,6 +57,9 @@ struct AppState {
     QString nast_eml_prg;
     bool nast_eml_chyby = false;
     QString nast_eml_program = QStringLiteral("DUFO");
+
+    // Window framework: the form manager frm_app (it sets this itself; null without one).
+    forms::frm_admin* frm_app = nullptr;
 
     // Set when the user ended the program from the error window; quit (when set, by the
     // program's main) then ends the event loop.
