@@ -30,9 +30,13 @@ QApplication& application()
     static int argc = 1;
     static char name[] = "test_users_ui";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    app.setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
-    return app;
+    // never destroyed: the input devices QTest makes outlive a static application at exit
+    static QApplication* app = [] {
+        auto* a = new QApplication(argc, argv);
+        a->setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+        return a;
+    }();
+    return *app;
 }
 
 // With DUFO_PNG_DIR set, the dialog is saved there as a picture to look at.
