@@ -185,3 +185,28 @@ bool parametrs::save_to_mem(AppState& app)
 }
 
 }  // namespace dufo
+
+namespace dufo {
+
+void nacti_prava_a_parametry(AppState& app)
+{
+    app.osecurity = std::make_shared<security>(500);
+    app.osecurity->logged_user = app.osecurity->user_id = app.uz_cislo;
+    app.osecurity->cApplication = QStringLiteral("Dufo");
+    app.osecurity->restore_from_memo(app);
+    app.oparametrs = std::make_shared<parametrs>();
+    app.oparametrs->logged_user = app.uz_cislo;
+    app.oparametrs->cApplication = QStringLiteral("p_dufo");
+    app.oparametrs->restore_from_memo(app);
+}
+
+bool uloz_parametry(AppState& app, const QString& aktiv_f, qint64 aktiv_p)
+{
+    if (!app.oparametrs || !openUsers(app, true))
+        return false;
+    app.oparametrs->setSlot(1, 1, Value(aktiv_f));
+    app.oparametrs->setSlot(1, 2, Value(Decimal(aktiv_p)));
+    return app.oparametrs->save_to_mem(app);
+}
+
+}  // namespace dufo

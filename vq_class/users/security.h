@@ -62,3 +62,14 @@ public:
 };
 
 }  // namespace dufo
+
+namespace dufo {
+
+// What start-up does with them after the sign-in: osecurity with 500 slots and the rights of
+// uz_cislo; oparametrs restored from the user's memo (UZIVATEL open, as the sign-in leaves it).
+void nacti_prava_a_parametry(AppState& app);
+// At the end of the run: UZIVATEL opened again, slots 1 and 2 take the last company and employee,
+// the parameters saved. False when that could not be done.
+bool uloz_parametry(AppState& app, const QString& aktiv_f, qint64 aktiv_p);
+
+}  // namespace dufo

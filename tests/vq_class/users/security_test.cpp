@@ -120,3 +120,29 @@ TEST_F(Memos, ParametersRoundTripAndHoldOnlyTheirArray)
     EXPECT_FALSE(none.save_to_mem(app));
     EXPECT_EQ(dialogs.waitTexts().last(), QStringLiteral("Parametrs : specifikovaný uživatel nenalezen v tabulce uživatelů"));
 }
+
+TEST_F(Memos, StartUpLoadsRightsAndParametersAndTheEndStoresThem)
+{
+    app.uz_cislo = 2;
+    openUsers();
+    nacti_prava_a_parametry(app);
+    ASSERT_TRUE(app.osecurity && app.oparametrs);
+    EXPECT_EQ(app.osecurity->aPrava.size(), 500);
+    EXPECT_EQ(app.osecurity->user_id, 2);
+    EXPECT_EQ(app.oparametrs->aktiv_f(), QString());
+    app.vq->session().closeAll();
+
+    ASSERT_TRUE(uloz_parametry(app, QStringLiteral("Firma a.s."), 42));
+    app.vq->session().closeAll();
+    AppState next;
+    next.startFolder = app.startFolder;
+    next.cappuziv = app.cappuziv;
+    next.dialogs = &dialogs;
+    next.uz_cislo = 2;
+    next.vq->use(QStringLiteral("UZIVATEL"), next.cappuziv);
+    nacti_prava_a_parametry(next);
+    EXPECT_EQ(next.oparametrs->aktiv_f(), QStringLiteral("Firma a.s."));
+    EXPECT_EQ(next.oparametrs->aktiv_p(), 42);
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    EXPECT_TRUE(dialogs.waitTexts().isEmpty());
+}
