@@ -341,8 +341,20 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const
     return f | (c.logical() ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable);
 }
 
+bool GridModel::leaveRow()
+{
+    if (!rows_ || rows_->canPeek())
+        return true;
+    return area_->write(true, false).ok();
+}
+
 bool GridModel::toRow(int row)
 {
+    auto cached = snaps_.constFind(row);
+    if (cached != snaps_.constEnd() && cached->recno == area_->recno() && !area_->eof())
+        return true;
+    if (!leaveRow())
+        return false;
     auto rec = recnoAt(row);
     if (!rec)
         return false;

@@ -68,6 +68,9 @@ public:
     // The record of a view row / the view row of a record (the record pointer is put back).
     std::optional<qint64> recnoAt(int row);
     std::optional<int> rowOf(qint64 recno);
+    // Before the pointer moves to another row: a row buffer with changes is written first (as
+    // the move would write it). False when that write failed.
+    bool leaveRow();
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -71,9 +71,11 @@ void vq_grid::currentChanged(const QModelIndex& current, const QModelIndex& prev
     if (!a)
         return;
     auto rec = model_->recnoAt(current.row());
-    if (!rec || (a->recno() == *rec && !a->eof()))
+    if (rec && a->recno() == *rec && !a->eof())
         return;
-    if (!a->go(*rec) && previous.isValid()) {
+    const bool moved = model_->leaveRow() && (rec || (rec = model_->recnoAt(current.row())))
+                       && a->go(*rec);
+    if (!moved && previous.isValid()) {
         // the row could not be left (its buffered changes were not written): stay on it
         following_ = true;
         setCurrentIndex(previous);
