@@ -228,7 +228,7 @@ TEST_F(GridFixture, ColumnSetUpAlignmentAndEditing)
     const bool was = area->value(QStringLiteral("AKTIV"))->logical();
     ASSERT_TRUE(m.flags(m.index(1, 3)) & Qt::ItemIsUserCheckable);
     EXPECT_EQ(m.index(1, 3).data(Qt::CheckStateRole).toInt(), was ? Qt::Checked : Qt::Unchecked);
-    ASSERT_TRUE(m.setData(m.index(1, 3), was ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(m.index(1, 3)).center());
     EXPECT_EQ(area->value(QStringLiteral("AKTIV"))->logical(), !was);
     EXPECT_EQ(m.index(1, 3).data(Qt::CheckStateRole).toInt(), was ? Qt::Unchecked : Qt::Checked);
 

@@ -1,6 +1,7 @@
 #include "vq_class/ui/grid/vq_grid.h"
 
 #include "vq_class/grid/grid_sort.h"
+#include "vq_class/ui/grid/grid_delegate.h"
 #include "vq_class/vq_proc.h"
 
 #include <QHeaderView>
@@ -13,6 +14,7 @@ namespace dufo {
 vq_grid::vq_grid(vq_proc* vq, QWidget* parent) : QTableView(parent), vq_(vq), model_(new GridModel(this))
 {
     setModel(model_);
+    setItemDelegate(new GridDelegate(this));
     QFont f = font();
     f.setPointSize(8);
     setFont(f);
