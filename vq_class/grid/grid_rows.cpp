@@ -1,5 +1,7 @@
 #include "vq_class/grid/grid_rows.h"
 
+#include "platform/table/engine/table.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -55,6 +57,8 @@ bool GridRows::extendTo(int row)
 {
     if (complete_ || row < walked_)
         return true;
+    // one look at the index for the whole walk (no lock and header re-read per step)
+    TableBatch batch(area_.table(), TableBatch::Kind::Read);
     bool on;
     if (walked_ == 0)
         on = area_.goTop() && !area_.eof();
@@ -97,6 +101,7 @@ const std::vector<qint64>* GridRows::block(int k)
     const int want = std::min(blockRows_, walked_ - k * blockRows_);
     std::vector<qint64> rows;
     rows.reserve(std::size_t(want));
+    TableBatch batch(area_.table(), TableBatch::Kind::Read);
     bool on = area_.go(marks_[std::size_t(k)]);
     while (on && int(rows.size()) < want) {
         rows.push_back(area_.recno());
