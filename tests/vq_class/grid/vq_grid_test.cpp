@@ -107,6 +107,12 @@ TEST_F(GridFixture, ShowsRowsInTagOrderUnderFilterWithoutDeletedRows)
     EXPECT_EQ(cell(0, 4), QStringLiteral("%1,00").arg(20000 + expected[0].second));
     EXPECT_EQ(grid->model()->index(0, 2).data().toString(),
               gridtest::kSurnames[expected[0].second % 7]);
+    // a source that is no field of the area: an expression of the session
+    icolumn col;
+    col.grid = grid;
+    col.nastav(3, "upper(prac.prijmeni) + str(cpri, 6)", QStringLiteral("Příjmení a číslo"), 150, 0);
+    EXPECT_EQ(cell(1, 2), gridtest::kSurnames[expected[1].second % 7].toUpper().leftJustified(20)
+                              + QStringLiteral("%1").arg(expected[1].first, 6));
 }
 
 TEST_F(GridFixture, CurrentRowAndRecordPointerFollowEachOther)
