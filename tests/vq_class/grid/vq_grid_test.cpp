@@ -23,9 +23,13 @@ QApplication& application()
     static int argc = 1;
     static char name[] = "test_grid";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    app.setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
-    return app;
+    // never destroyed: a QApplication torn down among the exit handlers crashes after QTest input
+    static QApplication* app = [] {
+        auto* a = new QApplication(argc, argv);
+        a->setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+        return a;
+    }();
+    return *app;
 }
 
 // A window's grid over PRAC: Číslo (cpri), Středisko (prac.cstr), Příjmení, Aktivní (L), Mzda.

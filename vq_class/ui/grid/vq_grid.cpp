@@ -172,7 +172,9 @@ void vq_grid::search(int column)
     const int f = model_->fieldOf(column);
     const QString type = f >= 0 ? QString(QLatin1Char(a->fields()[f].type)) : QString();
     const QString field = f >= 0 ? a->fields()[f].name : gridSourceField(c.source).toUpper();
-    onSearch(field, type, c.mask, c.format, a->alias());
+    const int dot = c.source.indexOf(QLatin1Char('.'));
+    const QString alias = f < 0 && dot > 0 ? c.source.left(dot).trimmed().toUpper() : a->alias();
+    onSearch(field, type, c.mask, c.format, alias);
 }
 
 void vq_grid::keyPressEvent(QKeyEvent* event)
