@@ -225,6 +225,7 @@ TEST_F(GridFixture, ColumnSetUpAlignmentAndEditing)
     EXPECT_TRUE(m.flags(m.index(0, 2)) & Qt::ItemIsEditable);
 
     // a text cell is written into the row buffer, not yet to the table
+    grid->viewport()->repaint();
     select(1);
     const qint64 rec = area->recno();
     ASSERT_TRUE(m.setData(m.index(1, 2), QStringLiteral("Nováková"), Qt::EditRole));
@@ -233,6 +234,13 @@ TEST_F(GridFixture, ColumnSetUpAlignmentAndEditing)
     EXPECT_TRUE(area->hasChanges());
     EXPECT_EQ(cell(1, 2), QStringLiteral("Nováková"));
     EXPECT_EQ(area->recno(), rec);
+    // a refresh with the row unwritten keeps it buffered and the other rows shown
+    const QString other = cell(6, 2);
+    grid->refresh();
+    EXPECT_TRUE(area->hasChanges());
+    EXPECT_EQ(cell(6, 2), other);
+    EXPECT_FALSE(other.isEmpty());
+    EXPECT_EQ(grid->currentIndex().row(), 1);
 
     // the check box of an L field toggles it
     const bool was = area->value(QStringLiteral("AKTIV"))->logical();

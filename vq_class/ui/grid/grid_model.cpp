@@ -164,6 +164,16 @@ void GridModel::invalidateValues()
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
+void GridModel::invalidateCurrent()
+{
+    if (!rows_ || area_->eof())
+        return;
+    if (auto row = rows_->cachedRowOf(area_->recno())) {
+        snaps_.remove(*row);
+        emit dataChanged(index(*row, 0), index(*row, std::max(0, columnCount() - 1)));
+    }
+}
+
 std::optional<qint64> GridModel::recnoAt(int row)
 {
     if (auto it = snaps_.constFind(row); it != snaps_.constEnd())

@@ -65,6 +65,8 @@ public:
     void reload();
     // The values re-read, the rows kept.
     void invalidateValues();
+    // The current record's values re-read (the rows and the other rows' values kept).
+    void invalidateCurrent();
     // The record of a view row / the view row of a record (the record pointer is put back).
     std::optional<qint64> recnoAt(int row);
     std::optional<int> rowOf(qint64 recno);

@@ -109,6 +109,13 @@ void vq_grid::showCurrent(int screenRow)
 void vq_grid::refresh()
 {
     const int screenRow = relativeRow();
+    if (model_->rows() && !model_->rows()->canPeek()) {
+        // the row buffer holds changes: finding rows again would write them; the current row
+        // is read again and the rest stays as shown
+        model_->invalidateCurrent();
+        showCurrent(screenRow);
+        return;
+    }
     model_->reload();
     updateGeometries();
     showCurrent(screenRow);
@@ -133,6 +140,9 @@ void vq_grid::reorder(int column, bool ascending)
             vq_->wait(QStringLiteral("Data nelze přetřídit ... "), 5000);
         return;
     }
+    // the rows are found again in the new order: a row buffer is written first, as a move would
+    if (!model_->leaveRow())
+        return;
     const bool updates = updatesEnabled();
     setUpdatesEnabled(false);
     const qint64 recno = a->recno();
