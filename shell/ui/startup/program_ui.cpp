@@ -1,5 +1,6 @@
 #include "shell/ui/startup/program_ui.h"
 
+#include "shell/ui/forms/desktop.h"
 #include "shell/ui/startup/fmcesty.h"
 #include "shell/ui/startup/fmpozadi.h"
 #include "vq_class/app_state.h"
@@ -14,11 +15,9 @@
 
 namespace dufo {
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), mdi_(new QMdiArea(this))
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frm_app"));
-    mdi_->setBackground(QColor(181, 219, 219));
-    setCentralWidget(mdi_);
     setStatusBar(new QStatusBar(this));
     setWindowTitle(QStringLiteral("VQ-dufo 2025"));
     setWindowIcon(QIcon(QStringLiteral("VIROR.ICO")));
@@ -41,6 +40,8 @@ ProgramStartupUi::ProgramStartupUi(AppState& app, StartupHooks hooks)
 
 ProgramStartupUi::~ProgramStartupUi()
 {
+    delete background_;
+    desktop_.reset();
     app_.applyMainCaption = nullptr;
     app_.showCompanyOnBackground = nullptr;
 }
@@ -78,16 +79,31 @@ void ProgramStartupUi::chooseCompany(AppState& app)
         hooks_.chooseCompany(app);
 }
 
+QMdiArea* ProgramStartupUi::mdiArea() const
+{
+    return desktop_ ? desktop_->mdiArea() : nullptr;
+}
+
 void ProgramStartupUi::createDesktop(AppState& app)
 {
+    forms::DesktopHooks hooks;
+    hooks.nast_fm = [this] { runProgram(QStringLiteral("nast_fm"), QString()); };
+    hooks.icfmul = [&app] { return app.icfmul; };
+    hooks.cfg_keru_ma = [&app] { return app.cfg_keru_ma; };
+    desktop_ = std::make_unique<forms::Desktop>(app, std::move(hooks), window_.get());
+    desktop_->mdiArea()->setBackground(QColor(181, 219, 219));
+    if (hooks_.registerWindows)
+        hooks_.registerWindows(*desktop_);
     menudufo(*window_->menuBar(), app, *this);
     window_->showMaximized();
 }
 
 void ProgramStartupUi::showBackground(AppState& app)
 {
+    if (!desktop_)
+        return;
     background_ = new fmpozadi(app);
-    background_->installIn(*window_->mdi());
+    background_->installIn(*desktop_->mdiArea());
 }
 
 void ProgramStartupUi::runEventLoop(AppState&)
@@ -103,8 +119,8 @@ void ProgramStartupUi::saveParameters(AppState& app)
 
 void ProgramStartupUi::frm_reg(const QString& code)
 {
-    if (hooks_.frm_reg)
-        hooks_.frm_reg(code);
+    if (desktop_)
+        forms::frm_reg(*desktop_, Value(code));
 }
 
 void ProgramStartupUi::runProgram(const QString& name, const QString& argument)
@@ -125,10 +141,8 @@ void ProgramStartupUi::serviceOperation(const QString& name)
 
 void ProgramStartupUi::konec()
 {
-    const QList<QMdiSubWindow*> windows = window_->mdi()->subWindowList(QMdiArea::CreationOrder);
-    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
-        if (!(*it)->close())
-            return;
+    if (desktop_ && !desktop_->forms().konec())
+        return;
     window_->closing = true;
     QCoreApplication::exit(0);
 }

@@ -2,35 +2,38 @@
 // The program's start-up windows: the main window with its MDI area, menu and status bar, the
 // background window, the folder dialog and the event loop. The parts that other areas of the
 // shell supply (sign-in, rights and parameters of the user, the update window, the companies
-// list, the window registry, the programs of the menu) come in as hooks; an unset hook passes
-// its step over (an unset sign-in lets the user 0 in).
+// list, the programs of the menu) come in as hooks; an unset hook passes its step over (an unset
+// sign-in lets the user 0 in). The desktop is the form manager's, with its registry.
 
 #include "shell/startup/startup.h"
+#include "shell/ui/startup/fmpozadi.h"
 #include "shell/ui/startup/menudufo.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
 
 class QMdiArea;
 
+namespace dufo::forms {
+class Desktop;
+}
+
 namespace dufo {
 
 class fmpozadi;
 
+// The application window: maximised, its close box does nothing until konec lets it close.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget* parent = nullptr);
-    QMdiArea* mdi() const { return mdi_; }
-    bool closing = false;   // set by konec: the close box does nothing otherwise
+    bool closing = false;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-
-private:
-    QMdiArea* mdi_;
 };
 
 struct StartupHooks {
@@ -40,7 +43,8 @@ struct StartupHooks {
     std::function<void(AppState&)> saveParameters;
     std::function<bool(AppState&)> updateWindow;
     std::function<void(AppState&)> chooseCompany;
-    std::function<void(const QString& code)> frm_reg;
+    // Sets up the desktop's window factories once it exists.
+    std::function<void(forms::Desktop&)> registerWindows;
     std::function<void(const QString& name, const QString& argument)> runProgram;
     std::function<void(const QString& name)> serviceOperation;
 };
@@ -51,6 +55,9 @@ public:
     ~ProgramStartupUi() override;
 
     MainWindow& mainWindow() { return *window_; }
+    // The form manager's desktop (null before createDesktop).
+    forms::Desktop* desktop() const { return desktop_.get(); }
+    QMdiArea* mdiArea() const;
     fmpozadi* background() const { return background_; }
 
     int folderDialog(AppState& app) override;
@@ -68,15 +75,16 @@ public:
     void runProgram(const QString& name, const QString& argument) override;
     void serviceOperation(const QString& name) override;
 
-    // Closes every sub-window, the last first; a refusal keeps the program running. Otherwise
-    // ends the event loop.
+    // Asks every registered window to close, the last first; a refusal keeps the program
+    // running. Otherwise ends the event loop.
     void konec();
 
 private:
     AppState& app_;
     StartupHooks hooks_;
     std::unique_ptr<MainWindow> window_;
-    fmpozadi* background_ = nullptr;
+    std::unique_ptr<forms::Desktop> desktop_;
+    QPointer<fmpozadi> background_;
 };
 
 }  // namespace dufo

@@ -132,7 +132,7 @@ TEST(BackgroundWindow, StaysBehindTheSubWindowsAndFollowsTheCompany)
     ProgramStartupUi ui(app);
     ui.createDesktop(app);
     ui.showBackground(app);
-    QMdiArea& mdi = *ui.mainWindow().mdi();
+    QMdiArea& mdi = *ui.mdiArea();
     QMdiSubWindow* sub = mdi.addSubWindow(new QLabel(QStringLiteral("okno")));
     sub->show();
     QApplication::processEvents();
