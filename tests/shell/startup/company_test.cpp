@@ -118,6 +118,20 @@ TEST_F(Companies, AListWithoutThePeriodColumnGainsIt)
     EXPECT_EQ(valueOf(kList, "NAZEV").text().trimmed(), QStringLiteral("Alfa"));
 }
 
+TEST_F(Companies, WhenTheListCannotBeReopenedExclusivelyTheChoiceGoesOnWithoutThePeriod)
+{
+    company(QStringLiteral("ALFA"), {{"DOBDZ", 202504}});
+    list({{QStringLiteral("Alfa"), QStringLiteral("ALFA")}}, false);
+    // another user has the list open
+    DataSession& other = app.sessions->create();
+    UseOptions shared;
+    shared.alias = QStringLiteral("FIRMY");
+    ASSERT_TRUE(other.use(path(kList), shared));
+    EXPECT_EQ(chooseCompany(app, standOn(1)), CompanyChoice::Chosen);
+    EXPECT_EQ(app.ccfcis, QStringLiteral("ALFA\\"));
+    EXPECT_FALSE(fieldNamesOf(kList).contains(QStringLiteral("OBDOBI")));
+}
+
 // --- nastav_firmu
 
 struct OpenCompany : Companies {

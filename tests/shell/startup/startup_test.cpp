@@ -44,10 +44,11 @@ struct FakeUi : StartupUi {
         calls << QStringLiteral("parameters");
         app.aktiv_f = QStringLiteral("Alfa");
     }
+    bool foundVersion = false;
     bool updateWindow(AppState&) override
     {
         calls << QStringLiteral("update");
-        return false;
+        return foundVersion;
     }
     void chooseCompany(AppState& app) override
     {
@@ -126,6 +127,27 @@ TEST_F(StartUp, WaysOutBeforeTheLoopWriteNoLogoutLine)
     EXPECT_EQ(Startup(app, ui, options()).run(), StartupEnd::CompanyDeclined);
     EXPECT_FALSE(ui.calls.contains(QStringLiteral("loop")));
     EXPECT_FALSE(logHas(QStringLiteral("Odhlášen")));
+}
+
+TEST_F(StartUp, ADueUpdateCheckIsRecordedOnYesAndTheStructureMessageFollows)
+{
+    company(202504);
+    const QString prg = QStringLiteral("DATA_NAST/prg_nast.dbf");
+    makeTable(prg, dufo::test::layoutFields("PRG_NAST"));
+    appendRow(prg, {{"VERZE", QStringLiteral("9.25.10")}, {"STRU_NAST", 0}, {"AKTUAL", 1}});
+    ui.foundVersion = true;
+    dialogs.answerNext(ui::Answer::Yes);
+    ASSERT_EQ(Startup(app, ui, options()).run(), StartupEnd::Regular);
+    EXPECT_EQ(ui.calls.indexOf(QStringLiteral("update")), ui.calls.indexOf(QStringLiteral("rights")) + 1);
+    EXPECT_EQ(valueOf(prg, "POSL_AKT").date(), kToday);
+    EXPECT_EQ(shownTexts(), (QStringList{QStringLiteral("Zaznamenat datum provedení kontroly nové verze ?"),
+                                         QStringLiteral("Proveďte OPRAVU STRUKTUR NASTAVENÍ PROGRAMU\nv nabídce SPRÁVA.")}));
+
+    // checked today: nothing is due the next time
+    ui = FakeUi();
+    dialogs.clear();
+    ASSERT_EQ(Startup(app, ui, options()).run(), StartupEnd::Regular);
+    EXPECT_FALSE(ui.calls.contains(QStringLiteral("update")));
 }
 
 TEST_F(StartUp, ACompanyThatCannotBeOpenedStoresNothingAtTheEnd)
