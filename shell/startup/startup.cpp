@@ -119,6 +119,9 @@ StartupEnd Startup::run()
 
     // 25-26
     ui_.runEventLoop(app_);
+    // ended from the error window: no logout either
+    if (app_.quitRequested)
+        return StartupEnd::ErrorWindow;
     if (!app_.exit_x) {
         ui_.saveParameters(app_);
         app_.vq->chyba(0, QStringLiteral("Odhlášen uživatel: ") + QString::number(app_.uz_cislo) + QLatin1Char(' ')

@@ -48,7 +48,8 @@ enum class StartupEnd {
     OlderVersion,     // the user declined to run an older version
     EndedAtChoice,    // ended from the companies list
     CompanyDeclined,  // the user declined the company's period
-    Regular,          // the event loop ended
+    ErrorWindow,      // the user ended the program from the error window
+    Regular,          // konec ended the event loop
 };
 
 class Startup {

@@ -58,7 +58,12 @@ struct FakeUi : StartupUi {
     }
     void createDesktop(AppState&) override { calls << QStringLiteral("desktop"); }
     void showBackground(AppState&) override { calls << QStringLiteral("background"); }
-    void runEventLoop(AppState&) override { calls << QStringLiteral("loop"); }
+    bool endFromErrorWindow = false;
+    void runEventLoop(AppState& app) override
+    {
+        calls << QStringLiteral("loop");
+        app.quitRequested = endFromErrorWindow;
+    }
     void saveParameters(AppState& app) override { calls << QStringLiteral("save:") + app.aktiv_f; }
 };
 
@@ -126,6 +131,14 @@ TEST_F(StartUp, WaysOutBeforeTheLoopWriteNoLogoutLine)
     dialogs.answerNext(ui::Answer::No);
     EXPECT_EQ(Startup(app, ui, options()).run(), StartupEnd::CompanyDeclined);
     EXPECT_FALSE(ui.calls.contains(QStringLiteral("loop")));
+    EXPECT_FALSE(logHas(QStringLiteral("Odhlášen")));
+
+    // ended from the error window during the loop
+    ui = FakeUi();
+    company(202504);
+    ui.endFromErrorWindow = true;
+    EXPECT_EQ(Startup(app, ui, options()).run(), StartupEnd::ErrorWindow);
+    EXPECT_FALSE(ui.calls.contains(QStringLiteral("save:Alfa")));
     EXPECT_FALSE(logHas(QStringLiteral("Odhlášen")));
 }
 
