@@ -3,6 +3,14 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QString>
+
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace dufo::test {
 
