@@ -192,3 +192,13 @@ TEST(SearchText, AccentTableAndEntryValues)
     EXPECT_EQ(search::entryValue(QStringLiteral("  .  .    "), Value(QDate())), Value(QDate()));
     EXPECT_EQ(search::entryText(Value(Decimal::parse(u"12.50").value())), QStringLiteral("12,50"));
 }
+
+TEST_F(Search, DeletedRowsAreNotFoundEvenWhereTheSessionShowsThem)
+{
+    app.vq->session().settings().deletedHidden = false;
+    ASSERT_TRUE(prac->go(1));
+    EXPECT_EQ(find("C", "prijmeni", Direction::FromTop, QStringLiteral("novotn")), 1);
+    EXPECT_FALSE(app.vq->hledani_nasel);
+    EXPECT_EQ(find("N", "cpri", Direction::Next, Value(Decimal(7))), 6);
+    EXPECT_EQ(find("N", "cpri", Direction::Back, Value(Decimal(12))), 3);
+}

@@ -100,6 +100,7 @@ void vq_datum::showCalendar()
         auto* cal = new QCalendarWidget(popup_);
         cal->setFirstDayOfWeek(Qt::Monday);
         cal->setGridVisible(true);
+        cal->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
         cal->setLocale(QLocale(QLocale::Czech, QLocale::CzechRepublic));
         layout->addWidget(cal);
         auto pick = [this](const QDate& d) {
