@@ -9,7 +9,7 @@
 // again (for profiling the run alone).
 
 #include "payroll/run/payroll_run.h"
-#include "tests/payroll/sample_company.h"
+#include "shell/demo/sample_company.h"
 
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"

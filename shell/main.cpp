@@ -1,12 +1,14 @@
 // The program: the installation from the command line (or the demo installation) and the main
 // window.
+#include "shell/demo/demo.h"
 #include "shell/installation.h"
+#include "platform/ui/qt_dialogs.h"
+#include "shell/ui/forms/desktop.h"
 #include "vq_class/app_state.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QMainWindow>
-#include <QMdiArea>
 #include <QMessageBox>
 
 int main(int argc, char** argv)
@@ -26,6 +28,12 @@ int main(int argc, char** argv)
         inst.startFolder = QDir::currentPath();
 
     QString error;
+    dufo::demo::DemoOptions demoOptions;
+    demoOptions.version = QStringLiteral(DUFO_VERSION);
+    if (demo > 0 && !dufo::demo::ensureDemo(inst.startFolder, demoOptions, &error)) {
+        QMessageBox::critical(nullptr, QStringLiteral("VQ-Dufo"), error);
+        return 1;
+    }
     if (!inst.ensureFolders(&error)) {
         QMessageBox::critical(nullptr, QStringLiteral("VQ-Dufo"), error);
         return 1;
@@ -33,13 +41,16 @@ int main(int argc, char** argv)
 
     dufo::AppState state;
     state.startFolder = inst.startFolder;
+    state.vq_verze = QStringLiteral(DUFO_VERSION);
     // Ending the program from the error window ends the event loop.
     state.quit = [] { QCoreApplication::exit(0); };
 
     QMainWindow win;
     win.setWindowTitle(QStringLiteral("VQ-Dufo"));
-    win.setCentralWidget(new QMdiArea(&win));
+    dufo::forms::Desktop desktop(state, {}, &win);
     win.resize(1024, 700);
+    dufo::ui::QtDialogs dialogs(&win);
+    state.dialogs = &dialogs;
     win.show();
     return app.exec();
 }

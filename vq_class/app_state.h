@@ -10,8 +10,11 @@
 
 namespace dufo {
 namespace ui { class Dialogs; }
+namespace forms { class frm_admin; }
 class vq_proc;
 class DataSessions;
+class security;
+class parametrs;
 
 struct AppState {
     AppState();
@@ -56,6 +59,15 @@ struct AppState {
     QString nast_eml_prg;
     bool nast_eml_chyby = false;
     QString nast_eml_program = QStringLiteral("DUFO");
+
+    // Window framework: the form manager frm_app (it sets this itself; null without one).
+    forms::frm_admin* frm_app = nullptr;
+    // Users, sign-in and rights: uz_heslo never holds a password; the rights and parameters of
+    // the signed-in user; the support contacts of the sign-in dialog (settings, empty: hidden).
+    QString uz_heslo = QString(10, QLatin1Char(' '));
+    std::shared_ptr<security> osecurity;
+    std::shared_ptr<parametrs> oparametrs;
+    QString podpora_telefon, podpora_web, podpora_email;
 
     // Set when the user ended the program from the error window; quit (when set, by the
     // program's main) then ends the event loop.

@@ -82,6 +82,12 @@ public:
     ui::Answer zprava(const ui::MessageBox& box);
     // The wait window: a text until cleared (empty text) or, with ms > 0, for that long.
     void wait(const QString& text, int ms = 0);
+    // The progress window; with cancellable the user may stop the work, which the caller learns
+    // from progressCancelled() between its steps.
+    void progressStart(const QString& title, bool cancellable = false) { dialogs().progressStart(title, cancellable); }
+    void progress(int percent, const QString& text) { dialogs().progress(percent, text); }
+    void progressEnd() { dialogs().progressEnd(); }
+    bool progressCancelled() { return dialogs().progressCancelled(); }
 
     // --- the error and audit log
     // Appends the event entry to "chyby.!!!" in the start folder and a row to chyby.dbf when that

@@ -1,7 +1,27 @@
-// The scripted Dialogs of the tests.
+// The scripted Dialogs of the tests, and what the error window's mail holds.
 #include "platform/ui/dialogs.h"
 
 namespace dufo::ui {
+
+QStringList errorLines(const ErrorReport& report)
+{
+    return {QStringLiteral("Číslo chyby: %1").arg(report.number),
+            QStringLiteral("Popis chyby: ") + report.text.trimmed(),
+            QStringLiteral("Program: ") + report.program.trimmed()};
+}
+
+QUrl errorMailUrl(const ErrorReport& report)
+{
+    const QString subject = QStringLiteral("Ohlášení chyby v programu ") + report.programCode;
+    QString body = QStringLiteral("Program: ") + report.programCode + QStringLiteral("\r\n")
+        + QStringLiteral("Verze programu: ") + report.version + QStringLiteral("\r\n");
+    for (const QString& line : errorLines(report))
+        body += line + QStringLiteral("\r\n");
+    // Every part percent-encoded, so that no text of the report adds a field of its own.
+    const QByteArray url = "mailto:" + QUrl::toPercentEncoding(report.mailAddress.trimmed(), "@") + "?subject="
+        + QUrl::toPercentEncoding(subject) + "&body=" + QUrl::toPercentEncoding(body);
+    return QUrl::fromEncoded(url, QUrl::StrictMode);
+}
 
 Answer ScriptedDialogs::message(const MessageBox& box)
 {
@@ -17,19 +37,35 @@ void ScriptedDialogs::wait(const QString& text)
     waits_ << text;
 }
 
-void ScriptedDialogs::progressStart(const QString& title)
+void ScriptedDialogs::progressStart(const QString& title, bool cancellable)
 {
     progress_ << QStringLiteral("start: ") + title;
+    cancellable_ = cancellable;
+    steps_ = 0;
+    cancelled_ = false;
 }
 
 void ScriptedDialogs::progress(int percent, const QString& text)
 {
     progress_ << QStringLiteral("%1%: %2").arg(percent).arg(text);
+    ++steps_;
 }
 
 void ScriptedDialogs::progressEnd()
 {
     progress_ << QStringLiteral("end");
+    cancellable_ = false;
+    cancelled_ = false;
+}
+
+bool ScriptedDialogs::progressCancelled()
+{
+    if (!cancelled_ && cancellable_ && cancelAfter_ >= 0 && steps_ >= cancelAfter_) {
+        cancelled_ = true;
+        cancelAfter_ = -1;
+        progress_ << QStringLiteral("cancelled");
+    }
+    return cancelled_;
 }
 
 ErrorChoice ScriptedDialogs::errorWindow(const ErrorReport& report)

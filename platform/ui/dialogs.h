@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 namespace dufo::ui {
 
@@ -27,8 +28,18 @@ struct ErrorReport {
     QString text;
     QString program;
     QString mailAddress;   // the mail link's address; no link when empty
+    QString programCode;   // the program's name in the mail ("DUFO")
+    QString version;       // the running version, in the mail
+    QString iconFile;      // the window's icon; the standard error icon when it cannot be read
 };
 enum class ErrorChoice { Continue, Quit };
+
+// The error window's lines of number, description and program, as shown.
+QStringList errorLines(const ErrorReport& report);
+// The mailto: address that the error window's mail link opens: the programmer's address, the
+// subject "Ohlášení chyby v programu " + the program code and a body of the program, the
+// version and the error lines, each ended by CR LF.
+QUrl errorMailUrl(const ErrorReport& report);
 
 class Dialogs {
 public:
@@ -42,10 +53,14 @@ public:
         Q_UNUSED(ms);
         wait(text);
     }
-    // The progress window: title, a bar with a percentage and a line of text.
-    virtual void progressStart(const QString& title) = 0;
+    // The progress window: title, a bar with a percentage and a line of text. With cancellable
+    // it has a button that lets the user stop the work; the caller asks progressCancelled()
+    // between its steps.
+    virtual void progressStart(const QString& title, bool cancellable = false) = 0;
     virtual void progress(int percent, const QString& text) = 0;
     virtual void progressEnd() = 0;
+    // Whether the user stopped the cancellable progress running now (false for any other).
+    virtual bool progressCancelled() { return false; }
     virtual ErrorChoice errorWindow(const ErrorReport& report) = 0;
 };
 
@@ -60,12 +75,15 @@ public:
 
     void answerNext(Answer a) { answers_ << a; }
     void chooseNext(ErrorChoice c) { errorChoices_ << c; }
+    // The user stops the next cancellable progress once it has had `steps` progress() calls.
+    void cancelProgressAfter(int steps) { cancelAfter_ = steps; }
 
     Answer message(const MessageBox& box) override;
     void wait(const QString& text) override;
-    void progressStart(const QString& title) override;
+    void progressStart(const QString& title, bool cancellable = false) override;
     void progress(int percent, const QString& text) override;
     void progressEnd() override;
+    bool progressCancelled() override;
     ErrorChoice errorWindow(const ErrorReport& report) override;
 
     const QList<Shown>& messages() const { return messages_; }
@@ -82,6 +100,10 @@ private:
     QStringList waits_;
     QStringList progress_;
     QList<ErrorReport> errors_;
+    int cancelAfter_ = -1;       // scripted: steps before the user stops; -1 never
+    bool cancellable_ = false;   // the running progress
+    int steps_ = 0;
+    bool cancelled_ = false;
 };
 
 }  // namespace dufo::ui

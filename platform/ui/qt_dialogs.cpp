@@ -4,17 +4,15 @@
 #include "platform/ui/modal.h"
 
 #include <QApplication>
-#include <QDesktopServices>
-#include <QDialog>
-#include <QHBoxLayout>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
-#include <QUrl>
-#include <QUrlQuery>
-#include <QVBoxLayout>
 
 namespace dufo::ui {
 
@@ -38,6 +36,9 @@ QtDialogs::~QtDialogs()
     delete wait_;
     delete progress_;
 }
+
+QLabel* QtDialogs::waitWindow() const { return wait_; }
+QProgressDialog* QtDialogs::progressWindow() const { return progress_; }
 
 Answer QtDialogs::message(const MessageBox& box)
 {
@@ -67,7 +68,7 @@ Answer QtDialogs::message(const MessageBox& box)
         b->setText(QStringLiteral("Ne"));
     if (QPushButton* b = static_cast<QPushButton*>(mb.button(QMessageBox::Cancel)))
         b->setText(QStringLiteral("Storno"));
-    switch (mb.exec()) {
+    switch (runModal(mb)) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;
     case QMessageBox::Cancel: return Answer::Cancel;
@@ -75,46 +76,135 @@ Answer QtDialogs::message(const MessageBox& box)
     }
 }
 
+namespace {
+
+// The wait window: inside the main window a child above its contents, near the top right
+// corner below the menu and tool bars, following the window's size; without a main window a
+// frameless window of its own near the top of the screen.
+class WaitLabel : public QLabel {
+public:
+    explicit WaitLabel(QWidget* main)
+        : QLabel(main, main ? Qt::Widget : Qt::ToolTip | Qt::FramelessWindowHint)
+    {
+        setObjectName(QStringLiteral("wait"));
+        setTextFormat(Qt::PlainText);
+        setMargin(8);
+        setFrameStyle(QFrame::Box | QFrame::Plain);
+        setAutoFillBackground(true);
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, QColor(255, 255, 225));
+        pal.setColor(QPalette::WindowText, Qt::black);
+        setPalette(pal);
+        if (main)
+            main->installEventFilter(this);
+    }
+
+    void place()
+    {
+        adjustSize();
+        if (QWidget* main = parentWidget()) {
+            int top = 8;
+            if (auto* mw = qobject_cast<QMainWindow*>(main); mw && mw->centralWidget())
+                top += mw->centralWidget()->geometry().top();
+            move(qMax(0, main->width() - width() - 20), top);
+        } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect r = screen->availableGeometry();
+            move(r.right() - width() - 20, r.top() + 40);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (watched == parentWidget() && e->type() == QEvent::Resize)
+            place();
+        return QLabel::eventFilter(watched, e);
+    }
+};
+
+}  // namespace
+
 void QtDialogs::wait(const QString& text)
 {
+    ++waitShown_;
     if (text.isEmpty()) {
         if (wait_)
             wait_->hide();
         return;
     }
-    if (!wait_) {
-        wait_ = new QLabel(parent_, Qt::ToolTip);
-        wait_->setMargin(8);
-    }
+    if (!wait_)
+        wait_ = new WaitLabel(parent_);
     wait_->setText(text);
-    wait_->adjustSize();
-    if (parent_)
-        wait_->move(parent_->mapToGlobal(QPoint(parent_->width() - wait_->width() - 20, 40)));
+    static_cast<WaitLabel*>(wait_.data())->place();
     wait_->show();
+    wait_->raise();
+    wait_->repaint();
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void QtDialogs::waitFor(const QString& text, int ms)
 {
     wait(text);
-    QPointer<QLabel> shown = wait_;
-    QTimer::singleShot(ms, shown, [shown, text] {
-        if (shown && shown->text() == text)
-            shown->hide();
+    const quint64 shown = waitShown_;
+    QPointer<QLabel> label = wait_;
+    QTimer::singleShot(ms, label, [this, label, shown] {
+        if (label && waitShown_ == shown)
+            label->hide();
     });
 }
 
-void QtDialogs::progressStart(const QString& title)
-{
-    if (!progress_) {
-        progress_ = new QProgressDialog(parent_);
-        progress_->setCancelButton(nullptr);
-        progress_->setMinimumDuration(0);
-        progress_->setRange(0, 100);
+namespace {
+
+// A progress window that only its own cancel button (and Esc or the close box, when there is
+// one) can stop.
+class ProgressWindow : public QProgressDialog {
+public:
+    using QProgressDialog::QProgressDialog;
+    bool cancellable = false;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (e->key() == Qt::Key_Escape && !cancellable)
+            return;
+        QProgressDialog::keyPressEvent(e);
     }
-    progress_->setWindowTitle(title);
-    progress_->setValue(0);
-    progress_->show();
+    void closeEvent(QCloseEvent* e) override
+    {
+        if (!cancellable) {
+            e->ignore();
+            return;
+        }
+        QProgressDialog::closeEvent(e);
+    }
+};
+
+}  // namespace
+
+void QtDialogs::progressStart(const QString& title, bool cancellable)
+{
+    delete progress_;
+    auto* w = new ProgressWindow(parent_);
+    w->setObjectName(QStringLiteral("progress"));
+    w->cancellable = cancellable;
+    w->setWindowModality(Qt::ApplicationModal);
+    w->setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    w->setAutoClose(false);
+    w->setAutoReset(false);
+    w->setMinimumDuration(0);
+    w->setRange(0, 100);
+    w->setMinimumWidth(420);
+    if (cancellable)
+        w->setCancelButton(new QPushButton(QStringLiteral("Přerušit")));
+    else
+        w->setCancelButton(nullptr);
+    w->setWindowTitle(title);
+    w->setLabelText(QString());
+    w->setValue(0);
+    progress_ = w;
+    cancellable_ = cancellable;
+    w->show();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void QtDialogs::progress(int percent, const QString& text)
@@ -123,58 +213,31 @@ void QtDialogs::progress(int percent, const QString& text)
         progressStart(QString());
     progress_->setLabelText(text);
     progress_->setValue(qBound(0, percent, 100));
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // A cancellable window takes the user's click on its button; the window is modal, so no
+    // other input reaches the program meanwhile.
+    QApplication::processEvents(cancellable_ ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
 }
 
 void QtDialogs::progressEnd()
 {
-    if (progress_)
-        progress_->hide();
+    delete progress_;
+    cancellable_ = false;
+}
+
+bool QtDialogs::progressCancelled()
+{
+    if (!progress_ || !cancellable_)
+        return false;
+    QApplication::processEvents();
+    return progress_ && progress_->wasCanceled();
 }
 
 ErrorChoice QtDialogs::errorWindow(const ErrorReport& report)
 {
-    QDialog dlg(parent_);
-    dlg.setWindowTitle(report.caption);
-    dlg.setWindowFlag(Qt::WindowStaysOnTopHint);
-    auto* lay = new QVBoxLayout(&dlg);
-    lay->addWidget(new QLabel(QStringLiteral("Ve vykonávání programu nastal chybový stav !")));
-    lay->addWidget(new QLabel(QStringLiteral("Číslo chyby: %1").arg(report.number)));
-    lay->addWidget(new QLabel(QStringLiteral("Popis chyby: ") + report.text));
-    lay->addWidget(new QLabel(QStringLiteral("Program: ") + report.program));
-    lay->addWidget(new QLabel(QStringLiteral("Informujte správce programu !")));
-    if (!report.mailAddress.isEmpty()) {
-        auto* link = new QLabel(QStringLiteral("<a href=\"#\">Odeslat chybové hlášení programátorovi: %1</a>")
-                                    .arg(report.mailAddress.toHtmlEscaped()));
-        link->setToolTip(QStringLiteral("Připraví e-mail s chybovým hlášením"));
-        link->setCursor(Qt::PointingHandCursor);
-        QObject::connect(link, &QLabel::linkActivated, &dlg, [report] {
-            QUrl url(QStringLiteral("mailto:") + report.mailAddress);
-            QUrlQuery q;
-            q.addQueryItem(QStringLiteral("subject"), QStringLiteral("Ohlášení chyby v programu"));
-            q.addQueryItem(QStringLiteral("body"),
-                           QStringLiteral("Číslo chyby: %1\r\nPopis chyby: %2\r\nProgram: %3\r\n")
-                               .arg(report.number)
-                               .arg(report.text, report.program));
-            url.setQuery(q);
-            QDesktopServices::openUrl(url);
-        });
-        lay->addWidget(link);
-    }
-    auto* buttons = new QHBoxLayout;
-    auto* go = new QPushButton(QStringLiteral(" POKRAČOVAT"));
-    auto* quit = new QPushButton(QStringLiteral("UKONČIT PROGRAM"));
-    buttons->addWidget(go);
-    buttons->addWidget(quit);
-    lay->addLayout(buttons);
-    bool ended = false;
-    QObject::connect(go, &QPushButton::clicked, &dlg, &QDialog::reject);
-    QObject::connect(quit, &QPushButton::clicked, &dlg, [&] {
-        ended = true;
-        dlg.accept();
-    });
+    ErrorWindow dlg(report, parent_, openUrl_,
+                    [this] { waitFor(QStringLiteral("Nevytvořil objekt FM_MAIL"), 3000); });
     runModal(dlg);
-    return ended ? ErrorChoice::Quit : ErrorChoice::Continue;
+    return dlg.choice();
 }
 
 }  // namespace dufo::ui

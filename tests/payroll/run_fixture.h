@@ -4,7 +4,7 @@
 // rows are added by hand on top of the generated ones (none unless asked for).
 
 #include "payroll/tables/table_rows.h"
-#include "tests/payroll/sample_company.h"
+#include "shell/demo/sample_company.h"
 
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"

@@ -1,4 +1,4 @@
-#include "tests/payroll/sample_company.h"
+#include "shell/demo/sample_company.h"
 
 #include "dictionary/repair.h"
 #include "platform/table/engine/record_io.h"

@@ -1,10 +1,10 @@
 #pragma once
-// A generated company for tests and benchmarks: every company table created in app.ccfcis by the
-// structure repair, then filled, deterministically from a seed, with the settings row, the code
-// lists, N employees of every employment type (main employments most of them, further
-// employments of some, agreements, executives, registered-only ...), their children, permanent
-// deductions and garnishments, sick-pay items of the period and a month of wage rows (about 30
-// per employee).
+// A generated company for the demo installation, the tests and the benchmarks: every company
+// table created in app.ccfcis by the structure repair, then filled, deterministically from a
+// seed, with the settings row, the code lists, N employees of every employment type (main
+// employments most of them, further employments of some, agreements, executives,
+// registered-only ...), their children, permanent deductions and garnishments, sick-pay items of
+// the period and a month of wage rows (about 30 per employee).
 
 #include <QString>
 #include <cstdint>

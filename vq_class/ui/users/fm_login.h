@@ -1,0 +1,53 @@
+#pragma once
+// The sign-in dialog fm_login: the boxes and buttons over the sign-in state machine, which
+// decides everything; the dialog forwards focus changes, Enter and the buttons to it.
+
+#include <QDialog>
+
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace dufo {
+struct AppState;
+}
+
+namespace dufo::users {
+
+class SignIn;
+
+class fm_login : public QDialog {
+    Q_OBJECT
+public:
+    fm_login(AppState& app, SignIn& signIn, QWidget* parent = nullptr);
+
+    QDateEdit* datum() const { return datum_; }
+    QLineEdit* jmeno() const { return jmeno_; }
+    QLineEdit* cislo() const { return cislo_; }
+    QLineEdit* heslo() const { return heslo_; }
+    QPushButton* prihlasit() const { return prihlasit_; }
+    QPushButton* konec() const { return konec_; }
+
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void showSelection();
+    void closeLater(int result);
+    void onPrihlasit();
+
+    SignIn& signIn_;
+    QDateEdit* datum_;
+    QLineEdit* jmeno_;
+    QLineEdit* cislo_;
+    QLineEdit* heslo_;
+    QPushButton* prihlasit_;
+    QPushButton* konec_;
+    bool closing_ = false;
+    bool refocusing_ = false;
+};
+
+}  // namespace dufo::users

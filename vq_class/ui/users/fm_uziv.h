@@ -1,0 +1,63 @@
+#pragma once
+// The users window fm_uziv and the rights window frmprava.
+
+#include "vq_class/users/uzivatele.h"
+
+#include <QDialog>
+#include <functional>
+
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+namespace dufo::users {
+
+class UsersModel;
+
+class fm_uziv : public QDialog {
+    Q_OBJECT
+public:
+    // `openRights` opens the rights window of the current row of UZIVATEL.
+    fm_uziv(AppState& app, std::function<void()> openRights, QWidget* parent = nullptr);
+    ~fm_uziv() override;
+
+    QTableView* grid() const { return grid_; }
+    UsersModel* model() const { return model_; }
+    QLineEdit* uzivatel() const { return uzivatel_; }
+    QPushButton* vloz() const { return vloz_; }
+    QPushButton* ok() const { return ok_; }
+    QPushButton* nastav() const { return nastav_; }
+    QPushButton* konec() const { return konec_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void done(int result) override;
+
+private:
+    void onVloz();
+    void onOk();
+    void onNastav();
+
+    UzivateleSprava logic_;
+    std::function<void()> openRights_;
+    UsersModel* model_;
+    QTableView* grid_;
+    QLineEdit* uzivatel_;
+    QPushButton* vloz_;
+    QPushButton* ok_;
+    QPushButton* nastav_;
+    QPushButton* konec_;
+};
+
+class frmprava : public QDialog {
+    Q_OBJECT
+public:
+    // Over the current row of UZIVATEL; "OK" usable only from the user administration.
+    frmprava(AppState& app, bool fromAdministration, QWidget* parent = nullptr);
+    QPushButton* ok() const { return ok_; }
+
+private:
+    QPushButton* ok_;
+};
+
+}  // namespace dufo::users

@@ -1,0 +1,57 @@
+#pragma once
+// The password change dialog fm_zheslo and the first administrator's dialog.
+
+#include <QDialog>
+
+class QLineEdit;
+class QPushButton;
+
+namespace dufo {
+struct AppState;
+}
+
+namespace dufo::users {
+
+class fm_zheslo : public QDialog {
+    Q_OBJECT
+public:
+    explicit fm_zheslo(AppState& app, QWidget* parent = nullptr);
+
+    QLineEdit* puvodni() const { return puvodni_; }
+    QLineEdit* nove() const { return nove_; }
+    QLineEdit* znovu() const { return znovu_; }
+    QPushButton* ulozit() const { return ulozit_; }
+    QPushButton* konec() const { return konec_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLineEdit* puvodni_;
+    QLineEdit* nove_;
+    QLineEdit* znovu_;
+    QPushButton* ulozit_;
+    QPushButton* konec_;
+};
+
+// Asks for the name and password of the first administrator of an empty users table and creates
+// that user (zaloz_prvniho_spravce); accepted when created.
+class fm_prvni_spravce : public QDialog {
+    Q_OBJECT
+public:
+    explicit fm_prvni_spravce(AppState& app, QWidget* parent = nullptr);
+
+    QLineEdit* jmeno() const { return jmeno_; }
+    QLineEdit* heslo() const { return heslo_; }
+    QLineEdit* znovu() const { return znovu_; }
+    QPushButton* zalozit() const { return zalozit_; }
+
+private:
+    AppState& app_;
+    QLineEdit* jmeno_;
+    QLineEdit* heslo_;
+    QLineEdit* znovu_;
+    QPushButton* zalozit_;
+};
+
+}  // namespace dufo::users
