@@ -86,4 +86,22 @@ void vq_gtboxv::mouseDoubleClickEvent(QMouseEvent* e)
     pick();
 }
 
+GridSearch gridSearch(vq_proc* vq, std::function<void()> refresh)
+{
+    return [vq, refresh = std::move(refresh)](const QString& field, const QString& type, const QString& mask,
+                                              const QString& format, const QString& alias) {
+        if (!vq)
+            return;
+        GridBoxSearch box;
+        box.fieldtype = type.isEmpty() ? QStringLiteral("C") : type;
+        box.fieldalias = alias;
+        box.controlSource = field;
+        box.inputMask = mask;
+        box.format = format;
+        ensureSearchDialog(*vq);
+        if (hledejZGridu(vq, box) && refresh)
+            refresh();
+    };
+}
+
 }  // namespace dufo

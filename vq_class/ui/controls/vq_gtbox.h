@@ -69,4 +69,11 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 };
 
+// What a grid calls on a right click in a cell (vq_grid::onSearch, given the column's field,
+// type, mask, format and alias): the search of the service object, then `refresh` so that the
+// grid shows the record found.
+using GridSearch = std::function<void(const QString& field, const QString& type, const QString& mask,
+                                      const QString& format, const QString& alias)>;
+GridSearch gridSearch(vq_proc* vq, std::function<void()> refresh);
+
 }  // namespace dufo

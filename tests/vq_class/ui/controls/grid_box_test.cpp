@@ -5,6 +5,8 @@
 #include "vq_class/app_state.h"
 #include "vq_class/search/hledej.h"
 #include "vq_class/ui/controls/vq_gtbox.h"
+#include "vq_class/ui/grid/icolumn.h"
+#include "vq_class/ui/grid/vq_grid.h"
 #include "vq_class/vq_proc.h"
 
 #include <QStandardItemModel>
@@ -148,4 +150,29 @@ TEST_F(GridBox, PickerBoxCallsTheWindowsVyberOnEnterAndDoubleClick)
     QTest::keyClick(box, Qt::Key_Enter);
     EXPECT_EQ(own, 1);
     EXPECT_EQ(picker.picks, 2);
+}
+
+TEST_F(GridBox, GridsRightClickSearchesTheClickedColumnAndShowsTheRecordFound)
+{
+    vq_grid grid(app.vq.get());
+    grid.setRecordSource(prac);
+    grid.setColumnCount(2);
+    icolumn col{&grid};
+    col.nastav(1, QStringLiteral("prac.cpri"), QStringLiteral("Číslo"), 50, 1, true, true);
+    col.nastav(2, QStringLiteral("prac.prijmeni"), QStringLiteral("Příjmení"), 150, 0, true, true);
+    int refreshed = 0;
+    grid.onSearch = gridSearch(app.vq.get(), [&] {
+        ++refreshed;
+        grid.refresh();
+    });
+    grid.resize(300, 200);
+    grid.show();
+
+    prompt.next = {search::Direction::Next, Value(QStringLiteral("dvo"))};
+    QTest::mouseClick(grid.viewport(), Qt::RightButton, {}, grid.visualRect(grid.model()->index(0, 1)).center());
+    ASSERT_EQ(prompt.asked.size(), 1);
+    EXPECT_EQ(prompt.asked[0].start, Value(QStringLiteral("Novák")));
+    EXPECT_EQ(prac->recno(), 3);
+    EXPECT_EQ(refreshed, 1);
+    EXPECT_EQ(grid.currentIndex().row(), 2);
 }
