@@ -1,7 +1,7 @@
 #include "shell/ui/startup/fmcesty.h"
 
 #include "platform/ui/modal.h"
-#include "shell/ui/startup/path_box.h"
+#include "vq_class/ui/controls/vq_getdir.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 
@@ -37,8 +37,16 @@ fmcesty::fmcesty(AppState& app, QWidget* parent) : QDialog(parent), app_(app)
         {"Uživ.sestavy:", &AppState::ccfrep},
     };
     for (const auto& [caption, member] : boxes) {
-        auto* box = new PathBox(QString::fromUtf8(caption), app.*member);
-        box->edit()->setMinimumWidth(320);
+        auto* box = new vq_getdir(*app.vq);
+        box->setCaption(QString::fromUtf8(caption));
+        box->vq_label1->setMinimumWidth(110);
+        box->vq_tbox1->setMinimumWidth(320);
+        box->vq_commandbutton1->setAutoDefault(false);
+        box->setPath(app.*member);
+        if (member == &AppState::ccfhlp)
+            box->vq_soubor = QStringLiteral("dufo.chm");
+        QString* global = &(app.*member);
+        connect(box, &vq_getdir::pathChanged, this, [global](const QString& text) { *global = text; });
         paths << box;
         layout->addWidget(box);
     }

@@ -10,7 +10,7 @@ class QPushButton;
 namespace dufo {
 
 struct AppState;
-class PathBox;
+class vq_getdir;
 
 class fmcesty : public QDialog {
     Q_OBJECT
@@ -18,7 +18,7 @@ public:
     explicit fmcesty(AppState& app, QWidget* parent = nullptr);
 
     int volba = 1;
-    QList<PathBox*> paths;   // in the order shown
+    QList<vq_getdir*> paths;   // in the order shown
     QLineEdit* cfi = nullptr;
     QPushButton* ano = nullptr;
     QPushButton* ne = nullptr;

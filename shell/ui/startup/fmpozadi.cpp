@@ -2,7 +2,7 @@
 
 #include "shell/startup/background.h"
 #include "shell/startup/company.h"
-#include "shell/ui/startup/link_label.h"
+#include "vq_class/ui/controls/vq_hyperlink1.h"
 #include "vq_class/app_state.h"
 
 #include <QEvent>
@@ -92,17 +92,17 @@ fmpozadi::fmpozadi(AppState& app, const SupplierContacts& contacts, QWidget* par
     left->addWidget(new QLabel(QStringLiteral("Verze roku 2025")));
     auto* docs = new QGridLayout;
     docs->addWidget(new QLabel(QStringLiteral("Popis aktualizací zde:")), 0, 0);
-    docs->addWidget(new LinkLabel(contacts.updates), 1, 0);
+    docs->addWidget(new vq_hyperlink1(contacts.updates), 1, 0);
     docs->addWidget(new QLabel(QStringLiteral("Změny u DPP od 1. 7. 2024:")), 2, 0);
-    docs->addWidget(new LinkLabel(contacts.dppChanges), 3, 0);
+    docs->addWidget(new vq_hyperlink1(contacts.dppChanges), 3, 0);
     docs->setColumnStretch(1, 1);
     left->addLayout(docs);
     left->addStretch(1);
     left->addWidget(bold(contacts.name));
     left->addWidget(new QLabel(contacts.address));
     left->addWidget(new QLabel(contacts.phone));
-    left->addWidget(new LinkLabel(contacts.web));
-    left->addWidget(new LinkLabel(contacts.mail));
+    left->addWidget(new vq_hyperlink1(contacts.web));
+    left->addWidget(new vq_hyperlink1(contacts.mail));
     outer->addWidget(frame, 1);
 
     // right: the link panel
@@ -116,13 +116,13 @@ fmpozadi::fmpozadi(AppState& app, const SupplierContacts& contacts, QWidget* par
         auto* label = new QLabel(links[i].label);
         if (i < 14) {
             grid->addWidget(label, row, 0);
-            grid->addWidget(new LinkLabel(links[i].address), row, 1);
+            grid->addWidget(new vq_hyperlink1(links[i].address), row, 1);
         } else {
             // the long labels of the background's own pairs take a line above their link
             label->setWordWrap(true);
             grid->addWidget(label, row, 0, 1, 2);
             ++row;
-            grid->addWidget(new LinkLabel(links[i].address), row, 0, 1, 2);
+            grid->addWidget(new vq_hyperlink1(links[i].address), row, 0, 1, 2);
         }
         ++row;
     }

@@ -3,7 +3,7 @@
 #include "shell/ui/startup/fmcesty.h"
 #include "shell/ui/startup/fmpozadi.h"
 #include "shell/ui/startup/menudufo.h"
-#include "shell/ui/startup/path_box.h"
+#include "vq_class/ui/controls/vq_getdir.h"
 #include "shell/ui/startup/program_ui.h"
 #include "vq_class/app_state.h"
 
@@ -156,14 +156,14 @@ TEST(FolderDialog, BoxesEditTheGlobalsAndTheAnswerIsVolba)
     {
         fmcesty d(app);
         QStringList captions;
-        for (PathBox* b : d.paths)
-            captions << b->label()->text();
+        for (vq_getdir* b : d.paths)
+            captions << b->vq_label1->text();
         EXPECT_EQ(captions, (QStringList{QStringLiteral("Uživatelé,..."), QStringLiteral("Data:"),
                                          QStringLiteral("Exporty:"), QStringLiteral("Importy:"),
                                          QStringLiteral("Zálohy:"), QStringLiteral("EXE soubor:"),
                                          QStringLiteral("HELP:"), QStringLiteral("Prázdná data:"),
                                          QStringLiteral("Uživ.sestavy:")}));
-        EXPECT_EQ(d.paths[1]->edit()->text(), QStringLiteral("DATA\\"));
+        EXPECT_EQ(d.paths[1]->vq_tbox1->text(), QStringLiteral("DATA\\"));
         d.show();
         shoot(d, "fmcesty");
     }
@@ -176,7 +176,7 @@ TEST(FolderDialog, BoxesEditTheGlobalsAndTheAnswerIsVolba)
         setFolderDefaults(app);
         ui::ScopedModalHook hook([&](QDialog& dialog) {
             auto& d = static_cast<fmcesty&>(dialog);
-            QLineEdit* data = d.paths[1]->edit();
+            QLineEdit* data = d.paths[1]->vq_tbox1;
             data->selectAll();
             QTest::keyClicks(data, QStringLiteral("JINA\\"));
             QTest::keyClick(data, Qt::Key_Return);
