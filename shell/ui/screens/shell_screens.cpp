@@ -54,7 +54,10 @@ public:
         auto* box = new QVBoxLayout(this);
         box->setContentsMargins(4, 4, 4, 4);
         box->addWidget(grid_);
-        resize(540, 300);
+        int width = 0;
+        for (const Column& c : columns_)
+            width += c.width;
+        resize(width + 32, 300);  // the columns, the scroll bar and the margins
     }
 
 protected:
@@ -139,7 +142,7 @@ QWidget* desktopScreen(Stage& s)
     if (!prac || !poj)
         return nullptr;
     prac->host()->move(20, 20);
-    poj->host()->move(300, 180);
+    poj->host()->move(340, 160);
     return &s.mainWindow();
 }
 
