@@ -198,6 +198,31 @@ TEST_F(UsersUi, PasswordChangeAndUsersWindow)
     EXPECT_EQ(stored(3, "JM_CISLO").number(), Decimal(3));
 }
 
+// The shared grid lists no deleted user and hands what is typed to the user administration,
+// which writes it at once (the name cut to the field's 20 characters).
+TEST_F(UsersUi, UsersWindowHidesDeletedUsersAndWritesNamesAtOnce)
+{
+    makeUsers({{1, QStringLiteral("Správce"), {}, {}, true},
+               {2, QStringLiteral("Smazaný"), {}, {}, false, false, true},
+               {3, QStringLiteral("Účetní")}});
+    app.uz_cislo = 1;
+    ui::ScopedModalHook hook([&](QDialog& d) {
+        auto& f = dynamic_cast<fm_uziv&>(d);
+        GridModel& m = *f.model();
+        ASSERT_EQ(m.rowCount(), 2);
+        EXPECT_EQ(m.index(1, fm_uziv::Jmeno).data().toString(), QStringLiteral("Účetní"));
+        EXPECT_EQ(m.index(1, fm_uziv::Cislo).data().toString(), QStringLiteral("3"));
+        EXPECT_FALSE(m.flags(m.index(1, fm_uziv::Cislo)) & Qt::ItemIsEditable);
+        EXPECT_FALSE(m.flags(m.index(1, fm_uziv::Heslo)) & Qt::ItemIsEditable);
+        EXPECT_TRUE(m.setData(m.index(1, fm_uziv::Jmeno), QStringLiteral("Mzdová účetní Nováková"), Qt::EditRole));
+        EXPECT_EQ(storedText(3, "JM_UZIV"), QStringLiteral("Mzdová účetní Nováko"));
+        EXPECT_EQ(m.index(1, fm_uziv::Jmeno).data().toString(), QStringLiteral("Mzdová účetní Nováko"));
+        QTest::mouseClick(f.konec(), Qt::LeftButton);
+    });
+    ASSERT_TRUE(users::pravap(app));
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
 TEST_F(UsersUi, EmptyTableAsksForTheFirstAdministratorThenSignsIn)
 {
     makeUsers({});
