@@ -28,9 +28,16 @@ frmedit_child::frmedit_child(Desktop& desktop, QWidget* parent) : frmparent(desk
     Cmdbutton2->setToolTip(QStringLiteral("Zrušit změny"));
     static_cast<QHBoxLayout*>(Buttons1->layout())->insertWidget(1, Cmdbutton2);
 
-    layout_ = new QVBoxLayout(this);
-    layout_->setContentsMargins(4, 0, 4, 4);
-    layout_->addWidget(Buttons1);
+    Buttons1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+
+    // The bar on top, the window's controls below it; what they do not fill stays at the bottom.
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(4, 0, 4, 4);
+    outer->addWidget(Buttons1);
+    layout_ = new QVBoxLayout;
+    layout_->setContentsMargins(0, 0, 0, 0);
+    outer->addLayout(layout_, 1);
+    outer->addStretch(0);
 
     connect(Buttons1->Cmdbutton1, &QToolButton::clicked, this, &frmedit_child::saveClicked);
     connect(Cmdbutton2, &QToolButton::clicked, this, &frmedit_child::cancelClicked);

@@ -78,7 +78,7 @@ protected:
     // Switches the open tables to optimistic table buffering (in usefiles, after opening them);
     // false with a message when one is not open or holds changes already.
     bool useTableBuffering(const QStringList& aliasList);
-    // The window's layout: Buttons1 first; a window adds its controls below it.
+    // Where a window puts its controls, below Buttons1.
     QVBoxLayout* editLayout() const { return layout_; }
 
     bool canClose() override;

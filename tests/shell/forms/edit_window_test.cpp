@@ -382,3 +382,15 @@ TEST_F(EditWindow, AnAppendedRowIsAChangeAndDiscardingItRunsDelete)
     ASSERT_TRUE(t);
     EXPECT_EQ(t->recordCount(), 3u);
 }
+
+// Renders an edit window with its bar when DUFO_SHOTS names a folder.
+TEST_F(EditWindow, Look)
+{
+    const QString out = qEnvironmentVariable("DUFO_SHOTS");
+    if (out.isEmpty())
+        GTEST_SKIP() << "DUFO_SHOTS not set";
+    TestEdit* w = open();
+    ASSERT_NE(w, nullptr);
+    settle();
+    ASSERT_TRUE(w->host()->grab().save(QDir(out).filePath(QStringLiteral("frmedit_child.png"))));
+}
