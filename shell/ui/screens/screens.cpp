@@ -2,6 +2,7 @@
 #include "shell/ui/screens/screens.h"
 
 #include "platform/ui/error_window.h"
+#include "shell/ui/screens/shell_screens.h"
 #include "shell/ui/screens/stage.h"
 #include "vq_class/vq_proc.h"
 
@@ -49,6 +50,12 @@ const QList<Screen>& screens()
         {QStringLiteral("fm_chyba"), [](Stage& s) -> QWidget* { return s.own(new ui::ErrorWindow(sampleError(s), &s.mainWindow())); }},
         {QStringLiteral("progress"), progressWindow},
         {QStringLiteral("wait"), waitText},
+        {QStringLiteral("tlbhlavni"), desktopScreen},
+        {QStringLiteral("fm_login"), loginScreen},
+        {QStringLiteral("fm_zheslo"), passwordScreen},
+        {QStringLiteral("fm_prvni_spravce"), firstAdministratorScreen},
+        {QStringLiteral("fm_uziv"), usersScreen},
+        {QStringLiteral("frmprava"), rightsScreen},
     };
     return all;
 }
