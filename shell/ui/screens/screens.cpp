@@ -4,6 +4,7 @@
 #include "platform/ui/error_window.h"
 #include "platform/table/engine/session.h"
 #include "settings/company_settings.h"
+#include "shell/ui/screens/shell_screens.h"
 #include "shell/ui/screens/stage.h"
 #include "shell/ui/startup/fmcesty.h"
 #include "shell/ui/startup/fmpozadi.h"
@@ -85,6 +86,12 @@ const QList<Screen>& screens()
         {QStringLiteral("wait"), waitText},
         {QStringLiteral("fmpozadi"), background},
         {QStringLiteral("FMCESTY"), [](Stage& s) -> QWidget* { return s.own(new fmcesty(s.app(), &s.mainWindow())); }},
+        {QStringLiteral("tlbhlavni"), desktopScreen},
+        {QStringLiteral("fm_login"), loginScreen},
+        {QStringLiteral("fm_zheslo"), passwordScreen},
+        {QStringLiteral("fm_prvni_spravce"), firstAdministratorScreen},
+        {QStringLiteral("fm_uziv"), usersScreen},
+        {QStringLiteral("frmprava"), rightsScreen},
     };
     return all;
 }

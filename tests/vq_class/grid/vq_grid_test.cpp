@@ -257,6 +257,43 @@ TEST_F(GridFixture, ColumnSetUpAlignmentAndEditing)
     EXPECT_EQ(area->curValue(2)->text().trimmed(), QStringLiteral("Nováková"));
 }
 
+// A window that writes its cells itself (under its own lock, with its own message): the writer
+// gets the column and the value with the area on the cell's row; what it refuses stays as stored.
+TEST_F(GridFixture, ACellWriterTakesThePlaceOfTheAreasReplace)
+{
+    open(10, QStringLiteral("PRIJ"));
+    makeGrid();
+    GridModel& m = grid->gridModel();
+    QList<std::pair<int, qint64>> calls;
+    m.setCellWriter([&](int column, const Value& v) {
+        calls << std::pair{column, area->recno()};
+        if (v.text().trimmed().isEmpty())
+            return false;
+        return area->replace(2, Value(v.text().toUpper())) && area->write(false).ok();
+    });
+    const int row = 3;
+    const auto rec = m.recnoAt(row);
+    ASSERT_TRUE(rec);
+    const QString before = cell(row, 2);
+
+    EXPECT_FALSE(m.setData(m.index(row, 2), QStringLiteral("  "), Qt::EditRole));
+    EXPECT_EQ(cell(row, 2), before);
+    ASSERT_TRUE(m.setData(m.index(row, 2), QStringLiteral("Adámková"), Qt::EditRole));
+    EXPECT_EQ(calls, (QList<std::pair<int, qint64>>{{2, *rec}, {2, *rec}}));
+    EXPECT_FALSE(area->hasChanges());
+    ASSERT_TRUE(area->go(*rec));
+    EXPECT_EQ(area->curValue(2)->text().trimmed(), QStringLiteral("ADÁMKOVÁ"));
+    // the rows are found again: the renamed row is first in surname order now
+    EXPECT_EQ(m.recnoAt(0), rec);
+    EXPECT_EQ(cell(0, 2), QStringLiteral("ADÁMKOVÁ"));
+
+    // a literal column shows its text and is never editable
+    icolumn literal{grid};
+    literal.nastav(3, "'**********'", QStringLiteral("Heslo"), 90, 0, true, false);
+    EXPECT_EQ(cell(5, 2), QStringLiteral("**********"));
+    EXPECT_FALSE(m.flags(m.index(5, 2)) & Qt::ItemIsEditable);
+}
+
 TEST_F(GridFixture, RowColoursSearchAndChoice)
 {
     open(12);

@@ -1,9 +1,10 @@
 #include "users_fixture.h"
 #include "platform/ui/modal.h"
+#include "vq_class/ui/grid/grid_model.h"
+#include "vq_class/ui/grid/vq_grid.h"
 #include "vq_class/ui/users/fm_login.h"
 #include "vq_class/ui/users/fm_uziv.h"
 #include "vq_class/ui/users/fm_zheslo.h"
-#include "vq_class/ui/users/users_model.h"
 #include "vq_class/ui/users/users_ui.h"
 #include "vq_class/ui/users/widgets.h"
 #include "vq_class/users/password.h"
@@ -13,7 +14,6 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableView>
 #include <QTest>
 #include <QUrl>
 
@@ -174,7 +174,7 @@ TEST_F(UsersUi, PasswordChangeAndUsersWindow)
         picture(f, "fm_uziv");
         seen << QStringLiteral("fm_uziv");
         EXPECT_EQ(f.model()->rowCount(), 2);
-        EXPECT_EQ(f.model()->index(0, UsersModel::Heslo).data().toString(), QStringLiteral("**********"));
+        EXPECT_EQ(f.model()->index(0, fm_uziv::Heslo).data().toString(), QStringLiteral("**********"));
         dialogs.answerNext(ui::Answer::Yes);
         QTest::mouseClick(f.vloz(), Qt::LeftButton);
         EXPECT_EQ(f.uzivatel()->text(), QStringLiteral("3"));
@@ -183,10 +183,10 @@ TEST_F(UsersUi, PasswordChangeAndUsersWindow)
         EXPECT_FALSE(f.ok()->isEnabled());
         EXPECT_EQ(f.model()->rowCount(), 3);
         // the check box writes at once
-        EXPECT_TRUE(f.model()->setData(f.model()->index(1, UsersModel::Spravce), Qt::Checked, Qt::CheckStateRole));
+        EXPECT_TRUE(f.model()->setData(f.model()->index(1, fm_uziv::Spravce), Qt::Checked, Qt::CheckStateRole));
         EXPECT_TRUE(stored(2, "ADMIN").logical());
         // Del in the password column of Účetní clears the password
-        f.grid()->setCurrentIndex(f.model()->index(1, UsersModel::Heslo));
+        f.grid()->setCurrentIndex(f.model()->index(1, fm_uziv::Heslo));
         dialogs.answerNext(ui::Answer::Yes);
         QTest::keyClick(f.grid(), Qt::Key_Delete);
         EXPECT_EQ(storedText(2, "JM_HASH"), QString());
@@ -196,6 +196,31 @@ TEST_F(UsersUi, PasswordChangeAndUsersWindow)
     ASSERT_TRUE(users::pravap(app));
     EXPECT_EQ(seen, QStringList({QStringLiteral("fm_uziv"), QStringLiteral("frmprava")}));
     EXPECT_EQ(stored(3, "JM_CISLO").number(), Decimal(3));
+}
+
+// The shared grid lists no deleted user and hands what is typed to the user administration,
+// which writes it at once (the name cut to the field's 20 characters).
+TEST_F(UsersUi, UsersWindowHidesDeletedUsersAndWritesNamesAtOnce)
+{
+    makeUsers({{1, QStringLiteral("Správce"), {}, {}, true},
+               {2, QStringLiteral("Smazaný"), {}, {}, false, false, true},
+               {3, QStringLiteral("Účetní")}});
+    app.uz_cislo = 1;
+    ui::ScopedModalHook hook([&](QDialog& d) {
+        auto& f = dynamic_cast<fm_uziv&>(d);
+        GridModel& m = *f.model();
+        ASSERT_EQ(m.rowCount(), 2);
+        EXPECT_EQ(m.index(1, fm_uziv::Jmeno).data().toString(), QStringLiteral("Účetní"));
+        EXPECT_EQ(m.index(1, fm_uziv::Cislo).data().toString(), QStringLiteral("3"));
+        EXPECT_FALSE(m.flags(m.index(1, fm_uziv::Cislo)) & Qt::ItemIsEditable);
+        EXPECT_FALSE(m.flags(m.index(1, fm_uziv::Heslo)) & Qt::ItemIsEditable);
+        EXPECT_TRUE(m.setData(m.index(1, fm_uziv::Jmeno), QStringLiteral("Mzdová účetní Nováková"), Qt::EditRole));
+        EXPECT_EQ(storedText(3, "JM_UZIV"), QStringLiteral("Mzdová účetní Nováko"));
+        EXPECT_EQ(m.index(1, fm_uziv::Jmeno).data().toString(), QStringLiteral("Mzdová účetní Nováko"));
+        QTest::mouseClick(f.konec(), Qt::LeftButton);
+    });
+    ASSERT_TRUE(users::pravap(app));
+    EXPECT_TRUE(dialogs.messages().isEmpty());
 }
 
 TEST_F(UsersUi, EmptyTableAsksForTheFirstAdministratorThenSignsIn)

@@ -412,9 +412,11 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
         }
         }
     }
-    if (!toRow(index.row()) || !area_->replace(c.field, v))
+    if (!toRow(index.row()))
         return false;
-    if (area_->buffering() == Buffering::None) {
+    if (!(writer_ ? writer_(index.column(), v) : area_->replace(c.field, v)))
+        return false;
+    if (writer_ || area_->buffering() == Buffering::None) {
         // written at once: the row may have moved in the order
         emit layoutAboutToBeChanged();
         rows_->reset();

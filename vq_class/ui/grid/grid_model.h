@@ -41,6 +41,10 @@ class GridModel : public QAbstractTableModel {
 public:
     // Called with the area on the row being drawn.
     using RowColours = std::function<GridRowColours(WorkArea&)>;
+    // Writes an edited cell (column from 0) in place of the area's replace, the area on the
+    // cell's row; false refuses the value (the writer tells the user why). The rows are read
+    // again afterwards, as after a write at once.
+    using CellWriter = std::function<bool(int column, const Value& value)>;
 
     explicit GridModel(QObject* parent = nullptr);
     ~GridModel() override;
@@ -56,6 +60,7 @@ public:
     // The area's field a column shows (-1: an expression or another area's field).
     int fieldOf(int column) const;
     void setRowColours(RowColours colours);
+    void setCellWriter(CellWriter writer) { writer_ = std::move(writer); }
 
     // Header shading after a sort: every header light grey, the sorted one darker.
     void setSortedColumn(int column);
@@ -102,6 +107,7 @@ private:
     std::unique_ptr<SessionContext> context_;
     std::vector<std::unique_ptr<Col>> cols_;
     RowColours colours_;
+    CellWriter writer_;
     std::optional<int> sorted_;
     mutable int count_ = 0;
     mutable QHash<int, Snap> snaps_;

@@ -2,7 +2,8 @@
 
 #include "platform/table/engine/session.h"
 #include "vq_class/app_state.h"
-#include "vq_class/ui/users/users_model.h"
+#include "vq_class/ui/grid/icolumn.h"
+#include "vq_class/ui/grid/vq_grid.h"
 #include "vq_class/users/user_table.h"
 #include "vq_class/vq_proc.h"
 
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace dufo::users {
@@ -31,24 +31,41 @@ fm_uziv::fm_uziv(AppState& app, std::function<void()> openRights, QWidget* paren
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setModal(true);
 
-    model_ = new UsersModel(logic_, this);
-    grid_ = new QTableView(this);
-    grid_->setModel(model_);
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                           | QAbstractItemView::AnyKeyPressed);
-    grid_->verticalHeader()->hide();
-    grid_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
-    const int w = fontMetrics().horizontalAdvance(QLatin1Char('W'));
-    grid_->setColumnWidth(UsersModel::Cislo, w * 5);
-    grid_->setColumnWidth(UsersModel::Jmeno, w * 14);
-    grid_->setColumnWidth(UsersModel::Heslo, w * 6);
-    grid_->setColumnWidth(UsersModel::Spravce, w * 6);
+    WorkArea* users = logic_.users();
+    if (users && !users->session().settings().deletedHidden && users->filterText().isEmpty()) {
+        // the users window never lists a deleted user, whatever the session shows
+        users->setFilter([](WorkArea& a) {
+            const auto deleted = a.isDeleted();
+            return !(deleted && *deleted);
+        });
+        hidesDeleted_ = true;
+    }
+    grid_ = new vq_grid(app.vq.get(), this);
+    grid_->setObjectName(QStringLiteral("grid"));
+    grid_->setColumnCount(ColumnCount);
+    grid_->setRecordSource(users);
+    const int w = grid_->fontMetrics().horizontalAdvance(QLatin1Char('W'));
+    icolumn column{grid_};
+    column.nastav(1, Value(QStringLiteral("JM_CISLO")), Value(QStringLiteral("  Číslo")), Value(w * 5), Value(1),
+                  Value(true), Value(true));
+    column.nastav(2, Value(QStringLiteral("JM_UZIV")), Value(QStringLiteral("  Jméno uživatele")), Value(w * 14),
+                  Value(0), Value(true), Value(false));
+    // the password is neither shown nor typed here
+    column.nastav(3, Value(QStringLiteral("'**********'")), Value(QStringLiteral("  Heslo")), Value(w * 6),
+                  Value(0), Value(true), Value(true));
+    column.nastav(4, Value(QStringLiteral("ADMIN")), Value(QStringLiteral("  Správce")), Value(w * 6), Value(2),
+                  Value(true), Value(false));
+    column.nastav(5, Value(QStringLiteral("JM_ZRUSEN")), Value(QStringLiteral("  Vyřazen")), Value(w * 6),
+                  Value(2), Value(true), Value(false));
     grid_->horizontalHeader()->setStretchLastSection(true);
+    grid_->gridModel().setCellWriter([this](int c, const Value& v) { return writeCell(c, v); });
     grid_->installEventFilter(this);
-    if (model_->rowCount() > 0)
-        grid_->setCurrentIndex(model_->index(0, UsersModel::Jmeno));
+    if (users) {
+        users->goTop();
+        grid_->refresh();
+        if (grid_->currentIndex().isValid())
+            grid_->setCurrentIndex(grid_->model()->index(grid_->currentIndex().row(), Jmeno));
+    }
 
     vloz_ = new QPushButton(QStringLiteral("vlož"), this);
     uzivatel_ = new QLineEdit(this);
@@ -83,11 +100,51 @@ fm_uziv::fm_uziv(AppState& app, std::function<void()> openRights, QWidget* paren
     connect(nastav_, &QPushButton::clicked, this, &fm_uziv::onNastav);
     connect(konec_, &QPushButton::clicked, this, &QDialog::reject);
 
-    resize(std::max(sizeHint().width(), w * 42), std::max(sizeHint().height(), (fontMetrics().height() + 8) * 12));
+    int columns = 0;
+    for (int c = 0; c < ColumnCount; ++c)
+        columns += grid_->columnWidth(c);
+    resize(std::max(sizeHint().width(), columns + 40),
+           std::max(sizeHint().height(), grid_->verticalHeader()->defaultSectionSize() * 12 + 60));
     setMinimumSize(size());
 }
 
-fm_uziv::~fm_uziv() = default;
+fm_uziv::~fm_uziv()
+{
+    if (WorkArea* users = logic_.users(); users && hidesDeleted_)
+        users->clearFilter();
+}
+
+GridModel* fm_uziv::model() const
+{
+    return &grid_->gridModel();
+}
+
+bool fm_uziv::writeCell(int column, const Value& value)
+{
+    WorkArea* users = logic_.users();
+    if (!users || users->eof())
+        return false;
+    const qint64 recno = users->recno();
+    switch (column) {
+    case Jmeno:
+        return logic_.nastavJmeno(recno, value.text());
+    case Spravce:
+        return logic_.nastavAdmin(recno, value.logical());
+    case Vyrazen:
+        return logic_.nastavZrusen(recno, value.logical());
+    default:
+        return false;
+    }
+}
+
+void fm_uziv::showRow(qint64 recno)
+{
+    WorkArea* users = logic_.users();
+    if (!users)
+        return;
+    users->go(recno);
+    grid_->refresh();
+}
 
 void fm_uziv::onVloz()
 {
@@ -109,12 +166,8 @@ void fm_uziv::onOk()
         return;
     const qint64 cislo = uzivatel_->text().trimmed().toLongLong();
     if (logic_.pridej(cislo)) {
-        model_->reload();
-        if (WorkArea* a = logic_.users()) {
-            const int row = model_->rowOf(a->recno());
-            if (row >= 0)
-                grid_->setCurrentIndex(model_->index(row, UsersModel::Jmeno));
-        }
+        if (WorkArea* a = logic_.users())
+            showRow(a->recno());
     }
     uzivatel_->setEnabled(false);
     ok_->setEnabled(false);
@@ -123,16 +176,18 @@ void fm_uziv::onOk()
 
 void fm_uziv::onNastav()
 {
-    const int row = grid_->currentIndex().isValid() ? grid_->currentIndex().row() : 0;
-    const qint64 recno = model_->recnoAt(row);
-    if (recno <= 0)
+    WorkArea* users = logic_.users();
+    if (!users || users->eof())
         return;
+    const qint64 recno = users->recno();
+    const QModelIndex current = grid_->currentIndex();
     logic_.nactiPrava(recno);
-    if (WorkArea* a = logic_.users())
-        a->go(recno);
     if (openRights_)
         openRights_();
-    grid_->setCurrentIndex(model_->index(row, grid_->currentIndex().isValid() ? grid_->currentIndex().column() : 1));
+    // back on the remembered row
+    showRow(recno);
+    if (current.isValid() && grid_->currentIndex().isValid())
+        grid_->setCurrentIndex(grid_->model()->index(grid_->currentIndex().row(), current.column()));
     grid_->setFocus();
 }
 
@@ -147,11 +202,12 @@ bool fm_uziv::eventFilter(QObject* watched, QEvent* event)
     if (watched == grid_ && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const QModelIndex current = grid_->currentIndex();
-        if (key->key() == Qt::Key_Delete && current.isValid() && current.column() == UsersModel::Heslo) {
-            logic_.zrusHeslo(model_->recnoAt(current.row()));
+        if (key->key() == Qt::Key_Delete && current.isValid() && current.column() == Heslo) {
+            if (const auto recno = model()->recnoAt(current.row()))
+                logic_.zrusHeslo(*recno);
             return true;
         }
-        const bool checkColumn = current.column() == UsersModel::Spravce || current.column() == UsersModel::Vyrazen;
+        const bool checkColumn = current.column() == Spravce || current.column() == Vyrazen;
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && checkColumn)
             return true;  // Enter in the check boxes changes nothing
     }

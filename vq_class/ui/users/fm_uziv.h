@@ -8,21 +8,26 @@
 
 class QLineEdit;
 class QPushButton;
-class QTableView;
+
+namespace dufo {
+class GridModel;
+class vq_grid;
+}
 
 namespace dufo::users {
-
-class UsersModel;
 
 class fm_uziv : public QDialog {
     Q_OBJECT
 public:
+    // The grid's columns (from 0).
+    enum Column { Cislo, Jmeno, Heslo, Spravce, Vyrazen, ColumnCount };
+
     // `openRights` opens the rights window of the current row of UZIVATEL.
     fm_uziv(AppState& app, std::function<void()> openRights, QWidget* parent = nullptr);
     ~fm_uziv() override;
 
-    QTableView* grid() const { return grid_; }
-    UsersModel* model() const { return model_; }
+    vq_grid* grid() const { return grid_; }
+    GridModel* model() const;
     QLineEdit* uzivatel() const { return uzivatel_; }
     QPushButton* vloz() const { return vloz_; }
     QPushButton* ok() const { return ok_; }
@@ -37,16 +42,18 @@ private:
     void onVloz();
     void onOk();
     void onNastav();
+    bool writeCell(int column, const Value& value);
+    void showRow(qint64 recno);
 
     UzivateleSprava logic_;
     std::function<void()> openRights_;
-    UsersModel* model_;
-    QTableView* grid_;
+    vq_grid* grid_;
     QLineEdit* uzivatel_;
     QPushButton* vloz_;
     QPushButton* ok_;
     QPushButton* nastav_;
     QPushButton* konec_;
+    bool hidesDeleted_ = false;  // the grid's own filter over deleted rows, taken off at the end
 };
 
 class frmprava : public QDialog {

@@ -1,0 +1,74 @@
+// bench_windows [NAME ...]: opens every window of the table of pictures (or the named ones) on a
+// fresh demo installation, offscreen, and prints the time from building the window to its first
+// paint, the best of three openings.
+#include "shell/demo/demo.h"
+#include "shell/ui/screens/screens.h"
+#include "shell/ui/screens/stage.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFont>
+#include <QPixmap>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+// The offscreen platform's notices would drown the table.
+void quiet(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg && type != QtWarningMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qInstallMessageHandler(quiet);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qapp(argc, argv);
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    const QStringList names = QApplication::arguments().mid(1);
+
+    QTemporaryDir scratch;
+    const QString demoFolder = scratch.path() + QStringLiteral("/demo");
+    dufo::demo::DemoOptions options;
+    options.version = QStringLiteral(DUFO_VERSION);
+    QString error;
+    if (!scratch.isValid() || !dufo::demo::ensureDemo(demoFolder, options, &error)) {
+        std::fprintf(stderr, "bench_windows: %s\n", qPrintable(error));
+        return 1;
+    }
+    std::printf("%-24s %10s\n", "window", "open ms");
+    for (const dufo::screens::Screen& screen : dufo::screens::screens()) {
+        if ((!names.isEmpty() && !names.contains(screen.name)) || !screen.show)
+            continue;
+        double best = -1;
+        for (int round = 0; round < 3; ++round) {
+            dufo::screens::Stage stage(demoFolder);
+            stage.mainWindow();
+            QApplication::processEvents();
+            QElapsedTimer t;
+            t.start();
+            QWidget* w = screen.show(stage);
+            if (!w)
+                break;
+            if (!w->isVisible())
+                w->show();
+            QApplication::processEvents();
+            w->grab();
+            const double ms = double(t.nsecsElapsed()) / 1e6;
+            best = best < 0 ? ms : std::min(best, ms);
+        }
+        if (best < 0)
+            std::printf("%-24s %10s\n", qPrintable(screen.name), "-");
+        else
+            std::printf("%-24s %10.1f\n", qPrintable(screen.name), best);
+    }
+    return 0;
+}
