@@ -2,6 +2,13 @@
 #include "shell/ui/screens/screens.h"
 
 #include "platform/ui/error_window.h"
+#include "shell/ui/pickers/fmdatum.h"
+#include "shell/ui/pickers/fmkalendar.h"
+#include "shell/ui/pickers/fmnew.h"
+#include "shell/ui/pickers/fmpozor.h"
+#include "shell/ui/pickers/fmvyber.h"
+#include "shell/ui/pickers/fmvybstr.h"
+#include "shell/ui/pickers/fmvyprac.h"
 #include "shell/ui/screens/stage.h"
 #include "vq_class/vq_proc.h"
 
@@ -40,6 +47,25 @@ QWidget* waitText(Stage& s)
     return &w;
 }
 
+// A dialog prepared on the demo company and shown.
+template <class D, class... Args>
+QWidget* dialogOnCompany(Stage& s, const QList<Value>& params, Args&&... args)
+{
+    if (!s.openCompany())
+        return nullptr;
+    auto* d = s.own(new D(s.app(), std::forward<Args>(args)..., &s.mainWindow()));
+    if (!d->prepare(params))
+        return nullptr;
+    d->show();
+    return d;
+}
+
+Value& newNumber()
+{
+    static Value cisX(Decimal(0));
+    return cisX;
+}
+
 }  // namespace
 
 const QList<Screen>& screens()
@@ -49,6 +75,13 @@ const QList<Screen>& screens()
         {QStringLiteral("fm_chyba"), [](Stage& s) -> QWidget* { return s.own(new ui::ErrorWindow(sampleError(s), &s.mainWindow())); }},
         {QStringLiteral("progress"), progressWindow},
         {QStringLiteral("wait"), waitText},
+        {QStringLiteral("fmvyber"), [](Stage& s) { return dialogOnCompany<fmvyber>(s, {Value(0)}); }},
+        {QStringLiteral("fmvyprac"), [](Stage& s) { return dialogOnCompany<fmvyprac>(s, {Value(0), Value(QStringLiteral("prac"))}); }},
+        {QStringLiteral("fmvybstr"), [](Stage& s) { return dialogOnCompany<fmvybstr>(s, {Value(QStringLiteral("poj")), Value(QStringLiteral("jcis")), Value(QStringLiteral("jnaz"))}); }},
+        {QStringLiteral("fmkalendar"), [](Stage& s) { return dialogOnCompany<fmkalendar>(s, {Value(QDate::currentDate()), Value(QDate::currentDate()), Value(true), Value(false)}, QDate::currentDate()); }},
+        {QStringLiteral("fmnew"), [](Stage& s) { return dialogOnCompany<fmnew>(s, {Value(true), Value(QStringLiteral("Číslo nového pracovníka")), Value(QStringLiteral("9999999999"))}, newNumber()); }},
+        {QStringLiteral("fmdatum"), [](Stage& s) { return dialogOnCompany<fmdatum>(s, {Value(QStringLiteral("Zadejte datum hlášení")), Value(QDate::currentDate())}); }},
+        {QStringLiteral("fmpozor"), [](Stage& s) -> QWidget* { auto* w = s.own(new fmpozor(s.app(), &s.mainWindow())); w->show(); return w; }},
     };
     return all;
 }
