@@ -5,11 +5,14 @@
 #include "platform/table/engine/workarea.h"
 #include "shell/pickers/list_pickers.h"
 #include "shell/ui/pickers/picker_widgets.h"
+#include "vq_class/grid/grid_sort.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/grid/vq_grid.h"
 #include "vq_class/vq_proc.h"
 
 #include <QCheckBox>
+#include <algorithm>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -41,7 +44,7 @@ fmvyprac::fmvyprac(AppState& app, QWidget* parent) : frmmodal(app, parent)
     grid_ = new vq_grid(app.vq.get(), this);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->horizontalHeader()->setStretchLastSection(true);
-    grid_->sortOnHeaderClick();
+    connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this, &fmvyprac::sortBy);
     grid_->vyber = [this] { accept(); };
     grid_->setRowColours([](WorkArea& a) {
         return GridRowColours{pickers::jeVyrazen(a) ? kDischarged : QColor(Qt::white), {}};
@@ -90,6 +93,27 @@ bool fmvyprac::Init(const QList<Value>& params)
     grid_->refresh();
     grid_->setFocus();
     return true;
+}
+
+void fmvyprac::sortBy(int column)
+{
+    if (!prac_)
+        return;
+    const QString field = gridSourceField(grid_->gridModel().column(column).source).toUpper();
+    const auto& tags = prac_->table().tags();
+    const bool named = std::any_of(tags.begin(), tags.end(), [&](const TagDef& t) {
+        return t.name.compare(field, Qt::CaseInsensitive) == 0;
+    });
+    if (gridSortTag(tags, field) || !named || prac_->eof()) {
+        grid_->reorder(column, true);
+        return;
+    }
+    // the surname's tag keys the first name too: it goes by its name
+    const qint64 at = prac_->recno();
+    prac_->setOrder(field, false);
+    prac_->go(at);
+    grid_->refresh();
+    grid_->gridModel().setSortedColumn(column);
 }
 
 void fmvyprac::keyPressEvent(QKeyEvent* event)

@@ -28,6 +28,9 @@ protected:
     void done(int r) override;
 
 private:
+    // A header click: ascending by the column's tag, keeping the current row.
+    void sortBy(int column);
+
     vq_grid* grid_;
     QPushButton* vyber_;
     QCheckBox* vyrazeni_;

@@ -214,7 +214,14 @@ TEST_F(PickersUi, EmployeePickerFilterColoursAndOrder)
             EXPECT_EQ(m->data(m->index(1, 1), Qt::BackgroundRole).value<QColor>(), QColor(Qt::white));
             f.vcetneVyrazenych()->click();
             EXPECT_EQ(m->rowCount(), 3);
-            // by first name
+            // by surname (its tag keys the first name too), by number, by first name
+            f.grid()->horizontalHeader()->sectionClicked(0);
+            EXPECT_EQ(p->order(), QStringLiteral("CCIS"));
+            EXPECT_EQ(m->data(m->index(0, 1), Qt::DisplayRole).toString(), QStringLiteral("Novák"));
+            f.grid()->horizontalHeader()->sectionClicked(1);
+            EXPECT_EQ(p->order(), QStringLiteral("CPRI"));
+            EXPECT_EQ(m->data(m->index(0, 1), Qt::DisplayRole).toString(), QStringLiteral("Bartoš"));
+            EXPECT_TRUE(dialogs.waitTexts().isEmpty());
             f.grid()->horizontalHeader()->sectionClicked(2);
             EXPECT_EQ(p->order(), QStringLiteral("CJME"));
             EXPECT_EQ(number(p, u"CCIS"), 4);
