@@ -274,7 +274,12 @@ void vq_proc::chyba(int number, const QString& text, const QString& program, boo
     appendLogRow(at, number, t, p);
     if (!show)
         return;
-    ui::ErrorReport report{fmtext, number, t.trimmed(), p.trimmed(), app_.nast_eml_prg};
+    ui::ErrorReport report;
+    report.caption = fmtext;
+    report.number = number;
+    report.text = t.trimmed();
+    report.program = p.trimmed();
+    report.mailAddress = app_.nast_eml_prg;
     report.programCode = app_.nast_eml_program;
     report.version = app_.vq_verze;
     report.iconFile = app_.startFolder.isEmpty() ? QString() : app_.startFolder + u'/' + fmikona;

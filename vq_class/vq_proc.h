@@ -17,6 +17,7 @@ namespace dufo {
 
 struct AppState;
 class DataSession;
+namespace search { class Prompt; }
 
 // What stands in for an automation object (a spreadsheet program, a mail client ...): the
 // platform layer registers factories under programmatic identifiers.
@@ -36,6 +37,14 @@ public:
     QString fmikona = QStringLiteral("VIROR.ico");
     QString hlpole = QStringLiteral("XX_XX");
     Value hlhodnota;
+    // The search (hledej, vq_class/search): its outcome, its options and the dialog that asks
+    // for the value (the program's fm_hledej; a scripted one in tests).
+    bool hledani_nasel = false;
+    bool hledej_dle_pocatku = false;
+    bool hledani_bez_diakritiky = false;
+    bool Vypni_hlaseni_hledani = false;
+    bool Messagebox_Hledani = false;
+    search::Prompt* hledejDialog = nullptr;
     QString f_alias, f_path;
     QString f_index[11];
     int f_pocpol = 0;
