@@ -1,7 +1,9 @@
 // One date.
 #include "shell/ui/pickers/fmdatum.h"
 
-#include <QDateEdit>
+#include "vq_class/ui/controls/dialog_buttons.h"
+#include "vq_class/ui/controls/vq_datum.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -14,16 +16,9 @@ fmdatum::fmdatum(AppState& app, QWidget* parent) : frmmodal(app, parent)
     setWindowTitle(QStringLiteral("Zadání datumu"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     vyzva_ = new QLabel(this);
-    // the date box stands in one place here until the shared date control takes it over
-    datum_ = new QDateEdit(this);
-    datum_->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    datum_->setCalendarPopup(true);
-    ano_ = new QPushButton(QStringLiteral(" ano"), this);
-    ne_ = new QPushButton(QStringLiteral(" ne"), this);
-    ano_->setToolTip(QStringLiteral("Souhlas s volbou"));
-    ne_->setToolTip(QStringLiteral("Nesouhlas s volbou"));
-    ano_->setDefault(true);
-    ne_->setAutoDefault(false);
+    datum_ = new vq_datum(this);
+    datum_->setMinimumWidth(datum_->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + 40);
+    tlacitka_ = new ano_ne(volba_, this);
 
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel(QStringLiteral("Datum:"), this));
@@ -31,23 +26,23 @@ fmdatum::fmdatum(AppState& app, QWidget* parent) : frmmodal(app, parent)
     row->addStretch(1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(ano_);
-    buttons->addWidget(ne_);
+    buttons->addWidget(tlacitka_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(vyzva_);
     layout->addLayout(row);
     layout->addLayout(buttons);
     setMinimumWidth(300);
-
     vysledek = Value(QDate());
-    connect(ano_, &QPushButton::clicked, this, [this] {
-        vysledek = Value(datum_->date());
-        accept();
-    });
-    connect(ne_, &QPushButton::clicked, this, [this] {
-        vysledek = Value(QDate());
-        reject();
-    });
+}
+
+QPushButton* fmdatum::ano() const
+{
+    return tlacitka_->tisk;
+}
+
+QPushButton* fmdatum::ne() const
+{
+    return tlacitka_->konec;
 }
 
 bool fmdatum::Init(const QList<Value>& params)
@@ -58,8 +53,21 @@ bool fmdatum::Init(const QList<Value>& params)
                         ? params.at(1).date() : QDate::currentDate();
     vyzva_->setText(prompt);
     datum_->setDate(d);
+    volba_ = 0;
     datum_->setFocus();
     return true;
+}
+
+void fmdatum::done(int r)
+{
+    if (volba_ == 1) {
+        // a date still being typed is taken as the box is left
+        datum_->clearFocus();
+        vysledek = Value(datum_->date());
+    } else {
+        vysledek = Value(QDate());
+    }
+    frmmodal::done(r);
 }
 
 namespace pickers {

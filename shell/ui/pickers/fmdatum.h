@@ -4,11 +4,13 @@
 
 #include "shell/ui/forms/frmmodal.h"
 
-class QDateEdit;
 class QLabel;
 class QPushButton;
 
 namespace dufo {
+
+class ano_ne;
+class vq_datum;
 
 class fmdatum : public forms::frmmodal {
     Q_OBJECT
@@ -16,19 +18,20 @@ public:
     explicit fmdatum(AppState& app, QWidget* parent = nullptr);
 
     QLabel* vyzva() const { return vyzva_; }
-    QDateEdit* datum() const { return datum_; }
-    QPushButton* ano() const { return ano_; }
-    QPushButton* ne() const { return ne_; }
+    vq_datum* datum() const { return datum_; }
+    QPushButton* ano() const;
+    QPushButton* ne() const;
 
 protected:
     // params: the prompt text, the default date (today when empty).
     bool Init(const QList<Value>& params) override;
+    void done(int r) override;
 
 private:
     QLabel* vyzva_;
-    QDateEdit* datum_;
-    QPushButton* ano_;
-    QPushButton* ne_;
+    vq_datum* datum_;
+    ano_ne* tlacitka_;
+    int volba_ = 0;
 };
 
 namespace pickers {

@@ -7,6 +7,7 @@
 #include "shell/pickers/list_pickers.h"
 #include "shell/ui/pickers/picker_widgets.h"
 #include "vq_class/app_state.h"
+#include "vq_class/ui/controls/vq_gtbox.h"
 #include "vq_class/ui/grid/vq_grid.h"
 #include "vq_class/vq_proc.h"
 
@@ -32,6 +33,7 @@ fmvyber::fmvyber(AppState& app, QWidget* parent) : frmmodal(app, parent)
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->horizontalHeader()->setStretchLastSection(true);
     grid_->vyber = [this] { choose(); };
+    grid_->onSearch = gridSearch(app.vq.get(), [this] { grid_->refresh(); });
     connect(header_, &QHeaderView::sectionClicked, this, &fmvyber::orderBy);
 
     vyber_ = new QPushButton(QStringLiteral(" vyber"), this);

@@ -33,7 +33,7 @@ void BoldHeader::paintSection(QPainter* painter, const QRect& rect, int logicalI
     painter->restore();
 }
 
-MaskBox::MaskBox(const QString& mask, QWidget* parent) : QLineEdit(parent)
+MaskBox::MaskBox(const QString& mask, QWidget* parent) : vq_tbox(parent)
 {
     const QString m = mask.trimmed();
     numeric_ = !m.isEmpty() && m.count(QLatin1Char('9')) == m.size();

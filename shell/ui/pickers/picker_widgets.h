@@ -2,8 +2,9 @@
 // Small pieces the pickers share: a grid header that shows one section bold, the number box of
 // a new record with its input mask, and the resizing rule of the list pickers.
 
+#include "vq_class/ui/controls/base_controls.h"
+
 #include <QHeaderView>
-#include <QLineEdit>
 
 class QDialog;
 
@@ -26,7 +27,7 @@ private:
 
 // The entry box of a mask: "9" for each digit of a number ("999": up to three digits), "!" for
 // one character turned to a capital. The value of a number mask is a number, of "!" a text.
-class MaskBox : public QLineEdit {
+class MaskBox : public vq_tbox {
     Q_OBJECT
 public:
     explicit MaskBox(const QString& mask, QWidget* parent = nullptr);

@@ -18,7 +18,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
+#include "vq_class/ui/controls/vq_datum.h"
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -422,10 +422,10 @@ TEST_F(PickersUi, DateDialogAnswers)
             EXPECT_EQ(f.vyzva()->text(), QStringLiteral("Datum platby"));
             EXPECT_EQ(f.datum()->date(), QDate(2025, 4, 15));
             f.datum()->setFocus();
-            f.datum()->setSelectedSection(QDateTimeEdit::DaySection);
+            f.datum()->setCursorPosition(0);
             QTest::keyClicks(f.datum(), QStringLiteral("20"));
-            EXPECT_EQ(f.datum()->date(), QDate(2025, 4, 20));
-            (yes ? f.ano() : f.ne())->click();
+            EXPECT_EQ(f.datum()->text(), QStringLiteral("20.04.2025"));
+            (yes ? f.ano() : f.ne())->click();  // the box still has the focus
         });
         EXPECT_EQ(pickers::fmdatum(app, QStringLiteral("Datum platby"), QDate(2025, 4, 15)),
                   yes ? QDate(2025, 4, 20) : QDate());
