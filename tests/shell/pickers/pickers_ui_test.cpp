@@ -12,6 +12,7 @@
 #include "shell/ui/pickers/fmvyprac.h"
 #include "shell/ui/pickers/picker_widgets.h"
 #include "vq_class/app_state.h"
+#include "vq_class/search/hledej.h"
 #include "vq_class/ui/grid/vq_grid.h"
 #include "vq_class/vq_proc.h"
 
@@ -52,6 +53,17 @@ void activate(QDialog& d)
     QApplication::setActiveWindow(&d);
     QTest::qWait(10);
 }
+
+// The search dialog's answers as a test gives them.
+struct ScriptedPrompt : search::Prompt {
+    search::Answer next;
+    QList<search::Request> asked;
+    search::Answer ask(const search::Request& request) override
+    {
+        asked << request;
+        return next;
+    }
+};
 
 struct Emp {
     int ccis;
@@ -133,6 +145,8 @@ struct PickersUi : ::testing::Test {
 TEST_F(PickersUi, ComponentPickerConditionChoiceAndOrder)
 {
     forms::frm_admin manager(app);
+    ScriptedPrompt prompt;
+    app.vq->hledejDialog = &prompt;
     WorkArea* a = slm({100, 470, 472, 500, 701, 899});
     ASSERT_TRUE(a);
     a->goTop();
@@ -167,6 +181,13 @@ TEST_F(PickersUi, ComponentPickerConditionChoiceAndOrder)
         EXPECT_EQ(f.grid()->model()->rowCount(), 6);
         EXPECT_EQ(number(list, u"LCIS"), 500);
         if (round == 2) {
+            // a right click in the name column searches that column
+            prompt.next = {search::Direction::FromTop, Value(QStringLiteral("299"))};
+            QAbstractItemView* v = f.grid();
+            QTest::mouseClick(v->viewport(), Qt::RightButton, {}, v->visualRect(v->model()->index(2, 1)).center());
+            ASSERT_EQ(prompt.asked.size(), 1);
+            EXPECT_EQ(prompt.asked[0].start, Value(QStringLiteral("Složka 528")));  // the row clicked: 472
+            EXPECT_EQ(number(list, u"LCIS"), 701);
             QTest::keyClick(f.grid(), Qt::Key_Return);
             return;
         }
@@ -177,7 +198,7 @@ TEST_F(PickersUi, ComponentPickerConditionChoiceAndOrder)
     EXPECT_EQ(number(a, u"LCIS"), 899);
     EXPECT_EQ(s().area(QStringLiteral("slmp")), nullptr);
     EXPECT_TRUE(pickers::fmvyber(app, 500));
-    EXPECT_EQ(number(a, u"LCIS"), 500);
+    EXPECT_EQ(number(a, u"LCIS"), 701);
     a->goTop();
     EXPECT_FALSE(pickers::fmvyber(app, 500));
     EXPECT_EQ(number(a, u"LCIS"), 100);
