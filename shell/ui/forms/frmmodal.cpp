@@ -27,12 +27,24 @@ DataSession& frmmodal::session()
     return s ? *s : app_.sessions->defaultSession();
 }
 
-std::optional<Value> frmmodal::run(const QList<Value>& params)
+void frmmodal::load()
 {
-    // Load: the caller's session, its environment, the toolbar off.
+    // the caller's session with its environment
     session_ = app_.sessions->session(app_.shared_datasession) ? app_.shared_datasession : 1;
     app_.vq->nastavds(Value(session_));
     applyWindowEnvironment(session(), false);
+}
+
+bool frmmodal::prepare(const QList<Value>& params)
+{
+    load();
+    return usefiles() && Init(params);
+}
+
+std::optional<Value> frmmodal::run(const QList<Value>& params)
+{
+    // Load: the caller's session, its environment, the toolbar off.
+    load();
     std::optional<Value> result;
     {
         ToolbarLock lock(app_);

@@ -37,6 +37,9 @@ public:
     // Load (joins the session, toolbar off), usefiles, Init, the dialog, Unload (toolbar on
     // again). The value the dialog hands back (vysledek), nullopt when it did not open.
     std::optional<Value> run(const QList<Value>& params = {});
+    // Load, usefiles and Init without the toolbar and without running the dialog: for a
+    // picture of it. False when it would not open.
+    bool prepare(const QList<Value>& params = {});
 
     AppState& app() { return app_; }
     DataSession& session();
@@ -60,10 +63,15 @@ protected:
     // for a dialog that was shown.
     virtual void Unload() {}
 
+    // For a dialog that works in a session of its own instead of its caller's (fmdats).
+    void setDataSession(int id) { session_ = id; }
+
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    void load();
+
     AppState& app_;
     int session_ = 1;
 };

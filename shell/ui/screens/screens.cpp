@@ -5,6 +5,13 @@
 #include "platform/table/engine/session.h"
 #include "settings/company_settings.h"
 #include "shell/ui/screens/shell_screens.h"
+#include "shell/ui/pickers/fmdatum.h"
+#include "shell/ui/pickers/fmkalendar.h"
+#include "shell/ui/pickers/fmnew.h"
+#include "shell/ui/pickers/fmpozor.h"
+#include "shell/ui/pickers/fmvyber.h"
+#include "shell/ui/pickers/fmvybstr.h"
+#include "shell/ui/pickers/fmvyprac.h"
 #include "shell/ui/screens/stage.h"
 #include "shell/ui/startup/fmcesty.h"
 #include "shell/ui/startup/fmpozadi.h"
@@ -75,6 +82,25 @@ QWidget* background(Stage& s)
     return &w;
 }
 
+// A dialog prepared on the demo company and shown.
+template <class D, class... Args>
+QWidget* dialogOnCompany(Stage& s, const QList<Value>& params, Args&&... args)
+{
+    if (!s.openCompany())
+        return nullptr;
+    auto* d = s.own(new D(s.app(), std::forward<Args>(args)..., &s.mainWindow()));
+    if (!d->prepare(params))
+        return nullptr;
+    d->show();
+    return d;
+}
+
+Value& newNumber()
+{
+    static Value cisX(Decimal(0));
+    return cisX;
+}
+
 }  // namespace
 
 const QList<Screen>& screens()
@@ -92,6 +118,13 @@ const QList<Screen>& screens()
         {QStringLiteral("fm_prvni_spravce"), firstAdministratorScreen},
         {QStringLiteral("fm_uziv"), usersScreen},
         {QStringLiteral("frmprava"), rightsScreen},
+        {QStringLiteral("fmvyber"), [](Stage& s) { return dialogOnCompany<fmvyber>(s, {Value(0)}); }},
+        {QStringLiteral("fmvyprac"), [](Stage& s) { return dialogOnCompany<fmvyprac>(s, {Value(0), Value(QStringLiteral("prac"))}); }},
+        {QStringLiteral("fmvybstr"), [](Stage& s) { return dialogOnCompany<fmvybstr>(s, {Value(QStringLiteral("poj")), Value(QStringLiteral("jcis")), Value(QStringLiteral("jnaz"))}); }},
+        {QStringLiteral("fmkalendar"), [](Stage& s) { return dialogOnCompany<fmkalendar>(s, {Value(QDate::currentDate()), Value(QDate::currentDate()), Value(true), Value(false)}, QDate::currentDate()); }},
+        {QStringLiteral("fmnew"), [](Stage& s) { return dialogOnCompany<fmnew>(s, {Value(true), Value(QStringLiteral("Číslo nového pracovníka")), Value(QStringLiteral("9999999999"))}, newNumber()); }},
+        {QStringLiteral("fmdatum"), [](Stage& s) { return dialogOnCompany<fmdatum>(s, {Value(QStringLiteral("Zadejte datum hlášení")), Value(QDate::currentDate())}); }},
+        {QStringLiteral("fmpozor"), [](Stage& s) -> QWidget* { auto* w = s.own(new fmpozor(s.app(), &s.mainWindow())); w->show(); return w; }},
     };
     return all;
 }
