@@ -440,6 +440,75 @@ TEST_F(DbfFileTest, AWholeCopyCarriesTheRowsAsTheyAre)
     }
 }
 
+// A copy that follows the rows while they are appended (a private table that starts in an
+// unnamed file and takes its name on the way) ends as the whole copy's bytes, the change stamp
+// apart; the old copy stays until it is finished, and an abandoned one leaves nothing behind.
+TEST_F(DbfFileTest, ACopyFollowingTheAppendsEndsAsTheWholeCopy)
+{
+    const QList<FieldDef> fields = {{"ID", 'N', 6, 0}, {"NAME", 'C', 250, 0}, {"MAYBE", 'N', 5, 0, true}};
+    CreateOptions o;
+    o.durable = false;
+    o.inMemory = true;
+    o.memoryLimit = 600 << 10;
+    auto src = create("src.dbf", fields, o);
+    ASSERT_TRUE(src);
+    CreateOptions replace;
+    replace.replace = true;
+    auto old = create("copy.dbf", {{"OTHER", 'C', 3, 0}}, replace);
+    ASSERT_TRUE(old && old->append({{0, QStringLiteral("old")}}) && old->close());
+    const QByteArray oldBytes = readFile(path("copy.dbf"));
+
+    for (bool finish : {false, true}) {
+        SCOPED_TRACE(finish ? "finished" : "abandoned");
+        auto copy = src->beginRowCopy(path("COPY.DBF"));
+        ASSERT_TRUE(copy) << src->lastError().toStdString();
+        if (finish) {
+            std::uint32_t copiedUpTo = 0;
+            for (int i = 1; i <= 6000; ++i) {
+                ASSERT_TRUE(src->append({{0, qint64(i)}, {1, QStringLiteral("n%1").arg(i)},
+                                         {2, i % 7 ? Value(Decimal(i % 1000)) : Value()}}));
+                if (src->writtenRows() != copiedUpTo) {
+                    copiedUpTo = src->writtenRows();
+                    ASSERT_TRUE(copy->copyRows(copiedUpTo)) << copy->lastError().toStdString();
+                }
+            }
+            ASSERT_GT(copiedUpTo, 0u) << "rows were written while appending";
+            ASSERT_TRUE(src->setDeleted(6000, true));
+            EXPECT_FALSE(src->isInMemory());
+        }
+        EXPECT_EQ(readFile(path("copy.dbf")), oldBytes) << "the old copy stays until the new one is whole";
+        if (finish) {
+            ASSERT_TRUE(src->flush());
+            ASSERT_TRUE(copy->finish(src->writtenRows())) << copy->lastError().toStdString();
+        }
+        copy.reset();
+        if (!finish)
+            EXPECT_EQ(readFile(path("copy.dbf")), oldBytes);
+        EXPECT_EQ(QDir(dir_.path()).entryList({QStringLiteral("copy*"), QStringLiteral("COPY*")}, QDir::Files),
+                  QStringList{QStringLiteral("copy.dbf")});
+    }
+    ASSERT_TRUE(src->copyTo(path("whole.dbf"))) << src->lastError().toStdString();
+    QByteArray followed = readFile(path("copy.dbf"));
+    QByteArray whole = readFile(path("whole.dbf"));
+    ASSERT_EQ(followed.size(), whole.size());
+    for (int i = 12; i < 20; ++i)
+        followed[i] = whole[i] = 0;
+    EXPECT_TRUE(followed == whole);
+
+    // What cannot be followed byte for byte is refused (the caller copies whole then).
+    CopyOptions some;
+    some.fields = {QStringLiteral("ID")};
+    EXPECT_FALSE(src->beginRowCopy(path("part.dbf"), some));
+    auto memo = create("memo.dbf", {{"ID", 'N', 6, 0}, {"NOTE", 'M', 0, 0}});
+    ASSERT_TRUE(memo);
+    EXPECT_FALSE(memo->beginRowCopy(path("part.dbf")));
+    memo.reset();
+    auto shared = open("whole.dbf");
+    ASSERT_TRUE(shared);
+    EXPECT_FALSE(shared->beginRowCopy(path("part.dbf")));
+    EXPECT_FALSE(QFile::exists(path("part.dbf")));
+}
+
 TEST_F(DbfFileTest, WholeTableOperationsNeedAnExclusiveOpen)
 {
     create("shared.dbf", {{"A", 'C', 1, 0}}).reset();
