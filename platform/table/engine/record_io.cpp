@@ -4,6 +4,7 @@
 
 #include "platform/table/file/dbf_impl.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace dufo {
@@ -211,20 +212,40 @@ FieldCopier::FieldCopier(Table& from, Table& to, const QStringList& names) : fro
         const int width = f.type == 'D' ? 8 : f.type == 'L' ? 1 : g.width;
         pairs_.push_back({i, j, a.fieldOffset(i), b.fieldOffset(j), width, same});
     }
+    // Byte copies that lie side by side in both layouts become one (each field is written once,
+    // so the order of the copies does not matter).
+    std::vector<Pair> runs;
+    for (const Pair& p : pairs_)
+        if (p.bytes)
+            runs.push_back(p);
+    std::sort(runs.begin(), runs.end(), [](const Pair& x, const Pair& y) { return x.toOffset < y.toOffset; });
+    for (const Pair& p : runs) {
+        if (!runs_.empty() && runs_.back().fromOffset + runs_.back().width == p.fromOffset
+            && runs_.back().toOffset + runs_.back().width == p.toOffset)
+            runs_.back().width += p.width;
+        else
+            runs_.push_back(p);
+        sourceEnd_ = std::max(sourceEnd_, p.fromOffset + p.width);
+        targetEnd_ = std::max(targetEnd_, p.toOffset + p.width);
+    }
+    pairs_.erase(std::remove_if(pairs_.begin(), pairs_.end(), [](const Pair& p) { return p.bytes; }), pairs_.end());
 }
 
 void FieldCopier::copy(QByteArrayView source, QByteArray& target) const
 {
-    for (const Pair& p : pairs_) {
-        if (p.bytes) {
+    if (sourceEnd_ <= source.size() && targetEnd_ <= target.size()) {
+        char* out = target.data();
+        for (const Pair& p : runs_)
+            std::memcpy(out + p.toOffset, source.data() + p.fromOffset, static_cast<std::size_t>(p.width));
+    } else {
+        for (const Pair& p : runs_)
             if (p.fromOffset + p.width <= source.size() && p.toOffset + p.width <= target.size())
                 std::memcpy(target.data() + p.toOffset, source.data() + p.fromOffset,
                             static_cast<std::size_t>(p.width));
-            continue;
-        }
+    }
+    for (const Pair& p : pairs_)
         if (auto v = from_.value(source, p.from))
             to_.setValue(target, p.to, *v);
-    }
 }
 
 }  // namespace dufo

@@ -129,7 +129,9 @@ private:
     };
     Table& from_;
     Table& to_;
-    std::vector<Pair> pairs_;
+    std::vector<Pair> pairs_;  // the fields copied through their values
+    std::vector<Pair> runs_;   // byte copies, neighbours joined
+    int sourceEnd_ = 0, targetEnd_ = 0;
 };
 
 }  // namespace dufo

@@ -177,6 +177,34 @@ TEST_F(RowsTest, ScanSkipsDeletedRowsAndTheSecondTableMustShareTheLayout)
     EXPECT_EQ(narrow->recordCount(), 0u);
 }
 
+// Named fields copied into another layout: neighbours in both layouts, fields apart, a field of
+// another width (converted), a name the target lacks; the target's other fields stay as they were.
+TEST_F(RowsTest, TheCopierCarriesNamedFieldsIntoAnotherLayout)
+{
+    const QList<FieldDef> other = {{"DATUM", 'D', 0, 0},   {"ANO", 'L', 0, 0},   {"VLASTNI", 'C', 4, 0},
+                                   {"CASTKA", 'N', 14, 3}, {"POCET", 'N', 20, 0}, {"JMENO", 'C', 8, 0}};
+    auto target = Table::create(dir.filePath("other.dbf"), other);
+    ASSERT_TRUE(target);
+    QByteArray rec = table->blankRecord();
+    ASSERT_TRUE(table->setValue(rec, 0, Value(Decimal::fromMantissa(-1250, 2))));
+    ASSERT_TRUE(table->setValue(rec, 1, num(123456789)));
+    ASSERT_TRUE(table->setValue(rec, 2, Value(QDate(2025, 2, 28))));
+    ASSERT_TRUE(table->setValue(rec, 3, Value(true)));
+    ASSERT_TRUE(table->setValue(rec, 4, Value(QStringLiteral("Žofie"))));
+    const FieldCopier copier(*table, *target,
+                             {QStringLiteral("JMENO"), QStringLiteral("ANO"), QStringLiteral("DATUM"),
+                              QStringLiteral("POCET"), QStringLiteral("CASTKA"), QStringLiteral("CHYBI")});
+    QByteArray out = target->blankRecord();
+    ASSERT_TRUE(target->setValue(out, 2, Value(QStringLiteral("můj"))));
+    copier.copy(rec, out);
+    EXPECT_EQ(target->value(out, 0)->date(), QDate(2025, 2, 28));
+    EXPECT_TRUE(target->value(out, 1)->logical());
+    EXPECT_EQ(target->value(out, 2)->text(), QStringLiteral("můj "));
+    EXPECT_EQ(target->value(out, 3)->number(), Decimal::fromMantissa(-12500, 3));
+    EXPECT_EQ(target->value(out, 4)->number(), Decimal(123456789));
+    EXPECT_EQ(target->value(out, 5)->text(), QStringLiteral("Žofie   "));
+    EXPECT_EQ(out[0], ' ');
+}
 
 // Whole records appended in one call, into tables with and without tags, exclusive, shared and
 // temporary: the rows read back as written, the tags hold them, a batch of a wrong length
