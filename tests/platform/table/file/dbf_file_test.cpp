@@ -2,6 +2,7 @@
 // operations, tolerance of damaged files.
 #include "file_bytes.h"
 #include "platform/table/file/dbf.h"
+#include "platform/table/file/dbf_impl.h"
 #include "platform/table/file/dbf_io.h"
 #include "platform/table/file/paths.h"
 
@@ -11,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -155,6 +157,53 @@ TEST_F(DbfFileTest, OlderFormatsKeepTheirTypes)
     EXPECT_FALSE(DbfFile::create(path("m.dbf"), {{"NOTE", 'M', 0, 0}}, o, &err));
     o.format = DbfFormat::FoxPro2;
     EXPECT_FALSE(DbfFile::create(path("i.dbf"), {{"N", 'I', 0, 0}}, o, &err));
+}
+
+// The fast number reader takes what it can and reads it as the full parser does: plain digits
+// with blanks, a sign and a point; anything else, or more than 18 significant digits at the
+// field's decimals, is left to the parser.
+TEST(PlainNumbers, ReadAsTheParserReadsThem)
+{
+    struct Case {
+        const char* bytes;
+        int decimals;
+        bool plain;
+    };
+    const Case cases[] = {
+        {"   12.50", 2, true}, {"  -0.5", 2, true}, {"-.50", 2, true}, {"      ", 0, true},
+        {"12  ", 0, true}, {"1.234", 2, false}, {"+1", 0, false}, {"1-", 0, false}, {"-", 0, false},
+        {"1.2.3", 3, false}, {"1e5", 0, false},
+        {"999999999999999999", 0, true}, {"9999999999999999.99", 2, true},
+        {"99999999999999999", 2, false},   // 19 digits at 2 decimals
+        {"9999999999999999", 2, true},     // 18
+        {"0000000000000000000000001", 2, true}, {"1000000000000000000", 0, false},
+        {"                  -123456789012.3456", 4, true}};
+    for (const Case& c : cases) {
+        const int width = int(std::strlen(c.bytes));
+        std::int64_t m = 0;
+        EXPECT_EQ(dbfimpl::plainNumber(c.bytes, width, c.decimals, m), c.plain) << c.bytes;
+        if (c.plain)
+            EXPECT_EQ(Decimal::fromMantissa(m, c.decimals), dbfimpl::parseNumber(c.bytes, width, c.decimals)) << c.bytes;
+    }
+    // Made-up fields of every width: where the fast reader takes one, the parser agrees.
+    QRandomGenerator random(20251227);
+    const char alphabet[] = " 0123456789999.-";
+    int taken = 0;
+    for (int n = 0; n < 20000; ++n) {
+        const int width = 1 + int(random.bounded(24));
+        const int decimals = int(random.bounded(6));
+        QByteArray bytes(width, ' ');
+        const int from = int(random.bounded(width));
+        for (int i = from; i < width; ++i)
+            bytes[i] = alphabet[random.bounded(int(sizeof alphabet) - 1)];
+        std::int64_t m = 0;
+        if (!dbfimpl::plainNumber(bytes.constData(), width, decimals, m))
+            continue;
+        ++taken;
+        ASSERT_EQ(Decimal::fromMantissa(m, decimals), dbfimpl::parseNumber(bytes.constData(), width, decimals))
+            << bytes.constData() << " decimals " << decimals;
+    }
+    EXPECT_GT(taken, 1000);
 }
 
 TEST_F(DbfFileTest, StoringFollowsTheRuntimeRules)
