@@ -136,8 +136,39 @@ bool RecordBuilder::set(int field, const Value& value)
 {
     if (field < 0)
         return false;
-    if (value.type() == Value::Type::Number)
+    const std::size_t i = static_cast<std::size_t>(field);
+    switch (value.type()) {
+    case Value::Type::Number:
         return setNumber(field, value.number());
+    case Value::Type::Date:
+        // yyyymmdd, or blanks for no date, as the table writes them
+        if (types_[i] == 'D' && widths_[i] == 8) {
+            const QDate d = value.date();
+            char* p = record_.data() + offsets_[i];
+            if (!d.isValid()) {
+                std::memset(p, ' ', 8);
+                return true;
+            }
+            if (d.year() >= 1 && d.year() <= 9999) {
+                int n = d.year() * 10000 + d.month() * 100 + d.day();
+                for (int k = 7; k >= 0; --k, n /= 10)
+                    p[k] = char('0' + n % 10);
+                return true;
+            }
+        }
+        break;
+    case Value::Type::Logical:
+        if (types_[i] == 'L' && widths_[i] >= 1) {
+            char* p = record_.data() + offsets_[i];
+            p[0] = value.logical() ? 'T' : 'F';
+            if (widths_[i] > 1)
+                std::memset(p + 1, ' ', static_cast<std::size_t>(widths_[i] - 1));
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
     return table_.setValue(record_, field, value);
 }
 

@@ -142,6 +142,27 @@ TEST_F(RowsTest, TheBuilderWritesNumbersAsTheTableDoes)
     }
 }
 
+// Dates and logicals (also of a nullable field, whose null flag the table keeps) come out of the
+// builder as the table writes them, and a date the field cannot hold is refused as there.
+TEST_F(RowsTest, TheBuilderWritesDatesAndLogicalsAsTheTableDoes)
+{
+    auto t = Table::create(dir.filePath("dates.dbf"), {{"DATUM", 'D', 0, 0}, {"ANO", 'L', 0, 0},
+                                                       {"KDY", 'D', 0, 0, true}, {"MOZNA", 'L', 0, 0, true}});
+    ASSERT_TRUE(t);
+    const Value values[] = {Value(QDate(2025, 2, 28)), Value(QDate(1, 1, 1)), Value(QDate(9999, 12, 31)),
+                            Value(QDate()), Value(QDate(-5, 3, 1)), Value(true), Value(false)};
+    RecordBuilder builder(*t);
+    for (const Value& v : values)
+        for (int field = 0; field < 4; ++field) {
+            SCOPED_TRACE(v.toText().toStdString() + " field " + std::to_string(field));
+            QByteArray want = builder.start();
+            const bool wantOk = t->setValue(want, field, v);
+            EXPECT_EQ(builder.set(field, v), wantOk);
+            if (wantOk)
+                EXPECT_EQ(builder.record(), want);
+        }
+}
+
 // scanRows passes over deleted rows; a second table of another layout is refused, one of the
 // same layout gets every appended row.
 TEST_F(RowsTest, ScanSkipsDeletedRowsAndTheSecondTableMustShareTheLayout)
