@@ -54,6 +54,20 @@ Decimal RecordReader::num(QByteArrayView record, int field) const
     return table_.value(record, field).value_or(Value()).number();
 }
 
+qint64 RecordReader::integer(QByteArrayView record, int field) const
+{
+    static constexpr std::int64_t kPow10[19] = {1LL, 10LL, 100LL, 1000LL, 10000LL, 100000LL, 1000000LL,
+        10000000LL, 100000000LL, 1000000000LL, 10000000000LL, 100000000000LL, 1000000000000LL,
+        10000000000000LL, 100000000000000LL, 1000000000000000LL, 10000000000000000LL,
+        100000000000000000LL, 1000000000000000000LL};
+    const Field& f = fields_[static_cast<std::size_t>(field)];
+    std::int64_t m;
+    if ((f.type == 'N' || f.type == 'F') && f.decimals >= 0 && f.decimals <= 18 && f.offset + f.width <= record.size()
+        && dbfimpl::plainNumber(record.constData() + f.offset, f.width, f.decimals, m))
+        return m / kPow10[f.decimals];
+    return num(record, field).trunc(0).toInt64();
+}
+
 QDate RecordReader::date(QByteArrayView record, int field) const
 {
     const Field& f = fields_[static_cast<std::size_t>(field)];

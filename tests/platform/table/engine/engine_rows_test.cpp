@@ -62,7 +62,7 @@ TEST_F(RowsTest, TheReaderGivesWhatTheTableGivesForEveryByteForm)
         {1, " 999999999999999999"}, {1, "-123456789012345678"}, {1, "       0000000000042"},
         {2, "20250131"}, {2, "        "}, {2, QByteArray(8, '\0')}, {2, "20250231"},
         {2, "2025013x"}, {2, "00000101"}, {3, "T"}, {3, "y"}, {3, "F"}, {3, "?"}, {3, " "},
-        {4, "Novák"}, {5, "   0.125"}, {5, "  -1.5  "}, {5, "1.25E1"},
+        {4, "Novák"}, {5, "   0.125"}, {5, "  -1.5  "}, {5, "1.25E1"}, {5, "  -2.999"}, {0, "   -12345.99"},
     };
     const RecordReader reader(*table);
     for (const Case& c : cases) {
@@ -77,6 +77,7 @@ TEST_F(RowsTest, TheReaderGivesWhatTheTableGivesForEveryByteForm)
         switch (want->type()) {
         case Value::Type::Number:
             EXPECT_EQ(row.num(c.field).toString(), want->number().toString()) << c.bytes.toStdString();
+            EXPECT_EQ(row.integer(c.field), want->number().trunc(0).toInt64()) << c.bytes.toStdString();
             break;
         case Value::Type::Date:
             EXPECT_EQ(row.date(c.field), want->date()) << c.bytes.toStdString();
