@@ -89,7 +89,7 @@
 //
 // Errors: every call that can fail returns bool/optional and sets lastError(); value errors name
 // the table and the field. Malformed files give an error, never a crash.
-// Not thread-safe: one DbfFile per thread.
+// Not thread-safe: one DbfFile per thread (a RowCopy of it may work on another: see there).
 
 #include "platform/codepage/codepage.h"
 #include "platform/table/file/filelock.h"
