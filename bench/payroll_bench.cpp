@@ -28,6 +28,7 @@
 #include <cstdio>
 #include <ctime>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <tuple>
 #include <unistd.h>
 #include <vector>
@@ -41,6 +42,14 @@ double cpuSeconds()
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// The process's CPU time in the kernel (system calls, page faults, in-kernel copies).
+double systemSeconds()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_stime.tv_sec) + double(u.ru_stime.tv_usec) * 1e-6;
 }
 
 // The bytes read and written by this process so far (rchar, wchar of /proc/self/io).
@@ -100,6 +109,7 @@ struct Figures {
     std::uint32_t resultRows = 0;
     double makeWall = 0;
     double cpu = 0;   // best run
+    double sys = 0;   // the kernel's part of the best run's CPU
     double wall = 0;  // best run
     std::int64_t bytesRead = 0, bytesWritten = 0;  // of the best run
     double writeSpeed = 0, readSpeed = 0;          // of the page cache, bytes per second
@@ -146,13 +156,18 @@ bool measure(int employees, int repeat, const QString& keep, Figures& f)
     for (int r = 0; r < repeat; ++r) {
         const auto io0 = ioBytes();
         const double c0 = cpuSeconds();
+        const double s0 = systemSeconds();
         clock.restart();
         f.steps.clear();
         if (!vyplaty(app, s, {}, {}, {}, {}, VyplatyOptions{true, &f.steps})) {
             std::fprintf(stderr, "the run failed: %s\n", qPrintable(dialogs.lastText()));
             return false;
         }
-        f.cpu = std::min(f.cpu, cpuSeconds() - c0);
+        const double cpu = cpuSeconds() - c0;
+        if (cpu < f.cpu) {
+            f.cpu = cpu;
+            f.sys = systemSeconds() - s0;
+        }
         const double wall = double(clock.nsecsElapsed()) * 1e-9;
         const auto io1 = ioBytes();
         if (wall < f.wall) {
@@ -214,6 +229,7 @@ int main(int argc, char** argv)
                         "", double(f.bytesRead) / 1e6, double(f.bytesWritten) / 1e6, f.writeSpeed / 1e6,
                         f.readSpeed / 1e6, bound, bound > 0 ? f.wall / bound : 0.0);
         }
+        std::printf("%10s cpu %.3f s: user %.3f s, kernel %.3f s\n", "", f.cpu, f.cpu - f.sys, f.sys);
         for (const auto& [step, seconds] : f.steps)
             std::printf("%10s %-28s %8.3f s\n", "", step, seconds);
         std::fflush(stdout);

@@ -22,7 +22,9 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <condition_variable>
 #include <exception>
+#include <mutex>
 #include <thread>
 
 #include <list>
@@ -84,6 +86,119 @@ void transferBases(WorkingRows& work)
         m->S492 = m->S490V;
     }
 }
+
+// MESIC.DBF made from VYPLATY's file: the rows copied on a thread as they are written (a
+// DbfFile::RowCopy), else the whole file copied once it is written.
+class MesicCopy {
+public:
+    MesicCopy(DbfFile& source, const QString& target, const CopyOptions& options)
+        : source_(source), target_(target), options_(options)
+    {
+        follow_ = source.beginRowCopy(target, options);
+        if (!follow_)
+            return;
+        try {
+            thread_ = std::thread([this] { follow(); });
+        } catch (const std::exception&) {
+            follow_.reset();  // no thread: the whole file at the end
+        }
+    }
+    ~MesicCopy()
+    {
+        stop();
+        if (thread_.joinable())
+            thread_.join();
+    }
+    // After rows were appended: the rows the file holds by now go to the copy.
+    void written()
+    {
+        if (!follow_)
+            return;
+        const std::uint32_t n = source_.writtenRows();
+        if (n == published_)
+            return;
+        published_ = n;
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            rows_ = n;
+        }
+        wake_.notify_one();
+    }
+    // Every row written: the copy is finished (on its thread, or made whole now on another).
+    void finish()
+    {
+        finishing_ = true;
+        if (follow_) {
+            {
+                const std::lock_guard<std::mutex> lock(mutex_);
+                rows_ = source_.writtenRows();
+                final_ = true;
+            }
+            wake_.notify_one();
+            return;
+        }
+        auto whole = [this] { copied_ = source_.copyTo(target_, options_); };
+        try {
+            thread_ = std::thread(whole);
+        } catch (const std::exception&) {
+            whole();  // no thread to be had: here and now
+        }
+    }
+    // Whether the copy was made (false when finish() was never called).
+    bool wait()
+    {
+        if (thread_.joinable())
+            thread_.join();
+        return finishing_ && copied_;
+    }
+
+private:
+    void stop()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_one();
+    }
+    void follow()
+    {
+        try {
+            bool ok = true;
+            for (;;) {
+                std::uint32_t rows = 0;
+                bool final = false;
+                {
+                    std::unique_lock<std::mutex> lock(mutex_);
+                    wake_.wait(lock, [this] { return stop_ || final_ || rows_ > taken_; });
+                    if (!final_ && stop_)
+                        return;  // given up: the staged copy is removed
+                    rows = taken_ = rows_;
+                    final = final_;
+                }
+                if (final) {
+                    // A copy that failed on the way is made again whole.
+                    copied_ = (ok && follow_->finish(rows)) || source_.copyTo(target_, options_);
+                    return;
+                }
+                ok = ok && follow_->copyRows(rows);
+            }
+        } catch (const std::exception&) {
+            copied_ = false;
+        }
+    }
+
+    DbfFile& source_;
+    QString target_;
+    CopyOptions options_;
+    std::unique_ptr<DbfFile::RowCopy> follow_;
+    std::thread thread_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::uint32_t rows_ = 0, taken_ = 0, published_ = 0;
+    bool final_ = false, stop_ = false, finishing_ = false;
+    bool copied_ = false;
+};
 
 }  // namespace
 
@@ -185,6 +300,14 @@ bool openPeriod(AppState& app, DataSession& session, const Range& range, const V
     if (!vyplaty)
         return false;
     VyplatyRows rows(vyplaty->table(), &in, dobdz);
+    // The copy for other programs (MESIC.DBF) follows VYPLATY's rows on a thread of its own as
+    // they reach the file, and is committed whole once they are all written.
+    const QString mesic = mesicDbfPath(app);
+    DbfFile& vyplatyFile = vyplaty->table().file();
+    CopyOptions co;
+    co.replace = true;
+    co.durable = false;  // like the index: a copy the next run makes again
+    MesicCopy mesicCopy(vyplatyFile, mesic, co);
     std::vector<VyplRow> computed;
     std::vector<const VyplRow*> ordered;
     static const std::vector<TrvRow> none;
@@ -220,30 +343,13 @@ bool openPeriod(AppState& app, DataSession& session, const Range& range, const V
         }
         while (c != ordered.cend())
             rows.made(**c++);
+        mesicCopy.written();
     }
     const bool flushed = vyplaty->table().flush();
     steps.done("compute and write VYPLATY");
-
-    // The copy for other programs: the bytes of VYPLATY's file, replacing the old copy whole
-    // (not synced: like the index, a copy the next run makes again). It is made while the
-    // employee records are written; nothing else uses VYPLATY's file meanwhile.
-    const QString mesic = mesicDbfPath(app);
-    DbfFile& vyplatyFile = vyplaty->table().file();
-    bool copied = false;
-    auto copyMesic = [&copied, &vyplatyFile, &mesic] {
-        CopyOptions co;
-        co.replace = true;
-        co.durable = false;
-        copied = vyplatyFile.copyTo(mesic, co);
-    };
-    std::thread copier;
-    if (flushed) {
-        try {
-            copier = std::thread(copyMesic);
-        } catch (const std::exception&) {
-            copyMesic();  // no thread to be had: here and now
-        }
-    }
+    // Nothing else uses VYPLATY's file until the copy is done.
+    if (flushed)
+        mesicCopy.finish();
 
     // The employee records: notional bases of everyone, month totals of the computed.
     RowUpdates prac(t.prac->table());
@@ -257,9 +363,7 @@ bool openPeriod(AppState& app, DataSession& session, const Range& range, const V
     steps.done("write PRAC_V");
 
     app.vq->wait(QStringLiteral("Kopíruji data do souboru MESIC.DBF"));
-    if (copier.joinable())
-        copier.join();
-    if (!copied)
+    if (!mesicCopy.wait())
         info(app, QStringLiteral("Kopírování do souboru MESIC.DBF se nezdařilo.\n"
                                  "Tato chyba nemá vliv na zpracování mezd."));
     steps.done("MESIC.DBF");

@@ -4,6 +4,7 @@
 
 #include "platform/table/file/dbf_impl.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace dufo {
@@ -51,6 +52,20 @@ Decimal RecordReader::num(QByteArrayView record, int field) const
         && dbfimpl::plainNumber(record.constData() + f.offset, f.width, f.decimals, m))
         return Decimal::fromMantissa(m, f.decimals);
     return table_.value(record, field).value_or(Value()).number();
+}
+
+qint64 RecordReader::integer(QByteArrayView record, int field) const
+{
+    static constexpr std::int64_t kPow10[19] = {1LL, 10LL, 100LL, 1000LL, 10000LL, 100000LL, 1000000LL,
+        10000000LL, 100000000LL, 1000000000LL, 10000000000LL, 100000000000LL, 1000000000000LL,
+        10000000000000LL, 100000000000000LL, 1000000000000000LL, 10000000000000000LL,
+        100000000000000000LL, 1000000000000000000LL};
+    const Field& f = fields_[static_cast<std::size_t>(field)];
+    std::int64_t m;
+    if ((f.type == 'N' || f.type == 'F') && f.decimals >= 0 && f.decimals <= 18 && f.offset + f.width <= record.size()
+        && dbfimpl::plainNumber(record.constData() + f.offset, f.width, f.decimals, m))
+        return m / kPow10[f.decimals];
+    return num(record, field).trunc(0).toInt64();
 }
 
 QDate RecordReader::date(QByteArrayView record, int field) const
@@ -135,8 +150,39 @@ bool RecordBuilder::set(int field, const Value& value)
 {
     if (field < 0)
         return false;
-    if (value.type() == Value::Type::Number)
+    const std::size_t i = static_cast<std::size_t>(field);
+    switch (value.type()) {
+    case Value::Type::Number:
         return setNumber(field, value.number());
+    case Value::Type::Date:
+        // yyyymmdd, or blanks for no date, as the table writes them
+        if (types_[i] == 'D' && widths_[i] == 8) {
+            const QDate d = value.date();
+            char* p = record_.data() + offsets_[i];
+            if (!d.isValid()) {
+                std::memset(p, ' ', 8);
+                return true;
+            }
+            if (d.year() >= 1 && d.year() <= 9999) {
+                int n = d.year() * 10000 + d.month() * 100 + d.day();
+                for (int k = 7; k >= 0; --k, n /= 10)
+                    p[k] = char('0' + n % 10);
+                return true;
+            }
+        }
+        break;
+    case Value::Type::Logical:
+        if (types_[i] == 'L' && widths_[i] >= 1) {
+            char* p = record_.data() + offsets_[i];
+            p[0] = value.logical() ? 'T' : 'F';
+            if (widths_[i] > 1)
+                std::memset(p + 1, ' ', static_cast<std::size_t>(widths_[i] - 1));
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
     return table_.setValue(record_, field, value);
 }
 
@@ -211,20 +257,40 @@ FieldCopier::FieldCopier(Table& from, Table& to, const QStringList& names) : fro
         const int width = f.type == 'D' ? 8 : f.type == 'L' ? 1 : g.width;
         pairs_.push_back({i, j, a.fieldOffset(i), b.fieldOffset(j), width, same});
     }
+    // Byte copies that lie side by side in both layouts become one (each field is written once,
+    // so the order of the copies does not matter).
+    std::vector<Pair> runs;
+    for (const Pair& p : pairs_)
+        if (p.bytes)
+            runs.push_back(p);
+    std::sort(runs.begin(), runs.end(), [](const Pair& x, const Pair& y) { return x.toOffset < y.toOffset; });
+    for (const Pair& p : runs) {
+        if (!runs_.empty() && runs_.back().fromOffset + runs_.back().width == p.fromOffset
+            && runs_.back().toOffset + runs_.back().width == p.toOffset)
+            runs_.back().width += p.width;
+        else
+            runs_.push_back(p);
+        sourceEnd_ = std::max(sourceEnd_, p.fromOffset + p.width);
+        targetEnd_ = std::max(targetEnd_, p.toOffset + p.width);
+    }
+    pairs_.erase(std::remove_if(pairs_.begin(), pairs_.end(), [](const Pair& p) { return p.bytes; }), pairs_.end());
 }
 
 void FieldCopier::copy(QByteArrayView source, QByteArray& target) const
 {
-    for (const Pair& p : pairs_) {
-        if (p.bytes) {
+    if (sourceEnd_ <= source.size() && targetEnd_ <= target.size()) {
+        char* out = target.data();
+        for (const Pair& p : runs_)
+            std::memcpy(out + p.toOffset, source.data() + p.fromOffset, static_cast<std::size_t>(p.width));
+    } else {
+        for (const Pair& p : runs_)
             if (p.fromOffset + p.width <= source.size() && p.toOffset + p.width <= target.size())
                 std::memcpy(target.data() + p.toOffset, source.data() + p.fromOffset,
                             static_cast<std::size_t>(p.width));
-            continue;
-        }
+    }
+    for (const Pair& p : pairs_)
         if (auto v = from_.value(source, p.from))
             to_.setValue(target, p.to, *v);
-    }
 }
 
 }  // namespace dufo

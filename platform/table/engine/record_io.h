@@ -37,6 +37,8 @@ public:
     explicit RecordReader(Table& table);
     Value value(QByteArrayView record, int field) const;
     Decimal num(QByteArrayView record, int field) const;
+    // The whole part of a number (towards zero), as num(...).trunc(0).toInt64().
+    qint64 integer(QByteArrayView record, int field) const;
     QDate date(QByteArrayView record, int field) const;
     bool logical(QByteArrayView record, int field) const;
     // Whether the field's bytes are all blank (an empty text, date or number).
@@ -58,7 +60,7 @@ public:
     RecordView(const RecordReader& reader, QByteArrayView record) : reader_(reader), record_(record) {}
     Value value(int field) const { return field < 0 ? Value() : reader_.value(record_, field); }
     Decimal num(int field) const { return field < 0 ? Decimal() : reader_.num(record_, field); }
-    qint64 integer(int field) const { return num(field).trunc(0).toInt64(); }
+    qint64 integer(int field) const { return field < 0 ? 0 : reader_.integer(record_, field); }
     QDate date(int field) const { return field < 0 ? QDate() : reader_.date(record_, field); }
     bool logical(int field) const { return field >= 0 && reader_.logical(record_, field); }
     QString text(int field) const { return value(field).text(); }
@@ -129,7 +131,9 @@ private:
     };
     Table& from_;
     Table& to_;
-    std::vector<Pair> pairs_;
+    std::vector<Pair> pairs_;  // the fields copied through their values
+    std::vector<Pair> runs_;   // byte copies, neighbours joined
+    int sourceEnd_ = 0, targetEnd_ = 0;
 };
 
 }  // namespace dufo

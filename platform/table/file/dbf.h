@@ -89,7 +89,7 @@
 //
 // Errors: every call that can fail returns bool/optional and sets lastError(); value errors name
 // the table and the field. Malformed files give an error, never a crash.
-// Not thread-safe: one DbfFile per thread.
+// Not thread-safe: one DbfFile per thread (a RowCopy of it may work on another: see there).
 
 #include "platform/codepage/codepage.h"
 #include "platform/table/file/filelock.h"
@@ -302,6 +302,35 @@ public:
     // exclusive; new structure, values kept by field name (converted where the types allow)
     bool alterStructure(const QList<FieldDef>& fields);
     bool copyTo(const QString& newPath, const CopyOptions& options = {});
+
+    // A copy (as copyTo with these options makes it) that follows the rows while they are still
+    // being appended: begun on an exclusive open of a table whose rows copy byte for byte (no
+    // filter, all fields, the same format and code page, no memo fields, in a file rather than
+    // anonymous memory), it takes the rows already written when asked, from another thread if the
+    // caller likes, and finish() commits it whole; until then the old target stays. The rows it
+    // is asked for must stay as they are meanwhile (appends only).
+    class RowCopy {
+    public:
+        ~RowCopy();  // not finished: the staged copy is removed
+        RowCopy(const RowCopy&) = delete;
+        RowCopy& operator=(const RowCopy&) = delete;
+        // Copies the rows up to `rows` (at most the source's writtenRows() as read by its owner).
+        bool copyRows(std::uint32_t rows);
+        // The rest up to `rows` (the source's final writtenRows()), the count, the commit.
+        bool finish(std::uint32_t rows);
+        const QString& lastError() const { return error_; }
+
+    private:
+        friend class DbfFile;
+        RowCopy();
+        struct State;
+        std::unique_ptr<State> s_;
+        QString error_;
+    };
+    // Null, with lastError(), when the table cannot be followed so (copyTo then).
+    std::unique_ptr<RowCopy> beginRowCopy(const QString& newPath, const CopyOptions& options = {});
+    // Exclusive opens: the rows on disk (recordCount() without the rows held back).
+    std::uint32_t writtenRows() const;
     bool copyStructure(const QString& newPath, const QStringList& fields = {},
                        std::optional<DbfFormat> format = std::nullopt);
     // Appends the rows of another table, fields matched by name, deleted marks kept.

@@ -216,12 +216,16 @@ std::optional<QString> encodeNumber(const FieldInfo& f, char* p, const Value& v)
     return std::nullopt;
 }
 
-bool plainNumber(const char* p, int width, int decimals, std::int64_t& mantissa)
+namespace {
+
+constexpr std::int64_t kPlainPow10[19] = {1LL, 10LL, 100LL, 1000LL, 10000LL, 100000LL, 1000000LL,
+    10000000LL, 100000000LL, 1000000000LL, 10000000000LL, 100000000000LL, 1000000000000LL,
+    10000000000000LL, 100000000000000LL, 1000000000000000LL, 10000000000000000LL,
+    100000000000000000LL, 1000000000000000000LL};
+
+// plainNumber of a field with room for more than 18 digits: the significant ones counted.
+bool plainNumberWide(const char* p, int width, int decimals, std::int64_t& mantissa)
 {
-    static constexpr std::int64_t kPow10[19] = {1LL, 10LL, 100LL, 1000LL, 10000LL, 100000LL, 1000000LL,
-        10000000LL, 100000000LL, 1000000000LL, 10000000000LL, 100000000000LL, 1000000000000LL,
-        10000000000000LL, 100000000000000LL, 1000000000000000LL, 10000000000000000LL,
-        100000000000000000LL, 1000000000000000000LL};
     int i = 0;
     while (i < width && (p[i] == ' ' || p[i] == '\0'))
         ++i;
@@ -260,8 +264,56 @@ bool plainNumber(const char* p, int width, int decimals, std::int64_t& mantissa)
     if (digits == 0 || decimals < 0 || decimals > 18 || frac > decimals
         || significant + decimals - frac > 18)
         return false;
-    m *= kPow10[decimals - frac];
+    m *= kPlainPow10[decimals - frac];
     mantissa = negative ? -m : m;
+    return true;
+}
+
+}  // namespace
+
+bool plainNumber(const char* p, int width, int decimals, std::int64_t& mantissa)
+{
+    int i = 0;
+    while (i < width && (p[i] == ' ' || p[i] == '\0'))
+        ++i;
+    if (i == width) {
+        mantissa = 0;
+        return true;
+    }
+    const bool negative = p[i] == '-';
+    if (negative)
+        ++i;
+    // At most 18 digits fit 64 bits whatever they are; wider numbers count their digits.
+    if (width - i > 18 || decimals < 0 || decimals > 18)
+        return plainNumberWide(p, width, decimals, mantissa);
+    std::int64_t m = 0;
+    int digits = 0, frac = -1;
+    for (; i < width; ++i) {
+        const unsigned d = unsigned(std::uint8_t(p[i])) - unsigned('0');
+        if (d <= 9) {
+            m = m * 10 + std::int64_t(d);
+            ++digits;
+            if (frac >= 0)
+                ++frac;
+        } else if (p[i] == '.' && frac < 0) {
+            frac = 0;
+        } else {
+            break;
+        }
+    }
+    for (; i < width; ++i) {
+        if (p[i] != ' ' && p[i] != '\0')
+            return false;
+    }
+    if (frac < 0)
+        frac = 0;
+    if (digits == 0 || frac > decimals)
+        return false;
+    // 18 significant digits at the field's decimals at most
+    const int shift = decimals - frac;
+    if (shift > 0 && m >= kPlainPow10[18 - shift])
+        return false;
+    mantissa = negative ? -m * kPlainPow10[shift] : m * kPlainPow10[shift];
     return true;
 }
 

@@ -241,7 +241,12 @@ bool DbfFile::Impl::appendRecords(const char* rows, std::uint32_t n, std::uint32
         if (std::uint64_t(totalRows()) + n > 0xFFFFFFFEull)
             return fail(QStringLiteral("too many records"));
         *firstRecno = totalRows() + 1;
-        pending.append(rows, qsizetype(n) * recordLength);
+        // resize and copy: the buffer keeps its capacity between flushes, and a plain copy is
+        // cheaper than append's general insert
+        const qsizetype at = pending.size();
+        const qsizetype bytes = qsizetype(n) * recordLength;
+        pending.resize(at + bytes);
+        std::memcpy(pending.data() + at, rows, std::size_t(bytes));
         pendingRows += n;
         if (pending.size() >= kPendingLimit)
             return flushPending();

@@ -132,22 +132,19 @@ bool sameLayout(const DbfFile::Impl& src, const DbfFile::Impl& w)
     return true;
 }
 
-// The records of src appended to the empty w as they are: copied inside the kernel where the two
-// files allow it (copy_file_range), else through a buffer.
-bool copyRowBytes(DbfFile::Impl& src, DbfFile::Impl& w)
+// total bytes from one file into another, inside the kernel where the two files allow it
+// (copy_file_range), else through a buffer. A failed read is marked "read: " in err.
+bool copyBytes(int from, std::int64_t fromAt, int to, std::int64_t toAt, std::int64_t total, QString* err)
 {
-    DUFO_ASSERT(w.count == 0 && w.pendingRows == 0, "a byte copy fills an empty table");
-    const std::int64_t total = std::int64_t(src.count) * src.recordLength;
     std::int64_t done = 0;
-    QString err;
     bool kernel = true;
     QByteArray buf;
     while (done < total) {
         const std::size_t n = std::size_t(std::min<std::int64_t>(total - done, std::int64_t(1) << 24));
         if (kernel) {
-            off64_t in = src.headerLength + done;
-            off64_t out = w.headerLength + done;
-            const ssize_t k = ::copy_file_range(src.fd, &in, w.fd, &out, n, 0);
+            off64_t in = fromAt + done;
+            off64_t out = toAt + done;
+            const ssize_t k = ::copy_file_range(from, &in, to, &out, n, 0);
             if (k > 0) {
                 done += k;
                 continue;
@@ -159,12 +156,26 @@ bool copyRowBytes(DbfFile::Impl& src, DbfFile::Impl& w)
             continue;
         }
         const std::size_t m = std::min<std::size_t>(n, std::size_t(buf.size()));
-        if (!readAt(src.fd, buf.data(), m, src.headerLength + done, &err))
-            return w.fail(QStringLiteral("%1: %2").arg(src.tableName, err));
-        if (!writeAt(w.fd, buf.constData(), m, w.headerLength + done, &err))
-            return w.fail(err);
+        QString why;
+        if (!readAt(from, buf.data(), m, fromAt + done, &why)) {
+            setOut(err, QStringLiteral("read: ") + why);
+            return false;
+        }
+        if (!writeAt(to, buf.constData(), m, toAt + done, err))
+            return false;
         done += std::int64_t(m);
     }
+    return true;
+}
+
+// The records of src appended to the empty w as they are.
+bool copyRowBytes(DbfFile::Impl& src, DbfFile::Impl& w)
+{
+    DUFO_ASSERT(w.count == 0 && w.pendingRows == 0, "a byte copy fills an empty table");
+    const std::int64_t total = std::int64_t(src.count) * src.recordLength;
+    QString err;
+    if (!copyBytes(src.fd, src.headerLength, w.fd, w.headerLength, total, &err))
+        return w.fail(err.startsWith(QLatin1String("read: ")) ? QStringLiteral("%1: %2").arg(src.tableName, err.mid(6)) : err);
     const char end = char(0x1A);
     if (!writeAt(w.fd, &end, 1, w.headerLength + total, &err))
         return w.fail(err);
@@ -377,6 +388,131 @@ bool DbfFile::copyTo(const QString& newPath, const CopyOptions& options)
         return true;
     });
 }
+
+struct DbfFile::RowCopy::State {
+    dbfstage::Stage stage;
+    std::unique_ptr<DbfFile::Impl> w;  // the staged copy, filled by this object only
+    int src = -1;                      // the source's file (a descriptor of our own)
+    int owner = -1;                    // the source's own descriptor, to see it is still that file
+    std::int64_t srcHeader = 0;
+    int length = 0;
+    std::uint32_t copied = 0;
+    bool durable = true;
+    QString srcName;
+    ~State()
+    {
+        w.reset();
+        if (src >= 0)
+            ::close(src);
+    }
+};
+
+DbfFile::RowCopy::RowCopy() : s_(std::make_unique<State>()) {}
+DbfFile::RowCopy::~RowCopy() = default;
+
+bool DbfFile::RowCopy::copyRows(std::uint32_t rows)
+{
+    State& s = *s_;
+    if (!s.w)
+        return false;
+    if (rows <= s.copied)
+        return true;
+    QString err;
+    const std::int64_t at = std::int64_t(s.copied) * s.length;
+    if (!copyBytes(s.src, s.srcHeader + at, s.w->fd, s.w->headerLength + at,
+                   std::int64_t(rows - s.copied) * s.length, &err)) {
+        error_ = err.startsWith(QLatin1String("read: ")) ? QStringLiteral("%1: %2").arg(s.srcName, err.mid(6)) : err;
+        s.w.reset();
+        return false;
+    }
+    s.copied = rows;
+    return true;
+}
+
+bool DbfFile::RowCopy::finish(std::uint32_t rows)
+{
+    State& s = *s_;
+    if (!copyRows(rows))
+        return false;
+    // The source's descriptor must still be the file the rows were copied from.
+    struct stat a, b;
+    if (::fstat(s.src, &a) != 0 || ::fstat(s.owner, &b) != 0 || a.st_ino != b.st_ino || a.st_dev != b.st_dev) {
+        error_ = QStringLiteral("%1: the table moved while it was copied").arg(s.srcName);
+        s.w.reset();
+        return false;
+    }
+    Impl& w = *s.w;
+    QString err;
+    const char end = char(0x1A);
+    bool ok = writeAt(w.fd, &end, 1, w.headerLength + std::int64_t(rows) * s.length, &err);
+    if (!ok)
+        w.fail(err);
+    ok = ok && w.writeCount(rows);
+    if (ok)
+        w.count = rows;
+    ok = ok && finishWriter(w, &err, s.durable);
+    if (!ok) {
+        error_ = err.isEmpty() ? w.error : err;
+        s.w.reset();
+        return false;
+    }
+    s.w.reset();
+    s.stage.durable = s.durable;
+    if (!dbfstage::commit(s.stage, &err)) {
+        error_ = err;
+        return false;
+    }
+    return true;
+}
+
+std::unique_ptr<DbfFile::RowCopy> DbfFile::beginRowCopy(const QString& newPath, const CopyOptions& options)
+{
+    return rewriting(*d, std::unique_ptr<RowCopy>(), [&]() -> std::unique_ptr<RowCopy> {
+        auto refuse = [this](const QString& why) {
+            d->fail(why);
+            return std::unique_ptr<RowCopy>();
+        };
+        if (d->fd < 0)
+            return refuse(QStringLiteral("the table is closed"));
+        if (!d->exclusive || (d->inMemory && !d->unnamedFile) || d->memo || options.filter
+            || !options.fields.isEmpty() || (options.format && *options.format != formatOf(*d))
+            || (options.codePage && *options.codePage != d->cp) || d->cp == CodePage::Utf8)
+            return refuse(QStringLiteral("%1: its rows cannot be followed by a copy").arg(d->tableName));
+        const DbfFormat format = formatOf(*d);
+        const QList<FieldDef> fields = fieldsFor(d->publicFields, format);
+        if (std::optional<QString> bad = validateFields(fields, format))
+            return refuse(*bad);
+        const std::optional<QString> target = paths::resolveForCreate(newPath, {}, QStringLiteral("dbf"));
+        if (!target)
+            return refuse(QStringLiteral("%1: folder not found").arg(newPath));
+        struct stat a, b;
+        if (::stat(QFile::encodeName(*target).constData(), &b) == 0 && ::fstat(d->fd, &a) == 0
+            && a.st_ino == b.st_ino && a.st_dev == b.st_dev)
+            return refuse(QStringLiteral("cannot copy a table onto itself"));
+        std::unique_ptr<RowCopy> copy(new RowCopy());
+        RowCopy::State& s = *copy->s_;
+        QString err;
+        if (!dbfstage::begin(s.stage, *target, QString(), true, !options.replace, &err))
+            return refuse(err);
+        const QString label = QFileInfo(*target).fileName().toUpper();
+        s.w = openWriter(s.stage, buildHeader(fields, format, d->cp, newStamp()), std::nullopt, 64, d->cp, label, &err);
+        if (!s.w)
+            return refuse(err);
+        if (!sameLayout(*d, *s.w))
+            return refuse(QStringLiteral("%1: its rows cannot be followed by a copy").arg(d->tableName));
+        s.src = ::fcntl(d->fd, F_DUPFD_CLOEXEC, 0);
+        if (s.src < 0)
+            return refuse(QStringLiteral("%1: %2").arg(d->tableName, errnoText()));
+        s.owner = d->fd;
+        s.srcHeader = d->headerLength;
+        s.length = d->recordLength;
+        s.durable = options.durable;
+        s.srcName = d->tableName;
+        return copy;
+    });
+}
+
+std::uint32_t DbfFile::writtenRows() const { return d->count; }
 
 bool DbfFile::copyStructure(const QString& newPath, const QStringList& names, std::optional<DbfFormat> format)
 {

@@ -3,8 +3,9 @@
 // opened by one process, and what it stands on.
 //
 // Offers
-//   dbf.h       DbfFile: create, open, read, write, append, lock, pack, zap, alter, copy; the
-//               field types and their values; the change stamp in the header.
+//   dbf.h       DbfFile: create, open, read, write, append, lock, pack, zap, alter, copy (also
+//               one that follows an exclusive open's appends: RowCopy); the field types and their
+//               values; the change stamp in the header.
 //   filelock.h  POSIX byte-range locks (open, record, header, table and journal bytes).
 //   paths.h     file names as the system stores them ("\" or "/", any case); names from outside
 //               input resolved only inside their folder (resolveInside, resolveForCreateInside).
@@ -19,6 +20,8 @@
 //   - The count on disk never covers a record that is not written; a record write is all or
 //     nothing (the write journal covers writes that span a page).
 //   - Exclusive opens alone cache rows and hold appended rows back (until flush).
+//   - One DbfFile per thread; a RowCopy is the one object that may work on another thread while
+//     its table's owner appends, and it reads only the rows already written.
 //   - Files are created with the process's umask applied; a replaced table keeps its mode.
 //   - A memo file's header pointer and a memo's length are bounded by the file: a lying header
 //     neither grows the file nor reads past a memo.

@@ -62,7 +62,7 @@ TEST_F(RowsTest, TheReaderGivesWhatTheTableGivesForEveryByteForm)
         {1, " 999999999999999999"}, {1, "-123456789012345678"}, {1, "       0000000000042"},
         {2, "20250131"}, {2, "        "}, {2, QByteArray(8, '\0')}, {2, "20250231"},
         {2, "2025013x"}, {2, "00000101"}, {3, "T"}, {3, "y"}, {3, "F"}, {3, "?"}, {3, " "},
-        {4, "Novák"}, {5, "   0.125"}, {5, "  -1.5  "}, {5, "1.25E1"},
+        {4, "Novák"}, {5, "   0.125"}, {5, "  -1.5  "}, {5, "1.25E1"}, {5, "  -2.999"}, {0, "   -12345.99"},
     };
     const RecordReader reader(*table);
     for (const Case& c : cases) {
@@ -77,6 +77,7 @@ TEST_F(RowsTest, TheReaderGivesWhatTheTableGivesForEveryByteForm)
         switch (want->type()) {
         case Value::Type::Number:
             EXPECT_EQ(row.num(c.field).toString(), want->number().toString()) << c.bytes.toStdString();
+            EXPECT_EQ(row.integer(c.field), want->number().trunc(0).toInt64()) << c.bytes.toStdString();
             break;
         case Value::Type::Date:
             EXPECT_EQ(row.date(c.field), want->date()) << c.bytes.toStdString();
@@ -142,6 +143,27 @@ TEST_F(RowsTest, TheBuilderWritesNumbersAsTheTableDoes)
     }
 }
 
+// Dates and logicals (also of a nullable field, whose null flag the table keeps) come out of the
+// builder as the table writes them, and a date the field cannot hold is refused as there.
+TEST_F(RowsTest, TheBuilderWritesDatesAndLogicalsAsTheTableDoes)
+{
+    auto t = Table::create(dir.filePath("dates.dbf"), {{"DATUM", 'D', 0, 0}, {"ANO", 'L', 0, 0},
+                                                       {"KDY", 'D', 0, 0, true}, {"MOZNA", 'L', 0, 0, true}});
+    ASSERT_TRUE(t);
+    const Value values[] = {Value(QDate(2025, 2, 28)), Value(QDate(1, 1, 1)), Value(QDate(9999, 12, 31)),
+                            Value(QDate()), Value(QDate(-5, 3, 1)), Value(true), Value(false)};
+    RecordBuilder builder(*t);
+    for (const Value& v : values)
+        for (int field = 0; field < 4; ++field) {
+            SCOPED_TRACE(v.toText().toStdString() + " field " + std::to_string(field));
+            QByteArray want = builder.start();
+            const bool wantOk = t->setValue(want, field, v);
+            EXPECT_EQ(builder.set(field, v), wantOk);
+            if (wantOk)
+                EXPECT_EQ(builder.record(), want);
+        }
+}
+
 // scanRows passes over deleted rows; a second table of another layout is refused, one of the
 // same layout gets every appended row.
 TEST_F(RowsTest, ScanSkipsDeletedRowsAndTheSecondTableMustShareTheLayout)
@@ -177,6 +199,34 @@ TEST_F(RowsTest, ScanSkipsDeletedRowsAndTheSecondTableMustShareTheLayout)
     EXPECT_EQ(narrow->recordCount(), 0u);
 }
 
+// Named fields copied into another layout: neighbours in both layouts, fields apart, a field of
+// another width (converted), a name the target lacks; the target's other fields stay as they were.
+TEST_F(RowsTest, TheCopierCarriesNamedFieldsIntoAnotherLayout)
+{
+    const QList<FieldDef> other = {{"DATUM", 'D', 0, 0},   {"ANO", 'L', 0, 0},   {"VLASTNI", 'C', 4, 0},
+                                   {"CASTKA", 'N', 14, 3}, {"POCET", 'N', 20, 0}, {"JMENO", 'C', 8, 0}};
+    auto target = Table::create(dir.filePath("other.dbf"), other);
+    ASSERT_TRUE(target);
+    QByteArray rec = table->blankRecord();
+    ASSERT_TRUE(table->setValue(rec, 0, Value(Decimal::fromMantissa(-1250, 2))));
+    ASSERT_TRUE(table->setValue(rec, 1, num(123456789)));
+    ASSERT_TRUE(table->setValue(rec, 2, Value(QDate(2025, 2, 28))));
+    ASSERT_TRUE(table->setValue(rec, 3, Value(true)));
+    ASSERT_TRUE(table->setValue(rec, 4, Value(QStringLiteral("Žofie"))));
+    const FieldCopier copier(*table, *target,
+                             {QStringLiteral("JMENO"), QStringLiteral("ANO"), QStringLiteral("DATUM"),
+                              QStringLiteral("POCET"), QStringLiteral("CASTKA"), QStringLiteral("CHYBI")});
+    QByteArray out = target->blankRecord();
+    ASSERT_TRUE(target->setValue(out, 2, Value(QStringLiteral("můj"))));
+    copier.copy(rec, out);
+    EXPECT_EQ(target->value(out, 0)->date(), QDate(2025, 2, 28));
+    EXPECT_TRUE(target->value(out, 1)->logical());
+    EXPECT_EQ(target->value(out, 2)->text(), QStringLiteral("můj "));
+    EXPECT_EQ(target->value(out, 3)->number(), Decimal::fromMantissa(-12500, 3));
+    EXPECT_EQ(target->value(out, 4)->number(), Decimal(123456789));
+    EXPECT_EQ(target->value(out, 5)->text(), QStringLiteral("Žofie   "));
+    EXPECT_EQ(out[0], ' ');
+}
 
 // Whole records appended in one call, into tables with and without tags, exclusive, shared and
 // temporary: the rows read back as written, the tags hold them, a batch of a wrong length

@@ -2,6 +2,7 @@
 // operations, tolerance of damaged files.
 #include "file_bytes.h"
 #include "platform/table/file/dbf.h"
+#include "platform/table/file/dbf_impl.h"
 #include "platform/table/file/dbf_io.h"
 #include "platform/table/file/paths.h"
 
@@ -11,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -155,6 +157,53 @@ TEST_F(DbfFileTest, OlderFormatsKeepTheirTypes)
     EXPECT_FALSE(DbfFile::create(path("m.dbf"), {{"NOTE", 'M', 0, 0}}, o, &err));
     o.format = DbfFormat::FoxPro2;
     EXPECT_FALSE(DbfFile::create(path("i.dbf"), {{"N", 'I', 0, 0}}, o, &err));
+}
+
+// The fast number reader takes what it can and reads it as the full parser does: plain digits
+// with blanks, a sign and a point; anything else, or more than 18 significant digits at the
+// field's decimals, is left to the parser.
+TEST(PlainNumbers, ReadAsTheParserReadsThem)
+{
+    struct Case {
+        const char* bytes;
+        int decimals;
+        bool plain;
+    };
+    const Case cases[] = {
+        {"   12.50", 2, true}, {"  -0.5", 2, true}, {"-.50", 2, true}, {"      ", 0, true},
+        {"12  ", 0, true}, {"1.234", 2, false}, {"+1", 0, false}, {"1-", 0, false}, {"-", 0, false},
+        {"1.2.3", 3, false}, {"1e5", 0, false},
+        {"999999999999999999", 0, true}, {"9999999999999999.99", 2, true},
+        {"99999999999999999", 2, false},   // 19 digits at 2 decimals
+        {"9999999999999999", 2, true},     // 18
+        {"0000000000000000000000001", 2, true}, {"1000000000000000000", 0, false},
+        {"                  -123456789012.3456", 4, true}};
+    for (const Case& c : cases) {
+        const int width = int(std::strlen(c.bytes));
+        std::int64_t m = 0;
+        EXPECT_EQ(dbfimpl::plainNumber(c.bytes, width, c.decimals, m), c.plain) << c.bytes;
+        if (c.plain)
+            EXPECT_EQ(Decimal::fromMantissa(m, c.decimals), dbfimpl::parseNumber(c.bytes, width, c.decimals)) << c.bytes;
+    }
+    // Made-up fields of every width: where the fast reader takes one, the parser agrees.
+    QRandomGenerator random(20251227);
+    const char alphabet[] = " 0123456789999.-";
+    int taken = 0;
+    for (int n = 0; n < 20000; ++n) {
+        const int width = 1 + int(random.bounded(24));
+        const int decimals = int(random.bounded(6));
+        QByteArray bytes(width, ' ');
+        const int from = int(random.bounded(width));
+        for (int i = from; i < width; ++i)
+            bytes[i] = alphabet[random.bounded(int(sizeof alphabet) - 1)];
+        std::int64_t m = 0;
+        if (!dbfimpl::plainNumber(bytes.constData(), width, decimals, m))
+            continue;
+        ++taken;
+        ASSERT_EQ(Decimal::fromMantissa(m, decimals), dbfimpl::parseNumber(bytes.constData(), width, decimals))
+            << bytes.constData() << " decimals " << decimals;
+    }
+    EXPECT_GT(taken, 1000);
 }
 
 TEST_F(DbfFileTest, StoringFollowsTheRuntimeRules)
@@ -438,6 +487,75 @@ TEST_F(DbfFileTest, AWholeCopyCarriesTheRowsAsTheyAre)
         EXPECT_EQ(bytes.size(), qsizetype(c->headerLength()) + 5000 * c->recordLength() + 1);
         EXPECT_EQ(bytes.back(), char(0x1A));
     }
+}
+
+// A copy that follows the rows while they are appended (a private table that starts in an
+// unnamed file and takes its name on the way) ends as the whole copy's bytes, the change stamp
+// apart; the old copy stays until it is finished, and an abandoned one leaves nothing behind.
+TEST_F(DbfFileTest, ACopyFollowingTheAppendsEndsAsTheWholeCopy)
+{
+    const QList<FieldDef> fields = {{"ID", 'N', 6, 0}, {"NAME", 'C', 250, 0}, {"MAYBE", 'N', 5, 0, true}};
+    CreateOptions o;
+    o.durable = false;
+    o.inMemory = true;
+    o.memoryLimit = 600 << 10;
+    auto src = create("src.dbf", fields, o);
+    ASSERT_TRUE(src);
+    CreateOptions replace;
+    replace.replace = true;
+    auto old = create("copy.dbf", {{"OTHER", 'C', 3, 0}}, replace);
+    ASSERT_TRUE(old && old->append({{0, QStringLiteral("old")}}) && old->close());
+    const QByteArray oldBytes = readFile(path("copy.dbf"));
+
+    for (bool finish : {false, true}) {
+        SCOPED_TRACE(finish ? "finished" : "abandoned");
+        auto copy = src->beginRowCopy(path("COPY.DBF"));
+        ASSERT_TRUE(copy) << src->lastError().toStdString();
+        if (finish) {
+            std::uint32_t copiedUpTo = 0;
+            for (int i = 1; i <= 6000; ++i) {
+                ASSERT_TRUE(src->append({{0, qint64(i)}, {1, QStringLiteral("n%1").arg(i)},
+                                         {2, i % 7 ? Value(Decimal(i % 1000)) : Value()}}));
+                if (src->writtenRows() != copiedUpTo) {
+                    copiedUpTo = src->writtenRows();
+                    ASSERT_TRUE(copy->copyRows(copiedUpTo)) << copy->lastError().toStdString();
+                }
+            }
+            ASSERT_GT(copiedUpTo, 0u) << "rows were written while appending";
+            ASSERT_TRUE(src->setDeleted(6000, true));
+            EXPECT_FALSE(src->isInMemory());
+        }
+        EXPECT_EQ(readFile(path("copy.dbf")), oldBytes) << "the old copy stays until the new one is whole";
+        if (finish) {
+            ASSERT_TRUE(src->flush());
+            ASSERT_TRUE(copy->finish(src->writtenRows())) << copy->lastError().toStdString();
+        }
+        copy.reset();
+        if (!finish)
+            EXPECT_EQ(readFile(path("copy.dbf")), oldBytes);
+        EXPECT_EQ(QDir(dir_.path()).entryList({QStringLiteral("copy*"), QStringLiteral("COPY*")}, QDir::Files),
+                  QStringList{QStringLiteral("copy.dbf")});
+    }
+    ASSERT_TRUE(src->copyTo(path("whole.dbf"))) << src->lastError().toStdString();
+    QByteArray followed = readFile(path("copy.dbf"));
+    QByteArray whole = readFile(path("whole.dbf"));
+    ASSERT_EQ(followed.size(), whole.size());
+    for (int i = 12; i < 20; ++i)
+        followed[i] = whole[i] = 0;
+    EXPECT_TRUE(followed == whole);
+
+    // What cannot be followed byte for byte is refused (the caller copies whole then).
+    CopyOptions some;
+    some.fields = {QStringLiteral("ID")};
+    EXPECT_FALSE(src->beginRowCopy(path("part.dbf"), some));
+    auto memo = create("memo.dbf", {{"ID", 'N', 6, 0}, {"NOTE", 'M', 0, 0}});
+    ASSERT_TRUE(memo);
+    EXPECT_FALSE(memo->beginRowCopy(path("part.dbf")));
+    memo.reset();
+    auto shared = open("whole.dbf");
+    ASSERT_TRUE(shared);
+    EXPECT_FALSE(shared->beginRowCopy(path("part.dbf")));
+    EXPECT_FALSE(QFile::exists(path("part.dbf")));
 }
 
 TEST_F(DbfFileTest, WholeTableOperationsNeedAnExclusiveOpen)
