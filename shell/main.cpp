@@ -2,6 +2,7 @@
 // window.
 #include "shell/demo/demo.h"
 #include "shell/installation.h"
+#include "platform/ui/app_icon.h"
 #include "platform/ui/qt_dialogs.h"
 #include "shell/ui/forms/desktop.h"
 #include "vq_class/app_state.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("dufo"));
+    QApplication::setWindowIcon(dufo::ui::applicationIcon());
 
     dufo::Installation inst;
     const QStringList args = QApplication::arguments();
