@@ -2,6 +2,7 @@
 #include "shell/ui/screens/screens.h"
 
 #include "platform/ui/error_window.h"
+#include "shell/ui/screens/control_screens.h"
 #include "shell/ui/screens/shell_screens.h"
 #include "shell/ui/screens/stage.h"
 #include "vq_class/vq_proc.h"
@@ -56,6 +57,8 @@ const QList<Screen>& screens()
         {QStringLiteral("fm_prvni_spravce"), firstAdministratorScreen},
         {QStringLiteral("fm_uziv"), usersScreen},
         {QStringLiteral("frmprava"), rightsScreen},
+        {QStringLiteral("fm_hledej"), searchScreen},
+        {QStringLiteral("controls"), controlsScreen},
     };
     return all;
 }
