@@ -1,6 +1,7 @@
 // The program: the installation from the command line (or the demo installation), then the
 // start-up sequence with the program's windows.
 #include "platform/table/engine/session.h"
+#include "platform/ui/app_icon.h"
 #include "platform/ui/qt_dialogs.h"
 #include "shell/demo/demo.h"
 #include "shell/installation.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("dufo"));
+    QApplication::setWindowIcon(dufo::ui::applicationIcon());
 
     dufo::Installation inst;
     const QStringList args = QApplication::arguments();

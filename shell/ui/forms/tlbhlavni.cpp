@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QStyle>
 
 namespace dufo::forms {
@@ -35,6 +36,33 @@ QToolButton* picture(QToolBar* bar, QToolButton* b, const QString& name, QStyle:
     b->setEnabled(enabled);
     bar->addWidget(b);
     return b;
+}
+
+// A pocket calculator: a display above a grid of keys.
+QIcon calculatorIcon()
+{
+    QIcon icon;
+    for (int side : {16, 24, 32}) {
+        QPixmap pm(side, side);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        const qreal u = side / 16.0;
+        p.scale(u, u);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(50, 60, 70), 1));
+        p.setBrush(QColor(200, 205, 212));
+        p.drawRoundedRect(QRectF(2.5, 0.5, 11, 15), 1.5, 1.5);
+        p.setBrush(QColor(190, 225, 190));
+        p.drawRect(QRectF(4.5, 2.5, 7, 3));
+        p.setPen(Qt::NoPen);
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 3; ++col)
+                p.fillRect(QRectF(4.5 + col * 2.5, 7.5 + row * 2.5, 1.8, 1.8),
+                           col == 2 && row == 2 ? QColor(200, 60, 40) : QColor(50, 60, 70));
+        p.end();
+        icon.addPixmap(pm);
+    }
+    return icon;
 }
 
 }  // namespace
@@ -81,15 +109,12 @@ tlbhlavni::tlbhlavni(Desktop& desktop, QWidget* parent) : QToolBar(parent), desk
             desktop_.forms().minAll();
     });
     addSeparator();
-    picture(this, cmdHelp = new QToolButton(this), QStringLiteral("cmdHelp"), QStyle::SP_MessageBoxQuestion,
+    picture(this, cmdHelp = new QToolButton(this), QStringLiteral("cmdHelp"), QStyle::SP_DialogHelpButton,
             QStringLiteral("Nápověda"), true);
     connect(cmdHelp, &QToolButton::clicked, this, [this] {
         if (!refused())
             help();
     });
-    addSeparator();
-    addSeparator();
-    addSeparator();
     addSeparator();
 
     firmy = runButton(this, QStringLiteral("firmy"), QStringLiteral("Firmy"), QStringLiteral("Výběr firmy"));
@@ -115,14 +140,14 @@ tlbhlavni::tlbhlavni(Desktop& desktop, QWidget* parent) : QToolBar(parent), desk
             frm_reg(desktop_, Value(QStringLiteral("fmNEMDATA")));
     });
     kalk = runButton(this, QStringLiteral("kalk"), QStringLiteral("Kalkulačka"), QStringLiteral("Mzdový kalkulačka"));
-    kalk->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
+    kalk->setIcon(calculatorIcon());
     kalk->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     connect(kalk, &QToolButton::clicked, this, [this] {
         if (!refused())
             frm_reg(desktop_, Value(QStringLiteral("FMKALKUL")), Value(0));
     });
     archiv = runButton(this, QStringLiteral("archiv"), QStringLiteral("Archiv"), QStringLiteral("Tisk sestav z archivu"));
-    archiv->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
+    archiv->setIcon(style()->standardIcon(QStyle::SP_DirIcon));
     archiv->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     connect(archiv, &QToolButton::clicked, this, [this] {
         if (!refused())

@@ -5,6 +5,8 @@
 #include "shell/ui/screens/screens.h"
 #include "shell/ui/screens/stage.h"
 
+#include "platform/ui/app_icon.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -54,6 +56,7 @@ int main(int argc, char** argv)
     QApplication qapp(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    QApplication::setWindowIcon(dufo::ui::applicationIcon());
 
     QStringList args = QApplication::arguments().mid(1);
     if (args.isEmpty() || args.first().startsWith(u'-')) {

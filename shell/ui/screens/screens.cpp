@@ -1,10 +1,9 @@
 // The table of pictures. A window joins it with one line.
 #include "shell/ui/screens/screens.h"
 
-#include "platform/ui/error_window.h"
 #include "platform/table/engine/session.h"
+#include "platform/ui/error_window.h"
 #include "settings/company_settings.h"
-#include "shell/ui/screens/shell_screens.h"
 #include "shell/ui/pickers/fmdatum.h"
 #include "shell/ui/pickers/fmkalendar.h"
 #include "shell/ui/pickers/fmnew.h"
@@ -12,6 +11,8 @@
 #include "shell/ui/pickers/fmvyber.h"
 #include "shell/ui/pickers/fmvybstr.h"
 #include "shell/ui/pickers/fmvyprac.h"
+#include "shell/ui/screens/control_screens.h"
+#include "shell/ui/screens/shell_screens.h"
 #include "shell/ui/screens/stage.h"
 #include "shell/ui/startup/fmcesty.h"
 #include "shell/ui/startup/fmpozadi.h"
@@ -125,6 +126,8 @@ const QList<Screen>& screens()
         {QStringLiteral("fmnew"), [](Stage& s) { return dialogOnCompany<fmnew>(s, {Value(true), Value(QStringLiteral("Číslo nového pracovníka")), Value(QStringLiteral("9999999999"))}, newNumber()); }},
         {QStringLiteral("fmdatum"), [](Stage& s) { return dialogOnCompany<fmdatum>(s, {Value(QStringLiteral("Zadejte datum hlášení")), Value(QDate::currentDate())}); }},
         {QStringLiteral("fmpozor"), [](Stage& s) -> QWidget* { auto* w = s.own(new fmpozor(s.app(), &s.mainWindow())); w->show(); return w; }},
+        {QStringLiteral("fm_hledej"), searchScreen},
+        {QStringLiteral("controls"), controlsScreen},
     };
     return all;
 }

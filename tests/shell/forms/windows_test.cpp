@@ -9,7 +9,10 @@
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QImage>
+#include <QToolButton>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -388,6 +391,30 @@ TEST_F(Windows, PayrollButtons)
     EXPECT_EQ(dialogs.lastText(), QStringLiteral("Okno „Dočasné prac. neschopnosti“ (FMNEMDATA) zatím není k dispozici."));
     tool().kalk->click();
     EXPECT_TRUE(dialogs.lastText().contains(QStringLiteral("(FMKALKUL)")));
+}
+
+TEST_F(Windows, ToolbarGroupsAndPictures)
+{
+    makeDesktop();
+    // one separator between groups: none doubled, none at either end
+    const QList<QAction*> actions = tool().actions();
+    ASSERT_FALSE(actions.isEmpty());
+    EXPECT_FALSE(actions.first()->isSeparator());
+    EXPECT_FALSE(actions.last()->isSeparator());
+    for (int i = 1; i < actions.size(); ++i)
+        EXPECT_FALSE(actions[i - 1]->isSeparator() && actions[i]->isSeparator()) << "at " << i;
+
+    // every button with a picture has its own
+    QList<QImage> seen;
+    for (QToolButton* b : {tool().cmdCloseActive, tool().cmdPreForm, static_cast<QToolButton*>(tool().CmdMinAll),
+                           tool().cmdHelp, static_cast<QToolButton*>(tool().kalk),
+                           static_cast<QToolButton*>(tool().archiv)}) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        ASSERT_FALSE(b->icon().isNull());
+        const QImage picture = b->icon().pixmap(16, 16).toImage();
+        EXPECT_FALSE(seen.contains(picture));
+        seen << picture;
+    }
 }
 
 TEST_F(Windows, BackToThePreviousWindow)

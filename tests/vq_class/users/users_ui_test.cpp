@@ -6,16 +6,15 @@
 #include "vq_class/ui/users/fm_uziv.h"
 #include "vq_class/ui/users/fm_zheslo.h"
 #include "vq_class/ui/users/users_ui.h"
-#include "vq_class/ui/users/widgets.h"
+#include "vq_class/ui/controls/vq_datum.h"
+#include "vq_class/ui/controls/vq_heslo.h"
 #include "vq_class/users/password.h"
 #include "vq_class/users/signin.h"
 
 #include <QApplication>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QUrl>
 
 using namespace dufo;
 using namespace dufo::users;
@@ -249,23 +248,4 @@ TEST_F(UsersUi, EmptyTableAsksForTheFirstAdministratorThenSignsIn)
     EXPECT_EQ(seen, QStringList({QStringLiteral("prvni"), QStringLiteral("login:Správce")}));
     EXPECT_EQ(app.uz_cislo, 1);
     EXPECT_TRUE(stored(1, "ADMIN").logical());
-}
-
-TEST(AddressLink, OpensOnlyWebAndMailAddresses)
-{
-    struct Case {
-        const char* text;
-        const char* url;  // "" when it opens nothing
-    } cases[] = {
-        {"https://podpora.example.cz", "https://podpora.example.cz"},
-        {"http://example.cz/a?b=1", "http://example.cz/a?b=1"},
-        {"podpora@example.cz", "mailto:podpora@example.cz"},
-        {"file:///etc/passwd", ""},
-        {"javascript:alert(1)", ""},
-        {"mailto:x@y.cz?attach=/etc/passwd", ""},
-        {"https://", ""},
-        {"a b@c.cz", ""},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(AddressLink::urlOf(QString::fromLatin1(c.text)).toString(), QString::fromLatin1(c.url)) << c.text;
 }

@@ -1,10 +1,12 @@
 #include "vq_class/ui/users/fm_login.h"
 
+#include "platform/ui/app_icon.h"
 #include "vq_class/app_state.h"
-#include "vq_class/ui/users/widgets.h"
+#include "vq_class/ui/controls/vq_datum.h"
+#include "vq_class/ui/controls/vq_heslo.h"
+#include "vq_class/ui/controls/vq_hyperlink1.h"
 #include "vq_class/users/signin.h"
 
-#include <QDateEdit>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -24,16 +26,15 @@ fm_login::fm_login(AppState& app, SignIn& signIn, QWidget* parent) : QDialog(par
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setModal(true);
 
-    datum_ = new QDateEdit(signIn.date, this);
-    datum_->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    datum_->setCalendarPopup(true);
+    datum_ = new vq_datum(this);
+    datum_->setDate(signIn.date);
     jmeno_ = new QLineEdit(signIn.name().trimmed(), this);
     jmeno_->setMaxLength(20);
     cislo_ = new QLineEdit(signIn.numberText(), this);
     cislo_->setReadOnly(true);
     cislo_->setFocusPolicy(Qt::NoFocus);
     cislo_->setAlignment(Qt::AlignRight);
-    heslo_ = passwordBox(this);
+    heslo_ = new vq_heslo(this);
     prihlasit_ = new QPushButton(QStringLiteral(" Přihlásit"), this);
     konec_ = new QPushButton(QStringLiteral(" konec"), this);
 
@@ -52,7 +53,10 @@ fm_login::fm_login(AppState& app, SignIn& signIn, QWidget* parent) : QDialog(par
     form->setColumnStretch(1, 1);
 
     auto* top = new QHBoxLayout;
-    top->addWidget(logoPlaceholder(this), 0, Qt::AlignTop);
+    auto* sign = new QLabel(this);
+    sign->setPixmap(ui::programSign(96));
+    sign->setFixedSize(96, 96);
+    top->addWidget(sign, 0, Qt::AlignTop);
     top->addSpacing(8);
     top->addLayout(form, 1);
 
@@ -63,8 +67,11 @@ fm_login::fm_login(AppState& app, SignIn& signIn, QWidget* parent) : QDialog(par
                              this);
     phone->setVisible(!app.podpora_telefon.trimmed().isEmpty());
     support->addWidget(phone);
-    support->addWidget(new AddressLink(app.podpora_web, this));
-    support->addWidget(new AddressLink(app.podpora_email, this));
+    for (const QString& address : {app.podpora_web, app.podpora_email}) {
+        auto* link = new vq_hyperlink1(address.trimmed(), this);
+        link->setVisible(!address.trimmed().isEmpty());
+        support->addWidget(link);
+    }
 
     auto* buttons = new QHBoxLayout;
     buttons->addLayout(support, 1);
@@ -83,7 +90,7 @@ fm_login::fm_login(AppState& app, SignIn& signIn, QWidget* parent) : QDialog(par
 
     for (QWidget* w : {static_cast<QWidget*>(datum_), static_cast<QWidget*>(jmeno_), static_cast<QWidget*>(heslo_)})
         w->installEventFilter(this);
-    connect(datum_, &QDateEdit::dateChanged, this, [this](const QDate& d) { signIn_.date = d; });
+    connect(datum_, &vq_datum::dateChanged, this, [this](const QDate& d) { signIn_.date = d; });
     connect(prihlasit_, &QPushButton::clicked, this, &fm_login::onPrihlasit);
     connect(konec_, &QPushButton::clicked, this, &fm_login::reject);
 

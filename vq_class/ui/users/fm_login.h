@@ -4,13 +4,14 @@
 
 #include <QDialog>
 
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace dufo {
 struct AppState;
+class vq_datum;
+class vq_heslo;
 }
 
 namespace dufo::users {
@@ -22,10 +23,10 @@ class fm_login : public QDialog {
 public:
     fm_login(AppState& app, SignIn& signIn, QWidget* parent = nullptr);
 
-    QDateEdit* datum() const { return datum_; }
+    vq_datum* datum() const { return datum_; }
     QLineEdit* jmeno() const { return jmeno_; }
     QLineEdit* cislo() const { return cislo_; }
-    QLineEdit* heslo() const { return heslo_; }
+    vq_heslo* heslo() const { return heslo_; }
     QPushButton* prihlasit() const { return prihlasit_; }
     QPushButton* konec() const { return konec_; }
 
@@ -40,10 +41,10 @@ private:
     void onPrihlasit();
 
     SignIn& signIn_;
-    QDateEdit* datum_;
+    vq_datum* datum_;
     QLineEdit* jmeno_;
     QLineEdit* cislo_;
-    QLineEdit* heslo_;
+    vq_heslo* heslo_;
     QPushButton* prihlasit_;
     QPushButton* konec_;
     bool closing_ = false;

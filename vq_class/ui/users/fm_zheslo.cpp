@@ -1,7 +1,7 @@
 #include "vq_class/ui/users/fm_zheslo.h"
 
 #include "vq_class/app_state.h"
-#include "vq_class/ui/users/widgets.h"
+#include "vq_class/ui/controls/vq_heslo.h"
 #include "vq_class/users/login.h"
 #include "vq_class/vq_proc.h"
 
@@ -34,9 +34,9 @@ fm_zheslo::fm_zheslo(AppState& app, QWidget* parent) : QDialog(parent)
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setModal(true);
 
-    puvodni_ = passwordBox(this);
-    nove_ = passwordBox(this);
-    znovu_ = passwordBox(this);
+    puvodni_ = new vq_heslo(this);
+    nove_ = new vq_heslo(this);
+    znovu_ = new vq_heslo(this);
     ulozit_ = new QPushButton(QStringLiteral("ULOŽIT"), this);
     konec_ = new QPushButton(QStringLiteral("konec"), this);
     ulozit_->setAutoDefault(false);
@@ -85,8 +85,8 @@ fm_prvni_spravce::fm_prvni_spravce(AppState& app, QWidget* parent) : QDialog(par
     jmeno_ = new QLineEdit(this);
     jmeno_->setMaxLength(20);
     jmeno_->setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('W')) * 14);
-    heslo_ = passwordBox(this);
-    znovu_ = passwordBox(this);
+    heslo_ = new vq_heslo(this);
+    znovu_ = new vq_heslo(this);
     zalozit_ = new QPushButton(QStringLiteral("Založit"), this);
     auto* konec = new QPushButton(QStringLiteral(" konec"), this);
     zalozit_->setDefault(true);

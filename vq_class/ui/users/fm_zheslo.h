@@ -8,6 +8,7 @@ class QPushButton;
 
 namespace dufo {
 struct AppState;
+class vq_heslo;
 }
 
 namespace dufo::users {
@@ -17,9 +18,9 @@ class fm_zheslo : public QDialog {
 public:
     explicit fm_zheslo(AppState& app, QWidget* parent = nullptr);
 
-    QLineEdit* puvodni() const { return puvodni_; }
-    QLineEdit* nove() const { return nove_; }
-    QLineEdit* znovu() const { return znovu_; }
+    vq_heslo* puvodni() const { return puvodni_; }
+    vq_heslo* nove() const { return nove_; }
+    vq_heslo* znovu() const { return znovu_; }
     QPushButton* ulozit() const { return ulozit_; }
     QPushButton* konec() const { return konec_; }
 
@@ -27,9 +28,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QLineEdit* puvodni_;
-    QLineEdit* nove_;
-    QLineEdit* znovu_;
+    vq_heslo* puvodni_;
+    vq_heslo* nove_;
+    vq_heslo* znovu_;
     QPushButton* ulozit_;
     QPushButton* konec_;
 };
@@ -42,15 +43,15 @@ public:
     explicit fm_prvni_spravce(AppState& app, QWidget* parent = nullptr);
 
     QLineEdit* jmeno() const { return jmeno_; }
-    QLineEdit* heslo() const { return heslo_; }
-    QLineEdit* znovu() const { return znovu_; }
+    vq_heslo* heslo() const { return heslo_; }
+    vq_heslo* znovu() const { return znovu_; }
     QPushButton* zalozit() const { return zalozit_; }
 
 private:
     AppState& app_;
     QLineEdit* jmeno_;
-    QLineEdit* heslo_;
-    QLineEdit* znovu_;
+    vq_heslo* heslo_;
+    vq_heslo* znovu_;
     QPushButton* zalozit_;
 };
 

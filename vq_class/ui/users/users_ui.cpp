@@ -2,6 +2,7 @@
 
 #include "platform/ui/modal.h"
 #include "vq_class/app_state.h"
+#include "vq_class/ui/controls/vq_heslo.h"
 #include "vq_class/ui/users/fm_login.h"
 #include "vq_class/ui/users/fm_uziv.h"
 #include "vq_class/ui/users/fm_zheslo.h"
