@@ -1,15 +1,12 @@
 // The program: the installation from the command line (or the demo installation), then the
 // start-up sequence with the program's windows.
-#include "platform/table/engine/session.h"
 #include "platform/ui/app_icon.h"
 #include "platform/ui/qt_dialogs.h"
 #include "shell/demo/demo.h"
 #include "shell/installation.h"
 #include "shell/startup/startup.h"
-#include "shell/ui/startup/program_ui.h"
+#include "shell/ui/startup/program_hooks.h"
 #include "vq_class/app_state.h"
-#include "vq_class/ui/users/users_ui.h"
-#include "vq_class/users/security.h"
 #include "vq_class/vq_proc.h"
 
 #include <QApplication>
@@ -56,39 +53,12 @@ int main(int argc, char** argv)
     state.vq_verze = QStringLiteral(DUFO_VERSION);
     dufo::ui::QtDialogs dialogs;
     state.dialogs = &dialogs;
-    // Ending the program from the error window ends the event loop.
+    // Ending the program from the error window ends the event loop once every window closed.
     state.quit = [] { QCoreApplication::exit(0); };
 
-    dufo::StartupHooks hooks;
-    hooks.signIn = [](dufo::AppState& a) { return dufo::users::login(a); };
-    hooks.restoreRights = [](dufo::AppState& a) { dufo::nacti_prava_a_parametry(a); };
-    hooks.restoreParameters = [](dufo::AppState& a) {
-        if (a.oparametrs) {
-            a.aktiv_f = a.oparametrs->aktiv_f();
-            a.aktiv_p = a.oparametrs->aktiv_p();
-        }
-        a.vq->session().close(QStringLiteral("UZIVATEL"));
-    };
-    hooks.saveParameters = [](dufo::AppState& a) { dufo::uloz_parametry(a, a.aktiv_f, a.aktiv_p); };
-    // What the menu runs that another part of the program has not wired yet gets a notice.
-    const auto notYet = [&state](const QString& name) {
-        state.vq->zprava({QStringLiteral("Funkce „%1“ zatím není k dispozici.").arg(name), state.msgcap,
-                          dufo::ui::Icon::Information, dufo::ui::Buttons::Ok, dufo::ui::Answer::Ok});
-    };
-    hooks.serviceOperation = [&state, notYet](const QString& name) {
-        if (name == QStringLiteral("zmenheslo"))
-            dufo::users::zmenheslo(state);
-        else
-            notYet(name);
-    };
-    hooks.runProgram = [&state, notYet](const QString& name, const QString&) {
-        if (name == QStringLiteral("pravap"))
-            dufo::users::pravap(state);
-        else
-            notYet(name);
-    };
-
-    dufo::ProgramStartupUi ui(state, std::move(hooks));
+    dufo::ProgramStartupUi* shown = nullptr;  // set below: the menu's programs need its windows
+    dufo::ProgramStartupUi ui(state, dufo::programHooks(state, shown));
+    shown = &ui;
     dufo::Startup startup(state, ui, {argument, {}, {}, {}});
     startup.run();
     return 0;

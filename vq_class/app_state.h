@@ -91,6 +91,10 @@ struct AppState {
     // Set by the program: applies mainCaption to the main window.
     std::function<void()> applyMainCaption;
 
+    // program wiring: set by the program while its windows exist; asks every registered window to
+    // close (konec), false when one refused. The error window's end goes through it first.
+    std::function<bool()> konec;
+
     // Set when the user ended the program from the error window; quit (when set, by the
     // program's main) then ends the event loop.
     bool quitRequested = false;

@@ -286,6 +286,9 @@ void vq_proc::chyba(int number, const QString& text, const QString& program, boo
     const ui::ErrorChoice choice = dialogs().errorWindow(report);
     if (choice == ui::ErrorChoice::Quit) {
         appendLogText(logStamp(clock_()) + QStringLiteral("PROGRAM UKONČEN"));
+        // every window is asked first; one that refuses keeps the program running
+        if (app_.konec && !app_.konec())
+            return;
         app_.quitRequested = true;
         for (int id : app_.sessions->ids())
             if (DataSession* s = app_.sessions->session(id))

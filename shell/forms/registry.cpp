@@ -6,6 +6,7 @@
 #include "shell/forms/frm_admin.h"
 #include "shell/forms/registered_window.h"
 #include "vq_class/app_state.h"
+#include "vq_class/users/sprava.h"
 #include "vq_class/vq_proc.h"
 
 namespace dufo::forms {
@@ -205,6 +206,9 @@ RegisteredWindow* frm_reg(AppState& app, frm_admin& forms, WindowMaker& maker, c
         refuse(app, QStringLiteral("Neznámý název registrovaného formuláře: ") + key);
         return nullptr;
     }
+    // The administrator's windows: refused here, whoever calls.
+    if (const auto gate = spravaOkna(e->code); gate && !smi_spravovat(app, *gate))
+        return nullptr;
     const QString title = registryTitle(*e, first, second);
     if (const int slot = forms.index(title)) {
         RegisteredWindow* open = forms.form(slot);

@@ -33,7 +33,7 @@ QList<MenuPad> build()
 {
     MenuBar choice = program("Výběr firmy", "nast_fm");
     choice.multiCompanyOnly = true;
-    return {
+    QList<MenuPad> pads{
         {QStringLiteral("Konec"), QLatin1Char('K'), {program("Konec", "konec")}},
         {QStringLiteral("Nástroje"), QLatin1Char('N'),
          {choice, window("Pracovníci", "fmprac"), window("Výplaty", "fmvyplaty"),
@@ -72,6 +72,11 @@ QList<MenuPad> build()
           program("Oprava  dat pro program Antivirus", "opr_anti"), separator(),
           program("Nastavení hodnot roku 2025", "pk2025")}},
     };
+    // Everything of "Správa" but the password change and the environment is the administrator's.
+    for (MenuBar& b : pads.last().bars)
+        b.adminOnly = !b.separator && b.action.name != QLatin1String("zmenheslo")
+                      && b.action.name != QLatin1String("prostrw");
+    return pads;
 }
 
 }  // namespace
@@ -82,9 +87,11 @@ const QList<MenuPad>& mainMenuTree()
     return tree;
 }
 
-bool isMenuBarEnabled(const MenuBar& bar, const AppState& app)
+bool isMenuBarEnabled(const MenuBar& bar, const AppState& app, bool admin)
 {
     if (bar.separator)
+        return false;
+    if (bar.adminOnly && !admin)
         return false;
     return !bar.multiCompanyOnly || app.icfmul;
 }

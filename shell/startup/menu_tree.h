@@ -21,6 +21,7 @@ struct MenuBar {
     MenuAction action;
     bool separator = false;
     bool multiCompanyOnly = false;  // enabled only in multi-company mode
+    bool adminOnly = false;         // enabled only for a user with the ADMIN flag
 };
 
 struct MenuPad {
@@ -32,7 +33,8 @@ struct MenuPad {
 // The six pads of the main menu with every bar.
 const QList<MenuPad>& mainMenuTree();
 
-// Whether a bar can be chosen now: not a separator, and "Výběr firmy" only with icfmul.
-bool isMenuBarEnabled(const MenuBar& bar, const AppState& app);
+// Whether a bar can be chosen now: not a separator, "Výběr firmy" only with icfmul, and the
+// administrator's bars only when `admin` (the signed-in user's ADMIN flag) is true.
+bool isMenuBarEnabled(const MenuBar& bar, const AppState& app, bool admin = true);
 
 }  // namespace dufo

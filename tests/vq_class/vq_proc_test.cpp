@@ -79,6 +79,40 @@ TEST_F(VqFixture, QuitFromTheErrorWindowEndsTheProgram)
     EXPECT_TRUE(app.vq->session().areas().empty());
 }
 
+// The end goes through the program's konec first: a window that stays open keeps the program
+// running with its tables; once every window closed, the program ends.
+TEST_F(VqFixture, QuitFromTheErrorWindowAsksTheWindowsFirst)
+{
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("prac.dbf"));
+    ASSERT_TRUE(DbfFile::create(path, {{QStringLiteral("CCIS"), 'N', 10, 0}}));
+    ASSERT_TRUE(app.vq->use(QStringLiteral("PRAC"), QStringLiteral("prac")));
+    int quits = 0;
+    app.quit = [&] { ++quits; };
+    bool windowsClose = false;
+    int asked = 0;
+    app.konec = [&] {
+        ++asked;
+        EXPECT_TRUE(app.vq->session().area(QStringLiteral("PRAC")));  // asked with the tables open
+        return windowsClose;
+    };
+
+    dialogs.chooseNext(ui::ErrorChoice::Quit);
+    app.vq->chyba(12, QStringLiteral("Variable not found"), QStringLiteral("X/1/"), true);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(quits, 0);
+    EXPECT_FALSE(app.quitRequested);
+    EXPECT_TRUE(app.vq->session().area(QStringLiteral("PRAC")));
+    EXPECT_TRUE(log().endsWith(encode(u"PROGRAM UKONČEN", CodePage::Windows1250)));
+
+    windowsClose = true;
+    dialogs.chooseNext(ui::ErrorChoice::Quit);
+    app.vq->chyba(12, QStringLiteral("Variable not found"), QStringLiteral("X/1/"), true);
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(quits, 1);
+    EXPECT_TRUE(app.quitRequested);
+    EXPECT_TRUE(app.vq->session().areas().empty());
+}
+
 TEST_F(VqFixture, LogTableGetsARowWhenPresent)
 {
     const QList<FieldDef> fields{{QStringLiteral("DATUM"), 'T', 8, 0}, {QStringLiteral("CISLO"), 'N', 5, 0},

@@ -5,6 +5,8 @@
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 
+#include <utility>
+
 namespace dufo {
 
 QString nazevSpravy(Sprava what)
@@ -21,8 +23,41 @@ QString nazevSpravy(Sprava what)
     case Sprava::RocniHodnoty: return QStringLiteral("Hodnoty pro rok");
     case Sprava::VzdalenaPodpora: return QStringLiteral("Vzdálená podpora");
     case Sprava::KontrolaVerze: return QStringLiteral("Kontrola nové verze");
+    case Sprava::DalsiCesty: return QStringLiteral("Nastavení dalších cest");
+    case Sprava::OpravaAntivirus: return QStringLiteral("Oprava dat pro program Antivirus");
     }
     return QString();
+}
+
+std::optional<Sprava> spravaOkna(const QString& code)
+{
+    static const std::pair<const char*, Sprava> gates[] = {
+        {"FMADMIN", Sprava::Precislovani},
+        {"FMEDIT_MZDY", Sprava::EditorMzdovehoListu},
+        {"FMPRG_NAST", Sprava::NastaveniProgramu},
+        {"FM_DCESTY", Sprava::DalsiCesty},
+    };
+    const QString key = code.trimmed().toUpper();
+    for (const auto& [c, what] : gates)
+        if (key == QLatin1String(c))
+            return what;
+    return std::nullopt;
+}
+
+std::optional<Sprava> spravaProgramu(const QString& name)
+{
+    static const std::pair<const char*, Sprava> gates[] = {
+        {"pravap", Sprava::Uzivatele},       {"opravas", Sprava::OpravaStruktur},
+        {"opravai", Sprava::Reindexace},     {"zuloz", Sprava::Zaloha},
+        {"zobnov", Sprava::Obnova},          {"stahni_tv", Sprava::VzdalenaPodpora},
+        {"aktual", Sprava::KontrolaVerze},   {"opr_anti", Sprava::OpravaAntivirus},
+        {"pk2025", Sprava::RocniHodnoty},
+    };
+    const QString key = name.trimmed().toLower();
+    for (const auto& [n, what] : gates)
+        if (key == QLatin1String(n))
+            return what;
+    return std::nullopt;
 }
 
 bool je_admin(const AppState& app)

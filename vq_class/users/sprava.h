@@ -25,10 +25,19 @@ enum class Sprava {
     RocniHodnoty,        // year values
     VzdalenaPodpora,     // remote-support program
     KontrolaVerze,       // update check
+    DalsiCesty,          // folders of other programs' data (FM_DCESTY)
+    OpravaAntivirus,     // data repair for the support programme's reports
 };
 
 // The action's name as the refusal names it.
 QString nazevSpravy(Sprava what);
+
+// The administrator action behind a registry code (any case, blanks around ignored); nullopt for
+// a window open to every user. The registry checks it before it opens or brings forward a window.
+std::optional<Sprava> spravaOkna(const QString& code);
+// The administrator action behind a program of the main menu (its name as the menu runs it);
+// nullopt for a program open to every user.
+std::optional<Sprava> spravaProgramu(const QString& name);
 
 // Whether the signed-in user (uz_cislo) has ADMIN set in UZIVATEL now. False when the table or
 // the row cannot be read, or the row is deleted or dismissed.

@@ -34,6 +34,7 @@ void menudufo(QMenuBar& bar, AppState& app, MenuActions& actions)
 {
     bar.clear();
     bar.setVisible(true);
+    const bool admin = actions.spravce();
     for (const MenuPad& pad : mainMenuTree()) {
         QMenu* menu = bar.addMenu(withMnemonic(pad.caption, pad.hotKey));
         QList<std::pair<QAction*, const MenuBar*>> items;
@@ -43,7 +44,7 @@ void menudufo(QMenuBar& bar, AppState& app, MenuActions& actions)
                 continue;
             }
             QAction* a = menu->addAction(escaped(b.caption));
-            a->setEnabled(isMenuBarEnabled(b, app));
+            a->setEnabled(isMenuBarEnabled(b, app, admin));
             items << std::make_pair(a, &b);
             const MenuAction action = b.action;
             QObject::connect(a, &QAction::triggered, menu, [&actions, action] {
@@ -55,9 +56,10 @@ void menudufo(QMenuBar& bar, AppState& app, MenuActions& actions)
                 }
             });
         }
-        QObject::connect(menu, &QMenu::aboutToShow, menu, [items, &app] {
+        QObject::connect(menu, &QMenu::aboutToShow, menu, [items, &app, &actions] {
+            const bool now = actions.spravce();
             for (const auto& [a, b] : items)
-                a->setEnabled(isMenuBarEnabled(*b, app));
+                a->setEnabled(isMenuBarEnabled(*b, app, now));
         });
     }
 }

@@ -4,6 +4,7 @@
 #include "shell/ui/startup/fmcesty.h"
 #include "shell/ui/startup/fmpozadi.h"
 #include "vq_class/app_state.h"
+#include "vq_class/users/sprava.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -36,6 +37,7 @@ ProgramStartupUi::ProgramStartupUi(AppState& app, StartupHooks hooks)
     : app_(app), hooks_(std::move(hooks)), window_(std::make_unique<MainWindow>())
 {
     app_.applyMainCaption = [this] { window_->setWindowTitle(app_.mainCaption); };
+    app_.konec = [this] { return closeWindows(); };
 }
 
 ProgramStartupUi::~ProgramStartupUi()
@@ -44,6 +46,7 @@ ProgramStartupUi::~ProgramStartupUi()
     desktop_.reset();
     app_.applyMainCaption = nullptr;
     app_.showCompanyOnBackground = nullptr;
+    app_.konec = nullptr;
 }
 
 int ProgramStartupUi::folderDialog(AppState& app)
@@ -139,12 +142,23 @@ void ProgramStartupUi::serviceOperation(const QString& name)
         hooks_.serviceOperation(name);
 }
 
-void ProgramStartupUi::konec()
+bool ProgramStartupUi::spravce()
+{
+    return je_admin(app_);
+}
+
+bool ProgramStartupUi::closeWindows()
 {
     if (desktop_ && !desktop_->forms().konec())
-        return;
+        return false;
     window_->closing = true;
-    QCoreApplication::exit(0);
+    return true;
+}
+
+void ProgramStartupUi::konec()
+{
+    if (closeWindows())
+        QCoreApplication::exit(0);
 }
 
 }  // namespace dufo

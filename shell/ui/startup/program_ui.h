@@ -74,10 +74,14 @@ public:
     void frm_reg(const QString& code) override;
     void runProgram(const QString& name, const QString& argument) override;
     void serviceOperation(const QString& name) override;
+    bool spravce() override;
 
     // Asks every registered window to close, the last first; a refusal keeps the program
     // running. Otherwise ends the event loop.
     void konec();
+    // The windows' part of konec: true when every registered window closed; the main window may
+    // then close. The error window's end goes through it (AppState::konec).
+    bool closeWindows();
 
 private:
     AppState& app_;

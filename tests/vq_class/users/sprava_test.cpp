@@ -63,7 +63,8 @@ TEST_F(Rights, EveryAdministratorActionRefusesOthersWithItsName)
 {
     const Sprava all[] = {Sprava::OpravaStruktur, Sprava::Reindexace, Sprava::Zaloha, Sprava::Obnova,
                           Sprava::Precislovani, Sprava::EditorMzdovehoListu, Sprava::NastaveniProgramu,
-                          Sprava::Uzivatele, Sprava::RocniHodnoty, Sprava::VzdalenaPodpora, Sprava::KontrolaVerze};
+                          Sprava::Uzivatele, Sprava::RocniHodnoty, Sprava::VzdalenaPodpora, Sprava::KontrolaVerze,
+                          Sprava::DalsiCesty, Sprava::OpravaAntivirus};
     for (Sprava what : all) {
         dialogs.clear();
         app.uz_cislo = 1;

@@ -1,0 +1,47 @@
+#include "shell/ui/startup/program_hooks.h"
+
+#include "platform/table/engine/session.h"
+#include "shell/startup/menu_programs.h"
+#include "shell/ui/forms/desktop.h"
+#include "vq_class/app_state.h"
+#include "vq_class/ui/users/users_ui.h"
+#include "vq_class/users/security.h"
+#include "vq_class/vq_proc.h"
+
+namespace dufo {
+
+StartupHooks programHooks(AppState& app, ProgramStartupUi* const& ui)
+{
+    StartupHooks hooks;
+    hooks.signIn = [](AppState& a) { return users::login(a); };
+    hooks.restoreRights = [](AppState& a) { nacti_prava_a_parametry(a); };
+    hooks.restoreParameters = [](AppState& a) {
+        if (a.oparametrs) {
+            a.aktiv_f = a.oparametrs->aktiv_f();
+            a.aktiv_p = a.oparametrs->aktiv_p();
+        }
+        a.vq->session().close(QStringLiteral("UZIVATEL"));
+    };
+    hooks.saveParameters = [](AppState& a) { uloz_parametry(a, a.aktiv_f, a.aktiv_p); };
+    // What the menu runs that another part of the program has not wired yet gets a notice.
+    const auto notYet = [&app](const QString& name) {
+        app.vq->zprava({notYetText(name), app.msgcap, ui::Icon::Information, ui::Buttons::Ok, ui::Answer::Ok});
+    };
+    hooks.serviceOperation = [&app, notYet](const QString& name) {
+        if (name == QStringLiteral("zmenheslo"))
+            users::zmenheslo(app);
+        else
+            notYet(name);
+    };
+    hooks.runProgram = [&app, &ui, notYet](const QString& name, const QString& argument) {
+        MenuPrograms programs;
+        if (ui && ui->desktop())
+            programs.shell = repairShellOf(ui->desktop()->forms());
+        programs.pravap = [](AppState& a, const RepairShell& s) { return users::pravap(a, s); };
+        programs.notYet = notYet;
+        runMenuProgram(app, name, argument, programs);
+    };
+    return hooks;
+}
+
+}  // namespace dufo
