@@ -6,6 +6,8 @@
 #include "shell/ui/forms/frmchild.h"
 #include "shell/ui/forms/frmedit_child.h"
 
+#include "ui_application.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -22,21 +24,7 @@ using dufo::testing::PeerLock;
 
 namespace {
 
-QApplication& application()
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "test_frmedit_ui";
-    static char* argv[] = {name, nullptr};
-    // never destroyed: the input devices QTest makes outlive a static application at exit
-    static QApplication* app = [] {
-        auto* a = new QApplication(argc, argv);
-        a->setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
-        return a;
-    }();
-    return *app;
-}
+using dufo::test::application;
 
 const QDateTime kStamp(QDate(2026, 1, 10), QTime(8, 0, 0));
 const QDateTime kNow(QDate(2026, 3, 5), QTime(9, 30, 15));

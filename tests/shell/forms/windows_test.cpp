@@ -9,6 +9,8 @@
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 
+#include "ui_application.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QImage>
@@ -30,21 +32,7 @@ using namespace dufo::forms;
 
 namespace {
 
-QApplication& application()
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "test_forms_ui";
-    static char* argv[] = {name, nullptr};
-    // Never destroyed: Qt's own statics may go first at exit.
-    static QApplication* app = [] {
-        auto* a = new QApplication(argc, argv);
-        a->setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
-        return a;
-    }();
-    return *app;
-}
+using dufo::test::application;
 
 // A document window whose opening and closing the test steers.
 class TestWindow : public frmchild {

@@ -16,6 +16,8 @@
 #include "vq_class/ui/grid/vq_grid.h"
 #include "vq_class/vq_proc.h"
 
+#include "ui_application.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,21 +33,7 @@ using namespace dufo;
 
 namespace {
 
-QApplication& application()
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "test_pickers_ui";
-    static char* argv[] = {name, nullptr};
-    // never destroyed: the input devices QTest makes outlive a static application at exit
-    static QApplication* app = [] {
-        auto* a = new QApplication(argc, argv);
-        a->setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
-        return a;
-    }();
-    return *app;
-}
+using dufo::test::application;
 
 void activate(QDialog& d)
 {

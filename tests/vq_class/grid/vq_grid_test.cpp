@@ -5,6 +5,8 @@
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 
+#include "ui_application.h"
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -16,21 +18,7 @@ using namespace dufo;
 
 namespace {
 
-QApplication& application()
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "test_grid";
-    static char* argv[] = {name, nullptr};
-    // never destroyed: a QApplication torn down among the exit handlers crashes after QTest input
-    static QApplication* app = [] {
-        auto* a = new QApplication(argc, argv);
-        a->setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
-        return a;
-    }();
-    return *app;
-}
+using dufo::test::application;
 
 // A window's grid over PRAC: Číslo (cpri), Středisko (prac.cstr), Příjmení, Aktivní (L), Mzda.
 struct GridFixture : ::testing::Test {

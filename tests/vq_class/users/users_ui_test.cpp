@@ -11,6 +11,8 @@
 #include "vq_class/users/password.h"
 #include "vq_class/users/signin.h"
 
+#include "ui_application.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,21 +24,7 @@ using test::User;
 
 namespace {
 
-QApplication& application()
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "test_users_ui";
-    static char* argv[] = {name, nullptr};
-    // never destroyed: the input devices QTest makes outlive a static application at exit
-    static QApplication* app = [] {
-        auto* a = new QApplication(argc, argv);
-        a->setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
-        return a;
-    }();
-    return *app;
-}
+using dufo::test::application;
 
 // With DUFO_PNG_DIR set, the dialog is saved there as a picture to look at.
 void picture(QWidget& w, const char* name)
