@@ -9,6 +9,8 @@
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 
+#include "table_rows.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -109,17 +111,7 @@ struct EditFixture : ::testing::Test {
     void make(const QString& name, const QList<FieldDef>& fields, std::vector<TagDef> tags,
               const std::vector<std::vector<Value>>& rows)
     {
-        TableCreateOptions o;
-        o.tags = std::move(tags);
-        auto t = Table::create(path(name), fields, o);
-        ASSERT_TRUE(t);
-        for (const auto& row : rows) {
-            FieldValues values;
-            for (std::size_t i = 0; i < row.size(); ++i)
-                values.emplace_back(int(i), row[i]);
-            ASSERT_TRUE(t->append(values));
-        }
-        ASSERT_TRUE(t->close());
+        test::makeTable(path(name), fields, std::move(tags), rows);
     }
 
     WorkArea& area(const char* alias) { return *session->area(QString::fromLatin1(alias)); }

@@ -8,6 +8,8 @@
 
 #include "ui_application.h"
 
+#include "table_rows.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -123,17 +125,7 @@ struct EditWindow : ::testing::Test {
     void make(const QString& name, const QList<FieldDef>& fields, std::vector<TagDef> tags,
               const std::vector<std::vector<Value>>& rows)
     {
-        TableCreateOptions o;
-        o.tags = std::move(tags);
-        auto t = Table::create(path(name), fields, o);
-        ASSERT_TRUE(t);
-        for (const auto& row : rows) {
-            FieldValues values;
-            for (std::size_t i = 0; i < row.size(); ++i)
-                values.emplace_back(int(i), row[i]);
-            ASSERT_TRUE(t->append(values));
-        }
-        ASSERT_TRUE(t->close());
+        test::makeTable(path(name), fields, std::move(tags), rows);
     }
 
     TestEdit* open()
