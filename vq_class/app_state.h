@@ -15,6 +15,11 @@ class vq_proc;
 class DataSessions;
 class security;
 class parametrs;
+namespace print {
+class ReportOutput;
+class PrintDialogRunner;
+class MailHandover;
+}  // namespace print
 
 struct AppState {
     AppState();
@@ -90,6 +95,13 @@ struct AppState {
     std::function<void()> showCompanyOnBackground;
     // Set by the program: applies mainCaption to the main window.
     std::function<void()> applyMainCaption;
+
+    // Print dialog: the report engine and export kit, the dialog fm_tiskw and the mail hand-over
+    // behind tiskw (not owned; null: none), and the run's printer (the last chosen for printing).
+    print::ReportOutput* reportOutput = nullptr;
+    print::PrintDialogRunner* tiskwDialog = nullptr;
+    print::MailHandover* mailHandover = nullptr;
+    QString tiskPrinter;
 
     // Set when the user ended the program from the error window; quit (when set, by the
     // program's main) then ends the event loop.
