@@ -15,6 +15,11 @@ class vq_proc;
 class DataSessions;
 class security;
 class parametrs;
+namespace print {
+class ReportOutput;
+class PrintDialogRunner;
+class MailHandover;
+}  // namespace print
 
 struct AppState {
     AppState();
@@ -94,6 +99,13 @@ struct AppState {
     // program wiring: set by the program while its windows exist; asks every registered window to
     // close (konec), false when one refused. The error window's end goes through it first.
     std::function<bool()> konec;
+
+    // Print dialog: the report engine and export kit, the dialog fm_tiskw and the mail hand-over
+    // behind tiskw (not owned; null: none), and the run's printer (the last chosen for printing).
+    print::ReportOutput* reportOutput = nullptr;
+    print::PrintDialogRunner* tiskwDialog = nullptr;
+    print::MailHandover* mailHandover = nullptr;
+    QString tiskPrinter;
 
     // Set when the user ended the program from the error window; quit (when set, by the
     // program's main) then ends the event loop.

@@ -17,6 +17,7 @@
 #include "shell/ui/startup/fmcesty.h"
 #include "shell/ui/startup/fmpozadi.h"
 #include "shell/ui/startup/menudufo.h"
+#include "vq_class/ui/print/fm_tiskw.h"
 #include "vq_class/vq_proc.h"
 
 #include <QLabel>
@@ -128,6 +129,7 @@ const QList<Screen>& screens()
         {QStringLiteral("fmpozor"), [](Stage& s) -> QWidget* { auto* w = s.own(new fmpozor(s.app(), &s.mainWindow())); w->show(); return w; }},
         {QStringLiteral("fm_hledej"), searchScreen},
         {QStringLiteral("controls"), controlsScreen},
+        {QStringLiteral("fm_tiskw"), [](Stage& s) { return print::tiskwScreen(s.app(), &s.mainWindow()); }},
     };
     return all;
 }
