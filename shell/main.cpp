@@ -8,6 +8,7 @@
 #include "shell/startup/startup.h"
 #include "shell/ui/startup/program_ui.h"
 #include "vq_class/app_state.h"
+#include "vq_class/mail/mail_send.h"
 #include "vq_class/ui/users/users_ui.h"
 #include "vq_class/users/security.h"
 #include "vq_class/vq_proc.h"
@@ -56,6 +57,8 @@ int main(int argc, char** argv)
     state.vq_verze = QStringLiteral(DUFO_VERSION);
     dufo::ui::QtDialogs dialogs;
     state.dialogs = &dialogs;
+    // The error window's mail goes the way of MAIL.CFG.
+    dialogs.setMailSender([&state](const dufo::ui::ErrorMail& m) { return dufo::sendErrorMail(state, m); });
     // Ending the program from the error window ends the event loop.
     state.quit = [] { QCoreApplication::exit(0); };
 
