@@ -35,13 +35,20 @@ std::optional<mail::SmtpSettings> readSmtpSettings(const AppState& app, QString*
     const Value timeout = v.value(QStringLiteral("TIMEOUT"));
     if (timeout.isNumeric() && timeout.integer() > 0)
         s.timeoutSeconds = int(std::min<qint64>(timeout.integer(), 600));
-    const auto password = revealSecret(app, v.value(QStringLiteral("HESLO")).text());
+    const QString stored = v.value(QStringLiteral("HESLO")).text();
+    const auto password = revealSecret(app, stored);
     if (!password) {
         if (error)
             *error = QStringLiteral("Heslo k poštovnímu serveru nelze přečíst. Zadejte je znovu.");
         return std::nullopt;
     }
     s.password = *password;
+    // A password written into the file by hand is stored protected from its first use on.
+    if (!s.password.isEmpty() && !isProtectedSecret(stored))
+        if (const auto sealed = protectSecret(app, s.password, kSmtpPasswordLength)) {
+            v.set(QStringLiteral("HESLO"), Value(*sealed));
+            v.write(smtpConfigPath(app));
+        }
     return s;
 }
 

@@ -1,5 +1,6 @@
 // MAIL.CFG, the installation's SMTP server, and the two ways of fm_mail and posta1.
 #include "platform/mail/mail_test_support.h"
+#include "platform/value/savedvars.h"
 #include "vq_class/app_state.h"
 #include "vq_class/mail/mail_cfg.h"
 #include "vq_class/mail/mail_send.h"
@@ -107,6 +108,17 @@ TEST_F(MailFixture, ServerSettingsKeepThePasswordProtected)
     EXPECT_EQ(read->password, QStringLiteral("tajne-heslo-k-serveru-delsi-nez-dvacet"));
     EXPECT_EQ(read->port, 2525);
     EXPECT_EQ(read->user, QStringLiteral("mzdy"));
+
+    // A password written by hand is protected at its first reading.
+    SavedVars hand;
+    ASSERT_TRUE(hand.read(smtpConfigPath(app)));
+    hand.set(QStringLiteral("HESLO"), Value(QStringLiteral("rucne-zapsane")));
+    ASSERT_TRUE(hand.write(smtpConfigPath(app)));
+    ASSERT_TRUE(readSmtpSettings(app));
+    EXPECT_EQ(readSmtpSettings(app)->password, QStringLiteral("rucne-zapsane"));
+    QFile again(smtpConfigPath(app));
+    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(again.readAll().contains("rucne-zapsane"));
 
     // Another installation's key cannot open it: said without the text.
     QFile::remove(QDir(app.startFolder).filePath(QStringLiteral("DATA_NAST/secrets.key")));
