@@ -3,6 +3,7 @@
 
 #include "platform/ui/modal.h"
 #include "vq_class/ui/controls/vq_nastform.h"
+#include "vq_class/ui/mail/fm_smtp.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -58,6 +59,15 @@ fm_mail::fm_mail(AppState& app, QWidget* parent) : QDialog(parent), app_(app), d
     save_->setFocusPolicy(Qt::ClickFocus);
     save_->setAutoDefault(false);
     connect(save_, &QPushButton::clicked, this, [this] { data_.uloz_nastaveni(); });
+    server_ = new QPushButton(QStringLiteral("Poštovní server..."));
+    server_->setObjectName(QStringLiteral("server"));
+    server_->setToolTip(QStringLiteral("Nastavení serveru, přes který program poštu odesílá"));
+    server_->setFocusPolicy(Qt::ClickFocus);
+    server_->setAutoDefault(false);
+    connect(server_, &QPushButton::clicked, this, [this] {
+        fm_smtp settings(app_, this);
+        ui::runModal(settings);
+    });
     send_ = new QPushButton(QStringLiteral("Odeslat"));
     send_->setObjectName(QStringLiteral("odeslat"));
     send_->setDefault(true);
@@ -69,11 +79,12 @@ fm_mail::fm_mail(AppState& app, QWidget* parent) : QDialog(parent), app_(app), d
     konec_->setObjectName(QStringLiteral("konec"));
     konec_->setAutoDefault(false);
     connect(konec_, &QPushButton::clicked, this, &QDialog::reject);
-    for (QPushButton* b : {save_, send_, konec_})
+    for (QPushButton* b : {save_, server_, send_, konec_})
         b->setMinimumWidth(b->sizeHint().width() + 16);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(save_);
+    buttons->addWidget(server_);
     buttons->addStretch();
     buttons->addWidget(send_);
     buttons->addWidget(konec_);

@@ -1,7 +1,8 @@
 #pragma once
 // fm_mail, "Odeslání souboru e-mailem": the recipient, copy, subject and text of a message, the
 // attachments prepared for it, and the choice of the way (MAIL.CFG, vq_class/mail/mail_cfg.h).
-// "Odeslat" sends and closes; "Konec" closes without sending.
+// "Odeslat" sends and closes; "Konec" closes without sending; "Poštovní server..." opens the
+// SMTP server settings (fm_smtp).
 
 #include "vq_class/mail/mail_send.h"
 
@@ -44,6 +45,7 @@ private:
     QCheckBox* outlook_;
     QCheckBox* nezobrazovat_;
     QPushButton* save_;
+    QPushButton* server_;  // the SMTP server settings, fm_smtp
     QPushButton* send_;
     QPushButton* konec_;
     bool sent_ = false;

@@ -4,10 +4,14 @@
 #include "platform/ui/qt_dialogs.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/controls/gui.h"
+#include "vq_class/mail/smtp_config.h"
 #include "vq_class/ui/mail/fm_mail.h"
+#include "vq_class/ui/mail/fm_smtp.h"
 #include "vq_class/vq_proc.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QSpinBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -129,4 +133,55 @@ TEST_F(MailWindow, ErrorWindowLinkSendsThroughTheMailLayer)
     ASSERT_GT(body, 0);
     EXPECT_TRUE(args->at(body + 1).startsWith(QStringLiteral("Program: DUFO\r\nVerze programu: 9.25.10\r\nČíslo chyby: 12\r\n")));
     EXPECT_TRUE(args->contains(QStringLiteral("Ohlášení chyby v programu DUFO")));
+}
+
+TEST_F(MailWindow, ServerSettingsAreTypedFromTheMailWindowAndThePasswordIsNeverShown)
+{
+    const auto fill = [](QDialog& s) {
+        child<QLineEdit>(s, "server")->setText(QStringLiteral("smtp.firma.cz"));
+        child<QSpinBox>(s, "port")->setValue(465);
+        QComboBox* tls = child<QComboBox>(s, "tls");
+        tls->setCurrentIndex(tls->findData(int(mail::TlsMode::Tls)));
+        child<QLineEdit>(s, "uzivatel")->setText(QStringLiteral("mzdy@firma.cz"));
+        QLineEdit* password = child<QLineEdit>(s, "heslo");
+        EXPECT_EQ(password->echoMode(), QLineEdit::Password);
+        QTest::keyClicks(password, QStringLiteral("Heslo-k-serveru-2025"));
+        QTest::mouseClick(child<QPushButton>(s, "ulozit"), Qt::LeftButton);
+    };
+    {
+        ui::ScopedModalHook hook([&](QDialog& d) {
+            if (d.objectName() == QStringLiteral("fm_smtp")) {
+                fill(d);
+                return;
+            }
+            QTest::mouseClick(child<QPushButton>(d, "server"), Qt::LeftButton);
+            d.reject();
+        });
+        fm_mail w(app);
+        EXPECT_FALSE(w.ukaz());
+    }
+    auto s = readSmtpSettings(app);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->host, QStringLiteral("smtp.firma.cz"));
+    EXPECT_EQ(s->port, 465);
+    EXPECT_EQ(s->tls, mail::TlsMode::Tls);
+    EXPECT_EQ(s->from, QStringLiteral("mzdy@firma.cz"));
+    EXPECT_EQ(s->password, QStringLiteral("Heslo-k-serveru-2025"));
+
+    // Opened again: the password box is empty, and saving it empty keeps the password.
+    QString shown;
+    {
+        ui::ScopedModalHook hook([&](QDialog& d) {
+            shown = child<QLineEdit>(d, "heslo")->text();
+            child<QLineEdit>(d, "server")->setText(QStringLiteral("smtp2.firma.cz"));
+            QTest::mouseClick(child<QPushButton>(d, "ulozit"), Qt::LeftButton);
+        });
+        fm_smtp settings(app);
+        ui::runModal(settings);
+    }
+    EXPECT_TRUE(shown.isEmpty());
+    s = readSmtpSettings(app);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->host, QStringLiteral("smtp2.firma.cz"));
+    EXPECT_EQ(s->password, QStringLiteral("Heslo-k-serveru-2025"));
 }
