@@ -118,18 +118,18 @@ QByteArray quotedPrintable(const QString& text)
             // (of "From ") are written encoded.
             const bool plain = (c >= 33 && c <= 126 && c != '=' && !(col == 0 && (c == '.' || c == 'F')))
                 || ((c == ' ' || c == '\t') && !last);
-            const QByteArray piece = plain ? QByteArray(1, char(c)) : encoded(c);
-            if (col + piece.size() > 75) {
+            const QByteArray chunk = plain ? QByteArray(1, char(c)) : encoded(c);
+            if (col + chunk.size() > 75) {
                 out += "=\r\n";
                 col = 0;
-                if (piece.size() == 1 && (c == '.' || c == 'F')) {
+                if (chunk.size() == 1 && (c == '.' || c == 'F')) {
                     out += encoded(c);
                     col = 3;
                     continue;
                 }
             }
-            out += piece;
-            col += int(piece.size());
+            out += chunk;
+            col += int(chunk.size());
         }
         if (n + 1 < lines.size())
             out += "\r\n";
