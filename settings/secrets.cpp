@@ -120,14 +120,14 @@ bool isProtectedSecret(const QString& stored)
     return stored.startsWith(QLatin1String(kSecretMark)) && trimmedRight(stored).size() > kSecretTextLength;
 }
 
-std::optional<QString> protectSecret(const AppState& app, const QString& plain)
+std::optional<QString> protectSecret(const AppState& app, const QString& plain, int maxLength)
 {
     const QString text = trimmedRight(plain);
     if (text.isEmpty())
         return QString();
     bool lost = false;
     QByteArray bytes = encode(text, CodePage::Windows1250, &lost);
-    if (lost || text.size() > kSecretTextLength)
+    if (lost || text.size() > maxLength)
         return std::nullopt;
     KeyHolder k;
     if (!installationKey(app, k.key))

@@ -36,9 +36,10 @@ QString secretKeyPath(const AppState& app);
 bool isProtectedSecret(const QString& stored);
 
 // The protected form of `plain` (empty for an empty text); the key file is created at first
-// need, readable by its owner only. nullopt when the text is longer than kSecretTextLength or
-// has characters windows-1250 lacks, or when the key cannot be had.
-std::optional<QString> protectSecret(const AppState& app, const QString& plain);
+// need, readable by its owner only. nullopt when the text is longer than maxLength or
+// has characters windows-1250 lacks, or when the key cannot be had. (Installation secrets kept
+// outside DOD, such as the SMTP password, allow longer texts.)
+std::optional<QString> protectSecret(const AppState& app, const QString& plain, int maxLength = kSecretTextLength);
 
 // The text of a stored value: the protected form opened, a plain value as it is (trailing
 // blanks dropped). nullopt when it cannot be opened (another installation's key, damage).

@@ -7,6 +7,7 @@
 #include "shell/startup/startup.h"
 #include "shell/ui/startup/program_hooks.h"
 #include "vq_class/app_state.h"
+#include "vq_class/mail/mail_send.h"
 #include "vq_class/vq_proc.h"
 
 #include <QApplication>
@@ -53,6 +54,8 @@ int main(int argc, char** argv)
     state.vq_verze = QStringLiteral(DUFO_VERSION);
     dufo::ui::QtDialogs dialogs;
     state.dialogs = &dialogs;
+    // The error window's mail goes the way of MAIL.CFG.
+    dialogs.setMailSender([&state](const dufo::ui::ErrorMail& m) { return dufo::sendErrorMail(state, m); });
     // Ending the program from the error window ends the event loop once every window closed.
     state.quit = [] { QCoreApplication::exit(0); };
 

@@ -10,16 +10,24 @@ QStringList errorLines(const ErrorReport& report)
             QStringLiteral("Program: ") + report.program.trimmed()};
 }
 
-QUrl errorMailUrl(const ErrorReport& report)
+ErrorMail errorMail(const ErrorReport& report)
 {
-    const QString subject = QStringLiteral("Ohlášení chyby v programu ") + report.programCode;
-    QString body = QStringLiteral("Program: ") + report.programCode + QStringLiteral("\r\n")
+    ErrorMail m;
+    m.to = report.mailAddress.trimmed();
+    m.subject = QStringLiteral("Ohlášení chyby v programu ") + report.programCode;
+    m.body = QStringLiteral("Program: ") + report.programCode + QStringLiteral("\r\n")
         + QStringLiteral("Verze programu: ") + report.version + QStringLiteral("\r\n");
     for (const QString& line : errorLines(report))
-        body += line + QStringLiteral("\r\n");
+        m.body += line + QStringLiteral("\r\n");
+    return m;
+}
+
+QUrl errorMailUrl(const ErrorReport& report)
+{
+    const ErrorMail m = errorMail(report);
     // Every part percent-encoded, so that no text of the report adds a field of its own.
-    const QByteArray url = "mailto:" + QUrl::toPercentEncoding(report.mailAddress.trimmed(), "@") + "?subject="
-        + QUrl::toPercentEncoding(subject) + "&body=" + QUrl::toPercentEncoding(body);
+    const QByteArray url = "mailto:" + QUrl::toPercentEncoding(m.to, "@") + "?subject="
+        + QUrl::toPercentEncoding(m.subject) + "&body=" + QUrl::toPercentEncoding(m.body);
     return QUrl::fromEncoded(url, QUrl::StrictMode);
 }
 

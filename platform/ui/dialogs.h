@@ -36,9 +36,16 @@ enum class ErrorChoice { Continue, Quit };
 
 // The error window's lines of number, description and program, as shown.
 QStringList errorLines(const ErrorReport& report);
-// The mailto: address that the error window's mail link opens: the programmer's address, the
-// subject "Ohlášení chyby v programu " + the program code and a body of the program, the
-// version and the error lines, each ended by CR LF.
+// The mail that the error window's mail link sends: the programmer's address, the subject
+// "Ohlášení chyby v programu " + the program code and a body of the program, the version and
+// the error lines, each ended by CR LF.
+struct ErrorMail {
+    QString to;
+    QString subject;
+    QString body;
+};
+ErrorMail errorMail(const ErrorReport& report);
+// The same mail as a mailto: address (the link's way when no mail sender is set).
 QUrl errorMailUrl(const ErrorReport& report);
 
 class Dialogs {

@@ -14,7 +14,7 @@
 namespace dufo::ui {
 
 ErrorWindow::ErrorWindow(const ErrorReport& report, QWidget* parent, UrlOpener openUrl,
-                         std::function<void()> mailFailed)
+                         std::function<void()> mailFailed, MailSender sendMail)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("fm_chyba"));
@@ -47,9 +47,10 @@ ErrorWindow::ErrorWindow(const ErrorReport& report, QWidget* parent, UrlOpener o
         link->setTextFormat(Qt::RichText);
         link->setToolTip(QStringLiteral("Připraví e-mail s chybovým hlášením"));
         link->setCursor(Qt::PointingHandCursor);
+        const ErrorMail mail = errorMail(report);
         const QUrl url = errorMailUrl(report);
-        connect(link, &QLabel::linkActivated, this, [url, openUrl, mailFailed] {
-            const bool opened = openUrl ? openUrl(url) : QDesktopServices::openUrl(url);
+        connect(link, &QLabel::linkActivated, this, [mail, url, openUrl, mailFailed, sendMail] {
+            const bool opened = sendMail ? sendMail(mail) : openUrl ? openUrl(url) : QDesktopServices::openUrl(url);
             if (!opened && mailFailed)
                 mailFailed();
         });

@@ -16,10 +16,15 @@ public:
     // Opens an address; false when no program took it.
     using UrlOpener = std::function<bool(const QUrl&)>;
 
-    // openUrl opens the mail link's mailto: address (the desktop's mail program when empty);
-    // when it fails, mailFailed is called (the caller shows its wait text).
+    // Sends the error mail through the program's mail layer; false when the mail window could
+    // not be made.
+    using MailSender = std::function<bool(const ErrorMail&)>;
+
+    // The mail link sends through sendMail when it is set; otherwise openUrl opens its mailto:
+    // address (the desktop's mail program when empty). When either fails, mailFailed is called
+    // (the caller shows its wait text).
     explicit ErrorWindow(const ErrorReport& report, QWidget* parent = nullptr, UrlOpener openUrl = {},
-                         std::function<void()> mailFailed = {});
+                         std::function<void()> mailFailed = {}, MailSender sendMail = {});
 
     ErrorChoice choice() const { return choice_; }
 

@@ -235,7 +235,7 @@ bool QtDialogs::progressCancelled()
 ErrorChoice QtDialogs::errorWindow(const ErrorReport& report)
 {
     ErrorWindow dlg(report, parent_, openUrl_,
-                    [this] { waitFor(QStringLiteral("Nevytvořil objekt FM_MAIL"), 3000); });
+                    [this] { waitFor(QStringLiteral("Nevytvořil objekt FM_MAIL"), 3000); }, sendMail_);
     runModal(dlg);
     return dlg.choice();
 }

@@ -30,6 +30,8 @@ public:
 
     // How the error window's mail link opens its address (tests catch it; default the desktop's).
     void setUrlOpener(ErrorWindow::UrlOpener opener) { openUrl_ = std::move(opener); }
+    // How the error window's mail link sends its mail (the program sets its mail layer here).
+    void setMailSender(ErrorWindow::MailSender sender) { sendMail_ = std::move(sender); }
 
     // The wait and progress windows while they exist (for pictures and tests).
     QLabel* waitWindow() const;
@@ -42,6 +44,7 @@ private:
     bool cancellable_ = false;
     quint64 waitShown_ = 0;   // counts the texts shown, so that a timer clears only its own
     ErrorWindow::UrlOpener openUrl_;
+    ErrorWindow::MailSender sendMail_;
 };
 
 }  // namespace dufo::ui

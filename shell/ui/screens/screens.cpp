@@ -18,6 +18,8 @@
 #include "shell/ui/startup/fmpozadi.h"
 #include "shell/ui/startup/menudufo.h"
 #include "vq_class/ui/print/fm_tiskw.h"
+#include "vq_class/ui/mail/fm_mail.h"
+#include "vq_class/ui/mail/fm_smtp.h"
 #include "vq_class/vq_proc.h"
 
 #include <QLabel>
@@ -130,6 +132,8 @@ const QList<Screen>& screens()
         {QStringLiteral("fm_hledej"), searchScreen},
         {QStringLiteral("controls"), controlsScreen},
         {QStringLiteral("fm_tiskw"), [](Stage& s) { return print::tiskwScreen(s.app(), &s.mainWindow()); }},
+        {QStringLiteral("fm_smtp"), [](Stage& s) -> QWidget* { auto* w = s.own(new fm_smtp(s.app(), &s.mainWindow())); w->show(); return w; }},
+        {QStringLiteral("fm_mail"), [](Stage& s) -> QWidget* { auto* w = s.own(new fm_mail(s.app(), &s.mainWindow())); w->data().addr_to = QStringLiteral("jan.novak@example.cz"); w->data().subject = QStringLiteral("Výplatní páska 202501"); w->data().text = QStringLiteral("V příloze najdete výplatní pásku."); w->att_add(QStringLiteral("/home/mzdy/PRAC/R0PASKY_0001.pdf")); w->show(); return w; }},
     };
     return all;
 }

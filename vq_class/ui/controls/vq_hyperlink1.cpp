@@ -1,6 +1,7 @@
 // The address label.
 #include "vq_class/ui/controls/vq_hyperlink1.h"
 
+#include "platform/mail/mail_program.h"
 #include "vq_class/controls/link_rules.h"
 
 #include <QDesktopServices>
@@ -25,6 +26,9 @@ bool vq_hyperlink1::open()
     const auto url = controls::hyperlinkUrl(text());
     if (!url)
         return false;
+    // A mail address goes to the mail layer: a new message in the user's mail program.
+    if (url->scheme() == QStringLiteral("mailto"))
+        return mail::odesli_mail(url->path(), QString(), QString(), true);
     return QDesktopServices::openUrl(*url);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // A label whose caption is an address; a click opens it: a mail address (a caption with "@") as
-// a new message in the user's mail program, an http or https address in the web browser. A
-// caption of any other kind opens nothing. The address goes to the desktop as a URL, never
-// through a shell.
+// a new message in the user's mail program (odesli_mail of platform/mail), an http or https
+// address in the web browser. A caption of any other kind opens nothing. Neither goes through
+// a shell.
 
 #include "vq_class/ui/controls/base_controls.h"
 

@@ -1,6 +1,7 @@
 // The password box, the date box, the address label and the path box, driven as a user would.
 #include "gui.h"
 
+#include "platform/mail/mail_test_support.h"
 #include "platform/ui/modal.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/controls/vq_datum.h"
@@ -136,7 +137,7 @@ TEST_F(Form, AddressLabelOpensOnlyWebAndMailAddresses)
     const struct { const char* caption; const char* opened; } cases[] = {
         {"www.example.cz", "http://www.example.cz"},
         {"https://portal.example.cz/x", "https://portal.example.cz/x"},
-        {"mzdy@example.cz", "mailto:mzdy@example.cz"},
+        {"mzdy@example.cz", nullptr},  // to the mail program, below
         {"file:///etc/passwd", nullptr},
         {"javascript:alert(1)", nullptr},
         {"ftp://example.cz/", nullptr},
@@ -154,6 +155,18 @@ TEST_F(Form, AddressLabelOpensOnlyWebAndMailAddresses)
             EXPECT_TRUE(sink.opened.isEmpty()) << c.caption;
         }
     }
+    // A mail address opens a new message in the mail program, with the address alone.
+    test::RecordingMailProgram program;
+    sink.opened.clear();
+    link->setText(QStringLiteral("mzdy@example.cz"));
+    QTest::mouseClick(link, Qt::LeftButton);
+    const auto args = program.take();
+    ASSERT_TRUE(args);
+    EXPECT_EQ(*args, QStringList({QStringLiteral("--utf8"), QStringLiteral("mzdy@example.cz")}));
+    link->setText(QStringLiteral("a@b.cz?attach=/etc/passwd"));
+    QTest::mouseClick(link, Qt::LeftButton);
+    EXPECT_FALSE(program.started(300));
+    EXPECT_TRUE(sink.opened.isEmpty());
     for (const QString& s : schemes)
         QDesktopServices::unsetUrlHandler(s);
 }

@@ -1,0 +1,41 @@
+#pragma once
+// Sending a message at once over SMTP (libcurl): the server, its port, the TLS mode, an
+// optional login. The password is used for the login only: never logged, never shown, and
+// wiped from the request's memory when the sending ends.
+
+#include "platform/mail/message.h"
+
+#include <QString>
+
+namespace dufo::mail {
+
+enum class TlsMode {
+    None,      // plain SMTP
+    StartTls,  // plain connection upgraded by STARTTLS; refused when the server cannot
+    Tls,       // TLS from the first byte (SMTPS)
+};
+
+struct SmtpSettings {
+    QString host;
+    int port = 25;
+    TlsMode tls = TlsMode::StartTls;
+    QString user;      // empty: no login
+    QString password;
+    QString from;      // the sender's address
+    int timeoutSeconds = 30;
+    bool verifyPeer = true;  // check the server's certificate
+};
+
+struct SendResult {
+    bool ok = false;
+    QString error;  // Czech, for the user; empty when ok
+};
+
+// "NONE", "STARTTLS", "TLS" (any case); anything else STARTTLS.
+TlsMode tlsModeFromText(const QString& text);
+QString tlsModeText(TlsMode mode);
+
+// Composes `message` and sends it. Never throws.
+SendResult sendSmtp(const SmtpSettings& settings, const Message& message);
+
+}  // namespace dufo::mail
