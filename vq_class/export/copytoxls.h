@@ -15,7 +15,8 @@
 // copy of the table runtime (plainCopy) to `file` and nothing more. A field without a column
 // (memo ...) is reported once, "Neznamý typ " and its type letter, before any row is written.
 // The wait window counts the rows every ten. An empty `file` asks for a name through
-// `chooseFile` (nothing chosen, or no chooser: no file).
+// `chooseFile` (nothing chosen, or no chooser: no file). A name without an extension gets
+// ".xlsx"; a name with one is kept as the caller chose it (the content is an .xlsx package).
 //
 // Saving or a failed check of the file is no longer passed over: the result tells whether a
 // complete file exists, and a failure is shown ("Soubor ... se nepodařilo uložit."). The
