@@ -104,11 +104,13 @@ int main(int argc, char** argv)
     t.restart();
     ExportOptions o;
     o.userPassword = QStringLiteral("heslo");
+    PdfBatch batch(o);
     for (int i = 0; i < count; ++i)
-        if (!writePdf(runOne(i), dir.filePath(QStringLiteral("p%1.pdf").arg(i)), o, &err)) {
-            std::fprintf(stderr, "%s\n", qPrintable(err));
-            return 1;
-        }
+        batch.add(runOne(i), dir.filePath(QStringLiteral("p%1.pdf").arg(i)));
+    if (!batch.finish(&err)) {
+        std::fprintf(stderr, "%s\n", qPrintable(err));
+        return 1;
+    }
     const qint64 many = t.elapsed();
     std::printf("%d documents to %d password-protected PDFs: %lld ms (%.2f ms per page)\n", count, count, many,
                 double(many) / count);

@@ -5,10 +5,12 @@
 #include "platform/report/fonts.h"
 
 #include <QBuffer>
+#include <QMutex>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QThreadPool>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFWriter.hh>
 #include <qpdf/QUtil.hh>
@@ -153,19 +155,64 @@ std::optional<QByteArray> pdfBytes(const PageList& pages, const ExportOptions& o
     return bytes;
 }
 
+namespace {
+
+// An encrypted empty document for one pair of passwords. Deriving the AES-256 key from a
+// password is deliberately slow; documents protected by the same passwords copy the
+// encryption of this template (with its file key) instead of deriving it again.
+struct EncryptionTemplate {
+    QByteArray user, owner;
+    QByteArray bytes;  // what `pdf` reads from
+    std::shared_ptr<QPDF> pdf;
+};
+
+std::shared_ptr<EncryptionTemplate> encryptionTemplate(const QByteArray& user, const QByteArray& owner)
+{
+    static QMutex mutex;
+    // Kept to the end of the process: never destroyed after the library's own statics.
+    static auto* lastHolder = new std::shared_ptr<EncryptionTemplate>;
+    std::shared_ptr<EncryptionTemplate>& last = *lastHolder;
+    QMutexLocker lock(&mutex);
+    if (last && last->user == user && last->owner == owner)
+        return last;
+    auto t = std::make_shared<EncryptionTemplate>();
+    t->user = user;
+    t->owner = owner;
+    auto empty = QPDF::create();
+    empty->emptyPDF();
+    QPDFWriter w(*empty);
+    w.setOutputMemory();
+    w.setR6EncryptionParameters(user.constData(), owner.constData(), true, true, true, true, true, true,
+                                qpdf_r3p_full, true);
+    w.write();
+    std::shared_ptr<Buffer> out = w.getBufferSharedPointer();
+    t->bytes = QByteArray(reinterpret_cast<const char*>(out->getBuffer()), qsizetype(out->getSize()));
+    t->pdf = QPDF::create();
+    t->pdf->setSuppressWarnings(true);
+    t->pdf->processMemoryFile("template.pdf", t->bytes.constData(), size_t(t->bytes.size()), owner.constData());
+    last = t;
+    return t;
+}
+
+}  // namespace
+
 std::optional<QByteArray> encryptPdf(const QByteArray& pdf, const QString& userPassword, const QString& ownerPassword,
                                      QString* error)
 {
     try {
+        const QByteArray user = userPassword.toUtf8();
+        const QByteArray owner = (ownerPassword.isEmpty() ? userPassword : ownerPassword).toUtf8();
+        const auto tmpl = encryptionTemplate(user, owner);
         QPDF q;
         q.setSuppressWarnings(true);
         q.processMemoryFile("report.pdf", pdf.constData(), size_t(pdf.size()));
         QPDFWriter w(q);
         w.setOutputMemory();
-        const QByteArray user = userPassword.toUtf8();
-        const QByteArray owner = (ownerPassword.isEmpty() ? userPassword : ownerPassword).toUtf8();
-        w.setR6EncryptionParameters(user.constData(), owner.constData(), true, true, true, true, true, true,
-                                    qpdf_r3p_full, true);
+        {
+            static QMutex copying;  // the template is read by one writer at a time
+            QMutexLocker lock(&copying);
+            w.copyEncryptionParameters(*tmpl->pdf);
+        }
         w.write();
         std::shared_ptr<Buffer> out = w.getBufferSharedPointer();
         return QByteArray(reinterpret_cast<const char*>(out->getBuffer()), qsizetype(out->getSize()));
@@ -188,6 +235,44 @@ bool writePdf(const PageList& pages, const QString& path, const ExportOptions& o
             return false;
     }
     return saveBytes(path, *bytes, error);
+}
+
+struct PdfBatch::Impl {
+    ExportOptions options;
+    QThreadPool pool;
+    QMutex mutex;
+    QString error;
+};
+
+PdfBatch::PdfBatch(ExportOptions options, int threads) : d_(std::make_unique<Impl>())
+{
+    d_->options = std::move(options);
+    d_->options.progress = nullptr;
+    d_->pool.setMaxThreadCount(std::max(1, threads));
+}
+
+PdfBatch::~PdfBatch() { d_->pool.waitForDone(); }
+
+void PdfBatch::add(PageList pages, const QString& path)
+{
+    Impl* d = d_.get();
+    d->pool.start([d, pages = std::move(pages), path] {
+        QString err;
+        if (!writePdf(pages, path, d->options, &err)) {
+            QMutexLocker lock(&d->mutex);
+            if (d->error.isEmpty())
+                d->error = err;
+        }
+    });
+}
+
+bool PdfBatch::finish(QString* error)
+{
+    d_->pool.waitForDone();
+    QMutexLocker lock(&d_->mutex);
+    if (!d_->error.isEmpty() && error)
+        *error = d_->error;
+    return d_->error.isEmpty();
 }
 
 namespace {

@@ -14,6 +14,8 @@
 #include <QImage>
 #include <QString>
 #include <functional>
+#include <memory>
+#include <optional>
 
 class QPainter;
 
@@ -47,6 +49,24 @@ bool writeRtf(const PageList& pages, const QString& path, const ExportOptions& o
 
 QByteArray htmlBytes(const PageList& pages, const ExportOptions& options);
 QByteArray rtfBytes(const PageList& pages, const ExportOptions& options);
+
+// Writes many PDF files at once on a few worker threads (each document is independent): the
+// caller runs its reports one after another and hands each page list over; finish() waits
+// for the files and tells whether all were written (the first failure in *error).
+class PdfBatch {
+public:
+    explicit PdfBatch(ExportOptions options, int threads = 4);
+    ~PdfBatch();  // waits
+    PdfBatch(const PdfBatch&) = delete;
+    PdfBatch& operator=(const PdfBatch&) = delete;
+
+    void add(PageList pages, const QString& path);
+    bool finish(QString* error = nullptr);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d_;
+};
 
 // Appends the pages of `more` (a run of several documents into one file).
 void appendPages(PageList& target, PageList&& more);

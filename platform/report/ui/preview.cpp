@@ -78,6 +78,7 @@ void PreviewWindow::showPage(int index)
 {
     page_ = std::clamp(index, 0, std::max(0, pages_.pageCount() - 1));
     refresh();
+    scroll_->ensureVisible(0, 0);
 }
 
 void PreviewWindow::setZoom(int percent)

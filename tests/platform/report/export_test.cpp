@@ -172,3 +172,36 @@ TEST(ReportExport, ImageOfAPageShowsItsItems)
             dark += qGray(img.pixel(x, y)) < 128;
     EXPECT_GT(dark, 100) << "the first line of text is drawn";
 }
+
+TEST(ReportExport, BatchWritesEachFileWithItsOwnTextAndPassword)
+{
+    QTemporaryDir dir;
+    for (const char* password : {"prvni", "druhe"}) {
+        ExportOptions o;
+        o.userPassword = QString::fromLatin1(password);
+        PdfBatch batch(o, 4);
+        for (int i = 0; i < 12; ++i) {
+            PageList one = sample();
+            one.pages.resize(1);
+            one.pages[0].items[0].text = QStringLiteral("Zaměstnanec číslo %1").arg(i);
+            batch.add(std::move(one), dir.filePath(QStringLiteral("%1_%2.pdf").arg(password).arg(i)));
+        }
+        QString err;
+        ASSERT_TRUE(batch.finish(&err)) << err.toStdString();
+    }
+    for (int i : {0, 7, 11}) {
+        for (const char* password : {"prvni", "druhe"}) {
+            const QString path = dir.filePath(QStringLiteral("%1_%2.pdf").arg(password).arg(i));
+            const Result r = runTool("pdftotext", {"-enc", "UTF-8", "-upw", password, path, "-"});
+            EXPECT_EQ(r.code, 0) << path.toStdString();
+            EXPECT_TRUE(r.out.contains(QStringLiteral("Zaměstnanec číslo %1\n").arg(i))) << r.out.toStdString();
+            const char* other = QByteArray(password) == "prvni" ? "druhe" : "prvni";
+            EXPECT_NE(runTool("pdftotext", {"-upw", other, path, "-"}).code, 0) << "another batch's password";
+        }
+    }
+    PdfBatch failing({});
+    failing.add(sample(), "/nonexistent/dir/x.pdf");
+    QString err;
+    EXPECT_FALSE(failing.finish(&err));
+    EXPECT_FALSE(err.isEmpty());
+}

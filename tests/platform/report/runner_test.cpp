@@ -4,6 +4,7 @@
 
 #include "platform/table/engine/session.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace dufo;
@@ -77,13 +78,13 @@ TEST_F(ReportRun, GroupsPageBreaksAndTotals)
     const QStringList p2 = pages->pages[1].texts();
     EXPECT_EQ(p2.mid(0, 4), (QStringList{"Příjmení", "Částka", "Novák9 Jan", "    900,50"})) << join(p2);
     EXPECT_FALSE(p2.contains("Oddělení A"));
-    EXPECT_EQ(p2.mid(10), (QStringList{"Za oddělení", "  7 806,00", "Strana 2 z 3", "Na straně", "  4 202,00"}))
+    EXPECT_EQ(p2.mid(10), (QStringList{"Za oddělení A", "  7 806,00", "Strana 2 z 3", "Na straně", "  4 202,00"}))
         << join(p2);
 
-    // Group B starts a page of its own; the summary follows its footer.
+    // The group footer sees the group's last row; group B starts a page of its own; the summary follows its footer.
     const QStringList p3 = pages->pages[2].texts();
     EXPECT_EQ(p3, (QStringList{"Příjmení", "Částka", "Oddělení B", "Černá1 Jan", "  1 000,25", "Černá2 Jan",
-                               "  1 000,25", "Černá3 Jan", "  1 000,25", "Za oddělení", "  3 000,75", "Celkem",
+                               "  1 000,25", "Černá3 Jan", "  1 000,25", "Za oddělení B", "  3 000,75", "Celkem",
                                " 10 806,75", " 15", "Strana 3 z 3", "Na straně", "  3 000,75"}))
         << join(p3);
 
@@ -274,4 +275,36 @@ TEST(ReportPageRange, ReversedRangeGivesTheFirstPage)
         EXPECT_EQ(r.last, c.last);
     }
     EXPECT_TRUE((PageRange{6, 9}.normalized(4).isEmpty()));
+}
+
+TEST(ReportSample, TheEmployeeListOfRepRunsOverEmployees)
+{
+    const QString path = QStringLiteral(DUFO_SOURCE_DIR "/rep/seznam_prac.json");
+    QString err;
+    auto l = Layout::load(path, &err);
+    ASSERT_TRUE(l) << err.toStdString();
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(l->toJson(), f.readAll());
+
+    DataSessions sessions;
+    WorkArea* prac = sessions.defaultSession().createCursor(
+        "PRAC", {{"CCIS", 'N', 10, 0}, {"CJME", 'C', 15, 0}, {"CPRI", 'C', 30, 0}, {"CNAR", 'D', 8, 0}, {"CRODC", 'C', 12, 0}});
+    ASSERT_TRUE(prac);
+    for (int i = 1; i <= 60; ++i)
+        ASSERT_TRUE(prac->append({{0, Value(qint64(i))}, {1, Value("Petr")}, {2, Value(QStringLiteral("Dvořák%1").arg(i))},
+                                  {3, Value(QDate(1980, 1, i % 28 + 1))}, {4, Value("800101/1234")}}));
+    RunInput in;
+    in.session = &sessions.defaultSession();
+    in.driving = prac;
+    ReportError rerr;
+    auto pages = runReport(*l, in, &rerr);
+    ASSERT_TRUE(pages) << rerr.toString().toStdString();
+    ASSERT_EQ(pages->pageCount(), 2);
+    const QStringList p1 = pages->pages[0].texts();
+    EXPECT_EQ(p1.mid(0, 5), (QStringList{"Seznam zaměstnanců", "Číslo", "Příjmení a jméno", "Narozen", "Rodné číslo"}));
+    EXPECT_EQ(p1.mid(5, 4), (QStringList{"         1", "Dvořák1 Petr", "02.01.1980", "800101/1234"}));
+    EXPECT_EQ(p1.last(), "Strana 1 z 2");
+    const QStringList p2 = pages->pages[1].texts();
+    EXPECT_EQ(p2.mid(p2.size() - 3), (QStringList{"Počet zaměstnanců:", "   60", "Strana 2 z 2"}));
 }
