@@ -12,6 +12,7 @@
 #include "shell/ui/pickers/fmvybstr.h"
 #include "shell/ui/pickers/fmvyprac.h"
 #include "shell/ui/screens/control_screens.h"
+#include "shell/ui/screens/report_screens.h"
 #include "shell/ui/screens/shell_screens.h"
 #include "shell/ui/screens/stage.h"
 #include "shell/ui/startup/fmcesty.h"
@@ -128,6 +129,7 @@ const QList<Screen>& screens()
         {QStringLiteral("fmpozor"), [](Stage& s) -> QWidget* { auto* w = s.own(new fmpozor(s.app(), &s.mainWindow())); w->show(); return w; }},
         {QStringLiteral("fm_hledej"), searchScreen},
         {QStringLiteral("controls"), controlsScreen},
+        {QStringLiteral("report_preview"), reportPreviewScreen},
     };
     return all;
 }

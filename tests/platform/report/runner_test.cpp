@@ -5,6 +5,8 @@
 #include "platform/table/engine/session.h"
 
 #include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace dufo;
@@ -307,4 +309,95 @@ TEST(ReportSample, TheEmployeeListOfRepRunsOverEmployees)
     EXPECT_EQ(p1.last(), "Strana 1 z 2");
     const QStringList p2 = pages->pages[1].texts();
     EXPECT_EQ(p2.mid(p2.size() - 3), (QStringList{"Počet zaměstnanců:", "   60", "Strana 2 z 2"}));
+}
+
+TEST_F(ReportRun, VariablesByCalculationAndReset)
+{
+    // One line per group in its footer: every kind of calculation, reset by report or by group.
+    Layout l;
+    l.paper.height = 200000;
+    l.margins = {0, 0};
+    Group g;
+    g.expression = "ODD";
+    g.footer.height = 1000;
+    const struct {
+        const char* name;
+        Calculation calc;
+        const char* expression;
+        const char* initial;
+        Reset reset;
+    } vars[] = {
+        {"SUMA", Calculation::Sum, "CASTKA", "", Reset::Group},
+        {"POCET", Calculation::Count, "", "", Reset::Group},
+        {"PRUMER", Calculation::Average, "CASTKA", "", Reset::Group},
+        {"NEJMENE", Calculation::Min, "CASTKA", "", Reset::Group},
+        {"NEJVICE", Calculation::Max, "CPRI", "", Reset::Group},
+        {"POSLEDNI", Calculation::Calculated, "CJME", "", Reset::Group},
+        {"CELKEM", Calculation::Sum, "CASTKA", "1000", Reset::Report},
+        {"PORADI", Calculation::Count, "", "", Reset::Report},
+    };
+    for (const auto& v : vars) {
+        l.variables.push_back({v.name, v.calc, v.expression, v.initial, v.reset, 0});
+        Object o;
+        o.kind = ObjectKind::Field;
+        o.text = v.name;
+        o.x = int(g.footer.objects.size()) * 10000;
+        o.width = 10000;
+        g.footer.objects.push_back(o);
+    }
+    l.groups.push_back(g);
+    // The detail band prints only for the last row of A; its running count shows the row's own value.
+    l.detail.height = 1000;
+    l.detail.printWhen = "ALLTRIM(CPRI) == 'Novák12'";
+    Object o;
+    o.kind = ObjectKind::Field;
+    o.text = "'radek ' + STR(PORADI, 2)";
+    o.width = 10000;
+    l.detail.objects.push_back(o);
+
+    area->goTop();
+    area->replace(2, Value("Karel"));  // the first row of A, to see that Calculated keeps the last
+    ReportError err;
+    auto pages = run(l, &err);
+    ASSERT_TRUE(pages) << err.toString().toStdString();
+    EXPECT_EQ(pages->pages[0].texts(),
+              (QStringList{"radek 12",
+                           // group A: 12 rows of i*100 + 0.50
+                           "7806,00", "12", "650,5", "100,50", "Novák9", "Jan", "8806,00", "12",
+                           // group B: the group variables start again, the report ones go on
+                           "3000,75", "3", "1000,25", "1000,25", "Černá3", "Jan", "11806,75", "15"}))
+        << join(pages->pages[0].texts());
+}
+
+TEST_F(ReportRun, BandPrintWhenAndImages)
+{
+    QImage img(20, 10, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    QTemporaryDir dir;
+    ASSERT_TRUE(img.save(dir.filePath("logo.png")));
+    Layout l = layout();
+    l.groups[0].header.printWhen = "ODD = 'B'";
+    Object logo;
+    logo.kind = ObjectKind::Image;
+    logo.text = "logo.png";
+    logo.x = 1000;
+    logo.width = 2000;
+    logo.height = 1000;
+    l.title.objects.push_back(logo);
+    RunInput in;
+    in.session = &sessions.defaultSession();
+    in.driving = area;
+    in.imageFolder = dir.path();
+    ReportError err;
+    auto pages = runReport(l, in, &err);
+    ASSERT_TRUE(pages) << err.toString().toStdString();
+    EXPECT_FALSE(pages->pages[0].texts().contains("Oddělení A"));
+    EXPECT_TRUE(pages->pages.back().texts().contains("Oddělení B"));
+    const Item* image = nullptr;
+    for (const Item& it : pages->pages[0].items)
+        if (it.kind == Item::Kind::Image)
+            image = &it;
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->rect, QRect(1000, 1000, 2000, 1000));
+    EXPECT_EQ(image->image.pixel(5, 5), qRgb(255, 0, 0));
 }
