@@ -249,6 +249,7 @@ PdfBatch::PdfBatch(ExportOptions options, int threads) : d_(std::make_unique<Imp
     d_->options = std::move(options);
     d_->options.progress = nullptr;
     d_->pool.setMaxThreadCount(std::max(1, threads));
+    (void)unitFont(Font{});  // the faces are registered on the caller's thread
 }
 
 PdfBatch::~PdfBatch() { d_->pool.waitForDone(); }

@@ -82,6 +82,12 @@ public:
     }
 
     bool compile();
+    bool compileOne(const QString& text)
+    {
+        bool ok = true;
+        compileText(text, ok);
+        return ok;
+    }
     bool usesPageTotal() const { return usesPageTotal_; }
     std::optional<PageList> run(int pageTotal);
 
@@ -601,6 +607,16 @@ bool checkLayout(const Layout& layout, const RunInput& input, ReportError* error
 {
     Run run(layout, input, error);
     return run.compile();
+}
+
+bool checkExpression(const QString& text, const Layout& layout, const RunInput& input, ReportError* error)
+{
+    if (error)
+        *error = ReportError{};
+    Layout variablesOnly;
+    variablesOnly.variables = layout.variables;
+    Run run(variablesOnly, input, error);
+    return run.compile() && run.compileOne(text);
 }
 
 std::optional<PageList> runReport(const Layout& layout, const RunInput& input, ReportError* error)

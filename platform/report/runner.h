@@ -54,6 +54,10 @@ struct ReportError {
 // Compiles every expression of the layout against the input; false with the first error.
 bool checkLayout(const Layout& layout, const RunInput& input, ReportError* error = nullptr);
 
+// Compiles one expression as the layout's objects see it (its variables and page numbers
+// included): the designer refuses an expression in error with its message and position.
+bool checkExpression(const QString& text, const Layout& layout, const RunInput& input, ReportError* error = nullptr);
+
 std::optional<PageList> runReport(const Layout& layout, const RunInput& input, ReportError* error = nullptr);
 
 // The text a field shows: through its picture (TRANSFORM, Czech decimal comma), or without one

@@ -214,6 +214,17 @@ TEST_F(ReportRun, ExpressionErrorsStopTheRunWithTheirPosition)
         in.driving = area;
         EXPECT_TRUE(checkLayout(layout(), in));
     }
+    // One expression checked alone, as the designer does, sees the layout's variables too.
+    ReportError one;
+    RunInput in;
+    in.session = &sessions.defaultSession();
+    in.driving = area;
+    EXPECT_TRUE(checkExpression("STRANA + CASTKA", layout(), in, &one)) << one.toString().toStdString();
+    EXPECT_FALSE(checkExpression("STRANA +* 2", layout(), in, &one));
+    EXPECT_EQ(one.position, 8);
+    EXPECT_TRUE(one.toString().startsWith(QStringLiteral("Chyba ve výrazu \"STRANA +* 2\" na pozici 9:")))
+        << one.toString().toStdString();
+
     // A failure while running (here on the first row) stops the run too.
     Layout l = layout();
     l.detail.objects[0].text = "CASTKA / 0";
