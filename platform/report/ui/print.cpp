@@ -18,9 +18,12 @@ bool printPages(const PageList& pages, QPrinter& printer, int copies, PageRange 
     if (r.isEmpty())
         return true;
     printer.setFullPage(true);
-    const QSizeF inch(pages.width / double(kUnitsPerInch), pages.height / double(kUnitsPerInch));
-    printer.setPageLayout(QPageLayout(QPageSize(inch, QPageSize::Inch, QString(), QPageSize::FuzzyMatch),
-                                      QPageLayout::Portrait, QMarginsF()));
+    // A landscape page goes to the printer as its portrait sheet turned.
+    const bool landscape = pages.width > pages.height;
+    const double w = std::min(pages.width, pages.height) / double(kUnitsPerInch);
+    const double h = std::max(pages.width, pages.height) / double(kUnitsPerInch);
+    printer.setPageLayout(QPageLayout(QPageSize(QSizeF(w, h), QPageSize::Inch, QString(), QPageSize::FuzzyMatch),
+                                      landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF()));
     QPainter painter;
     if (!painter.begin(&printer)) {
         if (error)

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -60,6 +61,22 @@ TEST(ReportPrint, CopiesAndAReversedRangeInOneJob)
     EXPECT_EQ(text.count(QStringLiteral("Strana číslo 5")), 2) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Strana číslo 4")));
     EXPECT_FALSE(text.contains(QStringLiteral("Strana číslo 3")));
+
+    // A landscape page list prints on a turned sheet.
+    const QString wide = dir.filePath("siroka.pdf");
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(wide);
+        PageList l = pages(1);
+        std::swap(l.width, l.height);
+        ASSERT_TRUE(printPages(l, printer, 1, {}));
+    }
+    QProcess info;
+    info.start("pdfinfo", {wide});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    const QString out = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(out.contains(QRegularExpression("Page size:\\s+84[12](\\.\\d+)? x 595"))) << out.toStdString();
 }
 
 TEST(ReportPreview, StepsZoomsAndPrints)
