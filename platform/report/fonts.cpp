@@ -43,12 +43,13 @@ QString key(const Font& f)
 const QFontMetricsF& metrics(const Font& f)
 {
     static QMutex mutex;
-    static QHash<QString, QFontMetricsF*> cache;
+    // Never destroyed: metrics must not outlive the application's font database at exit.
+    static auto* cache = new QHash<QString, QFontMetricsF*>;
     QMutexLocker lock(&mutex);
     const QString k = key(f);
-    auto it = cache.find(k);
-    if (it == cache.end())
-        it = cache.insert(k, new QFontMetricsF(unitFont(f)));
+    auto it = cache->find(k);
+    if (it == cache->end())
+        it = cache->insert(k, new QFontMetricsF(unitFont(f)));
     return **it;
 }
 
