@@ -12,6 +12,7 @@
 #include "shell/ui/pickers/fmvybstr.h"
 #include "shell/ui/pickers/fmvyprac.h"
 #include "shell/ui/screens/control_screens.h"
+#include "shell/ui/screens/report_screens.h"
 #include "shell/ui/screens/shell_screens.h"
 #include "shell/ui/screens/stage.h"
 #include "shell/ui/startup/fmcesty.h"
@@ -134,6 +135,7 @@ const QList<Screen>& screens()
         {QStringLiteral("fm_tiskw"), [](Stage& s) { return print::tiskwScreen(s.app(), &s.mainWindow()); }},
         {QStringLiteral("fm_smtp"), [](Stage& s) -> QWidget* { auto* w = s.own(new fm_smtp(s.app(), &s.mainWindow())); w->show(); return w; }},
         {QStringLiteral("fm_mail"), [](Stage& s) -> QWidget* { auto* w = s.own(new fm_mail(s.app(), &s.mainWindow())); w->data().addr_to = QStringLiteral("jan.novak@example.cz"); w->data().subject = QStringLiteral("Výplatní páska 202501"); w->data().text = QStringLiteral("V příloze najdete výplatní pásku."); w->att_add(QStringLiteral("/home/mzdy/PRAC/R0PASKY_0001.pdf")); w->show(); return w; }},
+        {QStringLiteral("report_preview"), reportPreviewScreen},
     };
     return all;
 }

@@ -1,0 +1,430 @@
+// Painting a page list, and the PDF, HTML and RTF exports.
+
+#include "platform/report/render.h"
+
+#include "platform/report/fonts.h"
+
+#include <QBuffer>
+#include <QMutex>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QThreadPool>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFWriter.hh>
+#include <qpdf/QUtil.hh>
+
+#include <cmath>
+#include <exception>
+
+namespace dufo::report {
+
+namespace {
+
+int alignFlags(Align a)
+{
+    switch (a) {
+    case Align::Center: return Qt::AlignHCenter;
+    case Align::Right: return Qt::AlignRight;
+    case Align::Left: break;
+    }
+    return Qt::AlignLeft;
+}
+
+bool setError(QString* error, const QString& text)
+{
+    if (error)
+        *error = text;
+    return false;
+}
+
+bool saveBytes(const QString& path, const QByteArray& bytes, QString* error)
+{
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+        return setError(error, QStringLiteral("Cílový soubor %1 není přístupný.").arg(path));
+    return true;
+}
+
+// Calls the progress callback after page `done` of the range; false when told to stop.
+bool step(const ExportOptions& o, const PageRange& r, int page)
+{
+    if (!o.progress)
+        return true;
+    const int count = r.last - r.first + 1;
+    const int done = page - r.first + 1;
+    return o.progress({1, page, count, count > 0 ? done * 100 / count : 100});
+}
+
+}  // namespace
+
+void appendPages(PageList& target, PageList&& more)
+{
+    if (target.pages.empty()) {
+        target.width = more.width;
+        target.height = more.height;
+    }
+    for (Page& p : more.pages)
+        target.pages.push_back(std::move(p));
+}
+
+void paintPage(QPainter& painter, const Page& page)
+{
+    for (const Item& it : page.items) {
+        switch (it.kind) {
+        case Item::Kind::Text:
+            if (it.text.isEmpty())
+                break;
+            painter.setFont(unitFont(it.font));
+            painter.setPen(Qt::black);
+            painter.drawText(QRectF(it.rect), alignFlags(it.align) | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine,
+                             it.text);
+            break;
+        case Item::Kind::Line:
+            painter.setPen(QPen(Qt::black, std::max(1, it.pen)));
+            painter.drawLine(QPointF(it.rect.x(), it.rect.y()),
+                             QPointF(it.rect.x() + it.rect.width(), it.rect.y() + it.rect.height()));
+            break;
+        case Item::Kind::Box:
+            painter.setPen(QPen(Qt::black, std::max(1, it.pen)));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(QRectF(it.rect));
+            break;
+        case Item::Kind::Image:
+            if (!it.image.isNull())
+                painter.drawImage(QRectF(it.rect), it.image);
+            break;
+        }
+    }
+}
+
+QImage renderPage(const PageList& pages, int index, double dpi)
+{
+    const int w = std::max(1, int(std::lround(pages.width * dpi / kUnitsPerInch)));
+    const int h = std::max(1, int(std::lround(pages.height * dpi / kUnitsPerInch)));
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    if (index < 0 || index >= pages.pageCount())
+        return image;
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.scale(dpi / kUnitsPerInch, dpi / kUnitsPerInch);
+    paintPage(p, pages.pages[size_t(index)]);
+    return image;
+}
+
+std::optional<QByteArray> pdfBytes(const PageList& pages, const ExportOptions& options, QString* error)
+{
+    const PageRange r = options.range.normalized(pages.pageCount());
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setTitle(options.title);
+        writer.setCreator(QString());
+        writer.setResolution(1200);
+        writer.setPageSize(QPageSize(QSizeF(pages.width / double(kUnitsPerInch), pages.height / double(kUnitsPerInch)),
+                                     QPageSize::Inch, QString(), QPageSize::ExactMatch));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter painter;
+        if (!painter.begin(&writer)) {
+            setError(error, QStringLiteral("Soubor PDF nelze vytvořit."));
+            return std::nullopt;
+        }
+        const double scale = writer.resolution() / double(kUnitsPerInch);
+        bool first = true;
+        for (int i = r.first; i <= r.last; ++i) {
+            if (!first)
+                writer.newPage();
+            first = false;
+            painter.save();
+            painter.scale(scale, scale);
+            paintPage(painter, pages.pages[size_t(i - 1)]);
+            painter.restore();
+            if (!step(options, r, i)) {
+                painter.end();
+                setError(error, QStringLiteral("Export byl přerušen."));
+                return std::nullopt;
+            }
+        }
+        painter.end();
+    }
+    return bytes;
+}
+
+namespace {
+
+// An encrypted empty document for one pair of passwords. Deriving the AES-256 key from a
+// password is deliberately slow; documents protected by the same passwords copy the
+// encryption of this template (with its file key) instead of deriving it again.
+struct EncryptionTemplate {
+    QByteArray user, owner;
+    QByteArray bytes;  // what `pdf` reads from
+    std::shared_ptr<QPDF> pdf;
+};
+
+std::shared_ptr<EncryptionTemplate> encryptionTemplate(const QByteArray& user, const QByteArray& owner)
+{
+    static QMutex mutex;
+    // Kept to the end of the process: never destroyed after the library's own statics.
+    static auto* lastHolder = new std::shared_ptr<EncryptionTemplate>;
+    std::shared_ptr<EncryptionTemplate>& last = *lastHolder;
+    QMutexLocker lock(&mutex);
+    if (last && last->user == user && last->owner == owner)
+        return last;
+    auto t = std::make_shared<EncryptionTemplate>();
+    t->user = user;
+    t->owner = owner;
+    auto empty = QPDF::create();
+    empty->emptyPDF();
+    QPDFWriter w(*empty);
+    w.setOutputMemory();
+    w.setR6EncryptionParameters(user.constData(), owner.constData(), true, true, true, true, true, true,
+                                qpdf_r3p_full, true);
+    w.write();
+    std::shared_ptr<Buffer> out = w.getBufferSharedPointer();
+    t->bytes = QByteArray(reinterpret_cast<const char*>(out->getBuffer()), qsizetype(out->getSize()));
+    t->pdf = QPDF::create();
+    t->pdf->setSuppressWarnings(true);
+    t->pdf->processMemoryFile("template.pdf", t->bytes.constData(), size_t(t->bytes.size()), owner.constData());
+    last = t;
+    return t;
+}
+
+}  // namespace
+
+std::optional<QByteArray> encryptPdf(const QByteArray& pdf, const QString& userPassword, const QString& ownerPassword,
+                                     QString* error)
+{
+    try {
+        const QByteArray user = userPassword.toUtf8();
+        const QByteArray owner = (ownerPassword.isEmpty() ? userPassword : ownerPassword).toUtf8();
+        const auto tmpl = encryptionTemplate(user, owner);
+        QPDF q;
+        q.setSuppressWarnings(true);
+        q.processMemoryFile("report.pdf", pdf.constData(), size_t(pdf.size()));
+        QPDFWriter w(q);
+        w.setOutputMemory();
+        {
+            static QMutex copying;  // the template is read by one writer at a time
+            QMutexLocker lock(&copying);
+            w.copyEncryptionParameters(*tmpl->pdf);
+        }
+        w.write();
+        std::shared_ptr<Buffer> out = w.getBufferSharedPointer();
+        return QByteArray(reinterpret_cast<const char*>(out->getBuffer()), qsizetype(out->getSize()));
+    } catch (const std::exception& e) {
+        setError(error, QStringLiteral("Soubor PDF nelze zaheslovat: %1").arg(QString::fromLocal8Bit(e.what())));
+    } catch (...) {
+        setError(error, QStringLiteral("Soubor PDF nelze zaheslovat."));
+    }
+    return std::nullopt;
+}
+
+bool writePdf(const PageList& pages, const QString& path, const ExportOptions& options, QString* error)
+{
+    auto bytes = pdfBytes(pages, options, error);
+    if (!bytes)
+        return false;
+    if (!options.userPassword.isEmpty() || !options.ownerPassword.isEmpty()) {
+        bytes = encryptPdf(*bytes, options.userPassword, options.ownerPassword, error);
+        if (!bytes)
+            return false;
+    }
+    return saveBytes(path, *bytes, error);
+}
+
+struct PdfBatch::Impl {
+    ExportOptions options;
+    QThreadPool pool;
+    QMutex mutex;
+    QString error;
+};
+
+PdfBatch::PdfBatch(ExportOptions options, int threads) : d_(std::make_unique<Impl>())
+{
+    d_->options = std::move(options);
+    d_->options.progress = nullptr;
+    d_->pool.setMaxThreadCount(std::max(1, threads));
+    (void)unitFont(Font{});  // the faces are registered on the caller's thread
+}
+
+PdfBatch::~PdfBatch() { d_->pool.waitForDone(); }
+
+void PdfBatch::add(PageList pages, const QString& path)
+{
+    Impl* d = d_.get();
+    d->pool.start([d, pages = std::move(pages), path] {
+        QString err;
+        if (!writePdf(pages, path, d->options, &err)) {
+            QMutexLocker lock(&d->mutex);
+            if (d->error.isEmpty())
+                d->error = err;
+        }
+    });
+}
+
+bool PdfBatch::finish(QString* error)
+{
+    d_->pool.waitForDone();
+    QMutexLocker lock(&d_->mutex);
+    if (!d_->error.isEmpty() && error)
+        *error = d_->error;
+    return d_->error.isEmpty();
+}
+
+namespace {
+
+QString inches(int units) { return QString::number(units / double(kUnitsPerInch), 'f', 4) + QStringLiteral("in"); }
+
+QString cssFont(const Font& f)
+{
+    return QStringLiteral("font-family:'%1';font-size:%2pt;font-weight:%3;font-style:%4")
+        .arg(mappedFamily(f.family))
+        .arg(f.size)
+        .arg(f.bold ? QStringLiteral("bold") : QStringLiteral("normal"),
+             f.italic ? QStringLiteral("italic") : QStringLiteral("normal"));
+}
+
+std::optional<QByteArray> html(const PageList& pages, const ExportOptions& options)
+{
+    const PageRange r = options.range.normalized(pages.pageCount());
+    QString s;
+    s += QStringLiteral("<!DOCTYPE html>\n<html lang=\"cs\">\n<head>\n<meta charset=\"utf-8\">\n<title>%1</title>\n")
+             .arg(options.title.toHtmlEscaped());
+    s += QStringLiteral("<style>\n.p{position:relative;margin:0.2in auto;background:#fff;border:1px solid #ccc;"
+                        "page-break-after:always;overflow:hidden}\n.p>div{position:absolute;white-space:pre}\n"
+                        "</style>\n</head>\n<body>\n");
+    for (int i = r.first; i <= r.last; ++i) {
+        s += QStringLiteral("<div class=\"p\" style=\"width:%1;height:%2\">\n").arg(inches(pages.width), inches(pages.height));
+        for (const Item& it : pages.pages[size_t(i - 1)].items) {
+            const QString pos = QStringLiteral("left:%1;top:%2;width:%3;height:%4")
+                                    .arg(inches(it.rect.x()), inches(it.rect.y()), inches(it.rect.width()),
+                                         inches(it.rect.height()));
+            switch (it.kind) {
+            case Item::Kind::Text: {
+                const char* align = it.align == Align::Right ? "right" : it.align == Align::Center ? "center" : "left";
+                s += QStringLiteral("<div style=\"%1;%2;text-align:%3\">%4</div>\n")
+                         .arg(pos, cssFont(it.font), QLatin1String(align), it.text.toHtmlEscaped());
+                break;
+            }
+            case Item::Kind::Line:
+                s += QStringLiteral("<div style=\"%1;border-%2:%3 solid #000\"></div>\n")
+                         .arg(pos, it.rect.height() == 0 ? QStringLiteral("top") : QStringLiteral("left"),
+                              inches(std::max(1, it.pen)));
+                break;
+            case Item::Kind::Box:
+                s += QStringLiteral("<div style=\"%1;border:%2 solid #000;box-sizing:border-box\"></div>\n")
+                         .arg(pos, inches(std::max(1, it.pen)));
+                break;
+            case Item::Kind::Image: {
+                if (it.image.isNull())
+                    break;
+                QByteArray png;
+                QBuffer b(&png);
+                b.open(QIODevice::WriteOnly);
+                it.image.save(&b, "PNG");
+                s += QStringLiteral("<img style=\"position:absolute;%1\" alt=\"\" src=\"data:image/png;base64,%2\">\n")
+                         .arg(pos, QString::fromLatin1(png.toBase64()));
+                break;
+            }
+            }
+        }
+        s += QStringLiteral("</div>\n");
+        if (!step(options, r, i))
+            return std::nullopt;
+    }
+    s += QStringLiteral("</body>\n</html>\n");
+    return s.toUtf8();
+}
+
+int twips(int units) { return int(std::lround(units * 1440.0 / kUnitsPerInch)); }
+
+QString rtfText(const QString& text)
+{
+    QString out;
+    for (QChar c : text) {
+        const ushort u = c.unicode();
+        if (c == u'\\' || c == u'{' || c == u'}') {
+            out += u'\\';
+            out += c;
+        } else if (u >= 0x20 && u < 0x80) {
+            out += c;
+        } else if (u >= 0x80) {
+            out += QStringLiteral("\\u%1?").arg(int(short(u)));
+        }
+    }
+    return out;
+}
+
+std::optional<QByteArray> rtf(const PageList& pages, const ExportOptions& options)
+{
+    const PageRange r = options.range.normalized(pages.pageCount());
+    const QStringList fonts{QStringLiteral("Liberation Sans"), QStringLiteral("Liberation Mono"),
+                            QStringLiteral("DejaVu Sans")};
+    QString s = QStringLiteral("{\\rtf1\\ansi\\ansicpg1250\\uc1\\deff0{\\fonttbl");
+    for (int i = 0; i < fonts.size(); ++i)
+        s += QStringLiteral("{\\f%1\\fswiss\\fcharset238 %2;}").arg(i).arg(fonts[i]);
+    s += QStringLiteral("}\n\\paperw%1\\paperh%2\\margl0\\margr0\\margt0\\margb0\n").arg(twips(pages.width)).arg(twips(pages.height));
+    if (pages.width > pages.height)
+        s += QStringLiteral("\\landscape\n");
+    for (int i = r.first; i <= r.last; ++i) {
+        if (i > r.first)
+            s += QStringLiteral("\\page\n");
+        for (const Item& it : pages.pages[size_t(i - 1)].items) {
+            if (it.kind != Item::Kind::Text || it.text.isEmpty())
+                continue;
+            const char* align = it.align == Align::Right ? "\\qr" : it.align == Align::Center ? "\\qc" : "\\ql";
+            s += QStringLiteral("{\\pard\\pvpg\\phpg\\posx%1\\posy%2\\absw%3%4\\f%5\\fs%6%7%8 %9\\par}\n")
+                     .arg(twips(it.rect.x()))
+                     .arg(twips(it.rect.y()))
+                     .arg(std::max(1, twips(it.rect.width())))
+                     .arg(QLatin1String(align))
+                     .arg(std::max(0, int(fonts.indexOf(mappedFamily(it.font.family)))))
+                     .arg(int(std::lround(it.font.size * 2)))
+                     .arg(it.font.bold ? QStringLiteral("\\b") : QString(),
+                          it.font.italic ? QStringLiteral("\\i") : QString(), rtfText(it.text));
+        }
+        if (!step(options, r, i))
+            return std::nullopt;
+    }
+    s += QStringLiteral("}\n");
+    return s.toLatin1();
+}
+
+}  // namespace
+
+QByteArray htmlBytes(const PageList& pages, const ExportOptions& options)
+{
+    ExportOptions o = options;
+    o.progress = nullptr;
+    return *html(pages, o);
+}
+
+QByteArray rtfBytes(const PageList& pages, const ExportOptions& options)
+{
+    ExportOptions o = options;
+    o.progress = nullptr;
+    return *rtf(pages, o);
+}
+
+bool writeHtml(const PageList& pages, const QString& path, const ExportOptions& options, QString* error)
+{
+    auto b = html(pages, options);
+    if (!b)
+        return setError(error, QStringLiteral("Export byl přerušen."));
+    return saveBytes(path, *b, error);
+}
+
+bool writeRtf(const PageList& pages, const QString& path, const ExportOptions& options, QString* error)
+{
+    auto b = rtf(pages, options);
+    if (!b)
+        return setError(error, QStringLiteral("Export byl přerušen."));
+    return saveBytes(path, *b, error);
+}
+
+}  // namespace dufo::report

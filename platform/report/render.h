@@ -1,0 +1,74 @@
+#pragma once
+// Renderers of a page list: PDF (fonts embedded; with a password encrypted by AES-256), HTML
+// (one file, the items absolutely positioned), DOC as RTF (texts in positioned frames) and
+// images of pages (the preview, tests).
+//
+// Each export writes the pages of `range` (normalized against the page count), calls
+// `progress` after each page (returning false stops the export: nothing is left behind), and
+// writes the target through a temporary file, so that a failed export leaves no half file.
+// Failures return false with a Czech message.
+
+#include "platform/report/pagelist.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QPainter;
+
+namespace dufo::report {
+
+using Progress = std::function<bool(const ProgressInfo&)>;
+
+struct ExportOptions {
+    PageRange range;
+    QString title;
+    QString userPassword;   // PDF: both empty means no encryption
+    QString ownerPassword;  // PDF: empty takes the user password
+    Progress progress;
+};
+
+// Draws one page with the painter's coordinates in layout units.
+void paintPage(QPainter& painter, const Page& page);
+
+// A page at `dpi` on white.
+QImage renderPage(const PageList& pages, int index, double dpi);
+
+// The PDF as bytes (not encrypted); nullopt when stopped by the progress callback.
+std::optional<QByteArray> pdfBytes(const PageList& pages, const ExportOptions& options, QString* error = nullptr);
+// AES-256 encryption (user and owner password) of a PDF held in memory.
+std::optional<QByteArray> encryptPdf(const QByteArray& pdf, const QString& userPassword,
+                                     const QString& ownerPassword, QString* error = nullptr);
+
+bool writePdf(const PageList& pages, const QString& path, const ExportOptions& options, QString* error = nullptr);
+bool writeHtml(const PageList& pages, const QString& path, const ExportOptions& options, QString* error = nullptr);
+bool writeRtf(const PageList& pages, const QString& path, const ExportOptions& options, QString* error = nullptr);
+
+QByteArray htmlBytes(const PageList& pages, const ExportOptions& options);
+QByteArray rtfBytes(const PageList& pages, const ExportOptions& options);
+
+// Writes many PDF files at once on a few worker threads (each document is independent): the
+// caller runs its reports one after another and hands each page list over; finish() waits
+// for the files and tells whether all were written (the first failure in *error).
+class PdfBatch {
+public:
+    explicit PdfBatch(ExportOptions options, int threads = 4);
+    ~PdfBatch();  // waits
+    PdfBatch(const PdfBatch&) = delete;
+    PdfBatch& operator=(const PdfBatch&) = delete;
+
+    void add(PageList pages, const QString& path);
+    bool finish(QString* error = nullptr);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d_;
+};
+
+// Appends the pages of `more` (a run of several documents into one file).
+void appendPages(PageList& target, PageList&& more);
+
+}  // namespace dufo::report
