@@ -31,7 +31,8 @@ namespace expr { class FunctionRegistry; }
 
 // Adds the functions above to `registry`. VYPLTEXT reads the selected work area of the current
 // data session of `vq` (the table a report walks) and SLM and DOD open there; PROCENT shows
-// its text through `vq`. `vq` must outlive the registry. False and *error when a name is taken.
+// its text through `vq`. `vq` must outlive the registry. False and *error when a name is taken
+// (the functions added before it stay).
 bool registerReportTexts(expr::FunctionRegistry& registry, vq_proc& vq, QString* error = nullptr);
 
 }  // namespace dufo
