@@ -9,6 +9,7 @@ bool Context::deleted(int) { return false; }
 qint64 Context::recno(int) { return 0; }
 bool Context::exact() const { return false; }
 QDate Context::today() const { return QDate::currentDate(); }
+std::optional<Value> Context::variable(const QString&) { return std::nullopt; }
 
 int Context::compareText(const QString& a, const QString& b, bool exact) const {
     return Value::compare(Value(a), Value(b), exact);
@@ -68,6 +69,11 @@ std::optional<Value::Type> BasicContext::typeOf(int slot) const {
     if (b.variable)
         return std::nullopt;  // a variable may change type
     return fieldType(b.index);
+}
+
+std::optional<Value> BasicContext::variable(const QString& name) {
+    const Value* v = variables_ ? variables_->find(name) : nullptr;
+    return v ? std::optional<Value>(*v) : std::nullopt;
 }
 
 QDate BasicContext::today() const { return today_.isValid() ? today_ : QDate::currentDate(); }

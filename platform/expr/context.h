@@ -40,6 +40,10 @@ public:
     // Ordering of two texts for comparisons (<0, 0, >0). The default compares code points
     // under Value::compare's exact rule; a session with a collation overrides it.
     virtual int compareText(const QString& a, const QString& b, bool exact) const;
+
+    // A variable looked up by name while evaluating, for a function that reads one its caller
+    // set (a layout's record count). Keeps no binding. nullopt when there is no such variable.
+    virtual std::optional<Value> variable(const QString& name);
 };
 
 // Named values handed to an expression explicitly. Names are case-insensitive. A variable keeps
@@ -74,6 +78,7 @@ public:
     std::optional<Value::Type> typeOf(int slot) const override;
     bool exact() const override { return exact_; }
     QDate today() const override;
+    std::optional<Value> variable(const QString& name) override;
 
 protected:
     // Field hooks for subclasses: a field slot >= 0 or -1, its value and its type.

@@ -182,6 +182,14 @@ QString vypltext(vq_proc& vq, std::optional<int> pocetDnum)
     return vypltext(pay, component, days);
 }
 
+QString procent(vq_proc& vq, int recno, const Value& ccrec)
+{
+    const QString text = procent_text(recno, ccrec);
+    if (!text.isEmpty())
+        vq.wait(text);
+    return {};
+}
+
 std::optional<Decimal> prepoc_dan_zv(vq_proc& vq, qint64 employee, int period)
 {
     const QString routine = QStringLiteral("PREPOC_DAN_ZV");

@@ -7,6 +7,7 @@
 // window) and read as empty, as the runtime's error handler would let the program go on.
 
 #include "platform/value/decimal.h"
+#include "platform/value/value.h"
 #include "routines/calendar.h"
 
 #include <QDate>
@@ -38,6 +39,11 @@ bool podminka(vq_proc& vq, const QDate& first, const QDate& last);
 // as a blank type). The N of monthly rates is `pocetDnum` when the caller has set it, otherwise
 // DNUM of DOD.
 QString vypltext(vq_proc& vq, std::optional<int> pocetDnum = std::nullopt);
+
+// The progress of record `recno` out of `ccrec` (procent_text) shown as the wait text, which
+// stays until replaced or cleared; nothing is shown when ccrec is 0 or not a number. Gives the
+// empty text, for a layout that calls it inside an expression.
+QString procent(vq_proc& vq, int recno, const Value& ccrec);
 
 // The monthly child credit of `employee` for `period` over DETI in the current data session,
 // with DZV_DITE1..3 of the current row of DOD (either table opened through use when it is not

@@ -45,6 +45,13 @@ TEST(AmountInWords, WorkedExamplesAndEdges)
         {"12000", "dvanácttisíc"},
         {"14002", "čtrnácttisícdvě"},
         {"999999999.99", "devětsetdevadesátdevětmilionůdevětsetdevadesátdevěttisícdevětsetdevadesátdevět99/100"},
+        // small numbers, feminine units
+        {"2", "dvě"}, {"5", "pět"}, {"11", "jedenáct"}, {"19", "devatenáct"}, {"20", "dvacet"},
+        {"100", "jednosto"}, {"101", "jednostojedna"}, {"1001", "jedentisícjedna"},
+        // plural forms by the last digits, masculine groups
+        {"2000", "dvatisíce"}, {"22000", "dvacetdvatisíce"}, {"101000", "jednostojedentisíc"},
+        {"114000", "jednostočtrnácttisíc"}, {"12000000", "dvanáctmilionů"}, {"21000000", "dvacetjedenmilion"},
+        {"1002003", "jedenmiliondvatisícetři"}, {"1000001", "jedenmilionjedna"},
         // more than two decimals are rounded half away first
         {"12.505", "dvanáct51/100"},
         {"0.004", "nula"},
@@ -75,6 +82,13 @@ TEST(StatisticRowNames, BothWordingsAndTheBlankRest)
     EXPECT_EQ(nazevsl(0, true), u("Přesčasy"));
     EXPECT_EQ(nazevsl1(0, true), u("Přesčasy-hod."));
     EXPECT_EQ(nazevsl(901), u("Částka k výplatě z účtu"));
+    EXPECT_EQ(nazevsl(-9), u("Počet dnů nemoc. dávek"));
+    EXPECT_EQ(nazevsl(-8, true), u("Neomluvené absence"));
+    EXPECT_EQ(nazevsl1(-7), u("Počet dnů neplac. volna"));
+    EXPECT_EQ(nazevsl(-4, true), u("Počet dovolené"));
+    EXPECT_EQ(nazevsl(-4), u("Počet dnů dovolené  "));
+    EXPECT_EQ(nazevsl1(-4, true), u("Počet hodin dovolené"));
+    EXPECT_EQ(nazevsl(-1, true), u("Ostatní náhrady počet"));
 }
 
 TEST(Labels, EmploymentTypeAndTaxDeclaration)

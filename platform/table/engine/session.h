@@ -85,6 +85,7 @@ public:
     bool exact() const override;
     QDate today() const override;
     int compareText(const QString& a, const QString& b, bool exact) const override;
+    std::optional<Value> variable(const QString& name) override;
 
 private:
     struct Slot;

@@ -126,4 +126,10 @@ int SessionContext::compareText(const QString& a, const QString& b, bool exact) 
     return session_.compareText(a, b, exact);
 }
 
+std::optional<Value> SessionContext::variable(const QString& name)
+{
+    const Value* v = variables_ ? variables_->find(name) : nullptr;
+    return v ? std::optional<Value>(*v) : std::nullopt;
+}
+
 }  // namespace dufo
