@@ -115,4 +115,13 @@ QList<Denominations::Taken> Denominations::breakdown(const Decimal& amount, Deci
     return parts;
 }
 
+QString Denominations::heading(int index) const
+{
+    const Decimal& value = slot[static_cast<size_t>(index)];
+    if (value.isZero())
+        return QString();
+    const Decimal one(1);
+    return (value < one ? value.format(2, false) : value.trunc().format(0, false)).rightJustified(5);
+}
+
 }  // namespace dufo
