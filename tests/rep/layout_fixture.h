@@ -2,6 +2,7 @@
 // Runs a layout of rep/ over small result sets in the service object's data session, with the
 // report texts registered as functions.
 
+#include "platform/report/render.h"
 #include "platform/report/runner.h"
 #include "platform/ui/dialogs.h"
 #include "platform/table/engine/session.h"
@@ -72,6 +73,8 @@ struct LayoutFixture : ::testing::Test {
         report::ReportError err;
         auto pages = report::runReport(layout(name), in, &err);
         EXPECT_TRUE(pages) << err.toString().toStdString();
+        if (pages && qEnvironmentVariableIsSet("DUFO_LAYOUT_PNG"))
+            report::renderPage(*pages, 0, 80).save(qEnvironmentVariable("DUFO_LAYOUT_PNG") + "/" + name + ".png");
         return pages;
     }
 };
