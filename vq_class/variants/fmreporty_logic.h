@@ -63,7 +63,8 @@ public:
     void toggleDelete(int row);
     // "Oprava sestavy": the variant's layout file in the report folder, or the message and nullopt.
     std::optional<QString> designFile(int row);
-    // "Uložit standardní sestavu jako...".
+    // "Uložit standardní sestavu jako...": the copy goes into the report folder (ccfrep), where
+    // the print dialog looks for a variant's layout first.
     bool saveStandardAs(int row);
     // "Uložení změn": writes UREPORTY.
     bool save();

@@ -356,7 +356,7 @@ LayoutDesigner::LayoutDesigner(Layout layout, QString path, const QString& title
 
     canvas_->relayout();
     select(int(bandSlots(layout_).size()) > 3 ? 2 + int(layout_.groups.size()) : 0, layout_.detail.objects.empty() ? -1 : 0);
-    resize(1100, 680);
+    resize(1200, 700);
 }
 
 void LayoutDesigner::setPreview(Preview preview)

@@ -54,8 +54,8 @@ QWidget* variantEditorScreen(Stage& s)
     w->logic().setUreport(w->logic().addVariant(0), QStringLiteral("SEZ_STRED"));
     w->logic().setUpopis(1, QStringLiteral("Seznam podle středisek"));
     w->logic().setMain(1);
+    w->refresh();
     w->setCurrentRow(1);
-    w->grid()->viewport()->update();
     w->host()->move(10, 10);
     return &s.mainWindow();
 }

@@ -186,3 +186,35 @@ TEST_F(Designer, TheEditorClosesOnEscapeWithoutSaving)
     ASSERT_EQ(rows.size(), 1);  // the row flagged for deletion is still stored
     EXPECT_EQ(rows[0].ureport, QStringLiteral("SEZ_A"));
 }
+
+TEST_F(Designer, BandsAndObjectsAreAddedAndDeletedAndConditionsChecked)
+{
+    QStringList told;
+    report::LayoutDesigner d(sample(), path(QStringLiteral("rep/SEZ_A.json")), QStringLiteral("Návrh"),
+                             [&](const ui::MessageBox& box) { told << box.text; });
+    d.setExpressionCheck([](const QString& text, const report::Layout& l, report::ReportError* e) {
+        return report::checkExpression(text, l, report::RunInput{}, e);
+    });
+    d.addGroup();  // selects the new group's header
+    EXPECT_EQ(d.selectedBand(), 2);
+    EXPECT_FALSE(d.setGroupExpression(QStringLiteral("LEFT(")));
+    EXPECT_TRUE(d.setGroupExpression(QStringLiteral("LEFT('AB', 1)")));
+    d.addObject(report::ObjectKind::Field);
+    ASSERT_EQ(d.layout().groups.size(), 1u);
+    EXPECT_EQ(d.layout().groups[0].header.objects.size(), 1u);
+    EXPECT_FALSE(d.setPrintWhen(QStringLiteral("1 +")));
+    EXPECT_TRUE(d.setPrintWhen(QStringLiteral("_PAGENO > 1")));
+    EXPECT_EQ(d.selected()->printWhen, QStringLiteral("_PAGENO > 1"));
+    EXPECT_EQ(told.size(), 2);
+
+    d.select(1, 0);  // the page header's text
+    d.deleteSelected();
+    EXPECT_TRUE(d.layout().pageHeader.objects.empty());
+    d.select(2, -1);
+    d.deleteBand();
+    EXPECT_TRUE(d.layout().groups.empty());
+    ASSERT_TRUE(d.save());
+    auto saved = report::Layout::load(path(QStringLiteral("rep/SEZ_A.json")));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(*saved, d.layout());
+}

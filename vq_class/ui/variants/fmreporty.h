@@ -26,6 +26,8 @@ public:
     QTableView* grid() const { return grid_; }
     int currentRow() const;
     void setCurrentRow(int row);
+    // Shows the list again after changes made through logic().
+    void refresh();
 
     // The buttons' actions.
     void dalsi();
@@ -41,7 +43,6 @@ protected:
 
 private:
     void rowChanged();
-    void refresh();
 
     QString catalogue_;
     std::optional<fmreporty_logic> logic_;
