@@ -396,6 +396,7 @@ void LayoutDesigner::refreshPanel()
     static const char* const kinds[] = {"Text", "Pole", "Čára", "Rámeček", "Obrázek"};
     kind_->setText(o ? QString::fromUtf8(kinds[int(o->kind)]) : QString());
     expression_->setText(o ? o->text : QString());
+    expression_->setCursorPosition(0);
     picture_->setText(o ? o->picture : QString());
     printWhen_->setText(o ? o->printWhen : (currentBand() ? currentBand()->printWhen : QString()));
     family_->setCurrentText(o ? o->font.family : QString());
