@@ -2,6 +2,7 @@
 // Runs a layout of rep/ over small cursors made in the test, and reads the page list back.
 // DUFO_LAYOUT_PNG=<folder> also writes each page as a PNG there, to look at.
 
+#include "dictionary/layouts.h"
 #include "platform/report/render.h"
 #include "platform/report/runner.h"
 #include "platform/table/engine/session.h"
@@ -37,6 +38,28 @@ protected:
         }
         area->goTop();
         return area;
+    }
+
+    // A cursor with the fields of a table of the data dictionary (memo fields left out).
+    WorkArea* dictionaryCursor(const QString& alias, const char* layout)
+    {
+        QList<FieldDef> fields;
+        for (const layouts::Row& r : layouts::rawLayout(QString::fromLatin1(layout)))
+            if (r.type != 'M')
+                fields.push_back({QString::fromLatin1(r.name).trimmed().toUpper(), r.type, r.width, r.decimals});
+        EXPECT_FALSE(fields.isEmpty()) << layout;
+        return cursor(alias, fields, {});
+    }
+    // Appends a row given by field names.
+    static void add(WorkArea* area, std::initializer_list<std::pair<const char*, Value>> values)
+    {
+        FieldValues v;
+        for (const auto& [name, value] : values) {
+            const int i = area->fieldIndex(QString::fromLatin1(name));
+            ASSERT_GE(i, 0) << name;
+            v.push_back({i, value});
+        }
+        ASSERT_TRUE(area->append(v));
     }
 
     // Keeps `child` on the row whose key (its field `keyField`) is `expression` of `parent`.
