@@ -100,15 +100,17 @@ protected:
     // trimmed, blanks skipped.
     static QStringList following(const report::Page& page, const QString& label, int n, int k = 0)
     {
-        const QStringList t = page.texts();
+        QStringList t = page.texts();
+        for (QString& s : t)
+            s = s.trimmed();
         int i = -1;
         for (int seen = 0; seen <= k; ++seen)
             if ((i = int(t.indexOf(label, i + 1))) < 0)
                 return {QStringLiteral("<%1 chybí>").arg(label)};
         QStringList out;
         for (int j = i + 1; j < t.size() && out.size() < n; ++j)
-            if (!t[j].trimmed().isEmpty())
-                out << t[j].trimmed();
+            if (!t[j].isEmpty())
+                out << t[j];
         return out;
     }
 
