@@ -255,11 +255,18 @@ bool recoverBeforeOpen(const QString& tablePath, QString* error)
 {
     if (NoRecoveryScope::active())
         return true;
+    // one look for the journal; names are resolved only when there is one
+    QString folder = paths::folderOf(paths::normalizeSeparators(tablePath));
+    if (!exists(folder)) {
+        const std::optional<QString> f = paths::resolveExisting(folder);
+        if (!f)
+            return true;  // the open says what is missing
+        folder = *f;
+    }
+    if (!exists(Transaction::journalPath(folder)))
+        return true;
     const std::optional<QString> resolved = paths::resolveExisting(tablePath, {}, QStringLiteral("dbf"));
     if (!resolved)
-        return true;  // the open says what is missing
-    const QString folder = paths::folderOf(*resolved);
-    if (!exists(Transaction::journalPath(folder)))
         return true;
     QStringList names;
     QString why;

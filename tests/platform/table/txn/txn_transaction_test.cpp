@@ -91,6 +91,10 @@ TEST_F(TransactionTest, EveryRollbackGivesTheFolderBackByteForByte)
             QString err;
             auto txn = Transaction::begin(folder(), &err);
             ASSERT_TRUE(txn) << err.toStdString();
+            // a key changed in place: the count and the stamp stay, the index must not
+            Table* prac = txn->open("PRAC.DBF");
+            ASSERT_TRUE(prac);
+            ASSERT_TRUE(prac->replace(2, {{JMENO, Value(QStringLiteral("Adámek"))}}));
             Table* t = txn->open("MESIC.DBF");
             ASSERT_TRUE(t);
             ASSERT_TRUE(t->replace(1, {{M_CASTKA, Value(Decimal(-1))}}));
