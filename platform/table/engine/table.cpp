@@ -196,6 +196,12 @@ std::unique_ptr<Table> Table::create(const QString& path, const QList<FieldDef>&
     co.share = options.share;
     co.replace = options.replace;
     QString why;
+    // a table replaced here is first put back as an unfinished transaction left it
+    if (options.replace && !txnimpl::recoverBeforeOpen(*target, &why)) {
+        if (error)
+            *error = why;
+        return nullptr;
+    }
     auto dbf = DbfFile::create(*target, fields, co, &why);
     if (!dbf) {
         if (error)

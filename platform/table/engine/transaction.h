@@ -32,8 +32,11 @@
 // blocks are only ever appended, so cutting the memo file back undoes them.
 //
 // Sharing: the writer holds a lock on the journal for the transaction's life. An open of a
-// table the journal names fails while the writer lives (the table is in use); once it is gone
-// the open rolls the transaction back first. Opens of other tables of the folder go on.
+// table the journal names fails while the writer lives (the table is in use; in the writer's
+// own process too: it opens its tables through open()); once the writer is gone the open rolls
+// the transaction back first. Opens of other tables of the folder go on. The kept old files
+// are "<file>.txn~" beside the tables; the journal is made as an unnamed file and linked into
+// place once it is locked and holds its first record.
 //
 // Errors: calls return false or null and set lastError(); nothing throws.
 
