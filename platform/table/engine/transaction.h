@@ -34,7 +34,8 @@
 // Sharing: the writer holds a lock on the journal for the transaction's life. An open of a
 // table the journal names fails while the writer lives (the table is in use; in the writer's
 // own process too: it opens its tables through open()); once the writer is gone the open rolls
-// the transaction back first. Opens of other tables of the folder go on. The kept old files
+// the transaction back first (so does Table::create replacing one; a bare DbfFile::open does
+// not look). Opens of other tables of the folder go on. The kept old files
 // are "<file>.txn~" beside the tables; the journal is made as an unnamed file and linked into
 // place once it is locked and holds its first record.
 //
