@@ -14,4 +14,7 @@ set(DUFO_TABLE_ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/workarea_change.cpp
   ${CMAKE_CURRENT_LIST_DIR}/workarea_buffer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/session.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/session_context.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/session_context.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/transaction.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/txn_journal.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/txn_rollback.cpp)

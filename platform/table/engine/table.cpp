@@ -1,5 +1,6 @@
 // Table: opening, creating and closing, identity, reading rows, whole-table operations.
 #include "platform/table/engine/table_impl.h"
+#include "platform/table/engine/transaction_impl.h"
 
 #include "platform/table/file/paths.h"
 
@@ -108,6 +109,12 @@ std::unique_ptr<Table> Table::open(const QString& path, const TableOptions& opti
     mode.openLock = options.locks;
     mode.codePageFallback = options.codePageFallback;
     QString why;
+    // an unfinished transaction over this table is rolled back before anything reads it
+    if (!txnimpl::recoverBeforeOpen(path, &why)) {
+        if (error)
+            *error = why;
+        return nullptr;
+    }
     auto dbf = DbfFile::open(path, mode, &why);
     if (!dbf) {
         if (error)
@@ -189,6 +196,12 @@ std::unique_ptr<Table> Table::create(const QString& path, const QList<FieldDef>&
     co.share = options.share;
     co.replace = options.replace;
     QString why;
+    // a table replaced here is first put back as an unfinished transaction left it
+    if (options.replace && !txnimpl::recoverBeforeOpen(*target, &why)) {
+        if (error)
+            *error = why;
+        return nullptr;
+    }
     auto dbf = DbfFile::create(*target, fields, co, &why);
     if (!dbf) {
         if (error)
@@ -246,6 +259,11 @@ bool Table::close()
     bool ok = true;
     while (d.batchDepth > 0)
         ok = endBatch() && ok;
+    if (d.hook) {
+        TableWriteHook* hook = d.hook;
+        d.hook = nullptr;
+        hook->closing(d.hookId);  // flushes and syncs what the transaction wrote
+    }
     if (!d.temporary)
         ok = flush() && ok;
     const QString dbfPath = d.path;
@@ -406,6 +424,11 @@ bool rewriteTable(Table& t, Table::Impl& d, const char* what, Op&& op, After&& a
     if (!d.exclusive)
         return d.fail(TableError::NeedsExclusive,
                       QStringLiteral("%1: %2 needs an exclusive open").arg(t.tableName(), QLatin1String(what)));
+    if (d.hook) {
+        QString why;
+        if (!d.hookChange() || !d.hook->beforeRewrite(d.hookId, &why))
+            return why.isEmpty() ? false : d.fail(TableError::Io, why);
+    }
     if (!t.flush())
         return false;
     if (!op(*d.dbf))
@@ -425,7 +448,56 @@ bool Table::pack()
 
 bool Table::zap()
 {
-    return rewriteTable(*this, *d_, "zap", [](DbfFile& f) { return f.zap(); }, [] {});
+    // A transaction keeps the old files to put back: they must not be cut in place.
+    const bool staged = d_->hook != nullptr;
+    return rewriteTable(*this, *d_, "zap", [staged](DbfFile& f) { return staged ? f.zapStaged() : f.zap(); }, [] {});
+}
+
+bool Table::truncate(std::uint32_t rows)
+{
+    Impl& d = *d_;
+    d.clearError();
+    if (!d.dbf)
+        return d.fail(TableError::NotOpen, QStringLiteral("table not open"));
+    if (!d.exclusive)
+        return d.fail(TableError::NeedsExclusive, QStringLiteral("%1: truncate needs an exclusive open").arg(tableName()));
+    if (d.readOnly)
+        return d.fail(TableError::ReadOnly, QStringLiteral("%1: opened read-only").arg(tableName()));
+    if (!flush())
+        return false;
+    const std::uint32_t count = d.dbf->recordCount();
+    if (rows >= count)
+        return true;
+    if (!d.hookChange())
+        return false;
+    if (d.hook) {
+        QString why;
+        if (!d.hook->beforeDrop(d.hookId, rows + 1, count, &why))
+            return d.fail(TableError::Io, why);
+    }
+    if (!d.beginWrite())
+        return false;
+    if (d.index.isOpen() && d.indexUsable) {
+        if (!d.markIndex())
+            return false;
+        TagChanges& changes = d.changeBuffer;
+        QByteArray rec;
+        for (std::uint32_t r = rows + 1; r <= count; ++r) {
+            if (!d.dbf->readRecord(r, rec))
+                return d.failDbf();
+            if (!d.planChanges(rec, {}, r, changes) || !d.applyChanges(changes, r)) {
+                d.indexUsable = false;  // rebuilt below from the rows that stay
+                break;
+            }
+        }
+    }
+    if (!d.dbf->truncate(rows))
+        return d.failDbf();
+    d.indexedCount = rows;
+    d.lastRecno = 0;
+    if (d.index.isOpen() && !d.indexUsable)
+        return d.rebuild();
+    return true;
 }
 
 bool Table::alterStructure(const QList<FieldDef>& fields)

@@ -313,8 +313,10 @@ public:
 
     // --- whole-table operations (exclusive; tags rebuilt afterwards)
     bool pack();
-    bool zap();
+    bool zap();  // in a transaction through a staged replacement (DbfFile::zapStaged)
     bool alterStructure(const QList<FieldDef>& fields);
+    // Keeps rows 1..rows and drops the rest, their tag entries with them (exclusive).
+    bool truncate(std::uint32_t rows);
 
     // --- errors
     TableError errorKind() const;
@@ -331,6 +333,7 @@ private:
     static std::unique_ptr<Table> adopt(std::unique_ptr<DbfFile> dbf, const TableOptions& options,
                                         const QString& indexPath, QString* error);
     friend class TableOrder;
+    friend class Transaction;
     std::unique_ptr<Impl> d_;
 };
 

@@ -124,8 +124,28 @@ struct TagChanges {
     void dropLast() { --count; }
 };
 
+// What a transaction (transaction.h) sees of a table it writes: each call comes before the
+// change it names reaches the files; false refuses the change (the reason in *why).
+class TableWriteHook {
+public:
+    virtual ~TableWriteHook() = default;
+    // Before the first change of any kind (rows, memo blocks, tags).
+    virtual bool beforeChange(int id, QString* why) = 0;
+    // Before the stored row recno, now `oldRec`, becomes `newRec`.
+    virtual bool beforeRow(int id, std::uint32_t recno, QByteArrayView oldRec, QByteArrayView newRec,
+                           QString* why) = 0;
+    // Before rows from..to are dropped (truncate).
+    virtual bool beforeDrop(int id, std::uint32_t from, std::uint32_t to, QString* why) = 0;
+    // Before the table is replaced as a whole (pack, zap, a structure change).
+    virtual bool beforeRewrite(int id, QString* why) = 0;
+    // The table is being closed (its writes are flushed first).
+    virtual void closing(int id) = 0;
+};
+
 struct Table::Impl {
     std::unique_ptr<DbfFile> dbf;
+    TableWriteHook* hook = nullptr;  // the transaction writing this table
+    int hookId = -1;
     IndexFile index;
     QString path;
     QString indexPath;
@@ -257,6 +277,10 @@ struct Table::Impl {
     // DuplicateKey when a unique tag would get a second row with its key.
     bool checkUnique(const TagChanges& changes, std::uint32_t recno);
     bool applyChanges(const TagChanges& changes, std::uint32_t recno);
+
+    // The hook's calls, failing the table with its reason.
+    bool hookChange();
+    bool hookRow(std::uint32_t recno, QByteArrayView oldRec, QByteArrayView newRec);
 
     // The core write: `edit` (when given) changes the stored row recno, or for an append (recno
     // 0) newRec (a blank record when empty), and the result is written.

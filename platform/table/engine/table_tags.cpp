@@ -101,6 +101,8 @@ bool Table::createTag(const TagDef& def)
     d.clearError();
     if (d.readOnly)
         return d.fail(TableError::ReadOnly, QStringLiteral("%1: opened read-only").arg(tableName()));
+    if (!d.hookChange())
+        return false;
     if (d.shared() && !d.openLockFd(true))
         return false;
     const TagChangeLock lock(d);
@@ -153,6 +155,8 @@ bool Table::dropTag(QStringView name)
     d.clearError();
     if (d.readOnly)
         return d.fail(TableError::ReadOnly, QStringLiteral("%1: opened read-only").arg(tableName()));
+    if (!d.hookChange())
+        return false;
     if (!d.index.isOpen())
         return d.failNoTag(name.toString());
     const TagChangeLock lock(d);
@@ -181,6 +185,8 @@ bool Table::reindex()
     d.clearError();
     if (d.readOnly)
         return d.fail(TableError::ReadOnly, QStringLiteral("%1: opened read-only").arg(tableName()));
+    if (!d.hookChange())
+        return false;
     if (!d.index.isOpen() && d.knownDefs.empty() && !QFileInfo::exists(d.indexPath))
         return true;
     if (d.shared() && !d.openLockFd(true))

@@ -72,6 +72,8 @@ std::optional<std::uint32_t> Table::appendRecords(QByteArrayView records)
     }
     // No tags to keep and nobody else to see the rows: straight into the file.
     if (d.exclusive && !d.index.isOpen()) {
+        if (!d.hookChange())
+            return std::nullopt;
         const std::optional<std::uint32_t> first = d.dbf->appendRecords(records);
         if (!first) {
             d.failDbf();
@@ -137,6 +139,22 @@ std::optional<std::uint32_t> Table::writeChecked(std::uint32_t recno, const Fiel
     return d_->writeRow(recno, {}, recno ? expected : nullptr, applyValues(*d_->dbf, values, deleted));
 }
 
+bool Table::Impl::hookChange()
+{
+    QString why;
+    if (hook && !hook->beforeChange(hookId, &why))
+        return fail(TableError::Io, why);
+    return true;
+}
+
+bool Table::Impl::hookRow(std::uint32_t recno, QByteArrayView oldRec, QByteArrayView newRec)
+{
+    QString why;
+    if (hook && !hook->beforeRow(hookId, recno, oldRec, newRec, &why))
+        return fail(TableError::Io, why);
+    return true;
+}
+
 std::optional<std::uint32_t> Table::Impl::writeRow(std::uint32_t recno, QByteArray newRec,
                                                    const QByteArray* expected,
                                                    const std::function<bool(QByteArray&)>& edit)
@@ -149,6 +167,10 @@ std::optional<std::uint32_t> Table::Impl::writeRow(std::uint32_t recno, QByteArr
         fail(TableError::ReadOnly, QStringLiteral("%1: opened read-only").arg(dbf->tableName()));
         return std::nullopt;
     }
+    DUFO_ASSERT(!hook || exclusive, "a transaction writes exclusive opens only");
+    // memo blocks of the edit are written before the row: the hook sees the table first
+    if (!hookChange())
+        return std::nullopt;
     // Row locks first (with the session's attempts), then the index lock (waits briefly).
     FileLockGuard rowLock(*dbf, recno > 0 ? FileLockGuard::Kind::Record : FileLockGuard::Kind::Header, recno);
     if (!rowLock.take(locks)) {
@@ -242,6 +264,8 @@ std::optional<std::uint32_t> Table::Impl::writeRow(std::uint32_t recno, QByteArr
                 return;
         }
         if (recno > 0) {
+            if (!hookRow(recno, oldRec, newRec))
+                return;
             if (!dbf->writeRecordOver(recno, oldRec, newRec)) {
                 failDbf(dbf->lastErrorKind() == DbfError::Locked ? TableError::LockFailed : TableError::Io);
                 return;

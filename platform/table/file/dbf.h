@@ -299,6 +299,12 @@ public:
     // --- whole-table operations
     bool pack();  // exclusive; drops deleted rows, compacts the memo file
     bool zap();   // exclusive; removes every row
+    // exclusive; removes every row through a staged replacement (dbf_stage.h): the old files
+    // stay whole until the new empty pair is committed (for an undo journal that keeps them).
+    bool zapStaged();
+    // exclusive; keeps rows 1..rows (held-back rows included) and drops the rest: the count
+    // first, then the file is cut. Memo blocks of dropped rows stay as garbage until pack().
+    bool truncate(std::uint32_t rows);
     // exclusive; new structure, values kept by field name (converted where the types allow)
     bool alterStructure(const QList<FieldDef>& fields);
     bool copyTo(const QString& newPath, const CopyOptions& options = {});

@@ -209,45 +209,92 @@ bool exclusiveWrite(DbfFile::Impl& d, const char* what)
 
 }  // namespace
 
+namespace {
+
+// pack (keepRows) or a staged zap: the live rows, or none, into a new pair of files.
+bool repack(DbfFile::Impl* d, bool keepRows)
+{
+    if (!exclusiveWrite(*d, keepRows ? "pack" : "zap"))
+        return false;
+    if (keepRows && !d->flushPending())
+        return false;
+    if (!keepRows) {
+        d->pending.clear();
+        d->pendingRows = 0;
+        d->invalidateCache();
+    }
+    QByteArray header(d->headerLength, '\0');
+    QString err;
+    if (!readAt(d->fd, header.data(), std::size_t(d->headerLength), 0, &err))
+        return d->fail(err);
+    std::memset(header.data() + 4, 0, 4);
+    putStamp(header, newStamp());
+    if (d->visual && d->memo)
+        header[28] = char(header[28] | 0x02);
+    std::optional<MemoFile::Format> memoFormat;
+    if (d->memo)
+        memoFormat = d->memo->format();
+    const int blockSize = d->memo ? d->memo->blockSize() : 64;
+
+    dbfstage::Stage s;
+    if (!dbfstage::begin(s, d->path, memoFormat ? extensionOf(*memoFormat) : QString(), false, false, &err))
+        return d->fail(err);
+    std::unique_ptr<DbfFile::Impl> w = openWriter(s, header, memoFormat, blockSize, d->cp, d->tableName, &err);
+    if (!w)
+        return d->fail(err);
+    if (keepRows && !copyRows(*d, *w, nullptr, {}, true)) {
+        d->error = w->error;
+        return false;
+    }
+    if (!finishWriter(*w, &err))
+        return d->fail(err);
+    if (!dbfstage::commit(s, &err))
+        return d->fail(err);
+    const CodePage cp = d->cp;
+    const QString path = d->path;
+    d->closeAll();
+    d->memoNextCache.reset();
+    return d->attach(dbfstage::takeFd(s), path, true, false, cp);
+}
+
+}  // namespace
+
 bool DbfFile::pack()
 {
-    return rewriting(*d, false, [&] {
-        if (!exclusiveWrite(*d, "pack"))
-            return false;
-        if (!d->flushPending())
-            return false;
-        QByteArray header(d->headerLength, '\0');
-        QString err;
-        if (!readAt(d->fd, header.data(), std::size_t(d->headerLength), 0, &err))
-            return d->fail(err);
-        std::memset(header.data() + 4, 0, 4);
-        putStamp(header, newStamp());
-        if (d->visual && d->memo)
-            header[28] = char(header[28] | 0x02);
-        std::optional<MemoFile::Format> memoFormat;
-        if (d->memo)
-            memoFormat = d->memo->format();
-        const int blockSize = d->memo ? d->memo->blockSize() : 64;
+    return rewriting(*d, false, [&] { return repack(d.get(), true); });
+}
 
-        dbfstage::Stage s;
-        if (!dbfstage::begin(s, d->path, memoFormat ? extensionOf(*memoFormat) : QString(), false, false, &err))
-            return d->fail(err);
-        std::unique_ptr<Impl> w = openWriter(s, header, memoFormat, blockSize, d->cp, d->tableName, &err);
-        if (!w)
-            return d->fail(err);
-        if (!copyRows(*d, *w, nullptr, {}, true)) {
-            d->error = w->error;
+bool DbfFile::zapStaged()
+{
+    return rewriting(*d, false, [&] { return repack(d.get(), false); });
+}
+
+bool DbfFile::truncate(std::uint32_t rows)
+{
+    return rewriting(*d, false, [&] {
+        if (!exclusiveWrite(*d, "truncate"))
             return false;
+        if (rows >= d->totalRows())
+            return true;
+        if (rows >= d->count) {
+            d->pending.truncate(qsizetype(rows - d->count) * d->recordLength);
+            d->pendingRows = rows - d->count;
+            return true;
         }
-        if (!finishWriter(*w, &err))
-            return d->fail(err);
-        if (!dbfstage::commit(s, &err))
-            return d->fail(err);
-        const CodePage cp = d->cp;
-        const QString path = d->path;
-        d->closeAll();
-        if (!d->attach(dbfstage::takeFd(s), path, true, false, cp))
+        d->pending.clear();
+        d->pendingRows = 0;
+        d->invalidateCache();
+        // the count first: a crash after it leaves trailing bytes that open ignores
+        if (!d->writeCount(rows))
             return false;
+        d->count = rows;
+        const std::int64_t end = d->recordOffset(rows + 1);
+        if (::ftruncate(d->fd, off_t(end)) != 0)
+            return d->fail(QStringLiteral("cannot truncate: %1").arg(errnoText()));
+        const char eof = 0x1A;
+        QString err;
+        if (!writeAt(d->fd, &eof, 1, end, &err))
+            return d->fail(err);
         return true;
     });
 }

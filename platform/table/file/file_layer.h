@@ -3,9 +3,10 @@
 // opened by one process, and what it stands on.
 //
 // Offers
-//   dbf.h       DbfFile: create, open, read, write, append, lock, pack, zap, alter, copy (also
-//               one that follows an exclusive open's appends: RowCopy); the field types and their
-//               values; the change stamp in the header.
+//   dbf.h       DbfFile: create, open, read, write, append, lock, pack, zap (in place, or
+//               staged), truncate, alter, copy (also one that follows an exclusive open's
+//               appends: RowCopy); the field types and their values; the change stamp in the
+//               header.
 //   filelock.h  POSIX byte-range locks (open, record, header, table and journal bytes).
 //   paths.h     file names as the system stores them ("\" or "/", any case); names from outside
 //               input resolved only inside their folder (resolveInside, resolveForCreateInside).
