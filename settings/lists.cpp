@@ -83,25 +83,45 @@ Denominations Denominations::yearlyCleanup() const
     return d;
 }
 
-QList<Denominations::Taken> Denominations::breakdown(const Decimal& amount, Decimal* rest) const
+std::array<qint64, Denominations::kSlots> Denominations::counts(const Decimal& amount, Decimal* rest) const
 {
-    QList<Taken> parts;
+    std::array<qint64, kSlots> taken{};
     Decimal left = amount.isNegative() ? Decimal() : amount;
-    for (const Decimal& value : slot) {
+    for (size_t i = 0; i < slot.size(); ++i) {
+        const Decimal& value = slot[i];
         if (value.sign() <= 0 || left < value)
             continue;
         // divide rounds half away: step back when the rounded count overshoots
-        Decimal taken = left.divide(value, 0);
-        while (taken * value > left)
-            taken -= Decimal(1);
-        if (taken.sign() <= 0)
+        Decimal n = left.divide(value, 0);
+        while (n * value > left)
+            n -= Decimal(1);
+        if (n.sign() <= 0)
             continue;
-        left -= taken * value;
-        parts.append({value, taken.toInt64()});
+        left -= n * value;
+        taken[i] = n.toInt64();
     }
     if (rest)
         *rest = amount.isNegative() ? amount : left;
+    return taken;
+}
+
+QList<Denominations::Taken> Denominations::breakdown(const Decimal& amount, Decimal* rest) const
+{
+    const auto taken = counts(amount, rest);
+    QList<Taken> parts;
+    for (size_t i = 0; i < slot.size(); ++i)
+        if (taken[i] > 0)
+            parts.append({slot[i], taken[i]});
     return parts;
+}
+
+QString Denominations::heading(int index) const
+{
+    const Decimal& value = slot[static_cast<size_t>(index)];
+    if (value.isZero())
+        return QString();
+    const Decimal one(1);
+    return (value < one ? value.format(2, false) : value.trunc().format(0, false)).rightJustified(5);
 }
 
 }  // namespace dufo

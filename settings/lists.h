@@ -56,6 +56,11 @@ struct Denominations {
     // taken at least once are listed; `rest` (when given) gets what no denomination covers.
     // A negative amount breaks down to nothing.
     QList<Taken> breakdown(const Decimal& amount, Decimal* rest = nullptr) const;
+    // The same breakdown slot by slot: the count of each of the 15 slots (0 for a slot not taken).
+    std::array<qint64, kSlots> counts(const Decimal& amount, Decimal* rest = nullptr) const;
+    // The column heading of a slot (0-based) in five characters: empty for an empty slot, two
+    // decimals below 1 (" 0,50"), else the whole number ("  500").
+    QString heading(int index) const;
 };
 
 }  // namespace dufo

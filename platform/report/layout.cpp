@@ -166,9 +166,13 @@ int Layout::pageHeight() const
 QByteArray Layout::toJson() const
 {
     QJsonArray groupsJson;
-    for (const Group& g : groups)
-        groupsJson.append(QJsonObject{{"expression", g.expression}, {"newPage", g.newPage},
-                                      {"header", bandJson(g.header)}, {"footer", bandJson(g.footer)}});
+    for (const Group& g : groups) {
+        QJsonObject o{{"expression", g.expression}, {"newPage", g.newPage}, {"header", bandJson(g.header)},
+                      {"footer", bandJson(g.footer)}};
+        if (g.perPage != 1)
+            o.insert("perPage", g.perPage);
+        groupsJson.append(o);
+    }
     QJsonArray vars;
     for (const Variable& v : variables) {
         QJsonObject o{{"name", v.name}, {"calculation", nameOf(kCalcs, v.calculation)},
@@ -243,6 +247,9 @@ std::optional<Layout> Layout::fromJson(const QByteArray& json, QString* error)
         Group group;
         group.expression = readText(g, "expression");
         group.newPage = g.value("newPage").toBool();
+        group.perPage = readInt(g, "perPage", 1);
+        if (group.perPage < 1 || group.perPage > 20)
+            return fail(QStringLiteral("Skupina %1 má neplatný počet na stránku.").arg(group.expression));
         if (!readBand(g.value("header"), group.header, err) || !readBand(g.value("footer"), group.footer, err))
             return fail(err);
         l.groups.push_back(std::move(group));

@@ -57,6 +57,9 @@ struct Band {
 struct Group {
     QString expression;     // a new group starts when its value changes
     bool newPage = false;   // each group starts on a page of its own
+    // With newPage: the page body (below the page header, above the page footer) holds this
+    // many groups, each starting at the top of the next equal part (2: two payslips a page).
+    int perPage = 1;
     Band header;
     Band footer;
     friend bool operator==(const Group&, const Group&) = default;

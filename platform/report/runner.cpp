@@ -105,6 +105,7 @@ private:
     bool prepare(CBand& band, Prepared& out);
     void place(const Prepared& p);
     bool newPage();
+    bool nextPart(int parts);  // to the next of `parts` equal parts of the page body
     bool endPage();
     // Prints a band in the flow, moving to a new page when it does not fit.
     bool flow(CBand& band);
@@ -127,6 +128,7 @@ private:
     int pageNo_ = 0;
     int pageTotal_ = 0;
     int y_ = 0;
+    int bodyTop_ = 0;  // below the page header
     bool body_ = false;
     bool inPage_ = false;
     QHash<QString, QImage> images_;
@@ -440,7 +442,22 @@ bool Run::newPage()
     if (!prepare(pageHeader_, p))
         return false;
     place(p);
+    bodyTop_ = y_;
     return true;
+}
+
+bool Run::nextPart(int parts)
+{
+    const int limit = layout_.pageHeight() - layout_.margins.bottom - layout_.pageFooter.height;
+    const int part = (limit - bodyTop_) / parts;
+    if (part > 0) {
+        const int next = (y_ - bodyTop_ + part - 1) / part;
+        if (next < parts) {
+            y_ = bodyTop_ + next * part;
+            return true;
+        }
+    }
+    return newPage();
 }
 
 bool Run::endPage()
@@ -566,7 +583,8 @@ std::optional<PageList> Run::run(int pageTotal)
                 if (!resetVars(Reset::Group, int(i)))
                     return std::nullopt;
                 if (layout_.groups[i].newPage && body_ && !paged) {
-                    if (!newPage())
+                    const int parts = layout_.groups[i].perPage;
+                    if (!(parts > 1 ? nextPart(parts) : newPage()))
                         return std::nullopt;
                     paged = true;
                 }

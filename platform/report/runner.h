@@ -11,7 +11,8 @@
 //
 // Bands: the title and the page header open the first page (the page header every page); the
 // page footer is placed at the foot of every page; group headers print when a group's value
-// changes (a group with newPage starts on a new page), group footers after the group's last
+// changes (a group with newPage starts on a new page, or with perPage n at the next of n equal
+// parts of the page body), group footers after the group's last
 // row with the pointer on that row; the summary after the last row. A band that does not fit
 // above the page footer moves to the next page (a band taller than a page is placed anyway).
 // Variables take each detail row's value before the detail band prints; those reset by page

@@ -235,6 +235,8 @@ QString numberByMask(const Decimal& n, const QString& mask, bool czech)
         const QChar m = mask[i];
         if (isDigitPosition(m))
             out[i] = k >= 0 ? whole[k--] : QChar(u' ');
+        else if (k == 0 && whole[0] == u'-')  // the sign stands next to the first digit
+            out[i] = whole[k--];
         else if (k >= 0)  // literals and group marks left of the number stay blank
             out[i] = m == u',' ? QChar(czech ? u'.' : u',') : m;
     }

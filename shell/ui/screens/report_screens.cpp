@@ -2,9 +2,12 @@
 #include "shell/ui/screens/report_screens.h"
 
 #include "platform/report/runner.h"
+#include "platform/report/ui/designer.h"
 #include "platform/report/ui/preview.h"
 #include "platform/table/engine/session.h"
 #include "shell/ui/screens/stage.h"
+#include "shell/ui/forms/desktop.h"
+#include "vq_class/ui/variants/fmreporty.h"
 #include "vq_class/vq_proc.h"
 
 #include <QMainWindow>
@@ -34,6 +37,40 @@ QWidget* reportPreviewScreen(Stage& s)
     auto* w = s.own(new report::PreviewWindow(std::move(*pages),
                                               QStringLiteral("Náhled tiskové sestavy - seznam_prac"), &s.mainWindow()));
     w->setPrintHandler([](const report::PageList&) {});
+    w->show();
+    return w;
+}
+
+QWidget* variantEditorScreen(Stage& s)
+{
+    if (!s.openCompany())
+        return nullptr;
+    auto* desktop = s.own(new forms::Desktop(s.app(), {}, &s.mainWindow()));
+    auto* w = new variants::fmreporty(*desktop, QStringLiteral(DUFO_REP_DIR "/reporty.json"));
+    if (!w->open()) {
+        delete w;
+        return nullptr;
+    }
+    w->logic().setUreport(w->logic().addVariant(0), QStringLiteral("SEZ_STRED"));
+    w->logic().setUpopis(1, QStringLiteral("Seznam podle středisek"));
+    w->logic().setMain(1);
+    w->refresh();
+    w->setCurrentRow(1);
+    w->host()->move(10, 10);
+    return &s.mainWindow();
+}
+
+QWidget* designerScreen(Stage& s)
+{
+    if (!s.openCompany())
+        return nullptr;
+    auto layout = report::Layout::load(QStringLiteral(DUFO_REP_DIR "/seznam_prac.json"));
+    if (!layout)
+        return nullptr;
+    auto* w = s.own(new report::LayoutDesigner(std::move(*layout), QString(),
+                                               QStringLiteral("Editace tiskové sestavy - seznam_prac"),
+                                               [&s](const ui::MessageBox& box) { s.app().vq->zprava(box); }, &s.mainWindow()));
+    w->select(2, 1);
     w->show();
     return w;
 }

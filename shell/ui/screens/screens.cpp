@@ -136,6 +136,8 @@ const QList<Screen>& screens()
         {QStringLiteral("fm_smtp"), [](Stage& s) -> QWidget* { auto* w = s.own(new fm_smtp(s.app(), &s.mainWindow())); w->show(); return w; }},
         {QStringLiteral("fm_mail"), [](Stage& s) -> QWidget* { auto* w = s.own(new fm_mail(s.app(), &s.mainWindow())); w->data().addr_to = QStringLiteral("jan.novak@example.cz"); w->data().subject = QStringLiteral("Výplatní páska 202501"); w->data().text = QStringLiteral("V příloze najdete výplatní pásku."); w->att_add(QStringLiteral("/home/mzdy/PRAC/R0PASKY_0001.pdf")); w->show(); return w; }},
         {QStringLiteral("report_preview"), reportPreviewScreen},
+        {QStringLiteral("fmreporty"), variantEditorScreen},
+        {QStringLiteral("report_designer"), designerScreen},
     };
     return all;
 }
