@@ -7,6 +7,7 @@
 #include "platform/report/layout.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
+#include "platform/report/ui/designer.h"
 #include "platform/report/ui/preview.h"
 #include "platform/ui/modal.h"
 #include "vq_class/ui/print/engine_output.h"
@@ -259,4 +260,42 @@ TEST_F(Engine, TheMailWindowReceivesOnlyAWholeFile)
     ASSERT_TRUE(exportVia(QStringLiteral("paska"), whole));  // to the recording hand-over
     EXPECT_TRUE(handover.handOver(mail.sent.value(0)));
     EXPECT_EQ(shown, QStringList{whole});
+}
+
+TEST_F(Engine, TheDesignerChecksExpressionsAgainstTheCallersDataAndSavesTheLayout)
+{
+    ReportJob job;
+    job.layout = QStringLiteral("paska");
+    job.layoutFile = path(QStringLiteral("paska.json"));
+    job.alias = QStringLiteral("PRAC");
+    job.variables = context.variables;
+    job.in = context.in;
+    bool accepted = false, refused = true, saved = false;
+    QString title;
+    ui::ScopedModalHook hook([&](QDialog& dlg) {
+        auto* d = qobject_cast<report::LayoutDesigner*>(&dlg);
+        title = dlg.windowTitle();
+        if (d) {
+            for (int band = 0; band < 8; ++band) {
+                d->select(band, 0);
+                if (d->selected() && d->selected()->text.startsWith(QStringLiteral("ALLTRIM(CPRI)")))
+                    break;
+            }
+            // A field of the driving area with a caller's variable passes; an unknown name does not.
+            accepted = d->setExpression(QStringLiteral("OBDOBIX + ' ' + CPRI"));
+            refused = d->setExpression(QStringLiteral("CPRI + NEZNAME"));
+            saved = d->save();
+        }
+        dlg.reject();
+    });
+    const OutputResult r = printing.output.design(job, QStringLiteral("Editace tiskové sestavy - paska"));
+    EXPECT_TRUE(r.ok) << r.errorText.toStdString();
+    EXPECT_EQ(title, QStringLiteral("Editace tiskové sestavy - paska"));
+    EXPECT_TRUE(accepted);
+    EXPECT_FALSE(refused);
+    EXPECT_TRUE(dialogs.lastText().contains(QStringLiteral("NEZNAME"))) << dialogs.lastText().toStdString();
+    ASSERT_TRUE(saved);
+    const auto back = report::Layout::load(job.layoutFile);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->detail.objects[0].text, QStringLiteral("OBDOBIX + ' ' + CPRI"));
 }

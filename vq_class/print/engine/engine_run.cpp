@@ -15,20 +15,34 @@
 
 namespace dufo::print {
 
-namespace {
-
 // The caller's `in` object as the report context reads it.
-class InProperties : public report::PropertySource {
+class JobInput::In : public report::PropertySource {
 public:
-    explicit InProperties(const ReportObject& in) : in_(in) {}
-    bool hasProperty(const QString& name) const override { return in_.property(name).has_value(); }
-    Value property(const QString& name) const override { return in_.property(name).value_or(Value()); }
+    explicit In(std::shared_ptr<const ReportObject> in) : in_(std::move(in)) {}
+    bool hasProperty(const QString& name) const override { return in_->property(name).has_value(); }
+    Value property(const QString& name) const override { return in_->property(name).value_or(Value()); }
 
 private:
-    const ReportObject& in_;
+    std::shared_ptr<const ReportObject> in_;
 };
 
-}  // namespace
+JobInput::JobInput(AppState& app, const ReportJob& job) : functions_(report::reportFunctions())
+{
+    // The registered report functions as they are now, with the texts routines over this vq;
+    // a name a subsystem registered already keeps its function.
+    registerReportTexts(functions_, *app.vq);
+    if (job.in)
+        in_ = std::make_unique<In>(job.in);
+    DataSession* session = app.sessions ? app.sessions->session(job.session) : nullptr;
+    input_.session = session;
+    input_.driving = session && !job.alias.isEmpty() ? session->area(job.alias) : nullptr;
+    input_.scope = job.variables.get();
+    input_.in = in_.get();
+    input_.functions = &functions_;
+    input_.imageFolder = QFileInfo(job.layoutFile).absolutePath();
+}
+
+JobInput::~JobInput() = default;
 
 std::optional<report::PageList> runJob(AppState& app, const ReportJob& job, QString* error)
 {
@@ -39,29 +53,14 @@ std::optional<report::PageList> runJob(AppState& app, const ReportJob& job, QStr
             *error = why;
         return std::nullopt;
     }
-    DataSession* session = app.sessions ? app.sessions->session(job.session) : nullptr;
-    if (!session) {
+    const JobInput input(app, job);
+    if (!input.valid()) {
         if (error)
             *error = QStringLiteral("Datové prostředí %1 tiskové sestavy neexistuje.").arg(job.session);
         return std::nullopt;
     }
-    // The registered report functions as they are now, with the texts routines over this vq;
-    // a name a subsystem registered already keeps its function.
-    expr::FunctionRegistry functions = report::reportFunctions();
-    registerReportTexts(functions, *app.vq);
-
-    std::optional<InProperties> in;
-    if (job.in)
-        in.emplace(*job.in);
-    report::RunInput input;
-    input.session = session;
-    input.driving = job.alias.isEmpty() ? nullptr : session->area(job.alias);
-    input.scope = job.variables.get();
-    input.in = in ? &*in : nullptr;
-    input.functions = &functions;
-    input.imageFolder = QFileInfo(job.layoutFile).absolutePath();
     report::ReportError err;
-    auto pages = report::runReport(*layout, input, &err);
+    auto pages = report::runReport(*layout, input.input(), &err);
     if (!pages && error)
         *error = err.toString();
     return pages;

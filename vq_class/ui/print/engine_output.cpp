@@ -1,6 +1,9 @@
 // The print dialog's report output on the engine, and the mail hand-over.
 #include "vq_class/ui/print/engine_output.h"
 
+#include "platform/report/layout.h"
+#include "platform/report/runner.h"
+#include "platform/report/ui/designer.h"
 #include "platform/report/ui/preview.h"
 #include "platform/report/ui/print.h"
 #include "platform/ui/modal.h"
@@ -88,9 +91,34 @@ OutputResult EngineOutput::preview(const ReportJob& job, const QString& caption)
 
 OutputResult EngineOutput::design(const ReportJob& job, const QString& caption)
 {
-    if (!designer)
-        return failure(QStringLiteral("Úprava tiskové sestavy není k dispozici."));
-    return designer(job, caption);
+    if (designer)
+        return designer(job, caption);
+    QString error;
+    auto layout = report::Layout::load(job.layoutFile, &error);
+    if (!layout)
+        return failure(error);
+    const JobInput input(app_, job);
+    if (!input.valid())
+        return failure(QStringLiteral("Datové prostředí %1 tiskové sestavy neexistuje.").arg(job.session));
+    // Expressions are checked and the preview runs against the caller's data.
+    report::LayoutDesigner window(std::move(*layout), job.layoutFile, caption,
+                                  [this](const ui::MessageBox& box) { app_.vq->zprava(box); }, parent_);
+    window.setExpressionCheck([&input](const QString& text, const report::Layout& l, report::ReportError* e) {
+        return report::checkExpression(text, l, input.input(), e);
+    });
+    window.setPreview([this, &input, &window](const report::Layout& l) {
+        report::ReportError e;
+        auto pages = report::runReport(l, input.input(), &e);
+        if (!pages) {
+            app_.vq->zprava({e.toString(), QStringLiteral("Upozornění ..."), ui::Icon::Stop, ui::Buttons::Ok,
+                             ui::Answer::Ok});
+            return;
+        }
+        report::PreviewWindow p(std::move(*pages), QStringLiteral("Náhled tiskové sestavy - ") + l.name, &window);
+        ui::runModal(p);
+    });
+    ui::runModal(window);
+    return {};
 }
 
 ExportResult EngineOutput::exportTo(const ReportJob& job, const ExportRequest& request,

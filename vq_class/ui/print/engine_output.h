@@ -21,7 +21,7 @@ public:
     explicit EngineOutput(AppState& app, QWidget* parent = nullptr) : app_(app), parent_(parent) {}
 
     void setParent(QWidget* parent) { parent_ = parent; }
-    // The layout designer (set by the program; without one the edit button reports an error).
+    // Stands in for the layout designer when set (tests).
     std::function<OutputResult(const ReportJob&, const QString& caption)> designer;
     // Called on each printer before a job starts (tests send the job to a file).
     std::function<void(QPrinter&)> preparePrinter;
