@@ -224,21 +224,29 @@ QString numberByMask(const Decimal& n, const QString& mask, bool czech)
     const QString frac = dot >= 0 ? plain.mid(dot + 1) : QString();
     if (whole == u"0" && intPositions == 0)
         whole.clear();
-    if (r.isNegative())
-        whole.prepend(u'-');
-    if (whole.size() > intPositions)
-        return QString(mask.size(), QLatin1Char('*'));
+    const bool negative = r.isNegative();
+    const QString stars(mask.size(), QLatin1Char('*'));
+    if (whole.size() + (negative ? 1 : 0) > intPositions)
+        return stars;
 
     QString out(mask.size(), QLatin1Char(' '));
     qsizetype k = whole.size() - 1;
+    qsizetype first = intEnd;  // the leftmost digit placed
     for (qsizetype i = intEnd - 1; i >= 0; --i) {
         const QChar m = mask[i];
-        if (isDigitPosition(m))
-            out[i] = k >= 0 ? whole[k--] : QChar(u' ');
-        else if (k == 0 && whole[0] == u'-')  // the sign stands next to the first digit
-            out[i] = whole[k--];
-        else if (k >= 0)  // literals and group marks left of the number stay blank
+        if (isDigitPosition(m)) {
+            if (k >= 0) {
+                out[i] = whole[k--];
+                first = i;
+            }
+        } else if (k >= 0) {  // literals and group marks left of the number stay blank
             out[i] = m == u',' ? QChar(czech ? u'.' : u',') : m;
+        }
+    }
+    if (negative) {  // the sign goes right before the first digit, never after a group mark
+        if (first == 0)
+            return stars;
+        out[first - 1] = u'-';
     }
     if (pointAt >= 0) {
         out[pointAt] = czech ? u',' : u'.';
