@@ -8,6 +8,7 @@
 #include "shell/ui/startup/program_hooks.h"
 #include "vq_class/app_state.h"
 #include "vq_class/mail/mail_send.h"
+#include "vq_class/ui/print/engine_output.h"
 #include "vq_class/vq_proc.h"
 
 #include <QApplication>
@@ -62,6 +63,8 @@ int main(int argc, char** argv)
     dufo::ProgramStartupUi* shown = nullptr;  // set below: the menu's programs need its windows
     dufo::ProgramStartupUi ui(state, dufo::programHooks(state, shown));
     shown = &ui;
+    // tiskw: the report engine, the print dialog on the main window and the mail hand-over.
+    dufo::print::ProgramPrinting printing(state, &ui.mainWindow());
     dufo::Startup startup(state, ui, {argument, {}, {}, {}});
     startup.run();
     return 0;

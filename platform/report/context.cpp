@@ -118,4 +118,15 @@ int ReportContext::compareText(const QString& a, const QString& b, bool exact) c
     return session_ ? session_->compareText(a, b, exact) : expr::Context::compareText(a, b, exact);
 }
 
+std::optional<Value> ReportContext::variable(const QString& name)
+{
+    const QString n = name.toUpper();
+    if (auto it = varIndex_.find(n); it != varIndex_.end())
+        return vars_[size_t(*it)];
+    if (scope_)
+        if (const Value* v = scope_->find(n))
+            return *v;
+    return std::nullopt;
+}
+
 }  // namespace dufo::report

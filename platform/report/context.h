@@ -76,6 +76,8 @@ public:
     bool exact() const override;
     QDate today() const override;
     int compareText(const QString& a, const QString& b, bool exact) const override;
+    // A report variable, else the caller's variable (for functions that read one by name).
+    std::optional<Value> variable(const QString& name) override;
 
 private:
     enum class Kind { Session, Report, PageNo, PageTotal, Scope, In };

@@ -187,6 +187,41 @@ TEST_F(ReportRun, ContextReachesScopeInObjectFunctionsRelationsAndPageNumbers)
     EXPECT_EQ(t.mid(15, 5), (QStringList{"03/2025 Dufo s.r.o.", "Sklad", " 2 000,50", "1/1", "4"})) << join(t);
 }
 
+// A function that reads a variable by name at each call (a layout's record count, the caller's
+// setting) sees the report's variables first, then the caller's.
+TEST_F(ReportRun, FunctionsReadReportAndCallerVariablesByName)
+{
+    static const bool registered = registerReportFunction(
+        "TEST_PROMENNA", 1, 1, [](std::span<const Value> a, expr::Context& c, QString&) {
+            return c.variable(a[0].text()).value_or(Value("není"));
+        });
+    ASSERT_TRUE(registered);
+    scope.set("obdobi", Value("03/2025"));
+    scope.set("pocet", Value("volajícího"));
+
+    Layout l;
+    l.paper.height = 200000;
+    l.margins = {0, 0};
+    l.detail.height = 1000;
+    for (const char* e : {"TEST_PROMENNA('obdobi')", "TEST_PROMENNA('POCET')", "TEST_PROMENNA('CPRI')"}) {
+        Object o;
+        o.kind = ObjectKind::Field;
+        o.text = e;
+        o.width = 10000;
+        o.height = 1000;
+        o.x = int(l.detail.objects.size()) * 10000;
+        l.detail.objects.push_back(o);
+    }
+    l.variables.push_back({"POCET", Calculation::Count, "", "", Reset::Report, 0});
+    area->setFilter("ODD = 'B'");
+    ReportError err;
+    auto pages = run(l, &err);
+    ASSERT_TRUE(pages) << err.toString().toStdString();
+    const QStringList t = pages->pages[0].texts();
+    // The report's POCET hides the caller's; a field is no variable.
+    EXPECT_EQ(t, (QStringList{"03/2025", "1", "není", "03/2025", "2", "není", "03/2025", "3", "není"})) << join(t);
+}
+
 TEST_F(ReportRun, ExpressionErrorsStopTheRunWithTheirPosition)
 {
     const struct {
