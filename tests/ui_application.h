@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QString>
+#include <gtest/gtest.h>
 
 namespace dufo::test {
 
@@ -23,5 +24,10 @@ inline QApplication& application()
     }();
     return *app;
 }
+
+// For a test binary that wants the application made before its first test.
+struct ApplicationEnvironment : ::testing::Environment {
+    void SetUp() override { application(); }
+};
 
 }  // namespace dufo::test

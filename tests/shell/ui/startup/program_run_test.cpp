@@ -16,6 +16,8 @@
 #include "vq_class/users/security.h"
 #include "vq_class/vq_proc.h"
 
+#include "ui_application.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -33,21 +35,7 @@ using namespace dufo;
 
 namespace {
 
-struct Application : ::testing::Environment {
-    void SetUp() override
-    {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "test_program_run";
-        static char* argv[] = {name, nullptr};
-        app = new QApplication(argc, argv);
-        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
-    }
-    void TearDown() override { delete app; }
-    QApplication* app = nullptr;
-};
-const auto* const kApplication = ::testing::AddGlobalTestEnvironment(new Application);
+const auto* const kApplication = ::testing::AddGlobalTestEnvironment(new test::ApplicationEnvironment);
 
 const QString kVersion = QStringLiteral("9.25.10");
 

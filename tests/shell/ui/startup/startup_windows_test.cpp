@@ -7,6 +7,8 @@
 #include "shell/ui/startup/program_ui.h"
 #include "vq_class/app_state.h"
 
+#include "ui_application.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -23,23 +25,7 @@ using namespace dufo;
 
 namespace {
 
-// One application for every test, with a font of fixed metrics.
-struct Application : ::testing::Environment {
-    void SetUp() override
-    {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "test_startup_ui";
-        static char* argv[] = {name, nullptr};
-        app = new QApplication(argc, argv);
-        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
-    }
-    // Before the exit handlers, which would otherwise meet the application's input devices.
-    void TearDown() override { delete app; }
-    QApplication* app = nullptr;
-};
-const auto* const kApplication = ::testing::AddGlobalTestEnvironment(new Application);
+const auto* const kApplication = ::testing::AddGlobalTestEnvironment(new test::ApplicationEnvironment);
 
 // With DUFO_SHOTS set, the window is saved there as <name>.png for a look.
 void shoot(QWidget& w, const char* name)
