@@ -1,6 +1,8 @@
 // What the list pickers do with the caller's tables.
 #include "shell/pickers/list_pickers.h"
 
+#include "shell/pickers/new_number.h"
+
 #include "platform/expr/expression.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/table.h"
@@ -20,24 +22,6 @@ bool inRanges(int n, const QList<LcisRange>& ranges)
         if (n >= r.from && n <= r.to)
             return true;
     return false;
-}
-
-// The record of the row whose CCIS is `n` (not deleted), found through a bare-field tag.
-std::optional<std::uint32_t> rowOfNumber(Table& t, qint64 n)
-{
-    for (const TagDef& def : t.tags()) {
-        if (def.keyExpr.trimmed().compare(QStringLiteral("CCIS"), Qt::CaseInsensitive) != 0
-            || !def.forExpr.isEmpty())
-            continue;
-        const QByteArray key = t.seekKey(def.name, Value(Decimal(n)));
-        std::vector<std::uint32_t> rows;
-        t.collect(def.name, key, key, rows);
-        for (std::uint32_t r : rows)
-            if (t.isDeleted(r) == false)
-                return r;
-        return std::nullopt;
-    }
-    return std::nullopt;
 }
 
 void setPracFilter(WorkArea& prac)
@@ -163,7 +147,7 @@ bool otevriVyberPrac(WorkArea& prac, bool bySurname, qint64 first)
     setPracFilter(prac);
     prac.setOrder(bySurname ? QStringLiteral("CPRI") : QStringLiteral("CCIS"));
     if (first != 0)
-        if (auto r = rowOfNumber(prac.table(), first)) {
+        if (auto r = radekCisla(prac.table(), first)) {
             prac.go(*r);
             if (prac.isVisible())
                 return true;

@@ -10,31 +10,6 @@ namespace dufo::pickers {
 
 namespace {
 
-// Whether a row that is not deleted holds the number in CCIS.
-bool taken(Table& t, const QString& tag, int field, qint64 n)
-{
-    if (!tag.isEmpty()) {
-        const QByteArray key = t.seekKey(tag, Value(Decimal(n)));
-        std::vector<std::uint32_t> rows;
-        t.collect(tag, key, key, rows);
-        for (std::uint32_t r : rows)
-            if (t.isDeleted(r) == false)
-                return true;
-        return false;
-    }
-    bool found = false;
-    t.scan(1, 0, [&](std::uint32_t recno, QByteArrayView record) {
-        if (record.isEmpty() || record.at(0) == '*')
-            return true;
-        const auto v = t.value(record, field);
-        if (v && v->isNumeric() && v->number() == Decimal(n))
-            found = true;
-        Q_UNUSED(recno);
-        return !found;
-    });
-    return found;
-}
-
 // The tag whose key is the bare field CCIS, if any.
 QString ccisTag(Table& t)
 {
@@ -79,14 +54,13 @@ NewNumber dalsi_volne_cislo(WorkArea& prac, qint64 typed)
     NewNumber out;
     if (field < 0)
         return out;
-    const QString tag = ccisTag(t);
     qint64 n = typed;
     if (n == 0)
         n = lastNumber(t, prac.order(), prac.isDescending(), field);
     if (n == 0)
         return out;
     bool moved = false;
-    while (taken(t, tag, field, n)) {
+    while (radekCisla(t, n)) {
         ++n;
         moved = true;
     }
@@ -94,6 +68,31 @@ NewNumber dalsi_volne_cislo(WorkArea& prac, qint64 typed)
     if (moved)
         out.waitText = QStringLiteral("Další volné číslo je %1").arg(n);
     return out;
+}
+
+std::optional<std::uint32_t> radekCisla(Table& t, qint64 n)
+{
+    if (const QString tag = ccisTag(t); !tag.isEmpty()) {
+        const QByteArray key = t.seekKey(tag, Value(Decimal(n)));
+        std::vector<std::uint32_t> rows;
+        t.collect(tag, key, key, rows);
+        for (std::uint32_t r : rows)
+            if (t.isDeleted(r) == false)
+                return r;
+        return std::nullopt;
+    }
+    const int field = t.fieldIndex(u"CCIS");
+    std::optional<std::uint32_t> found;
+    if (field >= 0)
+        t.scan(1, 0, [&](std::uint32_t recno, QByteArrayView record) {
+            if (record.isEmpty() || record.at(0) == '*')
+                return true;
+            const auto v = t.value(record, field);
+            if (v && v->isNumeric() && v->number() == Decimal(n))
+                found = recno;
+            return !found;
+        });
+    return found;
 }
 
 }  // namespace dufo::pickers

@@ -4,8 +4,12 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <cstdint>
+#include <optional>
+
 namespace dufo {
 
+class Table;
 class WorkArea;
 
 namespace pickers {
@@ -20,6 +24,10 @@ struct NewNumber {
 // next free one. Deleted rows do not take a number. An empty table leaves 0. The area's filter,
 // order and record pointer are as before afterwards.
 NewNumber dalsi_volne_cislo(WorkArea& prac, qint64 typed);
+
+// The first row that is not deleted whose CCIS is `n`: through a tag keyed on CCIS alone, else by
+// reading the table.
+std::optional<std::uint32_t> radekCisla(Table& prac, qint64 n);
 
 }  // namespace pickers
 }  // namespace dufo
