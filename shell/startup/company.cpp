@@ -3,6 +3,7 @@
 #include "dictionary/soubory.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/table.h"
+#include "platform/table/engine/transaction.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/table/file/paths.h"
 #include "platform/value/dates.h"
@@ -195,6 +196,13 @@ bool nastav_firmu(AppState& app)
 {
     const QString file = app.ccfcis + kDod;
     session(app).close(kDod);
+    // A period action that did not finish is rolled back before anything reads the tables.
+    if (QString error; !app.ccfcis.isEmpty() && !Transaction::recover(app.ccfcis, &error)) {
+        inform(app, QStringLiteral("Nedokončenou akci v datech firmy se nepodařilo vrátit:\n") + error, ui::Icon::Stop);
+        app.exit_x = true;
+        clearCompany(app);
+        return false;
+    }
     WorkArea* dod = open(app, kDod, file);
     if (!dod) {
         inform(app, QStringLiteral("Proveďte opravu struktur v nabídce SPRÁVA - Oprava struktur!"), ui::Icon::Exclamation);

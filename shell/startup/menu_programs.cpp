@@ -48,6 +48,8 @@ bool runMenuProgram(AppState& app, const QString& name, const QString& argument,
     }
     if (name == QLatin1String("pravap") && programs.pravap)
         return programs.pravap(app, programs.shell);
+    if (const auto it = programs.actions.find(name.trimmed().toLower()); it != programs.actions.end())
+        return it->second(app, programs.shell, argument);
     if (programs.notYet)
         programs.notYet(name);
     else

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <map>
 
 namespace dufo {
 
@@ -22,6 +23,9 @@ struct MenuPrograms {
     RepairShell shell;
     // The user administration window (menu "Uživatelé").
     std::function<bool(AppState&, const RepairShell&)> pravap;
+    // The menu programs of the subsystems, by name (the argument is the menu's).
+    using Action = std::function<bool(AppState&, const RepairShell&, const QString& argument)>;
+    std::map<QString, Action> actions;
     // A program that is not available yet: its notice.
     std::function<void(const QString& name)> notYet;
 };

@@ -286,8 +286,10 @@ QString Transaction::journalPath(const QString& folder)
     return folder + QStringLiteral("/transaction.tjn");
 }
 
-bool Transaction::recover(const QString& folder, QString* error)
+bool Transaction::recover(const QString& given, QString* error)
 {
+    // the folder as settings store it ("DATA\", any case)
+    const QString folder = paths::resolveExisting(given).value_or(given);
     // journals whose writer died before it named them (where the system has no unnamed files)
     const QString stem = QFileInfo(journalPath(folder)).fileName();
     for (const QFileInfo& fi : QDir(folder).entryInfoList({stem + QStringLiteral(".*~")}, QDir::Files | QDir::Hidden)) {

@@ -3,6 +3,7 @@
 #include "platform/table/engine/session.h"
 #include "shell/startup/menu_programs.h"
 #include "shell/ui/forms/desktop.h"
+#include "shell/ui/program/program_table.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/users/users_ui.h"
 #include "vq_class/users/security.h"
@@ -39,8 +40,10 @@ StartupHooks programHooks(AppState& app, ProgramStartupUi* const& ui)
             programs.shell = repairShellOf(ui->desktop()->forms());
         programs.pravap = [](AppState& a, const RepairShell& s) { return users::pravap(a, s); };
         programs.notYet = notYet;
+        addProgramActions(app, programs, ui ? ui->desktop() : nullptr);
         runMenuProgram(app, name, argument, programs);
     };
+    hooks.registerWindows = [](forms::Desktop& d) { registerProgramWindows(d); };
     return hooks;
 }
 
