@@ -76,6 +76,9 @@ TEST_F(YearCloseTest, ClosesTheYearAndOpensTheNextInOneRun)
     add("ZALDATA", {{"DPRAC", n(2)}, {"DSLM", n(110)}, {"DHOD", n(10)}, {"DCENA", n(200)}, {"DCASTKA", n(2000)}});
     add("MESDATA", {{"DPRAC", n(1)}, {"DSLM", n(110)}, {"DHOD", n(99)}});
     closeAll();
+    // a company without DETI_R: the close creates it
+    for (const QString& f : QDir(app.ccfcis).entryList({QStringLiteral("DETI_R.*")}, QDir::Files))
+        ASSERT_TRUE(QFile::remove(app.ccfcis + f));
 
     dialogs.answerNext(ui::Answer::Yes);
     dialogs.answerNext(ui::Answer::Yes);
@@ -136,6 +139,26 @@ TEST_F(YearCloseTest, ClosesTheYearAndOpensTheNextInOneRun)
     dialogs.clear();
     EXPECT_FALSE(puzavr(app, {}));
     EXPECT_EQ(texts(), QStringList{QStringLiteral("Ještě nebyl uzavřen prosinec - proveďte měsíční závěrku !")});
+}
+
+TEST_F(YearCloseTest, AWriteThatFailsLateRollsTheWholeCloseBack)
+{
+    make(202413);
+    add("PRAC", {{"CCIS", n(1)}, {"CHODD", n(8)}, {"CDOVOL", n(160)}, {"CDOVOLZ", n(16)}});
+    add("DETI", {{"DCIS", n(1)}, {"DJME", Value(QStringLiteral("Adam"))}, {"DETI_ID", Value(QStringLiteral("D_A"))}});
+    add("ZALDATA", {{"DPRAC", n(1)}, {"DSLM", n(110)}, {"DHOD", n(10)}});
+    // hired in 2024 with 300 hours a week: the year opening's entitlement does not fit CDOVOL
+    add("PRAC", {{"CCIS", n(2)}, {"CDATZ", Value(QDate(2024, 5, 1))}, {"CHODT", n(300)}});
+    closeAll();
+    const auto before = files();
+    dialogs.answerNext(ui::Answer::Yes);
+    dialogs.answerNext(ui::Answer::Yes);
+    EXPECT_FALSE(puzavr(app, {}));
+    EXPECT_TRUE(dialogs.lastText().startsWith(QStringLiteral("Roční závěrka – chyba:\nPRAC"))) << dialogs.lastText().toStdString();
+    EXPECT_FALSE(texts().contains(QStringLiteral("Rok byl uzavřen - nové období 2025/01 !!!")));
+    EXPECT_EQ(files(), before);
+    EXPECT_FALSE(QFile::exists(Transaction::journalPath(app.ccfcis)));
+    EXPECT_EQ(app.obdobi, 202413);
 }
 
 }  // namespace
