@@ -30,7 +30,8 @@ QString missingValuesText(int year)
 {
     return QStringLiteral("Program neobsahuje zákonné hodnoty roku %1 (minimální mzda, maximální vyměřovací "
                           "základ, průměrná mzda, svátky ...).\n"
-                          "Roční závěrku do roku %1 nelze provést - nainstalujte verzi programu s hodnotami roku %1.")
+                          "Roční závěrku do roku %1 nelze provést - "
+                          "nainstalujte verzi programu s hodnotami roku %1.")
         .arg(year);
 }
 

@@ -404,8 +404,8 @@ std::optional<QString> yearOpeningRefusal(const CompanySettings& dod, bool verSt
     if (dod.dnastav == year)
         return QStringLiteral("Údaje pro rok %1 již byly dříve nastaveny !").arg(year);
     if (dod.dobdz != y01 || rowsOfYearStored)
-        return QStringLiteral("Hodnoty roku %1 lze nastavit jen v období %2, dokud není uzavřen žádný měsíc roku %1.\n"
-                              "Aktuální období je %3.")
+        return QStringLiteral("Hodnoty roku %1 lze nastavit jen v období %2, "
+                              "dokud není uzavřen žádný měsíc roku %1.\nAktuální období je %3.")
             .arg(year)
             .arg(periodText(y01))
             .arg(periodText(dod.dobdz));

@@ -16,8 +16,12 @@ void addProgramActions(AppState& app, MenuPrograms& programs, forms::Desktop* de
     (void)app;
     (void)desktop;
     // January's day counts keep the computed ones until the day-count dialog is wired in
-    programs.actions[QStringLiteral("puzavr")] = [](AppState& a, const RepairShell& s, const QString&) { return puzavr(a, s); };
-    programs.actions[QStringLiteral("pk2025")] = [](AppState& a, const RepairShell& s, const QString&) { return pk2025(a, s); };
+    programs.actions[QStringLiteral("puzavr")] = [](AppState& a, const RepairShell& s, const QString&) {
+        return puzavr(a, s);
+    };
+    programs.actions[QStringLiteral("pk2025")] = [](AppState& a, const RepairShell& s, const QString&) {
+        return pk2025(a, s);
+    };
 }
 
 }  // namespace dufo

@@ -154,7 +154,8 @@ TEST_F(YearCloseTest, AWriteThatFailsLateRollsTheWholeCloseBack)
     dialogs.answerNext(ui::Answer::Yes);
     dialogs.answerNext(ui::Answer::Yes);
     EXPECT_FALSE(puzavr(app, {}));
-    EXPECT_TRUE(dialogs.lastText().startsWith(QStringLiteral("Roční závěrka – chyba:\nPRAC"))) << dialogs.lastText().toStdString();
+    EXPECT_TRUE(dialogs.lastText().startsWith(QStringLiteral("Roční závěrka – chyba:\nPRAC")))
+        << dialogs.lastText().toStdString();
     EXPECT_FALSE(texts().contains(QStringLiteral("Rok byl uzavřen - nové období 2025/01 !!!")));
     EXPECT_EQ(files(), before);
     EXPECT_FALSE(QFile::exists(Transaction::journalPath(app.ccfcis)));

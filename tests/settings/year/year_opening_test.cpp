@@ -238,7 +238,8 @@ TEST_F(YearOpeningTest, Year2021TurnsHolidayDaysIntoHours)
     // weeks from days: 20 days are 4 weeks, 22 and 25 are 5; weeks stay weeks
     for (const auto r : {full, part, noHours})
         set("PRAC", r, {{"CDOVOL", n(0)}});
-    for (const auto& [before, after] : std::initializer_list<std::pair<int, int>>{{20, 4}, {22, 5}, {25, 5}, {4, 4}, {5, 5}, {0, 4}}) {
+    const std::pair<int, int> weeks[] = {{20, 4}, {22, 5}, {25, 5}, {4, 4}, {5, 5}, {0, 4}};
+    for (const auto& [before, after] : weeks) {
         setDod({{"DNU_DOVOL", n(before)}});
         runBody(2021);
         EXPECT_EQ(dod("DNU_DOVOL").number(), Decimal(after)) << before;
