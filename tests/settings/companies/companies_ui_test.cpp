@@ -7,6 +7,7 @@
 #include "companies_fixture.h"
 #include "platform/ui/modal.h"
 #include "shell/ui/forms/buttons.h"
+#include "shell/ui/program/program_table.h"
 #include "ui_application.h"
 #include "vq_class/ui/controls/period_controls.h"
 #include "vq_class/ui/grid/vq_grid.h"
@@ -132,6 +133,46 @@ TEST_F(ChoiceWindow, AnEmptyListOffersOnlyANewCompanyAndTheEnd)
     EXPECT_EQ(nast_fm(app, {}, {[](AppState& a) { runFmfirmy(a, false); }, [&ended] { ++ended; }}), SwitchResult::Ended);
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(dialogs.lastText(), QStringLiteral("Ukončit program VIROr ?"));
+}
+
+}  // namespace
+
+namespace {
+
+// The menu's "Výběr firmy" and the start-up's choice reach the list through the program's table.
+TEST_F(ChoiceWindow, TheMenuProgramAndTheStartUpOpenTheList)
+{
+    int shown = 0;
+    ui::ScopedModalHook hook([&](QDialog& d) {
+        auto* f = dynamic_cast<fmfirmy*>(&d);
+        ASSERT_TRUE(f);
+        ++shown;
+        f->grid()->selectRow(1);
+        QTest::mouseClick(f->vyberButton(), Qt::LeftButton);
+        if (f->isVisible())
+            f->reject();
+    });
+    MenuPrograms programs;
+    addProgramActions(app, programs, nullptr);
+    EXPECT_TRUE(runMenuProgram(app, QStringLiteral("nast_fm"), QString(), programs));
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(app.ccfcis, QStringLiteral("BETA\\"));
+    EXPECT_EQ(app.obdobi, 202507);
+
+    app.firma.clear();
+    EXPECT_EQ(chooseCompany(app, [](AppState& a) { chooseCompanyAtStartup(a); }), CompanyChoice::Chosen);
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(app.firma, QStringLiteral("Beta"));
+    EXPECT_EQ(app.aktiv_f, QStringLiteral("Beta"));
+
+    // the environment information of the menu "Prostředí"
+    ui::ScopedModalHook close([&](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Informace o prostředí"));
+        ++shown;
+        d.reject();
+    });
+    EXPECT_TRUE(runMenuProgram(app, QStringLiteral("prostrw"), QString(), programs));
+    EXPECT_EQ(shown, 3);
 }
 
 }  // namespace
