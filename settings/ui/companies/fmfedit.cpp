@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace dufo {
 
 fmfedit::fmfedit(AppState& app, QWidget* parent) : frmmodal(app, parent)
@@ -36,7 +38,8 @@ fmfedit::fmfedit(AppState& app, QWidget* parent) : frmmodal(app, parent)
     });
     obdobi_ = new obdobi(this);
     const QDate today = app.datum.isValid() ? app.datum : QDate::currentDate();
-    obdobi_->setValue(today.year() * 100 + today.month());
+    // today's period, at most the last one whose year's values the program holds
+    obdobi_->setValue(std::min(today.year() * 100 + today.month(), kLastValuesYear * 100 + 12));
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Název firmy:"), nazev_);
