@@ -13,6 +13,7 @@
 #include "shell/ui/pickers/fmvyprac.h"
 #include "shell/ui/screens/control_screens.h"
 #include "shell/ui/screens/report_screens.h"
+#include "shell/ui/screens/settings_screens.h"
 #include "shell/ui/screens/shell_screens.h"
 #include "shell/ui/screens/stage.h"
 #include "shell/ui/startup/fmcesty.h"
@@ -138,6 +139,14 @@ const QList<Screen>& screens()
         {QStringLiteral("report_preview"), reportPreviewScreen},
         {QStringLiteral("fmreporty"), variantEditorScreen},
         {QStringLiteral("report_designer"), designerScreen},
+        {QStringLiteral("FMINFO"), [](Stage& s) { return companySettingsScreen(s, 1); }},
+        {QStringLiteral("FMINFO-2"), [](Stage& s) { return companySettingsScreen(s, 2); }},
+        {QStringLiteral("FMINFO-3"), [](Stage& s) { return companySettingsScreen(s, 3); }},
+        {QStringLiteral("FMINFO-4"), [](Stage& s) { return companySettingsScreen(s, 4); }},
+        {QStringLiteral("FMINFO-5"), [](Stage& s) { return companySettingsScreen(s, 5); }},
+        {QStringLiteral("FMINFO-6"), [](Stage& s) { return companySettingsScreen(s, 6); }},
+        {QStringLiteral("FMINFO-7"), [](Stage& s) { return companySettingsScreen(s, 7); }},
+        {QStringLiteral("FMINFO-8"), [](Stage& s) { return companySettingsScreen(s, 8); }},
     };
     return all;
 }
