@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
+#include <QPalette>
 #include <QTimer>
 
 namespace dufo {
@@ -94,7 +95,7 @@ QLineEdit* FieldControls::text(QWidget* parent, const QString& alias, const QStr
     } else {
         box->setValidator(new QRegularExpressionValidator(patternOf(shape, width, decimals), box));
     }
-    const int chars = std::clamp(width + (decimals > 0 ? decimals + 1 : 0), 2, 40);
+    const int chars = std::clamp(width + (decimals > 0 ? decimals + 1 : 0), 2, 64);
     box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QString(chars, QLatin1Char('0'))) + 14);
     if (shape != Shape::Text && shape != Shape::Upper && shape != Shape::Period)
         box->setMaximumWidth(box->minimumWidth());
@@ -107,6 +108,9 @@ QLineEdit* FieldControls::readOnly(QWidget* parent, const QString& alias, const 
 {
     QLineEdit* box = text(parent, alias, field, width, shape == Shape::Period ? Shape::Period : Shape::Text);
     box->setReadOnly(true);
+    QPalette look = box->palette();
+    look.setColor(QPalette::Base, look.color(QPalette::Window));
+    box->setPalette(look);
     return box;
 }
 
@@ -225,7 +229,8 @@ void FieldControls::leaveBox(QLineEdit* box)
     if (f < 0)
         return;
     QString t = box->text();
-    if (b->accept && !b->accept(t)) {
+    // A stored text the user did not touch is not checked again.
+    if (b->accept && box->isModified() && !b->accept(t)) {
         vq_.zprava({b->refusal, vq_.app().msgcap, ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok});
         QTimer::singleShot(0, box, [box] { box->setFocus(Qt::OtherFocusReason); });
         return;
@@ -260,6 +265,7 @@ void FieldControls::leaveBox(QLineEdit* box)
     if (now && def.type != 'C' && *now == v)
         return;
     put(b->alias, b->field, v);
+    box->setModified(false);
     if (b->shape == Shape::Upper && box->text() != t)
         box->setText(t);
 }

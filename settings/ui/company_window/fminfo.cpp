@@ -22,6 +22,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace dufo::company {
@@ -68,6 +71,28 @@ fminfo::fminfo(forms::Desktop& desktop, QWidget* parent) : frmedit_child(desktop
     pageframe_->addTab(pageXml(*this), QStringLiteral("XML"));
     editLayout()->addWidget(keru_, 0, Qt::AlignRight);
     editLayout()->addWidget(pageframe_, 1);
+
+    // Esc is the cancel button.
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    esc->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(esc, &QShortcut::activated, Cmdbutton2, &QToolButton::click);
+}
+
+void fminfo::showEvent(QShowEvent* event)
+{
+    frmedit_child::showEvent(event);
+    if (centred_)
+        return;
+    centred_ = true;
+    // Centred in the desktop once it has its frame.
+    QTimer::singleShot(0, this, [this] {
+        QMdiSubWindow* sub = host();
+        QMdiArea* area = sub ? sub->mdiArea() : nullptr;
+        if (!area)
+            return;
+        const QSize room = area->viewport()->size();
+        sub->move(std::max(0, (room.width() - sub->width()) / 2), std::max(0, (room.height() - sub->height()) / 2));
+    });
 }
 
 fminfo::~fminfo() = default;

@@ -57,6 +57,7 @@ protected:
     bool usefiles() override;
     bool Init(const QList<Value>& params) override;
     void Release() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     WorkArea* dod();
@@ -73,6 +74,7 @@ private:
         QString shown;  // the plain text the box was filled with
     };
     QList<Secret> secrets_;
+    bool centred_ = false;
 };
 
 }  // namespace dufo::company

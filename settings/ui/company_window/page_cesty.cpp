@@ -8,6 +8,22 @@
 
 namespace dufo::company {
 
+namespace {
+
+// "Předmět:" and "Text:" of a mail, the boxes aligned.
+void mailRows(Page& p, const QString& caption, const char* subject, const char* text)
+{
+    auto* s = new QLabel(QStringLiteral("Předmět:"));
+    auto* t = new QLabel(QStringLiteral("Text:"));
+    const int width = std::max(s->sizeHint().width(), t->sizeHint().width());
+    s->setFixedWidth(width);
+    t->setFixedWidth(width);
+    p.row(caption, {s, p.text(QString::fromLatin1(subject), 80)});
+    p.row(QString(), {t, p.text(QString::fromLatin1(text), 80)});
+}
+
+}  // namespace
+
 QWidget* pageCesty(fminfo& w)
 {
     Page p(w);
@@ -30,8 +46,7 @@ QWidget* pageCesty(fminfo& w)
     p.full(p.f.check(p.page, dod, QStringLiteral("GEN_MES"),
                      QStringLiteral("Při ukončení  formuláře pro zadání měsíčních dat přepočítat mzdy")));
     p.row(QStringLiteral("Zkratka firmy:"), {p.text(QStringLiteral("ZKR_FM"), 12)});
-    p.row(QStringLiteral("Nastavení tvaru mailu pro odeslaní pásek:"), {"Předmět:", p.text(QStringLiteral("DPREDMET_M"), 80)});
-    p.row(QString(), {"Text:     ", p.text(QStringLiteral("DTEXT_M"), 80)});
+    mailRows(p, QStringLiteral("Nastavení tvaru mailu pro odeslaní pásek:"), "DPREDMET_M", "DTEXT_M");
     p.row(QStringLiteral("Zadej heslo pro ochranu sestav v PDF a XLS:"),
           {w.secretBox(p.page, int(0)), "( změny se projeví až po vypnutí programu)"});
     p.full(new QLabel(QStringLiteral("Složka pro import oznámení DPN - pouze nemocenská ČSSZ")));
@@ -43,8 +58,7 @@ QWidget* pageCesty(fminfo& w)
     w.setFtpBoxes({server, user, password});
     QObject::connect(tolben, &QCheckBox::toggled, &w, &fminfo::enableFtp);
     p.row(QString(), {tolben, "Server ftp:", server, "Uživatel:", user, "Heslo:", password});
-    p.row(QStringLiteral("Nastavení tvaru mailu pro odeslaní ELDP:"), {"Předmět:", p.text(QStringLiteral("DPREDMET_E"), 80)});
-    p.row(QString(), {"Text:     ", p.text(QStringLiteral("DTEXT_E"), 80)});
+    mailRows(p, QStringLiteral("Nastavení tvaru mailu pro odeslaní ELDP:"), "DPREDMET_E", "DTEXT_E");
     p.full(new QLabel(QStringLiteral("Složka pro import oznámení DPN25 ostatní dávky ČSSZ")));
     p.row(QString(), {"(složka musí být rozdílná než pro nemocenskou - jinak riskujete ztrátu dat)"});
     p.full(folderBox(p, QStringLiteral("DCES_DPN25"),

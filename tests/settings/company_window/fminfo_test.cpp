@@ -13,6 +13,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
 #include <QFile>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -192,6 +194,32 @@ TEST_F(Fminfo, KeruSwitchShownWithItsFile)
     fminfo* w = open();
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->keruBox()->isVisibleTo(w));
+}
+
+// The 2025 preset and the tax office go to the buffer; Esc cancels them after the question.
+TEST_F(Fminfo, PresetAndTaxOfficeAreDiscardedByCancel)
+{
+    fminfo* w = open();
+    ASSERT_TRUE(w);
+    w->findChild<QPushButton*>(QStringLiteral("cmd2025"))->click();
+    EXPECT_EQ(box(w, "DMZAR1")->text(), QStringLiteral("20800"));
+    EXPECT_EQ(box(w, "DMZARH4")->text(), QStringLiteral("199,10"));
+
+    QComboBox* office = box<QComboBox>(w, "XC_UFO");
+    EXPECT_EQ(office->currentIndex(), 0);
+    w->pages()->setCurrentIndex(7);
+    office->setCurrentIndex(14);
+    emit office->activated(14);
+    EXPECT_EQ(w->fields().valueOf(QStringLiteral("DOD"), QStringLiteral("XC_UFO"))->integer(), 464);
+    EXPECT_TRUE(dialogs.waitTexts().contains(QStringLiteral("Číslo územního pracoviště: 330x")));
+
+    dialogs.answerNext(ui::Answer::Yes);
+    QTest::keyClick(w, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(dialogs.lastText(), QStringLiteral("Uzavírám formulář. Chcete zrušit změny?"));
+    EXPECT_TRUE(desktop->mdiArea()->subWindowList().isEmpty());
+    EXPECT_TRUE(company.stored("DOD", "DMZAR1").number().isZero());
+    EXPECT_EQ(company.stored("DOD", "XC_UFO").integer(), 0);
 }
 
 // Nothing changed: the recount finds the stored days, the window closes without a question.
