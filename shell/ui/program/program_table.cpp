@@ -6,6 +6,7 @@
 #include "service/ui/fmprg_nast.h"
 #include "settings/companies/company_switch.h"
 #include "settings/ui/companies/fmfirmy.h"
+#include "settings/ui/company_window/fminfo.h"
 #include "shell/ui/forms/desktop.h"
 #include "vq_class/app_state.h"
 
@@ -16,6 +17,7 @@ namespace dufo {
 void registerProgramWindows(forms::Desktop& desktop)
 {
     desktop.registerWindow<fmprg_nast>(QStringLiteral("FMPRG_NAST"));
+    desktop.registerWindow<company::fminfo>(QStringLiteral("FMINFO"));
 }
 
 void addProgramActions(AppState& app, MenuPrograms& programs, forms::Desktop* desktop)

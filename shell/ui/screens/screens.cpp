@@ -19,6 +19,7 @@
 #include "shell/ui/pickers/fmvyprac.h"
 #include "shell/ui/screens/control_screens.h"
 #include "shell/ui/screens/report_screens.h"
+#include "shell/ui/screens/settings_screens.h"
 #include "shell/ui/screens/shell_screens.h"
 #include "shell/ui/screens/stage.h"
 #include "shell/ui/startup/fmcesty.h"
@@ -148,6 +149,14 @@ const QList<Screen>& screens()
         {QStringLiteral("fmfedit"), [](Stage& s) -> QWidget* { if (!vquse(s.app(), kCompanyListAlias, s.app().ccfnas + kCompanyListAlias)) return nullptr; auto* d = s.own(new fmfedit(s.app(), &s.mainWindow())); if (!d->prepare({Value(true)})) return nullptr; d->show(); return d; }},
         {QStringLiteral("FMPRG_NAST"), [](Stage& s) -> QWidget* { auto* d = s.own(new forms::Desktop(s.app(), {}, &s.mainWindow())); auto* w = new fmprg_nast(*d); if (!w->open()) { delete w; return nullptr; } return w->host() ? static_cast<QWidget*>(w->host()) : w; }},
         {QStringLiteral("fm_prostrw"), [](Stage& s) -> QWidget* { auto* w = s.own(new fm_prostrw(s.app(), &s.mainWindow())); w->show(); return w; }},
+        {QStringLiteral("FMINFO"), [](Stage& s) { return companySettingsScreen(s, 1); }},
+        {QStringLiteral("FMINFO-2"), [](Stage& s) { return companySettingsScreen(s, 2); }},
+        {QStringLiteral("FMINFO-3"), [](Stage& s) { return companySettingsScreen(s, 3); }},
+        {QStringLiteral("FMINFO-4"), [](Stage& s) { return companySettingsScreen(s, 4); }},
+        {QStringLiteral("FMINFO-5"), [](Stage& s) { return companySettingsScreen(s, 5); }},
+        {QStringLiteral("FMINFO-6"), [](Stage& s) { return companySettingsScreen(s, 6); }},
+        {QStringLiteral("FMINFO-7"), [](Stage& s) { return companySettingsScreen(s, 7); }},
+        {QStringLiteral("FMINFO-8"), [](Stage& s) { return companySettingsScreen(s, 8); }},
     };
     return all;
 }
