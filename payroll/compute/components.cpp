@@ -102,45 +102,4 @@ std::array<StatisticValues, 10> statisticRows(const PracRecord& r)
     }};
 }
 
-const QList<BuiltInComponent>& builtInComponents()
-{
-    static const QList<BuiltInComponent> list = {
-        {460, "Penzijní připojištění", false},
-        {465, "Dodanění penz.a živ.poj.", false},
-        {470, "Živ.poj - osvobozené od DP", false},
-        {471, "Živ.poj - zdaněné", false},
-        {493, "Základ 7% zvýšení", false},
-        {494, "Základ 23% DP", false},
-        {496, "Základ pro zdrav.poj.", true},
-        {497, "Základ SP (po krácení MVZ)", false},
-        {498, "Základ pro zdrav.poj.", false},
-        {551, "Sleva SP 6.5% star.důch. ze mzdy", false},
-        {555, "Důchodové spoření", false},
-        {571, "Sleva DP-základní", false},
-        {572, "Sleva DP-část.invalidita", false},
-        {573, "Sleva DP-plná invalidita", false},
-        {574, "Sleva DP- ZTP/P", false},
-        {575, "Sleva DP-přípr.povolání", false},
-        {579, "Sleva DP-§ 35ba celkem", false},
-        {580, "Daň.zvýhod.-děti", false},
-        {581, "Vypočt.zál.na DP", false},
-        {582, "Sleva na dani-vlastní", false},
-        {585, "Daň po slevě", false},
-        {586, "Sleva na dani-děti", false},
-        {590, "Sražená záloha", false},
-        {596, "Daňový bonus", false},
-        {641, "Nemoc", false},
-        {642, "Ošetřování", false},
-        {643, "Mateřská", false},
-        {644, "Vyrovnávací příspěvek", false},
-        {645, "Otcovská poporodní péče", false},
-        {646, "Dlouhodobé ošetřovné", false},
-        {651, "Komp. karanténa - IZOLAČKA", false},
-        {782, "Odvod ZP do min.mzdy", false},
-        {792, "Neodvedené důch.spoř.", false},
-        {892, "Přeplacené důch.spoř.", false},
-    };
-    return list;
-}
-
 }  // namespace dufo

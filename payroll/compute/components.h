@@ -99,12 +99,4 @@ struct StatisticValues {
 // -10, -9, -8, -7, -5, -4, -6, -3, -2, -1.
 std::array<StatisticValues, 10> statisticRows(const PracRecord& r);
 
-// The components the yearly parameter program adds or renames, all of kind "S".
-struct BuiltInComponent {
-    int lcis;
-    const char* lnaz;
-    bool lnetisk;  // not printed
-};
-const QList<BuiltInComponent>& builtInComponents();
-
 }  // namespace dufo

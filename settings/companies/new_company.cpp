@@ -1,5 +1,7 @@
 #include "settings/companies/new_company.h"
 
+#include "settings/year/year_values.h"
+
 #include "dictionary/repair.h"
 #include "dictionary/soubory.h"
 #include "payroll/compute/components.h"
@@ -23,13 +25,6 @@ namespace dufo {
 namespace {
 
 const QString kInfo = QStringLiteral("Informace");
-const QString kDsvat2025 = QStringLiteral("0101,1804,2104,0105,0805,0507,0607,2809,2810,1711,2412,2512,2612");
-
-Decimal dec(const char* text)
-{
-    return *Decimal::parse(QString::fromLatin1(text));
-}
-
 void warn(AppState& app, const QString& text)
 {
     app.vq->zprava({text, kInfo, ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok});
@@ -98,36 +93,38 @@ void setIfPresent(WorkArea& a, const QString& field, const Value& v)
 
 QList<std::pair<QString, Value>> newCompanyValues()
 {
-    return {
-        {QStringLiteral("DSVAT"), Value(kDsvat2025)},
+    // the values the year opening of that year writes, with no deduction for the state-insured
+    const std::optional<YearValues> y = yearValues(kLastValuesYear);
+    if (!y)
+        return {};
+    QList<std::pair<QString, Value>> out{
+        {QStringLiteral("DSVAT"), Value(y->dsvat)},
         {QStringLiteral("DPRAC"), Value(QString())},
         {QStringLiteral("DVOLN"), Value(QString())},
         {QStringLiteral("DZPSTAT"), Value(Decimal(0))},
-        {QStringLiteral("DMZDAB"), Value(Decimal(20800))},
-        {QStringLiteral("DMZDA"), Value(Decimal(20800))},
-        {QStringLiteral("DMZDAH"), Value(dec("124.40"))},
-        {QStringLiteral("DMZDAR"), Value(Decimal(18900))},
-        {QStringLiteral("MAX_VZ"), Value(Decimal(2234736))},
-        {QStringLiteral("MAX_VZ_ZP"), Value(Decimal(9999999))},
-        {QStringLiteral("PRUM_MZDA"), Value(Decimal(46557))},
-        {QStringLiteral("DZV_DITE1"), Value(Decimal(1267))},
-        {QStringLiteral("DZV_DITE2"), Value(Decimal(1860))},
-        {QStringLiteral("DZV_DITE3"), Value(Decimal(2320))},
-        {QStringLiteral("REDHR1"), Value(Decimal(1552))},
-        {QStringLiteral("REDHR2"), Value(Decimal(2328))},
-        {QStringLiteral("REDHR3"), Value(Decimal(4656))},
-        {QStringLiteral("EX_ZM"), Value(Decimal(4860))},
-        {QStringLiteral("EX_NNB"), Value(Decimal(14680))},
+        {QStringLiteral("DMZDAB"), Value(y->dmzdab)},
+        {QStringLiteral("DMZDA"), Value(y->dmzda)},
+        {QStringLiteral("DMZDAH"), Value(y->dmzdah)},
+        {QStringLiteral("DMZDAR"), Value(y->dmzdar)},
+        {QStringLiteral("MAX_VZ"), Value(y->max_vz)},
+        {QStringLiteral("MAX_VZ_ZP"), Value(y->max_vz_zp)},
+        {QStringLiteral("PRUM_MZDA"), Value(y->prum_mzda.value_or(Decimal()))},
+        {QStringLiteral("DZV_DITE1"), Value(y->dzv_dite1.value_or(Decimal()))},
+        {QStringLiteral("DZV_DITE2"), Value(y->dzv_dite2.value_or(Decimal()))},
+        {QStringLiteral("DZV_DITE3"), Value(y->dzv_dite3.value_or(Decimal()))},
+        {QStringLiteral("REDHR1"), Value(y->redhr1)},
+        {QStringLiteral("REDHR2"), Value(y->redhr2)},
+        {QStringLiteral("REDHR3"), Value(y->redhr3)},
+        {QStringLiteral("EX_ZM"), Value(y->ex_zm)},
+        {QStringLiteral("EX_NNB"), Value(y->ex_nnb)},
         {QStringLiteral("ZP_ODECET"), Value(Decimal(0))},
-        {QStringLiteral("DMZAR1"), Value(Decimal(20800))},
-        {QStringLiteral("DMZARH1"), Value(dec("124.40"))},
-        {QStringLiteral("DMZAR2"), Value(Decimal(24960))},
-        {QStringLiteral("DMZARH2"), Value(dec("149.30"))},
-        {QStringLiteral("DMZAR3"), Value(Decimal(29120))},
-        {QStringLiteral("DMZARH3"), Value(dec("174.20"))},
-        {QStringLiteral("DMZAR4"), Value(Decimal(33280))},
-        {QStringLiteral("DMZARH4"), Value(dec("199.10"))},
     };
+    for (int g = 0; g < 4; ++g) {
+        const GuaranteedPay pay = g < y->guaranteed.size() ? y->guaranteed[g] : GuaranteedPay{};
+        out.append({QStringLiteral("DMZAR%1").arg(g + 1), Value(pay.monthly)});
+        out.append({QStringLiteral("DMZARH%1").arg(g + 1), Value(pay.hourly)});
+    }
+    return out;
 }
 
 QStringList copiedDefaultFields()
@@ -302,7 +299,7 @@ void dopdata(AppState& app, const CompanyForm& form, const QString& fullPath)
         if (!weeks.isNumeric() || weeks.number().isZero())
             setIfPresent(*dod, QStringLiteral("DNU_DOVOL"), Value(Decimal(4)));
         setIfPresent(*dod, QStringLiteral("VER_STRU"), Value(Decimal(VERZE_STRUKTUR)));
-        const Holidays holidays = Holidays::fromSettings(form.period, kDsvat2025);
+        const Holidays holidays = Holidays::fromSettings(form.period, dod->value(u"DSVAT").value_or(Value(QString())).text());
         const QDate first = period::firstDay(form.period);
         const QDate last = first.addDays(first.daysInMonth() - 1);
         dod->replace(u"DNUM", Value(Decimal(pracdnu(form.period))));
@@ -314,8 +311,8 @@ void dopdata(AppState& app, const CompanyForm& form, const QString& fullPath)
     if (app.vq->use(slmAlias, app.ccfcis + QStringLiteral("SLM"))) {
         WorkArea* slm = s.area(slmAlias);
         slm->setOrder(QStringLiteral("LCIS"));
-        for (const BuiltInComponent& c : builtInComponents())
-            pridej_slm(*slm, c.lcis, QString::fromUtf8(c.lnaz), QStringLiteral("S"), c.lnetisk);
+        for (const BuiltInComponent& c : builtInComponents(kLastValuesYear))
+            pridej_slm(*slm, c.lcis, c.lnaz, QStringLiteral("S"), c.lnetisk);
         s.close(slmAlias);
     }
     s.closeAll();

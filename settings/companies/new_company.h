@@ -20,7 +20,7 @@ class WorkArea;
 inline constexpr int kLastValuesYear = 2025;
 
 // The legal values written into DOD of a new company (DSVAT to DMZARH4), field by field in
-// writing order. One place, so that it can come from the table of the years' values instead.
+// writing order: those of the last year the program holds, from the table of the years' values.
 QList<std::pair<QString, Value>> newCompanyValues();
 
 // The fields of the defaults' DOD copied into a new company's row.

@@ -95,7 +95,6 @@ TEST(ComponentNumbers, RangesAndRoles)
     EXPECT_TRUE(slm::isEnterable(429));
     EXPECT_FALSE(slm::isEnterable(430));
     EXPECT_FALSE(slm::isEnterable(400));
-    EXPECT_EQ(builtInComponents().size(), 34);
 }
 
 TEST(ComponentSums, PercentSupplementsOfTheBase)

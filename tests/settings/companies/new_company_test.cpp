@@ -1,6 +1,7 @@
 // A new company of the companies list: the folder checks, the folder filled from the defaults,
 // the settings row, the built-in components, the list row; the renaming.
 #include "settings/companies/new_company.h"
+#include "settings/year/year_values.h"
 
 #include "companies_fixture.h"
 #include "dictionary/soubory.h"
@@ -114,7 +115,7 @@ TEST_F(NewCompany, IsFilledFromTheDefaultsWithoutOverwritingAndListed)
 
     // the components: the defaults' own, the built-in ones named over the defaults' rates
     const QString slm = QStringLiteral("NOVA/SLM.DBF");
-    EXPECT_EQ(rows(slm), builtInComponents().size() + 1);
+    EXPECT_EQ(rows(slm), builtInComponents(kLastValuesYear).size() + 1);
     ASSERT_TRUE(app.vq->use(QStringLiteral("SLM"), slm));
     WorkArea* a = app.vq->session().area(QStringLiteral("SLM"));
     QMap<int, std::vector<Value>> byNumber;
@@ -229,7 +230,7 @@ TEST_F(NewCompany, MissingDefaultsGiveEmptyTablesAndTheOpenFailureMessage)
     EXPECT_EQ(save(QStringLiteral("Bez vzoru"), QStringLiteral("BEZ"), 202505), CompanyField::None);
     ASSERT_EQ(dialogs.messages().size(), 1);
     EXPECT_TRUE(dialogs.lastText().startsWith(QStringLiteral("VQ.USE: Nepodařilo se otevřít soubor"))) << dialogs.lastText().toStdString();
-    EXPECT_EQ(rows(QStringLiteral("BEZ/SLM.DBF")), builtInComponents().size());
+    EXPECT_EQ(rows(QStringLiteral("BEZ/SLM.DBF")), builtInComponents(kLastValuesYear).size());
     EXPECT_EQ(valueOf(dod(QStringLiteral("BEZ")), "DNA1").text().trimmed(), QStringLiteral("Bez vzoru"));
 }
 
