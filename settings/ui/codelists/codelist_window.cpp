@@ -137,8 +137,14 @@ bool CodeListWindow::Init(const QList<Value>&)
     grid_->onSearch = gridSearch(app().vq.get(), [this] { grid_->refresh(); });
     header_->setBoldSection(0);
     grid_->refresh();
-    setMinimumSize(sizeHint().expandedTo(size()));
+    design_ = size().expandedTo(minimumSizeHint());
+    setMinimumSize(design_);
     return true;
+}
+
+QSize CodeListWindow::sizeHint() const
+{
+    return design_.isValid() ? design_ : frmchild::sizeHint();
 }
 
 bool CodeListWindow::onDetail() const

@@ -70,6 +70,9 @@ public:
     void predchozi();
     void orderBy(int column);
 
+    // The size the window is designed for (not the grid's wish), once it is set up.
+    QSize sizeHint() const override;
+
 protected:
     bool usefiles() override;
     bool Init(const QList<Value>& params) override;
@@ -91,6 +94,7 @@ private:
     bool inCodeOrName() const;
 
     WindowSetup setup_;
+    QSize design_;
     vq_pageframe* pages_;
     vq_grid* grid_;
     pickers::BoldHeader* header_;

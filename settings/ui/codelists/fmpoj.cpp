@@ -10,6 +10,7 @@
 
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -86,9 +87,10 @@ fmpoj::fmpoj(forms::Desktop& desktop) : CodeListWindow(desktop, pojistovnySetup(
     line(QStringLiteral("Adresa:"), nazev1);
     line(QString(), nazev2);
     line(QString(), ulice);
-    g->addWidget(psc, row, 1);
-    g->addWidget(mesto, row, 2, 1, 2);
-    ++row;
+    auto* town = new QHBoxLayout;
+    town->addWidget(psc);
+    town->addWidget(mesto, 1);
+    g->addLayout(town, row++, 1, 1, 3);
     line(QStringLiteral("Telefon:"), telefon);
     line(QStringLiteral("Fax:"), fax);
     line(QStringLiteral("E-mail:"), email);

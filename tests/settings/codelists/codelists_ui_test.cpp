@@ -14,12 +14,14 @@
 #include "shell/ui/pickers/fmnew.h"
 #include "shell/ui/pickers/picker_widgets.h"
 #include "vq_class/app_state.h"
+#include "vq_class/print/tiskw.h"
 #include "vq_class/ui/controls/base_controls.h"
 #include "vq_class/ui/controls/vq_pageframe.h"
 #include "vq_class/ui/grid/vq_grid.h"
 #include "vq_class/vq_proc.h"
 
 #include "ui_application.h"
+#include "vq_class/print/print_fixture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -39,15 +41,34 @@ using namespace dufo::codelists;
 
 namespace {
 
+// The print dialog: notes the layout and the table it prints, and walks that table to its end as
+// a report run does.
+struct WalkingPrint : print::PrintDialogRunner {
+    AppState& app;
+    QStringList printed;
+    explicit WalkingPrint(AppState& a) : app(a) {}
+    void run(print::fm_tiskw_logic& dialog) override
+    {
+        WorkArea* a = app.vq->session().current();
+        printed << dialog.report() + u'/' + (a ? a->alias() : QString());
+        if (a)
+            a->goBottom();
+    }
+};
+
 struct CodeListWindows : ::testing::Test {
     QTemporaryDir dir;
     ui::ScriptedDialogs dialogs;
     AppState app;
     std::unique_ptr<forms::Desktop> desktop;
+    WalkingPrint printing{app};
+    test::FakeOutput output;
 
     void SetUp() override
     {
         test::application();
+        app.tiskwDialog = &printing;
+        app.reportOutput = &output;
         const QString root = dir.path();
         for (const char* sub : {"DATA_NAST", "DATA", "PRAC"})
             ASSERT_TRUE(QDir(root).mkpath(QString::fromLatin1(sub)));
@@ -159,11 +180,20 @@ TEST_F(CodeListWindows, ComponentListKeysSaveNewAndSort)
                       QPoint(w->grid()->horizontalHeader()->sectionViewportPosition(1) + 5, 5));
     QApplication::processEvents();
     EXPECT_EQ(w->header()->boldSection(), 1);
-    QStringList names = column(slm, "LNAZ");
-    QStringList sorted = names;
-    std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) { return a.localeAwareCompare(b) < 0; });
-    EXPECT_EQ(names.size(), sorted.size());
-    EXPECT_EQ(slm->table().fieldIndex(u"LNAZ") >= 0, true);
+    EXPECT_EQ(slm->order(), QStringLiteral("LNAZ"));
+    const QStringList names = column(slm, "LNAZ");
+    ASSERT_GE(names.size(), 2);
+    slm->goTop();
+    w->showDetail();
+    w->forwardButton()->click();
+    EXPECT_EQ(w->nazev->text(), names[1]) << "forward follows the name order";
+    w->showList();
+
+    slm->goTop();
+    const qint64 at = slm->recno();
+    w->printButton()->click();
+    EXPECT_EQ(printing.printed, QStringList{QStringLiteral("r0slm/SLM")});
+    EXPECT_EQ(slm->recno(), at) << "the component list returns to its row after printing";
 
     QString caption;
     {
@@ -226,6 +256,11 @@ TEST_F(CodeListWindows, CentreDeleteRestoreAndEmptyName)
     w->saveButton()->click();
     EXPECT_EQ(text(str, "SNAZ"), QString());
     EXPECT_EQ(column(str, "SCIS"), (QStringList{"1", "2", "3", "4", "5"}));
+
+    str->goTop();
+    w->printButton()->click();
+    EXPECT_EQ(printing.printed, QStringList{QStringLiteral("r0stred/STR")});
+    EXPECT_EQ(text(str, "SCIS"), QStringLiteral("5")) << "the centre list stays where the print left it";
 }
 
 // A pension-saving company shows the variable symbol and the insurer code disabled; clearing
