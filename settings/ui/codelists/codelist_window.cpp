@@ -199,8 +199,10 @@ void CodeListWindow::nova()
     const auto code = typedCode(cisX);
     if (!code)
         return;
-    if (novaPolozka(*app().vq, *a, setup_.list, *code) == NewOutcome::Failed)
+    if (novaPolozka(*app().vq, *a, setup_.list, *code) == NewOutcome::Failed) {
+        writeFailed();
         return;
+    }
     grid_->gridModel().reload();
     grid_->refresh();
     showDetail();
@@ -241,8 +243,21 @@ void CodeListWindow::ulozit()
     WorkArea* a = area();
     if (!a || a->eof())
         return;
-    uloz();
+    if (!uloz()) {
+        writeFailed();
+        return;
+    }
     showList();
+}
+
+void CodeListWindow::writeFailed()
+{
+    WorkArea* a = area();
+    QString program = QString::fromLatin1(metaObject()->className());
+    program = program.mid(program.lastIndexOf(u':') + 1);
+    app().vq->chyba(1, a ? a->lastError() : QString(), program, true);
+    if (a && a->buffering() != Buffering::None)
+        a->revert(false);
 }
 
 void CodeListWindow::dalsi()
@@ -275,7 +290,7 @@ bool CodeListWindow::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress || isReleased())
         return false;
     auto* w = qobject_cast<QWidget*>(watched);
-    if (!w || (w != this && !isAncestorOf(w)) || QApplication::activeModalWidget())
+    if (!w || (w != this && !isAncestorOf(w)) || QApplication::activeModalWidget() || QApplication::activePopupWidget())
         return false;
     const int key = static_cast<QKeyEvent*>(event)->key();
     const bool inGrid = w == grid_ || grid_->isAncestorOf(w);

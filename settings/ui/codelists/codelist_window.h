@@ -91,6 +91,8 @@ protected:
 
 private:
     void pageChanged(int index);
+    // A write the engine refused: the error handler's message with the table's reason.
+    void writeFailed();
     bool inCodeOrName() const;
 
     WindowSetup setup_;
