@@ -7,6 +7,9 @@
 #include "settings/companies/company_switch.h"
 #include "settings/ui/companies/fmfirmy.h"
 #include "settings/ui/company_window/fminfo.h"
+#include "settings/ui/codelists/fmpoj.h"
+#include "settings/ui/codelists/fmslozkym.h"
+#include "settings/ui/codelists/name_list_window.h"
 #include "shell/ui/forms/desktop.h"
 #include "vq_class/app_state.h"
 
@@ -18,6 +21,10 @@ void registerProgramWindows(forms::Desktop& desktop)
 {
     desktop.registerWindow<fmprg_nast>(QStringLiteral("FMPRG_NAST"));
     desktop.registerWindow<company::fminfo>(QStringLiteral("FMINFO"));
+    desktop.registerWindow<codelists::fmslozkym>(QStringLiteral("FMSLOZKYM"));
+    desktop.registerWindow<codelists::fmpoj>(QStringLiteral("FMPOJ"));
+    desktop.registerWindow<codelists::fmstred>(QStringLiteral("FMSTRED"));
+    desktop.registerWindow<codelists::fmrizika>(QStringLiteral("FMRIZIKA"));
 }
 
 void addProgramActions(AppState& app, MenuPrograms& programs, forms::Desktop* desktop)

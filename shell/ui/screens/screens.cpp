@@ -2,6 +2,7 @@
 #include "shell/ui/screens/screens.h"
 
 #include "platform/table/engine/session.h"
+#include "platform/table/engine/workarea.h"
 #include "platform/ui/error_window.h"
 #include "service/ui/fm_prostrw.h"
 #include "service/ui/fmprg_nast.h"
@@ -10,6 +11,10 @@
 #include "shell/startup/company.h"
 #include "shell/ui/forms/desktop.h"
 #include "settings/company_settings.h"
+#include "settings/ui/codelists/fmpoj.h"
+#include "settings/ui/codelists/fmslozkym.h"
+#include "settings/ui/codelists/name_list_window.h"
+#include "shell/ui/forms/desktop.h"
 #include "shell/ui/pickers/fmdatum.h"
 #include "shell/ui/pickers/fmkalendar.h"
 #include "shell/ui/pickers/fmnew.h"
@@ -107,6 +112,38 @@ QWidget* dialogOnCompany(Stage& s, const QList<Value>& params, Args&&... args)
     return d;
 }
 
+// A code-list window on the demo company, on its list page (the detail page with `detail`).
+template <class W>
+QWidget* codeListScreen(Stage& s, bool detail = false)
+{
+    if (!s.openCompany())
+        return nullptr;
+    auto* desktop = s.own(new forms::Desktop(s.app(), {}, &s.mainWindow()));
+    auto* w = new W(*desktop);
+    if (!w->open()) {
+        delete w;
+        return nullptr;
+    }
+    if (detail)
+        w->showDetail();
+    w->host()->move(10, 10);
+    return &s.mainWindow();
+}
+
+// The risk factors with two rows of their own (the demo company has none).
+QWidget* riskFactors(Stage& s)
+{
+    if (!s.openCompany() || !vquse(s.app(), QStringLiteral("RIZIKA"), QStringLiteral("RIZIKA")))
+        return nullptr;
+    WorkArea* r = s.app().vq->session().area(QStringLiteral("RIZIKA"));
+    if (r && r->recordCount() == 0) {
+        r->append({{0, Value(QStringLiteral("H"))}, {1, Value(QStringLiteral("Hluk"))}});
+        r->append({{0, Value(QStringLiteral("P"))}, {1, Value(QStringLiteral("Prach"))}});
+        r->write();
+    }
+    return codeListScreen<codelists::fmrizika>(s);
+}
+
 Value& newNumber()
 {
     static Value cisX(Decimal(0));
@@ -157,6 +194,10 @@ const QList<Screen>& screens()
         {QStringLiteral("FMINFO-6"), [](Stage& s) { return companySettingsScreen(s, 6); }},
         {QStringLiteral("FMINFO-7"), [](Stage& s) { return companySettingsScreen(s, 7); }},
         {QStringLiteral("FMINFO-8"), [](Stage& s) { return companySettingsScreen(s, 8); }},
+        {QStringLiteral("FMSLOZKYM"), [](Stage& s) { return codeListScreen<codelists::fmslozkym>(s); }},
+        {QStringLiteral("FMPOJ"), [](Stage& s) { return codeListScreen<codelists::fmpoj>(s); }},
+        {QStringLiteral("FMSTRED"), [](Stage& s) { return codeListScreen<codelists::fmstred>(s); }},
+        {QStringLiteral("FMRIZIKA"), riskFactors},
     };
     return all;
 }

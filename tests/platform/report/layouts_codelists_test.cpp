@@ -65,3 +65,22 @@ TEST_F(LayoutsCodeLists, CentreListBreaksPagesAndCountsOnce)
     EXPECT_FALSE(p1.contains("Počet středisek:"));
     EXPECT_EQ(following(pages->pages[1], "Středisko č. 80", 4), (QStringList{"81", "Počet středisek:", "81", "Strana 2 z 2"}));
 }
+
+TEST_F(LayoutsCodeLists, RiskFactorsInCodeOrderWithCount)
+{
+    WorkArea* r = dictionaryCursor("RIZIKA", "RIZIKA");
+    add(r, {{"KOD", "P"}, {"NAZEV", "Prašnost pracovního prostředí"}});
+    add(r, {{"KOD", "H"}, {"NAZEV", "Hluk"}});
+    add(r, {{"KOD", "C"}});  // a factor without a name
+    ASSERT_TRUE(r->table().createTag({"KOD", "KOD", QString(), false, false}));
+    ASSERT_TRUE(r->setOrder("KOD"));
+    r->goTop();
+    auto pages = run("r0rizika", r);
+    ASSERT_TRUE(pages);
+    const report::Page& page = pages->pages[0];
+    EXPECT_EQ(page.texts().mid(0, 3), (QStringList{"Rizikové faktory", "Kód", "Název rizika"})) << joined(page.texts());
+    EXPECT_EQ(following(page, "Název rizika", 8),
+              (QStringList{"C", "H", "Hluk", "P", "Prašnost pracovního prostředí", "Počet rizik:", "3",
+                           "Strana 1 z 1"}))
+        << joined(page.texts());
+}
