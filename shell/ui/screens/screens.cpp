@@ -12,6 +12,7 @@
 #include "shell/ui/pickers/fmvybstr.h"
 #include "shell/ui/pickers/fmvyprac.h"
 #include "shell/ui/screens/control_screens.h"
+#include "shell/ui/screens/ledger_screens.h"
 #include "shell/ui/screens/report_screens.h"
 #include "shell/ui/screens/shell_screens.h"
 #include "shell/ui/screens/stage.h"
@@ -138,6 +139,9 @@ const QList<Screen>& screens()
         {QStringLiteral("report_preview"), reportPreviewScreen},
         {QStringLiteral("fmreporty"), variantEditorScreen},
         {QStringLiteral("report_designer"), designerScreen},
+        {QStringLiteral("FMEXPORT"), [](Stage& s) { return ledgerScreen(s, "FMEXPORT"); }},
+        {QStringLiteral("FMHLAK"), [](Stage& s) { return ledgerScreen(s, "FMHLAK"); }},
+        {QStringLiteral("FMEXPOBD"), [](Stage& s) { return ledgerScreen(s, "FMEXPOBD"); }},
     };
     return all;
 }
