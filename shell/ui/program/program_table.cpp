@@ -3,7 +3,16 @@
 #include "payroll/ui/ledger/fmexpobd.h"
 #include "payroll/ui/ledger/fmexport.h"
 #include "payroll/ui/ledger/fmhlak.h"
+#include "payroll/yearclose/year_close.h"
+#include "settings/year/year_program.h"
+#include "service/ui/fm_prostrw.h"
+#include "service/ui/fmprg_nast.h"
+#include "settings/companies/company_switch.h"
+#include "settings/ui/companies/fmfirmy.h"
 #include "shell/ui/forms/desktop.h"
+#include "vq_class/app_state.h"
+
+#include <QCoreApplication>
 
 namespace dufo {
 
@@ -12,13 +21,35 @@ void registerProgramWindows(forms::Desktop& desktop)
     desktop.registerWindow<fmexport>(QStringLiteral("FMEXPORT"));
     desktop.registerWindow<fmhlak>(QStringLiteral("FMHLAK"));
     desktop.registerWindow<fmexpobd>(QStringLiteral("FMEXPOBD"));
+    desktop.registerWindow<fmprg_nast>(QStringLiteral("FMPRG_NAST"));
 }
 
 void addProgramActions(AppState& app, MenuPrograms& programs, forms::Desktop* desktop)
 {
     (void)app;
-    (void)programs;
     (void)desktop;
+    // January's day counts keep the computed ones until the day-count dialog is wired in
+    programs.actions[QStringLiteral("puzavr")] = [](AppState& a, const RepairShell& s, const QString&) {
+        return puzavr(a, s);
+    };
+    programs.actions[QStringLiteral("pk2025")] = [](AppState& a, const RepairShell& s, const QString&) {
+        return pk2025(a, s);
+    };
+    programs.actions[QStringLiteral("nast_fm")] = [](AppState& a, const RepairShell& s, const QString&) {
+        return nast_fm(a, s, {[](AppState& x) { runFmfirmy(x, false); }, [&a] {
+                                  if (!a.konec || a.konec())
+                                      QCoreApplication::exit(0);
+                              }}) != SwitchResult::Refused;
+    };
+    programs.actions[QStringLiteral("prostrw")] = [](AppState& a, const RepairShell&, const QString&) {
+        prostrw(a);
+        return true;
+    };
+}
+
+void chooseCompanyAtStartup(AppState& app)
+{
+    runFmfirmy(app, true);
 }
 
 }  // namespace dufo

@@ -19,4 +19,7 @@ void registerProgramWindows(forms::Desktop& desktop);
 // program's desktop (null in tests without one).
 void addProgramActions(AppState& app, MenuPrograms& programs, forms::Desktop* desktop);
 
+// The company choice of the start-up over the list open under FIRMY.
+void chooseCompanyAtStartup(AppState& app);
+
 }  // namespace dufo

@@ -3,6 +3,12 @@
 
 #include "platform/table/engine/session.h"
 #include "platform/ui/error_window.h"
+#include "service/ui/fm_prostrw.h"
+#include "service/ui/fmprg_nast.h"
+#include "settings/ui/companies/fmfedit.h"
+#include "settings/ui/companies/fmfirmy.h"
+#include "shell/startup/company.h"
+#include "shell/ui/forms/desktop.h"
 #include "settings/company_settings.h"
 #include "shell/ui/pickers/fmdatum.h"
 #include "shell/ui/pickers/fmkalendar.h"
@@ -142,6 +148,10 @@ const QList<Screen>& screens()
         {QStringLiteral("FMEXPORT"), [](Stage& s) { return ledgerScreen(s, "FMEXPORT"); }},
         {QStringLiteral("FMHLAK"), [](Stage& s) { return ledgerScreen(s, "FMHLAK"); }},
         {QStringLiteral("FMEXPOBD"), [](Stage& s) { return ledgerScreen(s, "FMEXPOBD"); }},
+        {QStringLiteral("fmfirmy"), [](Stage& s) -> QWidget* { if (!vquse(s.app(), kCompanyListAlias, s.app().ccfnas + kCompanyListAlias)) return nullptr; auto* d = s.own(new fmfirmy(s.app(), &s.mainWindow())); if (!d->prepare({Value(false)})) return nullptr; d->show(); return d; }},
+        {QStringLiteral("fmfedit"), [](Stage& s) -> QWidget* { if (!vquse(s.app(), kCompanyListAlias, s.app().ccfnas + kCompanyListAlias)) return nullptr; auto* d = s.own(new fmfedit(s.app(), &s.mainWindow())); if (!d->prepare({Value(true)})) return nullptr; d->show(); return d; }},
+        {QStringLiteral("FMPRG_NAST"), [](Stage& s) -> QWidget* { auto* d = s.own(new forms::Desktop(s.app(), {}, &s.mainWindow())); auto* w = new fmprg_nast(*d); if (!w->open()) { delete w; return nullptr; } return w->host() ? static_cast<QWidget*>(w->host()) : w; }},
+        {QStringLiteral("fm_prostrw"), [](Stage& s) -> QWidget* { auto* w = s.own(new fm_prostrw(s.app(), &s.mainWindow())); w->show(); return w; }},
     };
     return all;
 }

@@ -28,12 +28,21 @@ StartupHooks programHooks(AppState& app, ProgramStartupUi* const& ui)
     const auto notYet = [&app](const QString& name) {
         app.vq->zprava({notYetText(name), app.msgcap, ui::Icon::Information, ui::Buttons::Ok, ui::Answer::Ok});
     };
-    hooks.serviceOperation = [&app, notYet](const QString& name) {
-        if (name == QStringLiteral("zmenheslo"))
+    hooks.serviceOperation = [&app, &ui, notYet](const QString& name) {
+        if (name == QStringLiteral("zmenheslo")) {
             users::zmenheslo(app);
+            return;
+        }
+        MenuPrograms programs;
+        if (ui && ui->desktop())
+            programs.shell = repairShellOf(ui->desktop()->forms());
+        addProgramActions(app, programs, ui ? ui->desktop() : nullptr);
+        if (const auto it = programs.actions.find(name.trimmed().toLower()); it != programs.actions.end())
+            it->second(app, programs.shell, QString());
         else
             notYet(name);
     };
+    hooks.chooseCompany = [](AppState& a) { chooseCompanyAtStartup(a); };
     hooks.runProgram = [&app, &ui, notYet](const QString& name, const QString& argument) {
         MenuPrograms programs;
         if (ui && ui->desktop())

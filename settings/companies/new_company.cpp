@@ -1,0 +1,390 @@
+#include "settings/companies/new_company.h"
+
+#include "dictionary/repair.h"
+#include "dictionary/soubory.h"
+#include "payroll/compute/components.h"
+#include "platform/table/engine/session.h"
+#include "platform/table/engine/table.h"
+#include "platform/table/engine/workarea.h"
+#include "platform/table/file/paths.h"
+#include "platform/value/dates.h"
+#include "routines/calendar.h"
+#include "shell/startup/company.h"
+#include "shell/startup/folders.h"
+#include "vq_class/app_state.h"
+#include "vq_class/vq_proc.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace dufo {
+
+namespace {
+
+const QString kInfo = QStringLiteral("Informace");
+const QString kDsvat2025 = QStringLiteral("0101,1804,2104,0105,0805,0507,0607,2809,2810,1711,2412,2512,2612");
+
+Decimal dec(const char* text)
+{
+    return *Decimal::parse(QString::fromLatin1(text));
+}
+
+void warn(AppState& app, const QString& text)
+{
+    app.vq->zprava({text, kInfo, ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok});
+}
+
+QString lastPart(QString folder)
+{
+    folder.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    while (folder.endsWith(QLatin1Char('\\')))
+        folder.chop(1);
+    return folder.section(QLatin1Char('\\'), -1).trimmed().toUpper();
+}
+
+// The list open under FIRMY in the service object's session, opened from the settings folder
+// when it is not; null when it cannot be opened (use has said so).
+WorkArea* companyList(AppState& app)
+{
+    if (WorkArea* a = app.vq->session().area(kCompanyListAlias))
+        return a;
+    if (!app.vq->use(kCompanyListAlias, companyListFile(app)))
+        return nullptr;
+    return app.vq->session().area(kCompanyListAlias);
+}
+
+QString text(Table& t, std::uint32_t recno, int field)
+{
+    if (field < 0)
+        return QString();
+    return t.value(recno, field).value_or(Value()).text();
+}
+
+bool folderListed(WorkArea& list, const QString& folder)
+{
+    Table& t = list.table();
+    const int cesta = t.fieldIndex(u"CESTA");
+    const std::uint32_t n = t.recordCount();
+    for (std::uint32_t r = 1; r <= n; ++r) {
+        if (t.isDeleted(r).value_or(true))
+            continue;
+        if (text(t, r, cesta).trimmed().compare(folder, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+bool hasDod(AppState& app, const QString& folder)
+{
+    const auto f = paths::resolveExisting(folder + QStringLiteral("\\DOD.DBF"), app.startFolder);
+    return f && QFileInfo(*f).isFile();
+}
+
+QString withBackslash(QString folder)
+{
+    if (!folder.endsWith(QLatin1Char('\\')) && !folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('\\');
+    return folder;
+}
+
+void setIfPresent(WorkArea& a, const QString& field, const Value& v)
+{
+    if (a.fieldIndex(field) >= 0)
+        a.replace(field, v);
+}
+
+}  // namespace
+
+QList<std::pair<QString, Value>> newCompanyValues()
+{
+    return {
+        {QStringLiteral("DSVAT"), Value(kDsvat2025)},
+        {QStringLiteral("DPRAC"), Value(QString())},
+        {QStringLiteral("DVOLN"), Value(QString())},
+        {QStringLiteral("DZPSTAT"), Value(Decimal(0))},
+        {QStringLiteral("DMZDAB"), Value(Decimal(20800))},
+        {QStringLiteral("DMZDA"), Value(Decimal(20800))},
+        {QStringLiteral("DMZDAH"), Value(dec("124.40"))},
+        {QStringLiteral("DMZDAR"), Value(Decimal(18900))},
+        {QStringLiteral("MAX_VZ"), Value(Decimal(2234736))},
+        {QStringLiteral("MAX_VZ_ZP"), Value(Decimal(9999999))},
+        {QStringLiteral("PRUM_MZDA"), Value(Decimal(46557))},
+        {QStringLiteral("DZV_DITE1"), Value(Decimal(1267))},
+        {QStringLiteral("DZV_DITE2"), Value(Decimal(1860))},
+        {QStringLiteral("DZV_DITE3"), Value(Decimal(2320))},
+        {QStringLiteral("REDHR1"), Value(Decimal(1552))},
+        {QStringLiteral("REDHR2"), Value(Decimal(2328))},
+        {QStringLiteral("REDHR3"), Value(Decimal(4656))},
+        {QStringLiteral("EX_ZM"), Value(Decimal(4860))},
+        {QStringLiteral("EX_NNB"), Value(Decimal(14680))},
+        {QStringLiteral("ZP_ODECET"), Value(Decimal(0))},
+        {QStringLiteral("DMZAR1"), Value(Decimal(20800))},
+        {QStringLiteral("DMZARH1"), Value(dec("124.40"))},
+        {QStringLiteral("DMZAR2"), Value(Decimal(24960))},
+        {QStringLiteral("DMZARH2"), Value(dec("149.30"))},
+        {QStringLiteral("DMZAR3"), Value(Decimal(29120))},
+        {QStringLiteral("DMZARH3"), Value(dec("174.20"))},
+        {QStringLiteral("DMZAR4"), Value(Decimal(33280))},
+        {QStringLiteral("DMZARH4"), Value(dec("199.10"))},
+    };
+}
+
+QStringList copiedDefaultFields()
+{
+    return {QStringLiteral("DDOV"),  QStringLiteral("DDOVP"), QStringLiteral("DSVA"),   QStringLiteral("DPREN"),
+            QStringLiteral("DPRES"), QStringLiteral("DMZDA"), QStringLiteral("DMAXZ"),  QStringLiteral("DMAXZH"),
+            QStringLiteral("DVYPL"), QStringLiteral("DTEL"),  QStringLiteral("DJME"),   QStringLiteral("DSVAT"),
+            QStringLiteral("DBSOUB"), QStringLiteral("DUSOUB")};
+}
+
+QStringList reservedFolderNames(const AppState& app)
+{
+    QStringList out{QStringLiteral("DATA_DEF"), QStringLiteral("DATA_NAST"), QStringLiteral("PRAC"),
+                    QStringLiteral("DATA")};
+    for (const QString& f : {app.ccfdef, app.ccfnas, app.ccfimp, app.ccfexp, app.ccfrep, app.ccfzal}) {
+        const QString p = lastPart(f);
+        if (!p.isEmpty() && p != QStringLiteral("..") && !out.contains(p))
+            out << p;
+    }
+    return out;
+}
+
+bool companyNameTaken(WorkArea& list, const QString& name, qint64 exceptRecno)
+{
+    const QString wanted = name.trimmed().left(40).trimmed();
+    Table& t = list.table();
+    const int nazev = t.fieldIndex(u"NAZEV");
+    const std::uint32_t n = t.recordCount();
+    for (std::uint32_t r = 1; r <= n; ++r) {
+        if (qint64(r) == exceptRecno || t.isDeleted(r).value_or(true))
+            continue;
+        if (text(t, r, nazev).trimmed().compare(wanted, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+bool valadr(AppState& app, const QString& folderName, QString* fullPath)
+{
+    const QString name = folderName.trimmed();
+    if (name.isEmpty()) {
+        warn(app, QStringLiteral("Zadejte prosím adresář firmy !"));
+        return false;
+    }
+    if (WorkArea* list = companyList(app); list && folderListed(*list, name)) {
+        warn(app, QStringLiteral("Adresář: '") + name + QStringLiteral("' již existuje !\nZvolte prosím jiný"));
+        return false;
+    }
+    for (QChar c : name) {
+        const char16_t u = c.unicode();
+        if (!((u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || u == '_')) {
+            warn(app, QStringLiteral("Nepřípustný znak: '") + c
+                          + QStringLiteral("'\n\nPole adresář firmy může obsahovat pouze znaky: \n - číslice\n"
+                                           " - písmena bez diakritiky\n - podtržítko"));
+            return false;
+        }
+    }
+    // The template, settings and work folders must never become a live company.
+    if (reservedFolderNames(app).contains(name)) {
+        warn(app, QStringLiteral("Adresář: '") + name + QStringLiteral("' patří programu !\nZvolte prosím jiný"));
+        return false;
+    }
+    const QString full = app.cesta_h + name;
+    if (hasDod(app, full)) {
+        const ui::Answer a = app.vq->zprava({QStringLiteral("Adresář: '") + full
+                                                 + QStringLiteral("' již existuje !\nPřejete si jej použít ?"),
+                                             kInfo, ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No});
+        if (a != ui::Answer::Yes)
+            return false;
+    } else {
+        const QString local = localFolder(app, full);
+        if (!QFileInfo(local).isDir() && !QDir().mkpath(local)) {
+            warn(app, QStringLiteral("Adresář: '") + full + QStringLiteral("' nelze vytvořit !\nZvolte prosím jiný"));
+            return false;
+        }
+        if (!QFileInfo(local).isDir()) {
+            warn(app, QStringLiteral("Adresář: '") + full + QStringLiteral("' nelze vytvořit !\nZvolte prosím jiný"));
+            return false;
+        }
+    }
+    if (fullPath)
+        *fullPath = full;
+    return true;
+}
+
+int copy_file(AppState& app, const QString& table, const QString& folder)
+{
+    const auto source = paths::resolveExisting(app.ccfdef, app.startFolder);
+    const auto target = paths::resolveExisting(folder, app.startFolder);
+    if (!source || !target || !QFileInfo(*source).isDir() || !QFileInfo(*target).isDir())
+        return 0;
+    const QDir from(*source);
+    const QDir to(*target);
+    const QString prefix = table + QLatin1Char('.');
+    int copied = 0;
+    for (const QString& file : from.entryList(QDir::Files, QDir::Name)) {
+        if (!file.startsWith(prefix, Qt::CaseInsensitive))
+            continue;
+        const QString upper = file.toUpper();
+        if (upper.contains(QStringLiteral(".BAK")) || upper.contains(QStringLiteral(".TBK")))
+            continue;
+        app.vq->wait(QStringLiteral("Kopíruji soubor ") + withBackslash(app.ccfdef) + file + QStringLiteral(" do ")
+                         + withBackslash(folder) + file,
+                     1000);
+        // never over a file of the company, whatever the case of its name
+        if (paths::resolveExisting(file, to.path()))
+            continue;
+        if (QFile::copy(from.filePath(file), to.filePath(file)))
+            ++copied;
+    }
+    return copied;
+}
+
+bool pridej_slm(WorkArea& slm, int lcis, const QString& lnaz, const QString& ltyp, bool lnetisk)
+{
+    const FieldValues values{{slm.fieldIndex(u"LNAZ"), Value(lnaz)},
+                             {slm.fieldIndex(u"LTYP"), Value(ltyp)},
+                             {slm.fieldIndex(u"LNETISK"), Value(lnetisk)}};
+    for (slm.goTop(); !slm.eof(); slm.skip()) {
+        const Value n = slm.value(u"LCIS").value_or(Value());
+        if (n.isNumeric() && n.number() == Decimal(lcis) && !slm.isDeleted().value_or(true))
+            return slm.replace(values);
+    }
+    FieldValues row = values;
+    row.emplace_back(slm.fieldIndex(u"LCIS"), Value(Decimal(lcis)));
+    return slm.append(row);
+}
+
+void dopdata(AppState& app, const CompanyForm& form, const QString& fullPath)
+{
+    DataSession& s = app.vq->session();
+    s.closeAll();
+    for (const char* t : {"DOD", "DODM", "POJ", "SLM"})
+        copy_file(app, QString::fromLatin1(t), fullPath);
+
+    // The repair works on the folder of ccfcis; the caller's company is restored afterwards.
+    const QString ccfcis = app.ccfcis;
+    const QStringList searchPath = app.searchPath;
+    app.ccfcis = withBackslash(fullPath);
+    app.searchPath = {localFolder(app, QStringLiteral("PRAC")), localFolder(app, app.ccfcis)};
+    const int opravtyp = app.vq->opravtyp;
+    app.vq->opravtyp = 0;
+    oprsoub(*app.vq, COMPANY_TABLES);
+    app.vq->opravtyp = opravtyp;
+    s.closeAll();
+
+    const QString dodAlias = QStringLiteral("DOD");
+    if (app.vq->use(dodAlias, app.ccfcis + QStringLiteral("DOD"))) {
+        WorkArea* dod = s.area(dodAlias);
+        dod->goTop();
+        if (dod->eof())
+            dod->appendBlank();
+        dod->replace(u"DNA1", Value(form.name.trimmed().left(30)));
+        const QString defAlias = QStringLiteral("DOD_DEF");
+        if (app.vq->use(defAlias, withBackslash(app.ccfdef) + QStringLiteral("DOD"), false, false, true)) {
+            WorkArea* def = s.area(defAlias);
+            def->goTop();
+            if (!def->eof()) {
+                for (const QString& f : copiedDefaultFields())
+                    if (def->fieldIndex(f) >= 0)
+                        setIfPresent(*dod, f, def->value(f).value_or(Value()));
+            }
+            s.close(defAlias);
+        }
+        s.select(dodAlias);
+        dod->replace(u"DBUCIS", Value(Decimal(1)));
+        dod->replace(u"DOBDZ", Value(Decimal(form.period)));
+        dod->replace(u"DNASTAV", Value(Decimal(form.period / 100)));
+        for (const auto& [field, value] : newCompanyValues())
+            setIfPresent(*dod, field, value);
+        const Value weeks = dod->value(u"DNU_DOVOL").value_or(Value());
+        if (!weeks.isNumeric() || weeks.number().isZero())
+            setIfPresent(*dod, QStringLiteral("DNU_DOVOL"), Value(Decimal(4)));
+        setIfPresent(*dod, QStringLiteral("VER_STRU"), Value(Decimal(VERZE_STRUKTUR)));
+        const Holidays holidays = Holidays::fromSettings(form.period, kDsvat2025);
+        const QDate first = period::firstDay(form.period);
+        const QDate last = first.addDays(first.daysInMonth() - 1);
+        dod->replace(u"DNUM", Value(Decimal(pracdnu(form.period))));
+        dod->replace(u"DNUS", Value(Decimal(pdnu(first, last, kHolidayDay, &holidays))));
+        s.close(dodAlias);
+    }
+
+    const QString slmAlias = QStringLiteral("SLM");
+    if (app.vq->use(slmAlias, app.ccfcis + QStringLiteral("SLM"))) {
+        WorkArea* slm = s.area(slmAlias);
+        slm->setOrder(QStringLiteral("LCIS"));
+        for (const BuiltInComponent& c : builtInComponents())
+            pridej_slm(*slm, c.lcis, QString::fromUtf8(c.lnaz), QStringLiteral("S"), c.lnetisk);
+        s.close(slmAlias);
+    }
+    s.closeAll();
+    app.ccfcis = ccfcis;
+    app.searchPath = searchPath;
+}
+
+CompanyField saveNewCompany(AppState& app, CompanyForm form)
+{
+    form.name = form.name.trimmed();
+    form.folder = form.folder.trimmed();
+    if (form.name.isEmpty()) {
+        warn(app, QStringLiteral("Zadejte prosím název firmy !"));
+        return CompanyField::Name;
+    }
+    // The last company is remembered by its name: two companies of one name cannot be told apart.
+    if (WorkArea* list = companyList(app); list && companyNameTaken(*list, form.name)) {
+        warn(app, QStringLiteral("Firma s názvem '") + form.name.left(40).trimmed()
+                      + QStringLiteral("' již je v seznamu firem !\nZvolte prosím jiný název"));
+        return CompanyField::Name;
+    }
+    const int month = form.period % 100;
+    if (month < 1 || month > 12) {
+        warn(app, QStringLiteral("Zadejte prosím platné počáteční období !"));
+        return CompanyField::Period;
+    }
+    if (form.period / 100 > kLastValuesYear) {
+        warn(app, QStringLiteral("Program neobsahuje zákonné hodnoty roku ") + QString::number(form.period / 100)
+                      + QStringLiteral(".\nPočáteční období může být nejpozději ")
+                      + period::format(kLastValuesYear * 100 + 12) + QLatin1Char('.'));
+        return CompanyField::Period;
+    }
+    QString full;
+    if (!valadr(app, form.folder, &full))
+        return CompanyField::Folder;
+    if (!hasDod(app, full))
+        dopdata(app, form, full);
+    if (WorkArea* list = companyList(app)) {
+        FieldValues row{{list->fieldIndex(u"CESTA"), Value(form.folder)},
+                        {list->fieldIndex(u"NAZEV"), Value(form.name.left(40))}};
+        if (const int obd = list->fieldIndex(u"OBDOBI"); obd >= 0)
+            row.emplace_back(obd, Value(Decimal(form.period)));
+        list->append(row);
+    }
+    return CompanyField::None;
+}
+
+CompanyField saveRename(AppState& app, const QString& name)
+{
+    const QString n = name.trimmed();
+    if (n.isEmpty()) {
+        warn(app, QStringLiteral("Zadejte prosím název firmy !"));
+        return CompanyField::Name;
+    }
+    WorkArea* list = companyList(app);
+    if (!list || list->eof() || list->bof())
+        return CompanyField::None;
+    if (companyNameTaken(*list, n, list->recno())) {
+        warn(app, QStringLiteral("Firma s názvem '") + n.left(40).trimmed()
+                      + QStringLiteral("' již je v seznamu firem !\nZvolte prosím jiný název"));
+        return CompanyField::Name;
+    }
+    const QString old = list->value(u"NAZEV").value_or(Value()).text().trimmed();
+    if (!list->replace(u"NAZEV", Value(n.left(40))))
+        return CompanyField::None;
+    // the last company is remembered by its name
+    if (!old.isEmpty() && old == app.aktiv_f.trimmed())
+        app.aktiv_f = n.left(40).trimmed();
+    return CompanyField::None;
+}
+
+}  // namespace dufo

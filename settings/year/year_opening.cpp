@@ -1,0 +1,437 @@
+#include "settings/year/year_opening.h"
+
+#include "platform/table/engine/session.h"
+#include "platform/table/engine/transaction.h"
+#include "platform/value/runtime.h"
+#include "routines/child_credit.h"
+#include "settings/company_settings.h"
+#include "settings/year/table_steps.h"
+#include "settings/year/year_values.h"
+
+#include <QHash>
+#include <vector>
+
+namespace dufo {
+
+using namespace yearsteps;
+
+namespace {
+
+Value num(const Decimal& d) { return Value(d); }
+Value num(int v) { return Value(Decimal(v)); }
+
+WorkArea* need(DataSession& s, const char* alias, QString* error)
+{
+    WorkArea* a = s.area(QString::fromLatin1(alias));
+    if (!a)
+        failed(error, QStringLiteral("Tabulka %1 není otevřena.").arg(QString::fromLatin1(alias)));
+    return a;
+}
+
+// DOD: the legal values of the year; the holiday weeks (days up to 2020) of the run.
+bool settingsStep(WorkArea& dod, const YearValues& v, const WorkingDays& days, int* holiday, QString* error)
+{
+    if (!dod.goTop() || dod.eof())
+        return failed(error, QStringLiteral("DOD: chybí řádek nastavení firmy."));
+    const CompanySettings now = CompanySettings::read(dod);
+    RowChanges c(dod);
+    c.set(u"DOBDZ", num(v.firstPeriod()))
+        .set(u"DNUS", num(days.dnus))
+        .set(u"DNUM", num(days.dnum))
+        .set(u"DSVAT", Value(v.dsvat))
+        .set(u"DPRAC", Value(QString()))
+        .set(u"DVOLN", Value(QString()))
+        .set(u"DMZDAB", num(v.dmzdab))
+        .set(u"DMZDA", num(v.dmzda))
+        .set(u"DMZDAH", num(v.dmzdah))
+        .set(u"DMZDAR", num(v.dmzdar))
+        .set(u"DZPSTAT", num(0));
+    if (v.dzv_dite1)
+        c.set(u"DZV_DITE1", num(*v.dzv_dite1)).set(u"DZV_DITE2", num(*v.dzv_dite2)).set(u"DZV_DITE3", num(*v.dzv_dite3));
+    c.set(u"MAX_VZ", num(v.max_vz)).set(u"MAX_VZ_ZP", num(v.max_vz_zp));
+    if (v.prum_mzda)
+        c.set(u"PRUM_MZDA", num(*v.prum_mzda));
+    c.set(u"REDHR1", num(v.redhr1)).set(u"REDHR2", num(v.redhr2)).set(u"REDHR3", num(v.redhr3));
+    c.set(u"EX_ZM", num(v.ex_zm)).set(u"EX_NNB", num(v.ex_nnb));
+    for (int g = 0; g < v.guaranteed.size(); ++g) {
+        c.set(QStringLiteral("DMZAR%1").arg(g + 1), num(v.guaranteed[g].monthly));
+        c.set(QStringLiteral("DMZARH%1").arg(g + 1), num(v.guaranteed[g].hourly));
+    }
+    int weeks = now.dnu_dovol;
+    if (weeks == 0)
+        weeks = v.defaultHoliday;
+    if (v.holidayWeeksFromDays && weeks >= 20)
+        weeks = (weeks + 4) / 5;
+    c.set(u"DNU_DOVOL", num(weeks));
+    if (v.zp_odecet && !now.zp_odecet.isZero())
+        c.set(u"ZP_ODECET", num(*v.zp_odecet));
+    if (v.guaranteedCheckOff)
+        c.set(u"A_ZARUCENA", Value(false));
+    *holiday = weeks;
+    return c.write() || failed(error, dod);
+}
+
+// DODM: the default denominations in an empty table, otherwise no denomination with a fraction.
+bool denominationsStep(WorkArea& dodm, QString* error)
+{
+    static const int defaults[15] = {5000, 2000, 1000, 500, 200, 100, 50, 20, 10, 5, 2, 1, 0, 0, 0};
+    bool any = false;
+    const bool ok = forEachLive(dodm, [&] {
+        if (any)
+            return true;
+        any = true;
+        RowChanges c(dodm);
+        for (int i = 1; i <= 15; ++i) {
+            const QString name = QStringLiteral("DMINC%1").arg(i, 2, 10, QLatin1Char('0'));
+            const Decimal d = number(dodm, name);
+            if (d != d.trunc())
+                c.set(name, num(0));
+        }
+        return c.write();
+    });
+    if (!ok)
+        return failed(error, dodm);
+    if (any)
+        return true;
+    FieldValues row;
+    for (int i = 1; i <= 15; ++i)
+        if (const int f = dodm.fieldIndex(QStringLiteral("DMINC%1").arg(i, 2, 10, QLatin1Char('0'))); f >= 0)
+            row.emplace_back(f, num(defaults[i - 1]));
+    return dodm.append(row) || failed(error, dodm);
+}
+
+bool identifiersStep(WorkArea& area, QStringView field, QChar letter, QString* error)
+{
+    const bool ok = forEachLive(area, [&] {
+        if (!text(area, field).trimmed().isEmpty())
+            return true;
+        return RowChanges(area).set(field, Value(QString(letter) + rt::uniqueName())).write();
+    });
+    return ok || failed(error, area);
+}
+
+// Child rows without an employee or a name go; the others get an identifier when they lack one.
+bool childRowsStep(WorkArea& deti, QString* error)
+{
+    const bool ok = forEachLive(deti, [&] {
+        if (number(deti, u"DCIS").isZero() || text(deti, u"DJME").trimmed().isEmpty())
+            return deti.deleteRecord();
+        if (!text(deti, u"DETI_ID").trimmed().isEmpty())
+            return true;
+        return RowChanges(deti).set(u"DETI_ID", Value(QStringLiteral("D") + rt::uniqueName())).write();
+    });
+    return ok || failed(error, deti);
+}
+
+struct Child {
+    std::uint32_t recno = 0;
+    bool named = false;
+    ChildRow row;
+    ChildRow before;
+};
+
+using Children = QHash<qint64, std::vector<Child>>;
+
+bool readChildren(WorkArea& deti, Children& out, QString* error)
+{
+    const bool ok = forEachLive(deti, [&] {
+        Child c;
+        c.recno = static_cast<std::uint32_t>(deti.recno());
+        c.named = !text(deti, u"DJME").trimmed().isEmpty();
+        c.row.dmanz = field(deti, u"DMANZ").logical();
+        c.row.dood = number(deti, u"DOOD").toInt();
+        c.row.dodo = number(deti, u"DODO").toInt();
+        c.row.poradi = number(deti, u"PORADI").toInt();
+        c.row.ztpp = field(deti, u"ZTPP").logical();
+        c.row.dcastka = number(deti, u"DCASTKA");
+        c.row.por[0] = number(deti, u"POR01").toInt();
+        c.row.ztppMonth[0] = field(deti, u"ZTPP01").logical();
+        c.before = c.row;
+        out[number(deti, u"DCIS").toInt64()].push_back(c);
+        return true;
+    });
+    return ok || failed(error, deti);
+}
+
+bool writeChildren(WorkArea& deti, const std::vector<Child>& rows, QString* error)
+{
+    for (const Child& c : rows) {
+        const ChildRow& r = c.row;
+        const ChildRow& b = c.before;
+        RowChanges ch(deti);
+        if (r.dood != b.dood)
+            ch.set(u"DOOD", num(r.dood));
+        if (r.dodo != b.dodo)
+            ch.set(u"DODO", num(r.dodo));
+        if (r.poradi != b.poradi)
+            ch.set(u"PORADI", num(r.poradi));
+        if (r.dcastka != b.dcastka)
+            ch.set(u"DCASTKA", num(r.dcastka));
+        if (r.por[0] != b.por[0])
+            ch.set(u"POR01", num(r.por[0]));
+        if (r.ztppMonth[0] != b.ztppMonth[0])
+            ch.set(u"ZTPP01", Value(r.ztppMonth[0]));
+        if (ch.empty())
+            continue;
+        if (!deti.go(c.recno) || !ch.write())
+            return failed(error, deti);
+    }
+    return true;
+}
+
+// The child rows of one employee who goes on into the year; the number of children counted
+// (nullopt: CDETI is not written).
+std::optional<int> childStep(const YearValues& v, std::vector<Child>& rows)
+{
+    const int y01 = v.firstPeriod(), y12 = v.lastPeriod();
+    const int lastDecember = (v.year - 1) * 100 + 12;
+    int count = 0;
+    for (Child& c : rows) {
+        ChildRow& r = c.row;
+        switch (v.children) {
+        case ChildRule::WholeYear:
+            r.dood = y01;
+            r.dodo = y12;
+            break;
+        case ChildRule::Renumber:
+            if (!c.named)
+                break;
+            r.dood = y01;
+            r.dodo = y12;
+            r.poradi = r.dmanz ? 0 : ++count;
+            break;
+        case ChildRule::MoveDecember:
+            if (!c.named)
+                break;
+            if (r.dodo == lastDecember) {
+                r.dood = y01;
+                r.dodo = y12;
+            }
+            if (r.dmanz)
+                r.poradi = 0;
+            else
+                ++count;
+            break;
+        }
+    }
+    if (v.children == ChildRule::WholeYear)
+        return std::nullopt;
+    return count;
+}
+
+Decimal childCredit(const ChildCreditRates& rates, int period, std::vector<Child>& rows)
+{
+    std::vector<ChildRow> kids;
+    std::vector<Child*> of;
+    for (Child& c : rows)
+        if (!c.row.dmanz) {
+            kids.push_back(c.row);
+            of.push_back(&c);
+        }
+    const Decimal credit = prepoc_dan_zv(rates, period, std::span<ChildRow>(kids));
+    for (std::size_t i = 0; i < kids.size(); ++i)
+        of[i]->row = kids[i];
+    return credit;
+}
+
+bool employeeStep(WorkArea& prac, WorkArea& deti, const YearValues& v, int holiday, const ChildCreditRates& rates,
+                  QString* error)
+{
+    Children children;
+    if (!readChildren(deti, children, error))
+        return false;
+    static const char16_t* const cleared[] = {u"K_DNY_PP", u"K_DNY_NEM", u"K_DNY_PLN", u"K_ZAKL_SP", u"K_ZAKL_ZP",
+                                              u"K_ZAKL_DP", u"K_PENZ_PR", u"K_HOD_ODP", u"K_HOD_PRE"};
+    bool childrenOk = true;
+    const bool ok = forEachLive(prac, [&] {
+        RowChanges c(prac);
+        if (v.studentCredit && number(prac, u"CODPOCS") > 0)
+            c.set(u"CODPOCS", num(0)).set(u"PSLEVA_S", Value(true));
+        if (v.basicCredit && number(prac, u"CODPOC") > 0)
+            c.set(u"CODPOC", num(*v.basicCredit));
+        Decimal credit = number(prac, u"CDAN_ZV");
+        if (v.childCreditFrom967 && credit > 0) {
+            // CDAN_ZV is whole: six places cannot round a quotient up to the next integer
+            credit = credit.divide(Decimal(967), 6).trunc() * Decimal(1117);
+            c.set(u"CDAN_ZV", num(credit));
+        }
+        int czdan = number(prac, u"CZDAN").toInt();
+        if (czdan > 0)
+            czdan = 1;
+        for (const char16_t* f : cleared)
+            c.set(QStringView(f), num(0));
+        if (v.clearsAgreementHours && number(prac, u"CPOM").toInt() == 3)
+            c.set(u"K_HOD_DPP", num(0));
+        c.set(u"MVZ_ANO", Value(QString())).set(u"MVZ_ZP", Value(QString())).set(u"CDOVOLV", num(0));
+        if (v.clearsRemainderTaken)
+            c.set(u"CDOVOLVS", num(0));
+
+        const bool cvyr = field(prac, u"CVYR").logical();
+        const QDate cdatk = field(prac, u"CDATK").date();
+        const bool ended = v.endedByFlagOnly ? cvyr : cvyr && (cdatk.isValid() ? cdatk.year() : 0) < v.year;
+        const qint64 ccis = number(prac, u"CCIS").toInt64();
+        std::vector<Child>& rows = children[ccis];
+        if (ended) {
+            if (!v.endedByFlagOnly)
+                czdan = 1;
+        } else {
+            const QDate cdatz = field(prac, u"CDATZ").date();
+            const bool hiredLastYear = cdatz.isValid() && cdatz.year() == v.year - 1;
+            const Decimal chodd = number(prac, u"CHODD"), chodt = number(prac, u"CHODT");
+            switch (v.holiday) {
+            case HolidayRule::DaysForNewHires:
+                if (hiredLastYear)
+                    c.set(u"CDOVOL", num(holiday));
+                break;
+            case HolidayRule::HoursFromDays:
+                if (const Decimal days = number(prac, u"CDOVOL"); !days.isZero())
+                    c.set(u"CDOVOL", num((days * chodd).ceil(0)));
+                break;
+            case HolidayRule::WeeksForNewHires:
+                if (hiredLastYear)
+                    c.set(u"CDOVOL", num(chodt * Decimal(holiday)));
+                break;
+            }
+            const bool onlyEmpty = v.holiday == HolidayRule::HoursFromDays;
+            if (v.weeklyHoursFromDaily && chodd > 0 && (!onlyEmpty || chodt.isZero()))
+                c.set(u"CHODT", num(chodd * Decimal(5)));
+            if (const std::optional<int> count = childStep(v, rows))
+                c.set(u"CDETI", num(*count));
+        }
+        if (v.childCredit) {
+            const bool claims = czdan == 0 && (!v.creditNeedsNoWithholding || !field(prac, u"CPOM_SD").logical());
+            c.set(u"CDAN_ZV", num(claims ? childCredit(rates, v.firstPeriod(), rows) : Decimal()));
+        }
+        c.set(u"CZDAN", num(czdan));
+        if (!c.write())
+            return false;
+        if (!writeChildren(deti, rows, error)) {
+            childrenOk = false;
+            return false;
+        }
+        return true;
+    });
+    if (!childrenOk)
+        return false;
+    return ok || failed(error, prac);
+}
+
+bool componentsStep(WorkArea& slm, int year, QString* error)
+{
+    QHash<int, std::uint32_t> rowOf;
+    if (!forEachLive(slm, [&] {
+            const int lcis = number(slm, u"LCIS").toInt();
+            if (!rowOf.contains(lcis))
+                rowOf.insert(lcis, static_cast<std::uint32_t>(slm.recno()));
+            return true;
+        }))
+        return failed(error, slm);
+    for (const BuiltInComponent& b : builtInComponents(year)) {
+        const auto at = rowOf.constFind(b.lcis);
+        if (at != rowOf.constEnd()) {
+            RowChanges c(slm);
+            c.set(u"LNAZ", Value(b.lnaz)).set(u"LTYP", Value(QStringLiteral("S"))).set(u"LNETISK", Value(b.lnetisk));
+            if (!slm.go(*at) || !c.write())
+                return failed(error, slm);
+            continue;
+        }
+        RowChanges c(slm);
+        c.set(u"LCIS", num(b.lcis)).set(u"LNAZ", Value(b.lnaz)).set(u"LTYP", Value(QStringLiteral("S")))
+            .set(u"LNETISK", Value(b.lnetisk));
+        if (!slm.append(c.values()))
+            return failed(error, slm);
+        rowOf.insert(b.lcis, static_cast<std::uint32_t>(slm.recno()));
+    }
+    return true;
+}
+
+}  // namespace
+
+bool writeYearOpening(DataSession& session, Transaction* txn, int year, const std::optional<WorkingDays>& days,
+                      QString* error, const std::function<void(const QString&)>& step)
+{
+    const auto tell = [&step](const char16_t* name) {
+        if (step)
+            step(QString::fromUtf16(name));
+    };
+    const std::optional<YearValues> v = yearValues(year);
+    if (!v)
+        return failed(error, QStringLiteral("Program neobsahuje hodnoty roku %1.").arg(year));
+    WorkArea *dod = need(session, "DOD", error), *dodm = need(session, "DODM", error),
+             *trv = need(session, "TRVDATA", error), *prac = need(session, "PRAC", error),
+             *deti = need(session, "DETI", error), *slm = need(session, "SLM", error);
+    if (!dod || !dodm || !trv || !prac || !deti || !slm)
+        return false;
+    for (WorkArea* a : {dod, dodm, trv, prac, deti, slm}) {
+        a->setOrder(QString());
+        if (!journalAll(txn, *a))
+            return failed(error, a->alias() + QStringLiteral(": ") + (txn ? txn->lastError() : QString()));
+    }
+
+    int holiday = 0;
+    tell(u"DOD");
+    if (!settingsStep(*dod, *v, days.value_or(WorkingDays{v->dnum, v->dnus}), &holiday, error))
+        return false;
+    tell(u"DODM");
+    if (!denominationsStep(*dodm, error))
+        return false;
+    tell(u"TRVDATA");
+    if (!identifiersStep(*trv, u"TRV_ID", u'T', error))
+        return false;
+    tell(u"PRACOVNÍCI");
+    if (v->childRowsCleaned && !childRowsStep(*deti, error))
+        return false;
+    dod->goTop();
+    const CompanySettings set = CompanySettings::read(*dod);
+    const ChildCreditRates rates{set.dzv_dite1, set.dzv_dite2, set.dzv_dite3};
+    if (!employeeStep(*prac, *deti, *v, holiday, rates, error))
+        return false;
+    tell(u"SLM");
+    if (!componentsStep(*slm, year, error))
+        return false;
+    if (!dod->goTop() || dod->eof() || !RowChanges(*dod).set(u"DNASTAV", num(year)).write())
+        return failed(error, *dod);
+    return true;
+}
+
+std::optional<QString> yearOpeningRefusal(const CompanySettings& dod, bool verStru, bool rowsOfYearStored, int year)
+{
+    const int y01 = year * 100 + 1;
+    if (dod.dobdz < y01)
+        return QStringLiteral("Nebyla provedena uzávěrka na %1.").arg(periodText(y01));
+    if (!verStru)
+        return QStringLiteral("Nejprve proveďte opravu struktur !");
+    if (dod.dnastav == year)
+        return QStringLiteral("Údaje pro rok %1 již byly dříve nastaveny !").arg(year);
+    if (dod.dobdz != y01 || rowsOfYearStored)
+        return QStringLiteral("Hodnoty roku %1 lze nastavit jen v období %2, "
+                              "dokud není uzavřen žádný měsíc roku %1.\nAktuální období je %3.")
+            .arg(year)
+            .arg(periodText(y01))
+            .arg(periodText(dod.dobdz));
+    return std::nullopt;
+}
+
+std::optional<bool> rowsOfYearStored(DataSession& session, int year)
+{
+    WorkArea* rok = session.area(QStringLiteral("ROKDATA"));
+    if (!rok)
+        return std::nullopt;
+    const QString order = rok->order();
+    if (!rok->setOrder(QStringLiteral("DOBD")))
+        return std::nullopt;
+    bool found = false;
+    rok->seek(Value(Decimal(year * 100 + 1)), true);
+    while (!rok->eof() && number(*rok, u"DOBD").toInt() / 100 == year) {
+        if (!rok->isDeleted().value_or(false)) {
+            found = true;
+            break;
+        }
+        if (!rok->skip(1))
+            break;
+    }
+    rok->setOrder(order);
+    return found;
+}
+
+}  // namespace dufo
