@@ -512,6 +512,12 @@ bool Table::alterStructure(const QList<FieldDef>& fields)
                         });
 }
 
+bool Table::recode(CodePage to, std::optional<CodePage> from)
+{
+    // the fields stay, so the compiled tags stay valid; their keys are rebuilt from the new texts
+    return rewriteTable(*this, *d_, "changing the code page", [&](DbfFile& f) { return f.recode(to, from); }, [] {});
+}
+
 TableError Table::errorKind() const { return d_->err; }
 const QString& Table::lastError() const { return d_->errText; }
 std::uint32_t Table::conflictRecno() const { return d_->conflictRecno; }

@@ -315,6 +315,9 @@ public:
     bool pack();
     bool zap();  // in a transaction through a staged replacement (DbfFile::zapStaged)
     bool alterStructure(const QList<FieldDef>& fields);
+    // The same fields in code page `to`, texts read in `from` (the table's own when empty): see
+    // DbfFile::recode. In a transaction it is a staged replacement like alterStructure.
+    bool recode(CodePage to, std::optional<CodePage> from = std::nullopt);
     // Keeps rows 1..rows and drops the rest, their tag entries with them (exclusive).
     bool truncate(std::uint32_t rows);
 

@@ -307,6 +307,10 @@ public:
     bool truncate(std::uint32_t rows);
     // exclusive; new structure, values kept by field name (converted where the types allow)
     bool alterStructure(const QList<FieldDef>& fields);
+    // exclusive; the same fields in another code page through a staged replacement: every text
+    // and memo (binary ones excepted) read in `from` (the table's own code page when empty) and
+    // written in `to`, whose mark the header then carries. Characters `to` lacks become "?".
+    bool recode(CodePage to, std::optional<CodePage> from = std::nullopt);
     bool copyTo(const QString& newPath, const CopyOptions& options = {});
 
     // A copy (as copyTo with these options makes it) that follows the rows while they are still

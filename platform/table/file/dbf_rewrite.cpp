@@ -328,45 +328,75 @@ bool DbfFile::zap()
     });
 }
 
+namespace {
+
+// A structure change (and, with `to`, a change of code page: the texts are read in `from`, the
+// table's own code page unless given, and written in `to`) through a staged replacement.
+bool restructure(DbfFile::Impl* d, const QList<FieldDef>& input, std::optional<CodePage> to,
+                 std::optional<CodePage> from)
+{
+    if (!exclusiveWrite(*d, to ? "changing the code page" : "changing the structure"))
+        return false;
+    if (!d->flushPending())
+        return false;
+    const CodePage cp = to.value_or(d->cp);
+    if (cp == CodePage::Utf8)
+        return d->fail(QStringLiteral("tables cannot hold UTF-8 (it has no code-page mark)"));
+    const DbfFormat format = formatOf(*d);
+    if (std::optional<QString> bad = DbfFile::validateFields(input, format))
+        return d->fail(*bad, DbfError::BadField);
+    const QList<FieldDef> fields = normalizedFields(input, format);
+    const bool withMemo = formatHasMemo(fields);
+    const QByteArray header = buildHeader(fields, format, cp, newStamp());
+    QString err;
+    dbfstage::Stage s;
+    if (!dbfstage::begin(s, d->path, withMemo ? QStringLiteral("fpt") : QString(), false, false, &err))
+        return d->fail(err);
+    std::unique_ptr<DbfFile::Impl> w = openWriter(s, header, withMemo ? std::optional(MemoFile::Format::Fpt) : std::nullopt,
+                                                  d->memo ? std::max(16, d->memo->blockSize()) : 64, cp, d->tableName, &err);
+    if (!w)
+        return d->fail(err);
+    const CodePage own = d->cp;
+    const CodePageTable* ownTable = d->cpt;
+    d->cp = from.value_or(own);  // how the old texts decode
+    d->cpt = &codePageTable(d->cp);
+    std::vector<FieldMap> plan;
+    bool ok = true;
+    if (std::optional<QString> bad = planMapping(*d, *w, plan))
+        ok = d->fail(*bad, DbfError::BadField);
+    else if (!copyRows(*d, *w, &plan, {}, false)) {
+        d->error = w->error;
+        ok = false;
+    }
+    d->cp = own;
+    d->cpt = ownTable;
+    if (!ok)
+        return false;
+    if (!finishWriter(*w, &err))
+        return d->fail(err);
+    if (!dbfstage::commit(s, &err))
+        return d->fail(err);
+    const QString oldMemo = d->memo ? d->memo->path() : QString();
+    const QString path = d->path;
+    d->closeAll();
+    if (!oldMemo.isEmpty() && oldMemo != s.memoTarget)
+        ::unlink(QFile::encodeName(oldMemo).constData());
+    return d->attach(dbfstage::takeFd(s), path, true, false, cp);
+}
+
+}  // namespace
+
 bool DbfFile::alterStructure(const QList<FieldDef>& input)
 {
+    return rewriting(*d, false, [&] { return restructure(d.get(), input, std::nullopt, std::nullopt); });
+}
+
+bool DbfFile::recode(CodePage to, std::optional<CodePage> from)
+{
     return rewriting(*d, false, [&] {
-        if (!exclusiveWrite(*d, "changing the structure"))
-            return false;
-        if (!d->flushPending())
-            return false;
-        const DbfFormat format = formatOf(*d);
-        if (std::optional<QString> bad = validateFields(input, format))
-            return d->fail(*bad, DbfError::BadField);
-        const QList<FieldDef> fields = normalizedFields(input, format);
-        const bool withMemo = formatHasMemo(fields);
-        const QByteArray header = buildHeader(fields, format, d->cp, newStamp());
-        QString err;
-        dbfstage::Stage s;
-        if (!dbfstage::begin(s, d->path, withMemo ? QStringLiteral("fpt") : QString(), false, false, &err))
-            return d->fail(err);
-        std::unique_ptr<Impl> w = openWriter(s, header, withMemo ? std::optional(MemoFile::Format::Fpt) : std::nullopt,
-                                             d->memo ? std::max(16, d->memo->blockSize()) : 64, d->cp, d->tableName, &err);
-        if (!w)
-            return d->fail(err);
-        std::vector<FieldMap> plan;
-        if (std::optional<QString> bad = planMapping(*d, *w, plan))
-            return d->fail(*bad, DbfError::BadField);
-        if (!copyRows(*d, *w, &plan, {}, false)) {
-            d->error = w->error;
-            return false;
-        }
-        if (!finishWriter(*w, &err))
-            return d->fail(err);
-        if (!dbfstage::commit(s, &err))
-            return d->fail(err);
-        const QString oldMemo = d->memo ? d->memo->path() : QString();
-        const CodePage cp = d->cp;
-        const QString path = d->path;
-        d->closeAll();
-        if (!oldMemo.isEmpty() && oldMemo != s.memoTarget)
-            ::unlink(QFile::encodeName(oldMemo).constData());
-        return d->attach(dbfstage::takeFd(s), path, true, false, cp);
+        if (d->fd < 0)
+            return d->fail(QStringLiteral("the table is closed"), DbfError::Closed);
+        return restructure(d.get(), d->publicFields, to, from);
     });
 }
 

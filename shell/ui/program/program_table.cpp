@@ -1,5 +1,8 @@
 #include "shell/ui/program/program_table.h"
 
+#include "payroll/ui/ledger/fmexpobd.h"
+#include "payroll/ui/ledger/fmexport.h"
+#include "payroll/ui/ledger/fmhlak.h"
 #include "payroll/yearclose/year_close.h"
 #include "settings/year/year_program.h"
 #include "service/ui/fm_prostrw.h"
@@ -19,6 +22,9 @@ namespace dufo {
 
 void registerProgramWindows(forms::Desktop& desktop)
 {
+    desktop.registerWindow<fmexport>(QStringLiteral("FMEXPORT"));
+    desktop.registerWindow<fmhlak>(QStringLiteral("FMHLAK"));
+    desktop.registerWindow<fmexpobd>(QStringLiteral("FMEXPOBD"));
     desktop.registerWindow<fmprg_nast>(QStringLiteral("FMPRG_NAST"));
     desktop.registerWindow<company::fminfo>(QStringLiteral("FMINFO"));
     desktop.registerWindow<codelists::fmslozkym>(QStringLiteral("FMSLOZKYM"));

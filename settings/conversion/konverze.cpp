@@ -1,0 +1,191 @@
+#include "settings/conversion/konverze.h"
+
+#include "dictionary/repair.h"
+#include "payroll/period/period_action.h"
+#include "platform/table/engine/session.h"
+#include "platform/table/engine/workarea.h"
+#include "platform/ui/dialogs.h"
+#include "vq_class/app_state.h"
+#include "vq_class/vq_proc.h"
+
+namespace dufo {
+
+namespace {
+
+constexpr unsigned char kMark1250 = 0xC8;
+const QString kCaption = QStringLiteral(" P O Z O R konverze dat");
+
+bool ask(vq_proc& vq, const QString& text)
+{
+    return vq.zprava({text, kCaption, ui::Icon::Exclamation, ui::Buttons::YesNo, ui::Answer::No}) == ui::Answer::Yes;
+}
+
+void stop(AppState& app, const QString& text, const QString& caption)
+{
+    app.vq->zprava({text, caption, ui::Icon::Stop, ui::Buttons::Ok, ui::Answer::Ok});
+}
+
+// Splits the street of every row of `table` from field `street` into `number`.
+bool splitStreets(Table& table, const QString& street, const QString& number, QString* error)
+{
+    const int s = table.fieldIndex(street);
+    const int n = table.fieldIndex(number);
+    if (s < 0 || n < 0)
+        return true;
+    const int width = table.fields()[n].width;
+    const std::uint32_t rows = table.recordCount();
+    for (std::uint32_t r = 1; r <= rows; ++r) {
+        const auto sv = table.value(r, s);
+        const auto nv = table.value(r, n);
+        if (!sv || !nv) {
+            *error = table.lastError();
+            return false;
+        }
+        if (const auto split = splitStreet(sv->text(), nv->text(), width)) {
+            if (!table.replace(r, {{s, Value(split->first)}, {n, Value(split->second)}})) {
+                *error = table.lastError();
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// SLM: the base of the percentage components, 1 for 300-349 and 2 for 350-399.
+bool setPercentageBases(Table& table, QString* error)
+{
+    const int lcis = table.fieldIndex(u"LCIS");
+    const int ltyp = table.fieldIndex(u"LTYP");
+    const int lsku = table.fieldIndex(u"LSKU");
+    if (lcis < 0 || ltyp < 0 || lsku < 0)
+        return true;
+    const std::uint32_t rows = table.recordCount();
+    for (std::uint32_t r = 1; r <= rows; ++r) {
+        const auto c = table.value(r, lcis);
+        const auto t = table.value(r, ltyp);
+        if (!c || !t) {
+            *error = table.lastError();
+            return false;
+        }
+        const qint64 n = c->number().toInt64();
+        if (t->text().trimmed().compare(QStringLiteral("P"), Qt::CaseInsensitive) != 0 || n < 300 || n > 399)
+            continue;
+        if (!table.replace(r, {{lsku, Value(Decimal(n <= 349 ? 1 : 2))}})) {
+            *error = table.lastError();
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+const QStringList& konverzeTables()
+{
+    static const QStringList t{"DOD",     "SLM",     "DODM",    "PRAC",    "DETI",    "STR",    "POJ",
+                               "UCTO",    "MESDATA", "TRVDATA", "NEMDATA", "ZALDATA", "ROKDATA"};
+    return t;
+}
+
+std::optional<std::pair<QString, QString>> splitStreet(const QString& street, const QString& number, int numberWidth)
+{
+    if (!number.trimmed().isEmpty())
+        return std::nullopt;
+    const QString s = street.trimmed();
+    const qsizetype blank = s.lastIndexOf(QLatin1Char(' '));
+    const QString last = blank < 0 ? s : s.mid(blank + 1);
+    if (last.isEmpty() || !last.at(0).isDigit())
+        return std::nullopt;
+    return std::make_pair(blank < 0 ? QString() : s.left(blank).trimmed(), last.left(std::max(0, numberWidth)));
+}
+
+bool konverze(AppState& app, const RepairShell& shell)
+{
+    vq_proc& vq = *app.vq;
+    PeriodAction act(app, shell, QStringLiteral("Konverze dat"));
+    if (!act.start())
+        return false;
+    act.closeTables();
+    if (!ask(vq, QStringLiteral("Konverze dat převede údaje tabulek z kódové stránky 852 na 1250 !\n\n"
+                                "Přejete si pokračovat v konverzi dat?")))
+        return false;
+    if (!ask(vq, QStringLiteral("Před konverzí si uložte data na diskety!\n\n"
+                                "Přejete si pokračovat v konverzi dat (máte vytvořené zálohy)?")))
+        return false;
+    // the structure repair and the reindex, each after its own question
+    vseoprav(vq, false, COMPANY_TABLES);
+    act.closeTables();
+    vseoprav(vq, true, COMPANY_TABLES);
+    act.closeTables();
+
+    if (!vq.use(QStringLiteral("DOD"), app.ccfcis + QStringLiteral("DOD"))) {
+        stop(app, QStringLiteral("Nepřístupný soubor DOD !"), app.msgcap);
+        return false;
+    }
+    {
+        WorkArea* dod = act.area(QStringLiteral("DOD"));
+        dod->goTop();
+        const auto dwin = dod->value(u"DWIN");
+        if (dwin && dwin->logical()) {
+            act.closeTables();
+            stop(app, QStringLiteral("Konverze již byla dříve provedena !"), app.msgcap);
+            return false;
+        }
+        const int dcp = dod->fieldIndex(u"DCP");
+        const auto dcpValue = dcp >= 0 ? dod->value(dcp) : std::nullopt;
+        const bool dcpOpen = dcp >= 0 && dod->fields()[dcp].type == 'L' && dcpValue && !dcpValue->logical()
+            && dod->fieldIndex(u"DWIN") >= 0;
+        act.closeTables();
+        if (!dcpOpen) {
+            stop(app, QStringLiteral("Konverze již byla provedena, nebo nemáte provedenu opravu struktur"),
+                 QStringLiteral("Ukončení konverze"));
+            return false;
+        }
+    }
+
+    if (!act.begin())
+        return false;
+    int count = 0;
+    for (const QString& name : konverzeTables()) {
+        vq.wait(QStringLiteral("Konverze tabulky ") + name);
+        if (!vq.use(name, app.ccfcis + name, false, true)) {
+            if (name == QStringLiteral("DOD"))
+                return act.fail(QStringLiteral("Nepřístupný soubor DOD !"));
+            continue;  // left in 852, not counted
+        }
+        if (!act.add(name))
+            return false;
+        Table& table = act.area(name)->table();
+        QString error;
+        const unsigned char mark = table.file().codePageMark();
+        if (mark != kMark1250
+            && !table.recode(CodePage::Windows1250, mark == 0 ? std::optional(CodePage::Cp852) : std::nullopt))
+            return act.fail(QStringLiteral("Tabulku %1 se nepodařilo převést: %2").arg(name, table.lastError()));
+        bool ok = true;
+        if (name == QStringLiteral("DOD")) {
+            ok = table.replace(1, {{table.fieldIndex(u"DCP"), Value(true)}});
+            if (!ok)
+                error = table.lastError();
+            ok = ok && splitStreets(table, QStringLiteral("DULI"), QStringLiteral("DULIC"), &error);
+        }
+        if (ok && name == QStringLiteral("SLM"))
+            ok = setPercentageBases(table, &error);
+        if (ok && name == QStringLiteral("PRAC"))
+            ok = splitStreets(table, QStringLiteral("CULI"), QStringLiteral("CULIC"), &error);
+        if (!ok)
+            return act.fail(QStringLiteral("Tabulka %1: %2").arg(name, error));
+        ++count;
+    }
+    vq.wait(QString());
+    Table& dod = act.area(QStringLiteral("DOD"))->table();
+    if (!dod.replace(1, {{dod.fieldIndex(u"DWIN"), Value(true)}}))
+        return act.fail(QStringLiteral("Tabulka DOD: %1").arg(dod.lastError()));
+    if (!act.commit())
+        return false;
+    act.closeTables();
+    vq.zprava({QStringLiteral("Konverze dat byla provedena u %1 tabulek").arg(count, 2), app.msgcap,
+               ui::Icon::Information, ui::Buttons::Ok, ui::Answer::Ok});
+    return true;
+}
+
+}  // namespace dufo
