@@ -131,6 +131,7 @@ private:
     int bodyTop_ = 0;  // below the page header
     bool body_ = false;
     bool inPage_ = false;
+    int open_ = 0;  // the groups, outermost first, whose rows are being printed
     QHash<QString, QImage> images_;
 };
 
@@ -443,6 +444,15 @@ bool Run::newPage()
         return false;
     place(p);
     bodyTop_ = y_;
+    // A continuation page of open groups repeats their headers that ask for it; the page still
+    // counts as empty, so a band too tall for it is placed anyway.
+    for (int i = 0; i < open_; ++i) {
+        if (!layout_.groups[size_t(i)].repeatHeader)
+            continue;
+        if (!prepare(groupHeaders_[size_t(i)], p))
+            return false;
+        place(p);
+    }
     return true;
 }
 
@@ -514,9 +524,12 @@ bool Run::detailRow()
 
 bool Run::footers(int from)
 {
-    for (int i = int(groupFooters_.size()) - 1; i >= from; --i)
+    for (int i = int(groupFooters_.size()) - 1; i >= from; --i) {
+        open_ = i + 1;
         if (!flow(groupFooters_[size_t(i)]))
             return false;
+    }
+    open_ = from;
     return true;
 }
 
@@ -528,6 +541,7 @@ std::optional<PageList> Run::run(int pageTotal)
     pageTotal_ = pageTotal;
     pageNo_ = 0;
     inPage_ = false;
+    open_ = 0;
     for (size_t i = 0; i < vars_.size(); ++i)
         state_[i] = VarState{};
     if (!resetVars(Reset::Report))
@@ -580,6 +594,7 @@ std::optional<PageList> Run::run(int pageTotal)
             }
             bool paged = false;
             for (size_t i = level; i < groups; ++i) {
+                open_ = int(i);
                 if (!resetVars(Reset::Group, int(i)))
                     return std::nullopt;
                 if (layout_.groups[i].newPage && body_ && !paged) {
@@ -592,6 +607,7 @@ std::optional<PageList> Run::run(int pageTotal)
                     return std::nullopt;
             }
         }
+        open_ = int(groups);
         if (!detailRow())
             return std::nullopt;
         previous = std::move(keys);

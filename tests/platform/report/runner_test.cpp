@@ -103,6 +103,37 @@ TEST_F(ReportRun, GroupsPageBreaksAndTotals)
     EXPECT_EQ(yOf(pages->pages[2], "Celkem"), 2500 + 1500 * 5);
 }
 
+TEST_F(ReportRun, AGroupHeaderRepeatsOnItsContinuationPagesOnly)
+{
+    Layout l = layout();
+    EXPECT_FALSE(l.toJson().contains("repeatHeader")) << "the default leaves files as they were";
+    l.groups[0].repeatHeader = true;
+    auto again = Layout::fromJson(l.toJson());
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->groups[0].repeatHeader);
+
+    ReportError err;
+    auto pages = run(*again, &err);
+    ASSERT_TRUE(pages) << err.toString().toStdString();
+    ASSERT_EQ(pages->pageCount(), 3);
+    // Group A runs over onto page 2: its header again below the page header, the rows under it.
+    const Page& p2 = pages->pages[1];
+    EXPECT_EQ(p2.texts().mid(0, 5), (QStringList{"Příjmení", "Částka", "Oddělení A", "Novák9 Jan", "    900,50"}))
+        << join(p2.texts());
+    auto yOf = [](const Page& p, const QString& text) {
+        for (const Item& it : p.items)
+            if (it.text == text)
+                return it.rect.y();
+        return -1;
+    };
+    EXPECT_EQ(yOf(p2, "Oddělení A"), 2500);
+    EXPECT_EQ(yOf(p2, "Novák9 Jan"), 2500 + 1500);
+    // The first page and group B's own page show their header once.
+    EXPECT_EQ(pages->pages[0].texts().count("Oddělení A"), 1);
+    EXPECT_EQ(pages->pages[2].texts().count("Oddělení B"), 1);
+    EXPECT_FALSE(pages->pages[2].texts().contains("Oddělení A"));
+}
+
 TEST_F(ReportRun, StretchedTextGrowsItsBandAndPushesTheRest)
 {
     area->goTop();
