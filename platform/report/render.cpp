@@ -256,10 +256,18 @@ PdfBatch::~PdfBatch() { d_->pool.waitForDone(); }
 
 void PdfBatch::add(PageList pages, const QString& path)
 {
+    add(std::move(pages), path, d_->options.userPassword, d_->options.ownerPassword);
+}
+
+void PdfBatch::add(PageList pages, const QString& path, const QString& userPassword, const QString& ownerPassword)
+{
     Impl* d = d_.get();
-    d->pool.start([d, pages = std::move(pages), path] {
+    d->pool.start([d, pages = std::move(pages), path, userPassword, ownerPassword] {
+        ExportOptions options = d->options;
+        options.userPassword = userPassword;
+        options.ownerPassword = ownerPassword;
         QString err;
-        if (!writePdf(pages, path, d->options, &err)) {
+        if (!writePdf(pages, path, options, &err)) {
             QMutexLocker lock(&d->mutex);
             if (d->error.isEmpty())
                 d->error = err;
@@ -360,6 +368,26 @@ QString rtfText(const QString& text)
     return out;
 }
 
+// A line or box as an RTF drawing object placed on the page, in twips; a line runs from the
+// rectangle's top left to its bottom right corner.
+QString rtfDrawing(const Item& it)
+{
+    const int w = twips(it.rect.width());
+    const int h = twips(it.rect.height());
+    QString s = QStringLiteral("{\\*\\do\\dobxpage\\dobypage\\dodhgt8192");
+    if (it.kind == Item::Kind::Line)
+        s += QStringLiteral("\\dpline\\dpptx0\\dppty0\\dpptx%1\\dppty%2").arg(w).arg(h);
+    else
+        s += QStringLiteral("\\dprect\\dpfillpat0");
+    s += QStringLiteral("\\dpx%1\\dpy%2\\dpxsize%3\\dpysize%4\\dplinew%5\\dplinecor0\\dplinecog0\\dplinecob0\\dplinesolid}\n")
+             .arg(twips(it.rect.x()))
+             .arg(twips(it.rect.y()))
+             .arg(w)
+             .arg(h)
+             .arg(std::max(1, twips(std::max(1, it.pen))));
+    return s;
+}
+
 std::optional<QByteArray> rtf(const PageList& pages, const ExportOptions& options)
 {
     const PageRange r = options.range.normalized(pages.pageCount());
@@ -375,6 +403,10 @@ std::optional<QByteArray> rtf(const PageList& pages, const ExportOptions& option
         if (i > r.first)
             s += QStringLiteral("\\page\n");
         for (const Item& it : pages.pages[size_t(i - 1)].items) {
+            if (it.kind == Item::Kind::Line || it.kind == Item::Kind::Box) {
+                s += rtfDrawing(it);
+                continue;
+            }
             if (it.kind != Item::Kind::Text || it.text.isEmpty())
                 continue;
             const char* align = it.align == Align::Right ? "\\qr" : it.align == Align::Center ? "\\qc" : "\\ql";
