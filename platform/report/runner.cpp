@@ -5,6 +5,7 @@
 #include "platform/expr/expression.h"
 #include "platform/report/fonts.h"
 #include "platform/table/engine/session.h"
+#include "platform/table/engine/table.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/value/runtime.h"
 
@@ -111,6 +112,7 @@ private:
     bool flow(CBand& band);
     bool detailRow();
     bool footers(int from);
+    void holdRelated();
 
     const Layout& layout_;
     const RunInput& input_;
@@ -133,7 +135,30 @@ private:
     bool inPage_ = false;
     int open_ = 0;  // the groups, outermost first, whose rows are being printed
     QHash<QString, QImage> images_;
+    // Read batches over the tables that the driving area's relations move: their seeks take no
+    // lock and re-read no header during the run; each new page lets other writers in.
+    std::vector<std::unique_ptr<TableBatch>> batches_;
 };
+
+void Run::holdRelated()
+{
+    batches_.clear();
+    if (!input_.session || !input_.driving)
+        return;
+    std::vector<WorkArea*> reached{input_.driving};
+    const std::vector<WorkArea*> all = input_.session->areas();
+    for (size_t i = 0; i < reached.size(); ++i)
+        for (WorkArea* a : all)
+            if (a && std::find(reached.begin(), reached.end(), a) == reached.end() && reached[i]->hasRelation(*a))
+                reached.push_back(a);
+    for (size_t i = 1; i < reached.size(); ++i) {
+        if (reached[i]->isCursor())
+            continue;
+        auto b = std::make_unique<TableBatch>(reached[i]->table(), TableBatch::Kind::Read);
+        if (b->ok())
+            batches_.push_back(std::move(b));
+    }
+}
 
 bool Run::fail(const QString& message, const Expression* e, int position)
 {
@@ -428,6 +453,9 @@ bool Run::newPage()
         return false;
     out_.pages.emplace_back();
     inPage_ = true;
+    if (pageNo_ > 0)
+        for (auto& b : batches_)
+            b->revalidate();
     ++pageNo_;
     ctx_.setPage(pageNo_, pageTotal_);
     y_ = layout_.margins.top;
@@ -550,6 +578,11 @@ std::optional<PageList> Run::run(int pageTotal)
         if (!resetVars(Reset::Group, int(g)))
             return std::nullopt;
     WorkArea* area = input_.driving;
+    holdRelated();
+    struct Release {
+        std::vector<std::unique_ptr<TableBatch>>& batches;
+        ~Release() { batches.clear(); }
+    } release{batches_};
     if (area && !area->goTop()) {
         fail(area->lastError());
         return std::nullopt;
@@ -660,8 +693,12 @@ std::optional<PageList> runReport(const Layout& layout, const RunInput& input, R
     Run run(layout, input, error);
     if (!run.compile())
         return std::nullopt;
-    auto pages = run.run(0);
-    if (pages && run.usesPageTotal())
+    if (!run.usesPageTotal())
+        return run.run(0);
+    // The page total is known after a run: most documents are a page long, so the first run
+    // takes one, and a run whose count differs is done again with the count it gave.
+    auto pages = run.run(1);
+    if (pages && pages->pageCount() != 1)
         pages = run.run(pages->pageCount());
     return pages;
 }
