@@ -70,6 +70,25 @@ private:
     std::unique_ptr<Impl> d_;
 };
 
+// Writes one PDF on a worker thread while the caller is still running its reports: each page
+// list handed over is drawn as the next pages of the file; finish() waits for the last page and
+// writes the file (encrypted when the options hold a password). The options' range and progress
+// are not used: every page is written.
+class PdfStream {
+public:
+    PdfStream(QString path, ExportOptions options);
+    ~PdfStream();  // waits; nothing is written unless finish() was called
+    PdfStream(const PdfStream&) = delete;
+    PdfStream& operator=(const PdfStream&) = delete;
+
+    void add(PageList pages);
+    bool finish(QString* error = nullptr);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d_;
+};
+
 // Appends the pages of `more` (a run of several documents into one file).
 void appendPages(PageList& target, PageList&& more);
 

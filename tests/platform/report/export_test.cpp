@@ -192,6 +192,45 @@ TEST(ReportExport, RtfPlacesLinesAndBoxesAsDrawingObjectsInTwips)
     }
 }
 
+TEST(ReportExport, AStreamWritesEveryDocumentHandedOverIntoOneFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("vse.pdf");
+    ExportOptions o;
+    o.userPassword = QStringLiteral("tajne123");
+    {
+        PdfStream stream(path, o);
+        for (int n = 0; n < 3; ++n) {
+            PageList one = sample();
+            for (Page& p : one.pages)
+                p.items[0].text += QStringLiteral(" dokladu %1").arg(n + 1);
+            stream.add(std::move(one));
+        }
+        QString err;
+        ASSERT_TRUE(stream.finish(&err)) << err.toStdString();
+    }
+    EXPECT_EQ(runTool("qpdf", {"--requires-password", path}).code, 0);
+    const Result info = runTool("pdfinfo", {"-upw", "tajne123", path});
+    EXPECT_TRUE(info.out.contains(QRegularExpression(QStringLiteral("Pages:\\s+9\\n")))) << info.out.toStdString();
+    const Result text = runTool("pdftotext", {"-enc", "UTF-8", "-upw", "tajne123", path, "-"});
+    ASSERT_EQ(text.code, 0);
+    // The pages in the order handed over.
+    int at = -1;
+    for (int n = 1; n <= 3; ++n)
+        for (int page = 1; page <= 3; ++page) {
+            const int next = int(text.out.indexOf(
+                QStringLiteral("Výplatní páska – Žluťoučký kůň, strana %1 dokladu %2").arg(page).arg(n)));
+            EXPECT_GT(next, at) << n << " " << page;
+            at = next;
+        }
+
+    // Nothing handed over: refused, no file.
+    PdfStream empty(dir.filePath("prazdny.pdf"), {});
+    QString err;
+    EXPECT_FALSE(empty.finish(&err));
+    EXPECT_FALSE(QFile::exists(dir.filePath("prazdny.pdf")));
+}
+
 TEST(ReportExport, ProgressIsReportedAndCanStopAnExport)
 {
     QTemporaryDir dir;
