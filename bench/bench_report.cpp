@@ -293,22 +293,27 @@ bool realCase(int employees)
         return pages;
     };
 
+    // One file: the pages are drawn on a thread of their own while the next payslips run.
     t.restart();
-    PageList all;
-    for (const auto& [prac, rows] : lines) {
-        auto one = runOne(rows);
-        if (!one)
+    int allPages = 0;
+    {
+        PdfStream stream(root + QStringLiteral("/PDF/PASKY.PDF"), {});
+        for (const auto& [prac, rows] : lines) {
+            auto one = runOne(rows);
+            if (!one)
+                return false;
+            allPages += one->pageCount();
+            stream.add(std::move(*one));
+        }
+        const qint64 ran = t.elapsed();
+        if (!stream.finish(&error)) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
             return false;
-        appendPages(all, std::move(*one));
+        }
+        const qint64 one = t.elapsed();
+        print("R0PASKY per employee, one PDF", int(lines.size()), allPages, one);
+        std::printf("  of which the runs %lld ms, the rest of the PDF %lld ms\n", ran, one - ran);
     }
-    const qint64 ran = t.elapsed();
-    if (!writePdf(all, root + QStringLiteral("/PDF/PASKY.PDF"), {}, &error)) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
-        return false;
-    }
-    const qint64 one = t.elapsed();
-    print("R0PASKY per employee, one PDF", int(lines.size()), all.pageCount(), one);
-    std::printf("  of which the runs %lld ms, the PDF %lld ms\n", ran, one - ran);
 
     t.restart();
     PdfBatch batch({});
@@ -327,6 +332,35 @@ bool realCase(int employees)
         return false;
     }
     print("R0PASKY per employee, separate protected PDFs", int(lines.size()), pages, t.elapsed());
+
+    // Where the time goes, one thread, each step over every employee.
+    qint64 fillNs = 0, loadNs = 0, inputNs = 0, runNs = 0, pdfNs = 0, encryptNs = 0;
+    QElapsedTimer step;
+    for (const auto& [prac, rows] : lines) {
+        step.start();
+        fill(rows);
+        fillNs += step.nsecsElapsed();
+        step.restart();
+        const auto layout = Layout::load(job.layoutFile);
+        loadNs += step.nsecsElapsed();
+        step.restart();
+        const print::JobInput input(app, job);
+        inputNs += step.nsecsElapsed();
+        step.restart();
+        const auto one = runReport(*layout, input.input());
+        runNs += step.nsecsElapsed();
+        step.restart();
+        const auto bytes = pdfBytes(*one, {});
+        pdfNs += step.nsecsElapsed();
+        step.restart();
+        const QString password = QStringLiteral("Heslo%1").arg(prac);
+        encryptPdf(*bytes, password, password);
+        encryptNs += step.nsecsElapsed();
+    }
+    const double n = double(lines.size()) * 1e6;
+    std::printf("  per employee: lines %.2f ms, layout load %.2f ms, report functions %.2f ms, run %.2f ms, "
+                "PDF %.2f ms, encryption %.2f ms\n",
+                fillNs / n, loadNs / n, inputNs / n, runNs / n, pdfNs / n, encryptNs / n);
     return true;
 }
 
