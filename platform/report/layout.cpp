@@ -171,6 +171,8 @@ QByteArray Layout::toJson() const
                       {"footer", bandJson(g.footer)}};
         if (g.perPage != 1)
             o.insert("perPage", g.perPage);
+        if (g.repeatHeader)
+            o.insert("repeatHeader", true);
         groupsJson.append(o);
     }
     QJsonArray vars;
@@ -248,6 +250,7 @@ std::optional<Layout> Layout::fromJson(const QByteArray& json, QString* error)
         group.expression = readText(g, "expression");
         group.newPage = g.value("newPage").toBool();
         group.perPage = readInt(g, "perPage", 1);
+        group.repeatHeader = g.value("repeatHeader").toBool();
         if (group.perPage < 1 || group.perPage > 20)
             return fail(QStringLiteral("Skupina %1 má neplatný počet na stránku.").arg(group.expression));
         if (!readBand(g.value("header"), group.header, err) || !readBand(g.value("footer"), group.footer, err))

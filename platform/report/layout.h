@@ -60,6 +60,8 @@ struct Group {
     // With newPage: the page body (below the page header, above the page footer) holds this
     // many groups, each starting at the top of the next equal part (2: two payslips a page).
     int perPage = 1;
+    // The header prints again at the top of each page that the group's rows continue on.
+    bool repeatHeader = false;
     Band header;
     Band footer;
     friend bool operator==(const Group&, const Group&) = default;

@@ -15,7 +15,12 @@
 #include <qpdf/QPDFWriter.hh>
 #include <qpdf/QUtil.hh>
 
+#include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <exception>
 
 namespace dufo::report {
@@ -71,12 +76,20 @@ void appendPages(PageList& target, PageList&& more)
 
 void paintPage(QPainter& painter, const Page& page)
 {
+    // Runs of items share a font: it is made and set only when it changes.
+    const Font* current = nullptr;
+    QFont font;
     for (const Item& it : page.items) {
         switch (it.kind) {
         case Item::Kind::Text:
-            if (it.text.isEmpty())
+            // Blanks draw nothing (an empty amount through "@Z" is a run of them).
+            if (std::all_of(it.text.cbegin(), it.text.cend(), [](QChar c) { return c == u' '; }))
                 break;
-            painter.setFont(unitFont(it.font));
+            if (!current || !(*current == it.font)) {
+                font = unitFont(it.font);
+                current = &it.font;
+                painter.setFont(font);
+            }
             painter.setPen(Qt::black);
             painter.drawText(QRectF(it.rect), alignFlags(it.align) | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine,
                              it.text);
@@ -159,7 +172,9 @@ namespace {
 
 // An encrypted empty document for one pair of passwords. Deriving the AES-256 key from a
 // password is deliberately slow; documents protected by the same passwords copy the
-// encryption of this template (with its file key) instead of deriving it again.
+// encryption of this template (with its file key) instead of deriving it again. A pair seen
+// for the first time has no template: making one costs more than encrypting the document
+// directly, so it is made only when the pair comes again.
 struct EncryptionTemplate {
     QByteArray user, owner;
     QByteArray bytes;  // what `pdf` reads from
@@ -171,10 +186,15 @@ std::shared_ptr<EncryptionTemplate> encryptionTemplate(const QByteArray& user, c
     static QMutex mutex;
     // Kept to the end of the process: never destroyed after the library's own statics.
     static auto* lastHolder = new std::shared_ptr<EncryptionTemplate>;
+    static auto* seenHolder = new std::pair<QByteArray, QByteArray>;
     std::shared_ptr<EncryptionTemplate>& last = *lastHolder;
     QMutexLocker lock(&mutex);
     if (last && last->user == user && last->owner == owner)
         return last;
+    if (seenHolder->first != user || seenHolder->second != owner) {
+        *seenHolder = {user, owner};
+        return nullptr;
+    }
     auto t = std::make_shared<EncryptionTemplate>();
     t->user = user;
     t->owner = owner;
@@ -208,10 +228,13 @@ std::optional<QByteArray> encryptPdf(const QByteArray& pdf, const QString& userP
         q.processMemoryFile("report.pdf", pdf.constData(), size_t(pdf.size()));
         QPDFWriter w(q);
         w.setOutputMemory();
-        {
+        if (tmpl) {
             static QMutex copying;  // the template is read by one writer at a time
             QMutexLocker lock(&copying);
             w.copyEncryptionParameters(*tmpl->pdf);
+        } else {
+            w.setR6EncryptionParameters(user.constData(), owner.constData(), true, true, true, true, true, true,
+                                        qpdf_r3p_full, true);
         }
         w.write();
         std::shared_ptr<Buffer> out = w.getBufferSharedPointer();
@@ -256,10 +279,18 @@ PdfBatch::~PdfBatch() { d_->pool.waitForDone(); }
 
 void PdfBatch::add(PageList pages, const QString& path)
 {
+    add(std::move(pages), path, d_->options.userPassword, d_->options.ownerPassword);
+}
+
+void PdfBatch::add(PageList pages, const QString& path, const QString& userPassword, const QString& ownerPassword)
+{
     Impl* d = d_.get();
-    d->pool.start([d, pages = std::move(pages), path] {
+    d->pool.start([d, pages = std::move(pages), path, userPassword, ownerPassword] {
+        ExportOptions options = d->options;
+        options.userPassword = userPassword;
+        options.ownerPassword = ownerPassword;
         QString err;
-        if (!writePdf(pages, path, d->options, &err)) {
+        if (!writePdf(pages, path, options, &err)) {
             QMutexLocker lock(&d->mutex);
             if (d->error.isEmpty())
                 d->error = err;
@@ -274,6 +305,123 @@ bool PdfBatch::finish(QString* error)
     if (!d_->error.isEmpty() && error)
         *error = d_->error;
     return d_->error.isEmpty();
+}
+
+struct PdfStream::Impl {
+    QString path;
+    ExportOptions options;
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<PageList> queue;
+    bool closing = false;
+    int pages = 0;
+    QByteArray bytes;
+    QString error;
+    std::thread worker;
+
+    void work()
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        std::unique_ptr<QPdfWriter> writer;
+        QPainter painter;
+        QSizeF size;
+        for (;;) {
+            PageList next;
+            {
+                std::unique_lock<std::mutex> lock(mutex);
+                wake.wait(lock, [this] { return closing || !queue.empty(); });
+                if (queue.empty())
+                    break;
+                next = std::move(queue.front());
+                queue.pop_front();
+            }
+            if (!error.isEmpty())
+                continue;
+            const QSizeF sheet(next.width / double(kUnitsPerInch), next.height / double(kUnitsPerInch));
+            for (const Page& page : next.pages) {
+                if (sheet != size) {
+                    const QPageSize pageSize(sheet, QPageSize::Inch, QString(), QPageSize::ExactMatch);
+                    if (!writer) {
+                        writer = std::make_unique<QPdfWriter>(&buffer);
+                        writer->setTitle(options.title);
+                        writer->setCreator(QString());
+                        writer->setResolution(1200);
+                        writer->setPageSize(pageSize);
+                        writer->setPageMargins(QMarginsF(0, 0, 0, 0));
+                        if (!painter.begin(writer.get())) {
+                            error = QStringLiteral("Soubor PDF nelze vytvořit.");
+                            break;
+                        }
+                    } else {
+                        writer->setPageSize(pageSize);
+                    }
+                    size = sheet;
+                }
+                if (pages > 0)
+                    writer->newPage();
+                ++pages;
+                const double scale = writer->resolution() / double(kUnitsPerInch);
+                painter.save();
+                painter.scale(scale, scale);
+                paintPage(painter, page);
+                painter.restore();
+            }
+        }
+        if (painter.isActive())
+            painter.end();
+    }
+};
+
+PdfStream::PdfStream(QString path, ExportOptions options) : d_(std::make_unique<Impl>())
+{
+    d_->path = std::move(path);
+    d_->options = std::move(options);
+    (void)unitFont(Font{});  // the faces are registered on the caller's thread
+    d_->worker = std::thread([d = d_.get()] { d->work(); });
+}
+
+PdfStream::~PdfStream()
+{
+    {
+        std::lock_guard<std::mutex> lock(d_->mutex);
+        d_->closing = true;
+    }
+    d_->wake.notify_one();
+    if (d_->worker.joinable())
+        d_->worker.join();
+}
+
+void PdfStream::add(PageList pages)
+{
+    {
+        std::lock_guard<std::mutex> lock(d_->mutex);
+        d_->queue.push_back(std::move(pages));
+    }
+    d_->wake.notify_one();
+}
+
+bool PdfStream::finish(QString* error)
+{
+    {
+        std::lock_guard<std::mutex> lock(d_->mutex);
+        d_->closing = true;
+    }
+    d_->wake.notify_one();
+    if (d_->worker.joinable())
+        d_->worker.join();
+    if (!d_->error.isEmpty())
+        return setError(error, d_->error);
+    if (d_->pages == 0)
+        return setError(error, QStringLiteral("Sestava nemá žádnou stránku."));
+    QByteArray out = d_->bytes;
+    if (!d_->options.userPassword.isEmpty() || !d_->options.ownerPassword.isEmpty()) {
+        auto locked = encryptPdf(out, d_->options.userPassword, d_->options.ownerPassword, error);
+        if (!locked)
+            return false;
+        out = std::move(*locked);
+    }
+    return saveBytes(d_->path, out, error);
 }
 
 namespace {
@@ -360,6 +508,26 @@ QString rtfText(const QString& text)
     return out;
 }
 
+// A line or box as an RTF drawing object placed on the page, in twips; a line runs from the
+// rectangle's top left to its bottom right corner.
+QString rtfDrawing(const Item& it)
+{
+    const int w = twips(it.rect.width());
+    const int h = twips(it.rect.height());
+    QString s = QStringLiteral("{\\*\\do\\dobxpage\\dobypage\\dodhgt8192");
+    if (it.kind == Item::Kind::Line)
+        s += QStringLiteral("\\dpline\\dpptx0\\dppty0\\dpptx%1\\dppty%2").arg(w).arg(h);
+    else
+        s += QStringLiteral("\\dprect\\dpfillpat0");
+    s += QStringLiteral("\\dpx%1\\dpy%2\\dpxsize%3\\dpysize%4\\dplinew%5\\dplinecor0\\dplinecog0\\dplinecob0\\dplinesolid}\n")
+             .arg(twips(it.rect.x()))
+             .arg(twips(it.rect.y()))
+             .arg(w)
+             .arg(h)
+             .arg(std::max(1, twips(std::max(1, it.pen))));
+    return s;
+}
+
 std::optional<QByteArray> rtf(const PageList& pages, const ExportOptions& options)
 {
     const PageRange r = options.range.normalized(pages.pageCount());
@@ -375,6 +543,10 @@ std::optional<QByteArray> rtf(const PageList& pages, const ExportOptions& option
         if (i > r.first)
             s += QStringLiteral("\\page\n");
         for (const Item& it : pages.pages[size_t(i - 1)].items) {
+            if (it.kind == Item::Kind::Line || it.kind == Item::Kind::Box) {
+                s += rtfDrawing(it);
+                continue;
+            }
             if (it.kind != Item::Kind::Text || it.text.isEmpty())
                 continue;
             const char* align = it.align == Align::Right ? "\\qr" : it.align == Align::Center ? "\\qc" : "\\ql";

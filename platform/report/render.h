@@ -1,7 +1,7 @@
 #pragma once
 // Renderers of a page list: PDF (fonts embedded; with a password encrypted by AES-256), HTML
-// (one file, the items absolutely positioned), DOC as RTF (texts in positioned frames) and
-// images of pages (the preview, tests).
+// (one file, the items absolutely positioned), DOC as RTF (texts in positioned frames, lines
+// and boxes as drawing objects placed on the page) and images of pages (the preview, tests).
 //
 // Each export writes the pages of `range` (normalized against the page count), calls
 // `progress` after each page (returning false stops the export: nothing is left behind), and
@@ -61,6 +61,27 @@ public:
     PdfBatch& operator=(const PdfBatch&) = delete;
 
     void add(PageList pages, const QString& path);
+    // With passwords of its own (each a payslip's: the batch's options give the rest).
+    void add(PageList pages, const QString& path, const QString& userPassword, const QString& ownerPassword);
+    bool finish(QString* error = nullptr);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d_;
+};
+
+// Writes one PDF on a worker thread while the caller is still running its reports: each page
+// list handed over is drawn as the next pages of the file; finish() waits for the last page and
+// writes the file (encrypted when the options hold a password). The options' range and progress
+// are not used: every page is written.
+class PdfStream {
+public:
+    PdfStream(QString path, ExportOptions options);
+    ~PdfStream();  // waits; nothing is written unless finish() was called
+    PdfStream(const PdfStream&) = delete;
+    PdfStream& operator=(const PdfStream&) = delete;
+
+    void add(PageList pages);
     bool finish(QString* error = nullptr);
 
 private:

@@ -5,6 +5,7 @@
 #include "platform/expr/expression.h"
 #include "platform/report/fonts.h"
 #include "platform/table/engine/session.h"
+#include "platform/table/engine/table.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/value/runtime.h"
 
@@ -111,6 +112,7 @@ private:
     bool flow(CBand& band);
     bool detailRow();
     bool footers(int from);
+    void holdRelated();
 
     const Layout& layout_;
     const RunInput& input_;
@@ -131,8 +133,32 @@ private:
     int bodyTop_ = 0;  // below the page header
     bool body_ = false;
     bool inPage_ = false;
+    int open_ = 0;  // the groups, outermost first, whose rows are being printed
     QHash<QString, QImage> images_;
+    // Read batches over the tables that the driving area's relations move: their seeks take no
+    // lock and re-read no header during the run; each new page lets other writers in.
+    std::vector<std::unique_ptr<TableBatch>> batches_;
 };
+
+void Run::holdRelated()
+{
+    batches_.clear();
+    if (!input_.session || !input_.driving)
+        return;
+    std::vector<WorkArea*> reached{input_.driving};
+    const std::vector<WorkArea*> all = input_.session->areas();
+    for (size_t i = 0; i < reached.size(); ++i)
+        for (WorkArea* a : all)
+            if (a && std::find(reached.begin(), reached.end(), a) == reached.end() && reached[i]->hasRelation(*a))
+                reached.push_back(a);
+    for (size_t i = 1; i < reached.size(); ++i) {
+        if (reached[i]->isCursor())
+            continue;
+        auto b = std::make_unique<TableBatch>(reached[i]->table(), TableBatch::Kind::Read);
+        if (b->ok())
+            batches_.push_back(std::move(b));
+    }
+}
 
 bool Run::fail(const QString& message, const Expression* e, int position)
 {
@@ -427,6 +453,9 @@ bool Run::newPage()
         return false;
     out_.pages.emplace_back();
     inPage_ = true;
+    if (pageNo_ > 0)
+        for (auto& b : batches_)
+            b->revalidate();
     ++pageNo_;
     ctx_.setPage(pageNo_, pageTotal_);
     y_ = layout_.margins.top;
@@ -443,6 +472,15 @@ bool Run::newPage()
         return false;
     place(p);
     bodyTop_ = y_;
+    // A continuation page of open groups repeats their headers that ask for it; the page still
+    // counts as empty, so a band too tall for it is placed anyway.
+    for (int i = 0; i < open_; ++i) {
+        if (!layout_.groups[size_t(i)].repeatHeader)
+            continue;
+        if (!prepare(groupHeaders_[size_t(i)], p))
+            return false;
+        place(p);
+    }
     return true;
 }
 
@@ -514,9 +552,12 @@ bool Run::detailRow()
 
 bool Run::footers(int from)
 {
-    for (int i = int(groupFooters_.size()) - 1; i >= from; --i)
+    for (int i = int(groupFooters_.size()) - 1; i >= from; --i) {
+        open_ = i + 1;
         if (!flow(groupFooters_[size_t(i)]))
             return false;
+    }
+    open_ = from;
     return true;
 }
 
@@ -528,6 +569,7 @@ std::optional<PageList> Run::run(int pageTotal)
     pageTotal_ = pageTotal;
     pageNo_ = 0;
     inPage_ = false;
+    open_ = 0;
     for (size_t i = 0; i < vars_.size(); ++i)
         state_[i] = VarState{};
     if (!resetVars(Reset::Report))
@@ -536,6 +578,11 @@ std::optional<PageList> Run::run(int pageTotal)
         if (!resetVars(Reset::Group, int(g)))
             return std::nullopt;
     WorkArea* area = input_.driving;
+    holdRelated();
+    struct Release {
+        std::vector<std::unique_ptr<TableBatch>>& batches;
+        ~Release() { batches.clear(); }
+    } release{batches_};
     if (area && !area->goTop()) {
         fail(area->lastError());
         return std::nullopt;
@@ -580,6 +627,7 @@ std::optional<PageList> Run::run(int pageTotal)
             }
             bool paged = false;
             for (size_t i = level; i < groups; ++i) {
+                open_ = int(i);
                 if (!resetVars(Reset::Group, int(i)))
                     return std::nullopt;
                 if (layout_.groups[i].newPage && body_ && !paged) {
@@ -592,6 +640,7 @@ std::optional<PageList> Run::run(int pageTotal)
                     return std::nullopt;
             }
         }
+        open_ = int(groups);
         if (!detailRow())
             return std::nullopt;
         previous = std::move(keys);
@@ -644,8 +693,12 @@ std::optional<PageList> runReport(const Layout& layout, const RunInput& input, R
     Run run(layout, input, error);
     if (!run.compile())
         return std::nullopt;
-    auto pages = run.run(0);
-    if (pages && run.usesPageTotal())
+    if (!run.usesPageTotal())
+        return run.run(0);
+    // The page total is known after a run: most documents are a page long, so the first run
+    // takes one, and a run whose count differs is done again with the count it gave.
+    auto pages = run.run(1);
+    if (pages && pages->pageCount() != 1)
         pages = run.run(pages->pageCount());
     return pages;
 }

@@ -13,7 +13,8 @@
 // page footer is placed at the foot of every page; group headers print when a group's value
 // changes (a group with newPage starts on a new page, or with perPage n at the next of n equal
 // parts of the page body), group footers after the group's last
-// row with the pointer on that row; the summary after the last row. A band that does not fit
+// row with the pointer on that row; the summary after the last row. A group with repeatHeader
+// prints its header again below the page header of each page its rows or footer continue on. A band that does not fit
 // above the page footer moves to the next page (a band taller than a page is placed anyway).
 // Variables take each detail row's value before the detail band prints; those reset by page
 // start afresh on each page, those reset by a group at each start of that group.

@@ -153,6 +153,16 @@ const char* const kSurnames[] = {"Novák", "Svoboda", "Novotná", "Dvořák", "�
 const char* const kNames[] = {"Jan", "Petr", "Eva", "Marie", "Tomáš", "Jana", "Pavel", "Lucie",
                               "Jiří", "Hana", "Martin", "Kateřina", "Lukáš", "Věra", "Zdeněk"};
 
+// A birth number of the date: YYMMDD (a woman's month plus 50), a slash, three digits of the
+// order and the check digit that makes the ten digits divisible by 11.
+QString birthNumber(const QDate& born, bool woman, int order)
+{
+    const qint64 date = qint64(born.year() % 100) * 10000 + (born.month() + (woman ? 50 : 0)) * 100 + born.day();
+    const qint64 nine = date * 1000 + order % 1000;
+    const int check = int(nine % 11) % 10;
+    return QStringLiteral("%1/%2%3").arg(date, 6, 10, QLatin1Char('0')).arg(order % 1000, 3, 10, QLatin1Char('0')).arg(check);
+}
+
 // Employment types in a cycle of twenty: main employments most of them, one further employment
 // of the employee before it, and every other type once.
 int typeOf(int i)
@@ -262,10 +272,10 @@ bool makeCompany(AppState& app, const CompanyOptions& o, CompanyFigures* figures
         || !nem.open(app, "NEMDATA", error) || !mes.open(app, "MESDATA", error))
         return false;
 
-    enum P { CCIS, CCISH, CPRI, CJME, CRODC, CDATZ, CDATK, CVYR, AGENTURA, CSTR, CNAKL, CHODD, CPOM,
+    enum P { CCIS, CCISH, CPRI, CJME, CRODC, CNAR, CDATZ, CDATK, CVYR, AGENTURA, CSTR, CNAKL, CHODD, CPOM,
              CPOM_SP, CPOM_ZP, CPOM_SD, CZDAN, CPOJ, CODPOC, CDAN_ZV, CPRIPOC, CZAL, CUCT, CSPE, CVAR,
              CPRUH1, CPZAMSLSP, CPDUCHSLSP, CDPP, CDPPPR, M_ROZSAH, PN };
-    const char* pn[PN] = {"CCIS", "CCISH", "CPRI", "CJME", "CRODC", "CDATZ", "CDATK", "CVYR", "AGENTURA",
+    const char* pn[PN] = {"CCIS", "CCISH", "CPRI", "CJME", "CRODC", "CNAR", "CDATZ", "CDATK", "CVYR", "AGENTURA",
                           "CSTR", "CNAKL", "CHODD", "CPOM", "CPOM_SP", "CPOM_ZP", "CPOM_SD", "CZDAN",
                           "CPOJ", "CODPOC", "CDAN_ZV", "CPRIPOC", "CZAL", "CUCT", "CSPE", "CVAR",
                           "CPRUH1", "CPZAMSLSP", "CPDUCHSLSP", "CDPP", "CDPPPR", "M_ROZSAH"};
@@ -302,9 +312,12 @@ bool makeCompany(AppState& app, const CompanyOptions& o, CompanyFigures* figures
         prac.set(pf[CCIS], num(ccis));
         if (further)
             prac.set(pf[CCISH], num(ccis - 1));
-        prac.set(pf[CPRI], Value(QString::fromUtf8(kSurnames[rnd.between(0, 17)])));
+        const QString surname = QString::fromUtf8(kSurnames[rnd.between(0, 17)]);
+        prac.set(pf[CPRI], Value(surname));
         prac.set(pf[CJME], Value(QString::fromUtf8(kNames[rnd.between(0, 14)])));
-        prac.set(pf[CRODC], Value(QStringLiteral("%1/%2").arg(800101 + i % 300000).arg(1000 + i % 9000)));
+        const QDate born(1960 + (i * 7) % 45, 1 + (i * 5) % 12, 1 + (i * 11) % 28);
+        prac.set(pf[CNAR], Value(born));
+        prac.set(pf[CRODC], Value(birthNumber(born, surname.endsWith(u'á'), i)));
         prac.set(pf[CDATZ], Value(rnd.chance(3) ? first.addDays(14) : QDate(rnd.between(2005, 2024), rnd.between(1, 12), 1)));
         if (i % 97 == 41) {  // left the month before: not computed
             prac.set(pf[CDATK], Value(first.addDays(-1)));

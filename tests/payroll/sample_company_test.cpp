@@ -77,3 +77,47 @@ TEST_F(Generated, DeterministicFromTheSeed)
         types.insert(prac->value(i, cpom)->integer());
     EXPECT_EQ(types, (std::set<qint64>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
 }
+
+TEST_F(Generated, EveryEmployeeHasWhatTheListsPrint)
+{
+    QTemporaryDir a;
+    make(a, 3);
+    auto prac = Table::open(a.path() + QStringLiteral("/DATA/PRAC"));
+    auto str = Table::open(a.path() + QStringLiteral("/DATA/STR"));
+    auto poj = Table::open(a.path() + QStringLiteral("/DATA/POJ"));
+    ASSERT_TRUE(prac && str && poj);
+    // The names of the pay centres and insurers the employees point at.
+    auto names = [](Table& t, const char* key, const char* name) {
+        std::map<qint64, QString> out;
+        for (std::uint32_t i = 1; i <= t.recordCount(); ++i)
+            out[t.value(i, t.fieldIndex(QString::fromLatin1(key)))->integer()] =
+                t.value(i, t.fieldIndex(QString::fromLatin1(name)))->text().trimmed();
+        return out;
+    };
+    const auto centres = names(*str, "SCIS", "SNAZ");
+    const auto insurers = names(*poj, "JCIS", "JNAZ");
+    auto field = [&](std::uint32_t row, const char* name) { return *prac->value(row, prac->fieldIndex(QString::fromLatin1(name))); };
+    int women = 0;
+    for (std::uint32_t i = 1; i <= prac->recordCount(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(field(i, "CPRI").text().trimmed().isEmpty());
+        EXPECT_FALSE(field(i, "CJME").text().trimmed().isEmpty());
+        const QDate born = field(i, "CNAR").date();
+        ASSERT_TRUE(born.isValid());
+        EXPECT_TRUE(born.year() >= 1955 && born.year() <= 2008) << born.year();
+        // The birth number: the date (a woman's month plus 50), and ten digits divisible by 11.
+        const QString rc = field(i, "CRODC").text().trimmed();
+        ASSERT_EQ(rc.size(), 11) << rc.toStdString();
+        const bool woman = field(i, "CPRI").text().trimmed().endsWith(u'á');
+        women += woman;
+        EXPECT_EQ(rc.left(6), QStringLiteral("%1%2%3")
+                                  .arg(born.year() % 100, 2, 10, QLatin1Char('0'))
+                                  .arg(born.month() + (woman ? 50 : 0), 2, 10, QLatin1Char('0'))
+                                  .arg(born.day(), 2, 10, QLatin1Char('0')));
+        const qint64 digits = QString(rc).remove(u'/').toLongLong();
+        EXPECT_TRUE(digits % 11 == 0 || (digits / 10 % 11 == 10 && digits % 10 == 0)) << rc.toStdString();
+        EXPECT_FALSE(centres.at(field(i, "CSTR").integer()).isEmpty());
+        EXPECT_FALSE(insurers.at(field(i, "CPOJ").integer()).isEmpty());
+    }
+    EXPECT_GT(women, 0);
+}

@@ -92,3 +92,101 @@ TEST_F(Payslips, TwoPayslipsShareAPageTheSecondInTheLowerHalf)
     EXPECT_TRUE(p2.contains(QString::fromUtf8("Zaměstnanec: 15  Řezníček Jiří"))) << join(p2);
     EXPECT_EQ(yOf(pages->pages[1], QString::fromUtf8("Zaměstnanec: 15  Řezníček Jiří")), first);
 }
+
+namespace {
+
+const char* const kOverviewSums[] = {"S400", "S459", "S490", "S497", "S498", "S550", "S551", "S560",
+                                     "S579", "S580", "S590", "S600", "S641", "S651", "S596", "S900"};
+
+// The overview of 45 employees: a line each with its sums.
+struct Overview : LayoutFixture {
+    WorkArea* pom = nullptr;
+
+    void SetUp() override
+    {
+        LayoutFixture::SetUp();
+        QList<FieldDef> fields{{"CCIS", 'N', 5, 0}, {"CNAZ", 'C', 30, 0}, {"CSTR", 'N', 3, 0}};
+        for (const char* s : kOverviewSums)
+            fields.push_back({QString::fromLatin1(s), 'N', 12, 2});
+        pom = cursor("POM", fields);
+        ASSERT_TRUE(pom);
+        for (int i = 1; i <= 45; ++i) {
+            const QString name = i == 1 ? QStringLiteral("Nováková Jana") : QStringLiteral("Pracovník %1").arg(i);
+            FieldValues v{{0, Value(qint64(i))}, {1, Value(name)}, {2, Value(qint64(i % 3))}};
+            v.push_back({3, Value(Decimal(30000 + i) + dec("0.50"))});           // S400
+            v.push_back({14, Value(Decimal(23000 + i))});                        // S600
+            v.push_back({17, Value(i == 7 ? dec("1234") : Decimal())});          // S596
+            v.push_back({18, Value(Decimal(23000 + i))});                        // S900
+            ASSERT_TRUE(pom->append(v));
+        }
+        pom->goTop();
+        session().select("POM");
+        scope.set("obdobiX", Value(qint64(202503)));
+        scope.set("qstr", Value(qint64(0)));
+    }
+    static QStringList trimmed(const report::Page& p)
+    {
+        QStringList t = p.texts();
+        for (QString& s : t)
+            s = s.trimmed();
+        t.removeAll(QString());
+        return t;
+    }
+};
+
+}  // namespace
+
+TEST_F(Overview, OneLineAnEmployeeWithHeadingsOnEveryPageAndTotalsAtTheEnd)
+{
+    auto pages = run("R1PASKY", pom);
+    ASSERT_TRUE(pages);
+    ASSERT_EQ(pages->pageCount(), 3);
+    EXPECT_GT(pages->width, pages->height) << "landscape";
+
+    // Every employee once, in order: 20 under the title, 21 on a full page, the rest on the last.
+    const int perPage[] = {20, 21, 4};
+    int next = 1;
+    for (int p = 0; p < 3; ++p) {
+        const QStringList t = trimmed(pages->pages[size_t(p)]);
+        for (const char* caption : {"Číslo", "Příjmení a jméno", "Hrubá mzda", "Vym. základ ZP", "Záloha na daň",
+                                    "Daňový bonus", "K výplatě"})
+            EXPECT_TRUE(t.contains(QString::fromUtf8(caption))) << p << caption;
+        EXPECT_TRUE(t.contains(QStringLiteral("Strana %1 z 3").arg(p + 1))) << join(t);
+        int names = 0;
+        for (const QString& s : t)
+            if (s.startsWith(QStringLiteral("Pracovník ")) || s == QStringLiteral("Nováková Jana")) {
+                const QString expected = next == 1 ? QStringLiteral("Nováková Jana") : QStringLiteral("Pracovník %1").arg(next);
+                EXPECT_EQ(s, expected) << "page " << p + 1;
+                ++next;
+                ++names;
+            }
+        EXPECT_EQ(names, perPage[p]) << "page " << p + 1;
+    }
+    EXPECT_EQ(next, 46);
+
+    const QStringList p1 = trimmed(pages->pages[0]);
+    for (const char* t : {"Přehled výplatních pásek", "Období: 03/2025", "Středisko: všechna"})
+        EXPECT_TRUE(p1.contains(QString::fromUtf8(t))) << t << "\n" << join(p1);
+    // The first line: number, name, gross, net and the amount to pay; empty sums stay blank.
+    const int at = int(p1.indexOf(QStringLiteral("Nováková Jana")));
+    ASSERT_GT(at, 0);
+    EXPECT_EQ(p1.mid(at - 1, 5), (QStringList{"1", "Nováková Jana", "1", "30 001,50", "23 001,00"})) << join(p1);
+    EXPECT_FALSE(p1.contains(QStringLiteral("0,00"))) << join(p1);
+    EXPECT_TRUE(p1.contains(QStringLiteral("1 234,00")));
+    EXPECT_FALSE(p1.contains(QStringLiteral("Celkem")));
+
+    const QStringList p3 = trimmed(pages->pages[2]);
+    const int total = int(p3.indexOf(QStringLiteral("Celkem")));
+    ASSERT_GT(total, 0) << join(p3);
+    // Gross 45 x 30,000.50 + (1 + ... + 45); pay 45 x 23,000 + the same; the one bonus.
+    EXPECT_EQ(p3.mid(total + 1, 8), (QStringList{"1 351 057,50", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00"}))
+        << join(p3);
+    EXPECT_EQ(p3.mid(total + 9, 9), (QStringList{"Počet zaměstnanců: 45", "0,00", "0,00", "0,00", "1 036 035,00", "0,00",
+                                                 "0,00", "1 234,00", "1 036 035,00"}))
+        << join(p3);
+
+    scope.set("qstr", Value(qint64(5)));
+    pages = run("R1PASKY", pom);
+    ASSERT_TRUE(pages);
+    EXPECT_TRUE(trimmed(pages->pages[0]).contains(QStringLiteral("Středisko: 5")));
+}

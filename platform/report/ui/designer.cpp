@@ -275,6 +275,8 @@ LayoutDesigner::LayoutDesigner(Layout layout, QString path, const QString& title
     bandForm->addRow(QStringLiteral("Pásmo:"), bandName_);
     bandForm->addRow(QStringLiteral("Výška pásma:"), bandHeight_);
     bandForm->addRow(QStringLiteral("Výraz skupiny:"), groupExpression_);
+    repeatHeader_ = new QCheckBox(QStringLiteral("Opakovat záhlaví skupiny na další stránce"), bandBox);
+    bandForm->addRow(QString(), repeatHeader_);
 
     auto button = [this](const QString& text, auto slot) {
         auto* b = new QPushButton(text, this);
@@ -328,6 +330,10 @@ LayoutDesigner::LayoutDesigner(Layout layout, QString path, const QString& title
     connect(groupExpression_, &QLineEdit::editingFinished, this, [this] {
         if (!filling_)
             setGroupExpression(groupExpression_->text());
+    });
+    connect(repeatHeader_, &QCheckBox::toggled, this, [this](bool on) {
+        if (!filling_)
+            setRepeatHeader(on);
     });
     auto fontEdited = [this] {
         if (filling_ || !current())
@@ -416,6 +422,8 @@ void LayoutDesigner::refreshPanel()
     bandHeight_->setEnabled(band);
     groupExpression_->setEnabled(band && bands[band_].group >= 0);
     groupExpression_->setText(band && bands[band_].group >= 0 ? layout_.groups[bands[band_].group].expression : QString());
+    repeatHeader_->setEnabled(band && bands[band_].group >= 0);
+    repeatHeader_->setChecked(band && bands[band_].group >= 0 && layout_.groups[bands[band_].group].repeatHeader);
     filling_ = false;
 }
 
@@ -505,6 +513,18 @@ bool LayoutDesigner::setGroupExpression(const QString& text)
     g.expression = text.trimmed();
     changed();
     return true;
+}
+
+void LayoutDesigner::setRepeatHeader(bool on)
+{
+    auto bands = bandSlots(layout_);
+    if (band_ < 0 || band_ >= int(bands.size()) || bands[band_].group < 0)
+        return;
+    Group& g = layout_.groups[bands[band_].group];
+    if (g.repeatHeader != on) {
+        g.repeatHeader = on;
+        changed();
+    }
 }
 
 void LayoutDesigner::setPicture(const QString& picture)

@@ -65,6 +65,8 @@ public:
     bool setExpression(const QString& text);
     bool setPrintWhen(const QString& text);
     bool setGroupExpression(const QString& text);
+    // The selected group band's group repeats its header on its continuation pages.
+    void setRepeatHeader(bool on);
     void setPicture(const QString& picture);
     void setFont(const Font& font);
     void setGeometry(int x, int y, int width, int height);
@@ -77,6 +79,7 @@ public:
 
     DesignerCanvas* canvas() const { return canvas_; }
     QLineEdit* expressionEdit() const { return expression_; }
+    QCheckBox* repeatHeaderBox() const { return repeatHeader_; }
 
 private:
     friend class DesignerCanvas;
@@ -112,6 +115,7 @@ private:
     QLabel* bandName_;
     QSpinBox* bandHeight_;
     QLineEdit* groupExpression_;
+    QCheckBox* repeatHeader_;
     QWidget* previewButton_;
 };
 

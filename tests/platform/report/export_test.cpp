@@ -4,6 +4,7 @@
 #include "platform/report/runner.h"
 
 #include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -130,6 +131,106 @@ TEST(ReportExport, HtmlAndRtfCarryTheCzechTexts)
     EXPECT_EQ(all.count("\\page\n"), 2);
 }
 
+TEST(ReportExport, RtfPlacesLinesAndBoxesAsDrawingObjectsInTwips)
+{
+    // Each drawing object's control words with their values, in order.
+    struct Drawing {
+        QStringList words;
+        QHash<QString, int> value;
+    };
+    auto drawings = [](const QByteArray& rtf) {
+        std::vector<Drawing> out;
+        const QString text = QString::fromLatin1(rtf);
+        const QRegularExpression group(QStringLiteral(R"(\{\\\*\\do(\\[^{}]*)\})"));
+        const QRegularExpression word(QStringLiteral(R"(\\([a-z]+)(-?\d+)?)"));
+        for (auto g = group.globalMatch(text); g.hasNext();) {
+            Drawing d;
+            for (auto w = word.globalMatch(g.next().captured(1)); w.hasNext();) {
+                const auto m = w.next();
+                d.words << m.captured(1);
+                if (!m.captured(2).isEmpty() && !d.value.contains(m.captured(1)))
+                    d.value.insert(m.captured(1), m.captured(2).toInt());
+            }
+            out.push_back(d);
+        }
+        return out;
+    };
+    ExportOptions o;
+    o.range = {2, 2};
+    const auto one = drawings(rtfBytes(sample(), o));
+    ASSERT_EQ(one.size(), 2u);
+    // The line (5000, 9000)-(45000, 9000), pen 100 units; the box at (4000, 4000), 42000 x 6000.
+    const struct {
+        const char* shape;
+        int x, y, w, h;
+    } expected[] = {{"dpline", 720, 1296, 5760, 0}, {"dprect", 576, 576, 6048, 864}};
+    for (size_t i = 0; i < 2; ++i) {
+        const Drawing& d = one[i];
+        SCOPED_TRACE(expected[i].shape);
+        EXPECT_TRUE(d.words.contains(QLatin1String(expected[i].shape))) << d.words.join(u' ').toStdString();
+        EXPECT_TRUE(d.words.contains(QStringLiteral("dobxpage")) && d.words.contains(QStringLiteral("dobypage")));
+        EXPECT_EQ(d.value.value("dpx"), expected[i].x);
+        EXPECT_EQ(d.value.value("dpy"), expected[i].y);
+        EXPECT_EQ(d.value.value("dpxsize"), expected[i].w);
+        EXPECT_EQ(d.value.value("dpysize"), expected[i].h);
+        EXPECT_EQ(d.value.value("dplinew"), 14);
+    }
+    // The line's end point is its size from the object's origin.
+    EXPECT_EQ(one[0].words.count(QStringLiteral("dpptx")), 2);
+    EXPECT_EQ(one[0].words.mid(one[0].words.lastIndexOf(QStringLiteral("dpptx")), 2),
+              (QStringList{"dpptx", "dppty"}));
+    const QString line = QString::fromLatin1(rtfBytes(sample(), o));
+    EXPECT_TRUE(line.contains(QStringLiteral("\\dpptx0\\dppty0\\dpptx5760\\dppty0"))) << line.toStdString();
+    // One line and one box on each page, each page's after its page break.
+    const QByteArray all = rtfBytes(sample(), {});
+    EXPECT_EQ(drawings(all).size(), 6u);
+    int at = 0;
+    for (int n = 0; n < 3; ++n) {
+        const int next = n < 2 ? int(all.indexOf("\\page\n", at)) : int(all.size());
+        EXPECT_EQ(drawings(all.mid(at, next - at)).size(), 2u) << n;
+        at = next + 1;
+    }
+}
+
+TEST(ReportExport, AStreamWritesEveryDocumentHandedOverIntoOneFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("vse.pdf");
+    ExportOptions o;
+    o.userPassword = QStringLiteral("tajne123");
+    {
+        PdfStream stream(path, o);
+        for (int n = 0; n < 3; ++n) {
+            PageList one = sample();
+            for (Page& p : one.pages)
+                p.items[0].text += QStringLiteral(" dokladu %1").arg(n + 1);
+            stream.add(std::move(one));
+        }
+        QString err;
+        ASSERT_TRUE(stream.finish(&err)) << err.toStdString();
+    }
+    EXPECT_EQ(runTool("qpdf", {"--requires-password", path}).code, 0);
+    const Result info = runTool("pdfinfo", {"-upw", "tajne123", path});
+    EXPECT_TRUE(info.out.contains(QRegularExpression(QStringLiteral("Pages:\\s+9\\n")))) << info.out.toStdString();
+    const Result text = runTool("pdftotext", {"-enc", "UTF-8", "-upw", "tajne123", path, "-"});
+    ASSERT_EQ(text.code, 0);
+    // The pages in the order handed over.
+    int at = -1;
+    for (int n = 1; n <= 3; ++n)
+        for (int page = 1; page <= 3; ++page) {
+            const int next = int(text.out.indexOf(
+                QStringLiteral("Výplatní páska – Žluťoučký kůň, strana %1 dokladu %2").arg(page).arg(n)));
+            EXPECT_GT(next, at) << n << " " << page;
+            at = next;
+        }
+
+    // Nothing handed over: refused, no file.
+    PdfStream empty(dir.filePath("prazdny.pdf"), {});
+    QString err;
+    EXPECT_FALSE(empty.finish(&err));
+    EXPECT_FALSE(QFile::exists(dir.filePath("prazdny.pdf")));
+}
+
 TEST(ReportExport, ProgressIsReportedAndCanStopAnExport)
 {
     QTemporaryDir dir;
@@ -198,6 +299,29 @@ TEST(ReportExport, BatchWritesEachFileWithItsOwnTextAndPassword)
             const char* other = QByteArray(password) == "prvni" ? "druhe" : "prvni";
             EXPECT_NE(runTool("pdftotext", {"-upw", other, path, "-"}).code, 0) << "another batch's password";
         }
+    }
+    // Passwords of each file's own, alternating on the batch's threads; an empty one leaves the
+    // file open.
+    {
+        PdfBatch batch({}, 4);
+        for (int i = 0; i < 9; ++i) {
+            PageList one = sample();
+            one.pages.resize(1);
+            const QString pw = i % 3 == 2 ? QString() : QStringLiteral("heslo%1").arg(i);
+            batch.add(std::move(one), dir.filePath(QStringLiteral("own_%1.pdf").arg(i)), pw, pw);
+        }
+        QString err;
+        ASSERT_TRUE(batch.finish(&err)) << err.toStdString();
+    }
+    for (int i = 0; i < 9; ++i) {
+        const QString path = dir.filePath(QStringLiteral("own_%1.pdf").arg(i));
+        SCOPED_TRACE(path.toStdString());
+        if (i % 3 == 2) {
+            EXPECT_EQ(runTool("qpdf", {"--requires-password", path}).code, 2);
+            continue;
+        }
+        EXPECT_EQ(runTool("pdftotext", {"-upw", QStringLiteral("heslo%1").arg(i), path, "-"}).code, 0);
+        EXPECT_NE(runTool("pdftotext", {"-upw", QStringLiteral("heslo%1").arg((i + 1) % 9), path, "-"}).code, 0);
     }
     PdfBatch failing({});
     failing.add(sample(), "/nonexistent/dir/x.pdf");

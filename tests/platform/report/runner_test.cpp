@@ -3,6 +3,8 @@
 #include "platform/report/runner.h"
 
 #include "platform/table/engine/session.h"
+#include "platform/table/engine/table.h"
+#include "platform/table/engine/workarea.h"
 
 #include <QFile>
 #include <QImage>
@@ -101,6 +103,37 @@ TEST_F(ReportRun, GroupsPageBreaksAndTotals)
     EXPECT_EQ(yOf(pages->pages[1], "Novák9 Jan"), 2500);
     EXPECT_EQ(yOf(pages->pages[1], "Strana 2 z 3"), 20000 - 1000 - 1500);
     EXPECT_EQ(yOf(pages->pages[2], "Celkem"), 2500 + 1500 * 5);
+}
+
+TEST_F(ReportRun, AGroupHeaderRepeatsOnItsContinuationPagesOnly)
+{
+    Layout l = layout();
+    EXPECT_FALSE(l.toJson().contains("repeatHeader")) << "the default leaves files as they were";
+    l.groups[0].repeatHeader = true;
+    auto again = Layout::fromJson(l.toJson());
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->groups[0].repeatHeader);
+
+    ReportError err;
+    auto pages = run(*again, &err);
+    ASSERT_TRUE(pages) << err.toString().toStdString();
+    ASSERT_EQ(pages->pageCount(), 3);
+    // Group A runs over onto page 2: its header again below the page header, the rows under it.
+    const Page& p2 = pages->pages[1];
+    EXPECT_EQ(p2.texts().mid(0, 5), (QStringList{"Příjmení", "Částka", "Oddělení A", "Novák9 Jan", "    900,50"}))
+        << join(p2.texts());
+    auto yOf = [](const Page& p, const QString& text) {
+        for (const Item& it : p.items)
+            if (it.text == text)
+                return it.rect.y();
+        return -1;
+    };
+    EXPECT_EQ(yOf(p2, "Oddělení A"), 2500);
+    EXPECT_EQ(yOf(p2, "Novák9 Jan"), 2500 + 1500);
+    // The first page and group B's own page show their header once.
+    EXPECT_EQ(pages->pages[0].texts().count("Oddělení A"), 1);
+    EXPECT_EQ(pages->pages[2].texts().count("Oddělení B"), 1);
+    EXPECT_FALSE(pages->pages[2].texts().contains("Oddělení A"));
 }
 
 TEST_F(ReportRun, StretchedTextGrowsItsBandAndPushesTheRest)
@@ -446,4 +479,52 @@ TEST_F(ReportRun, BandPrintWhenAndImages)
     ASSERT_TRUE(image);
     EXPECT_EQ(image->rect, QRect(1000, 1000, 2000, 1000));
     EXPECT_EQ(image->image.pixel(5, 5), qRgb(255, 0, 0));
+}
+
+TEST(ReportRelated, ATableOnDiskFollowsItsRelationAndIsFreeAgainAfterTheRun)
+{
+    QTemporaryDir dir;
+    {
+        auto t = Table::create(dir.filePath("ODD.DBF"), {{"KOD", 'C', 10, 0}, {"NAZEV", 'C', 30, 0}});
+        ASSERT_TRUE(t);
+        ASSERT_TRUE(t->append({{0, Value("A")}, {1, Value("Výroba")}}));
+        ASSERT_TRUE(t->append({{0, Value("B")}, {1, Value("Sklad")}}));
+        ASSERT_TRUE(t->createTag({"KOD", "KOD", "", false, false}));
+    }
+    DataSessions sessions;
+    DataSession& s = sessions.defaultSession();
+    UseOptions shared;
+    shared.order = QStringLiteral("KOD");
+    WorkArea* odd = s.use(dir.filePath("ODD.DBF"), shared);
+    ASSERT_TRUE(odd) << s.lastError().toStdString();
+    WorkArea* sez = s.createCursor("SEZ", {{"ODD", 'C', 10, 0}, {"CPRI", 'C', 30, 0}});
+    for (const char* o : {"A", "B", "A"})
+        ASSERT_TRUE(sez->append({{0, Value(o)}, {1, Value("Novák")}}));
+    ASSERT_TRUE(sez->setRelation("ODD", *odd));
+    Layout l;
+    l.detail.height = 1500;
+    Object f;
+    f.kind = ObjectKind::Field;
+    f.text = QStringLiteral("ALLTRIM(CPRI) + ', ' + ALLTRIM(ODD.NAZEV)");
+    f.width = 40000;
+    f.height = 1500;
+    l.detail.objects = {f};
+    l.pageFooter.height = 1500;
+    f.text = QStringLiteral("STR(_PAGENO) + '/' + STR(_PAGETOTAL)");
+    l.pageFooter.objects = {f};
+    RunInput in;
+    in.session = &s;
+    in.driving = sez;
+    ReportError err;
+    auto pages = runReport(l, in, &err);
+    ASSERT_TRUE(pages) << err.toString().toStdString();
+    EXPECT_EQ(pages->pages[0].texts(),
+              (QStringList{"Novák, Výroba", "Novák, Sklad", "Novák, Výroba", "         1/         1"}));
+    // The run let go of the related table: it takes a change at once.
+    ASSERT_TRUE(odd->seek(Value("B")));
+    EXPECT_TRUE(odd->replace(1, Value("Expedice"))) << odd->lastError().toStdString();
+    EXPECT_TRUE(odd->write());
+    pages = runReport(l, in, &err);
+    ASSERT_TRUE(pages);
+    EXPECT_EQ(pages->pages[0].texts()[1], "Novák, Expedice");
 }

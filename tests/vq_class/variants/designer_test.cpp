@@ -11,6 +11,7 @@
 #include "vq_class/print/variants.h"
 #include "vq_class/ui/variants/fmreporty.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
@@ -217,4 +218,27 @@ TEST_F(Designer, BandsAndObjectsAreAddedAndDeletedAndConditionsChecked)
     auto saved = report::Layout::load(path(QStringLiteral("rep/SEZ_A.json")));
     ASSERT_TRUE(saved);
     EXPECT_EQ(*saved, d.layout());
+}
+
+TEST_F(Designer, TheGroupPanelSetsTheRepeatedHeaderAndSavesIt)
+{
+    report::LayoutDesigner d(sample(), path(QStringLiteral("rep/SEZ_A.json")), QStringLiteral("Návrh"),
+                             [](const ui::MessageBox&) {});
+    QCheckBox* repeat = d.repeatHeaderBox();
+    d.select(1, -1);  // the page header: no group
+    EXPECT_FALSE(repeat->isEnabled());
+    d.addGroup();
+    d.select(d.selectedBand(), -1);
+    ASSERT_TRUE(repeat->isEnabled());
+    EXPECT_FALSE(repeat->isChecked());
+    repeat->click();
+    EXPECT_TRUE(d.layout().groups[0].repeatHeader);
+    EXPECT_TRUE(d.modified());
+    // The group's footer shows the same group's setting.
+    d.select(4, -1);  // title, page header, group header, detail, group footer
+    EXPECT_TRUE(repeat->isEnabled() && repeat->isChecked());
+    ASSERT_TRUE(d.save());
+    auto saved = report::Layout::load(path(QStringLiteral("rep/SEZ_A.json")));
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->groups[0].repeatHeader);
 }
