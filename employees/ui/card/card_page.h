@@ -1,0 +1,53 @@
+#pragma once
+// One page of the employee card. The card (fmpracedit) owns the data session in which PRAC and
+// PRAC_CSSZ are edited in a table buffer, together with the card's other tables; a page binds
+// its controls to fields of those work areas and writes other tables only where its rules say.
+//
+// The card calls, in this order: load() once the employee's row is loaded (or appended), then
+// activated() whenever the page becomes the current one; before every save, cancel or close
+// beforeSave(); after the card's rows were stored (saved true) or not, afterSave(saved).
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+namespace dufo {
+
+struct AppState;
+class DataSession;
+
+namespace employees {
+
+struct CardContext {
+    AppState& app;
+    DataSession& session;       // the card's: PRAC and PRAC_CSSZ buffered on the employee's row
+    qint64 employee = 0;        // CCIS
+    bool newEmployee = false;   // the row was appended when the card opened
+    bool modal = false;         // opened by the attendance import
+    QString changeText;         // text_doch: the import's change text, empty otherwise
+    // The card's top bar shows the name again (page 1, when the surname or first name is left).
+    std::function<void()> refreshName;
+};
+
+class CardPage : public QWidget {
+public:
+    CardPage(CardContext& context, QWidget* parent = nullptr) : QWidget(parent), ctx_(context) {}
+
+    virtual void load() {}
+    virtual void activated() {}
+    virtual void beforeSave() {}
+    virtual void afterSave(bool saved) { (void)saved; }
+
+protected:
+    CardContext& ctx() const { return ctx_; }
+
+private:
+    CardContext& ctx_;
+};
+
+// Makes the page of a card; each page library provides one.
+using CardPageFactory = CardPage* (*)(CardContext&, QWidget*);
+
+}  // namespace employees
+}  // namespace dufo

@@ -1,0 +1,44 @@
+#include "employees/ui/card/card_pages.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace dufo::employees {
+
+const std::vector<CardPageEntry>& cardPages()
+{
+    // one entry per tab, each page's factory on its own line
+    static const std::vector<CardPageEntry> pages = {
+        // tab 1
+        {1, QStringLiteral("Hlavní iniciály"), nullptr},
+        // tab 2
+        {2, QStringLiteral("Daně, poj."), nullptr},
+        // tab 3
+        {3, QStringLiteral("Děti, ..."), nullptr},
+        // tab 4
+        {7, QStringLiteral("Mzda, doprava"), nullptr},
+        // tab 5
+        {4, QStringLiteral("Ost. údaje (ONZ)"), nullptr},
+        // tab 6
+        {5, QStringLiteral("Smlouvy "), nullptr},
+        // tab 7
+        {6, QStringLiteral("ISPV"), nullptr},
+        // tab 8
+        {8, QStringLiteral("Statistika"), nullptr},
+        // tab 9
+        {9, QStringLiteral("Benefity"), nullptr},
+    };
+    return pages;
+}
+
+CardPage* makeMissingPage(CardContext& context, QWidget* parent)
+{
+    auto* page = new CardPage(context, parent);
+    auto* layout = new QVBoxLayout(page);
+    auto* label = new QLabel(QStringLiteral("Tato stránka karty zatím není k dispozici."), page);
+    label->setAlignment(Qt::AlignCenter);
+    layout->addWidget(label);
+    return page;
+}
+
+}  // namespace dufo::employees
