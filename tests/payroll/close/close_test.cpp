@@ -40,7 +40,7 @@ struct MonthCloseTest : CloseFixture {
         CloseFixture::SetUp();
         add("PRAC", employee(1).with(u"CPRI", Value(QStringLiteral("Šťastná"))).with(u"CJME", Value(QStringLiteral("Růžena")))
                         .with(u"CDAN_ZV", n(1267)));  // the credit of the child below
-        add("PRAC", employee(2).with(u"CHODD", n(4)));
+        add("PRAC", employee(2).with(u"CHODD", n(4)).with(u"CDAN_ZV", n(1267)));
         add("PRAC", employee(3).with(u"CVYR", Value(true)).with(u"CDATK", d(2025, 2, 28)));
         add("MESDATA", wage(1, 100, 30000, 168).with(u"DCENA", n(30000)));
         add("MESDATA", wage(2, 100, 3000, 84).with(u"DCENA", n(3000)));
@@ -62,6 +62,9 @@ struct MonthCloseTest : CloseFixture {
         add("DETI", FieldRow().with(u"DETI_ID", Value(QStringLiteral("D1"))).with(u"DCIS", n(1))
                         .with(u"DJME", Value(QStringLiteral("Jiří Šťastný"))).with(u"DNAR", d(2025, 3, 1))
                         .with(u"DOOD", n(202503)).with(u"DODO", n(204312)).with(u"PORADI", n(1)));
+        add("DETI", FieldRow().with(u"DETI_ID", Value(QStringLiteral("D2"))).with(u"DCIS", n(2))
+                        .with(u"DJME", Value(QStringLiteral("Eva"))).with(u"DNAR", d(2007, 3, 15))
+                        .with(u"DOOD", n(202501)).with(u"DODO", n(202503)).with(u"PORADI", n(1)));
     }
 };
 
@@ -125,7 +128,8 @@ TEST_F(MonthCloseTest, ClosesTheMonthAndTheReturnUndoesIt)
     QFile notice(app.startFolder + QStringLiteral("/Oznameni_12345678_202504.txt"));
     ASSERT_TRUE(notice.open(QIODevice::ReadOnly));
     const QByteArray expected = encode(
-        QStringLiteral("\rPrac. 1 Šťastná Růžena\r- nové zvýhodnění na dítě Jiří Šťastný dat.nar. 01.03.2025"),
+        QStringLiteral("\rPrac. 1 Šťastná Růžena\r- nové zvýhodnění na dítě Jiří Šťastný dat.nar. 01.03.2025"
+                       "\rPrac. 2 Nováková Eva\r- končí zvýhodnění na dítě Eva dat.nar. 15.03.2007"),
         CodePage::Windows1250);
     EXPECT_EQ(notice.readAll(), expected);
     EXPECT_EQ(answering.texts().filter(QStringLiteral("Změny v daňovém zvýhodněnína děti:")).size(), 1);
@@ -194,6 +198,9 @@ struct DecemberTest : CloseFixture {
         add("MESDATA", wage(1, 100, 30000, 168).with(u"DCENA", n(30000)));
         add("NEMDATA", FieldRow().with(u"ID", Value(QStringLiteral("N000000001"))).with(u"DOBD", n(202412))
                            .with(u"DPRAC", n(1)).with(u"DSLM", n(641)).with(u"DATOD", d(2024, 12, 20)));
+        add("DETI", FieldRow().with(u"DETI_ID", Value(QStringLiteral("D1"))).with(u"DCIS", n(1))
+                        .with(u"DJME", Value(QStringLiteral("Eva"))).with(u"DNAR", d(2006, 12, 15))
+                        .with(u"DOOD", n(202401)).with(u"DODO", n(202412)).with(u"PORADI", n(1)));
     }
 };
 
@@ -209,6 +216,7 @@ TEST_F(DecemberTest, LeadsTo13WithoutTheDialogAndTheReturnComesBack)
     EXPECT_GT(closed.at("CPRUH1").number(), Decimal());
     EXPECT_NE(closed.at("CPRUH1"), n(111));
     EXPECT_EQ(closed.at("CPRUH2"), n(0));
+    EXPECT_FALSE(QFile::exists(app.startFolder + QStringLiteral("/Oznameni_12345678_202413.txt")));  // ends in December
 
     ASSERT_TRUE(back()) << answering.texts().join(" | ").toStdString();
     EXPECT_EQ(dod().at("DOBDZ"), n(202412));
@@ -260,6 +268,13 @@ TEST_F(RefusalTest, CloseAnsweredNo)
 TEST_F(RefusalTest, ReturnWithoutStoredRowsOfThePreviousMonth)
 {
     expectRefused(&CloseFixture::back, "V ročních datech nejsou uložena data období 2025/02");
+}
+
+TEST_F(RefusalTest, ReturnTo2020AnsweredNoKeepsTheSubsistenceMinimum)
+{
+    setDod({{"DOBDZ", n(202003)}});
+    answering.yes = false;
+    expectRefused(&CloseFixture::back, "Životní minimum do března 2020 je 3410Kč !");
 }
 
 TEST_F(RefusalTest, ReturnInJanuary)
