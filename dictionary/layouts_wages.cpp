@@ -82,7 +82,7 @@ constexpr Row MESDATA[] = {
     {"DATZDO",  'D',   8, 0, ""},
 };
 
-// ROKDATA: 23 fields
+// ROKDATA: 26 fields
 constexpr Row ROKDATA[] = {
     {"TYP",     'N',   1, 0, ""},
     {"DOBD",    'N',   6, 0, ""},
@@ -107,6 +107,9 @@ constexpr Row ROKDATA[] = {
     {"DDNUZ",   'N',   6, 1, ""},
     {"TRV_ID",  'C',  11, 0, "2015 - trvalá strážka"},
     {"RUCNE",   'L',   1, 0, ""},
+    {"TRV_TYP", 'N',   1, 0, "Typ řádku srážky (1 - nedoplatek výživného)"},
+    {"TRV_ZMENA", 'N', 12, 2, "Změna zůstatku trvalé srážky závěrkou"},
+    {"TRV_CAST", 'N',  12, 2, "Částka trvalé srážky před závěrkou"},
 };
 
 // ZALDATA: 11 fields

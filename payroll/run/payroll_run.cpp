@@ -51,7 +51,7 @@ bool closedPeriods(AppState& app, DataSession& session, const Range& range, int 
         QStringLiteral("DHOD"), QStringLiteral("DDNU"), QStringLiteral("DOVOL_S"), QStringLiteral("DPROC"),
         QStringLiteral("DCENA"), QStringLiteral("DCASTKA"), QStringLiteral("DSRU"), QStringLiteral("DSRS"),
         QStringLiteral("DSRV"), QStringLiteral("DSRK"), QStringLiteral("DATZOD"), QStringLiteral("DATZDO"),
-        QStringLiteral("TRV_ID"), QStringLiteral("RUCNE")};
+        QStringLiteral("TRV_ID"), QStringLiteral("RUCNE"), QStringLiteral("TRV_TYP")};
     std::vector<query::Column> columns;
     QStringList present;
     for (const QString& c : shared)

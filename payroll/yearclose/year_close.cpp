@@ -107,8 +107,11 @@ bool puzavr(AppState& app, const RepairShell& shell, const DayCountDialog& fmuza
     }
 
     WorkingDays days = januaryDays(newYear);
-    if (fmuzavm && !fmuzavm(newPeriod, days.dnum, days.dnus))
-        return false;
+    if (fmuzavm) {
+        const DayCounts c = fmuzavm({newPeriod, {days.dnum, days.dnus}, true});
+        days.dnum = c.dnum;
+        days.dnus = c.dnus;
+    }
 
     if (!act.begin())
         return false;

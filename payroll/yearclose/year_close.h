@@ -5,6 +5,7 @@
 // January's day counts included, comes before the first write.
 
 #include "dictionary/repair.h"
+#include "payroll/close/month_close.h"
 #include "routines/calendar.h"
 
 #include <QString>
@@ -15,10 +16,6 @@ namespace dufo {
 struct AppState;
 class DataSession;
 class Transaction;
-
-// The day-count dialog of the period actions: shown with the computed counts of `period`,
-// which the user confirms or changes; false when it was cancelled.
-using DayCountDialog = std::function<bool(int period, int& dnum, int& dnus)>;
 
 // January of `year`: its weekdays (pracdnu) and the weekday holidays of the year's holiday
 // list (the built-in holidays for a year the program holds no values of).
@@ -33,8 +30,8 @@ WorkingDays januaryDays(int year);
 bool writeYearClose(DataSession& session, Transaction* txn, const WorkingDays& days, bool openYear,
                     QString* error = nullptr);
 
-// The menu program "Uzavření roku". `fmuzavm` asks for January's day counts (empty: the
-// computed ones are kept). False when refused, declined or failed (nothing changed then).
+// The menu program "Uzavření roku". `fmuzavm` asks for January's day counts in the year-close
+// form (empty: the computed ones are kept). False when refused, declined or failed (nothing changed then).
 bool puzavr(AppState& app, const RepairShell& shell, const DayCountDialog& fmuzavm = {});
 
 }  // namespace dufo

@@ -93,8 +93,8 @@ TEST(Dictionary, LookupIsCaseInsensitiveAndUnknownKeysAreBare)
 
 TEST(Dictionary, VersionKeys)
 {
-    EXPECT_EQ(soubory_verze(u"VERZE_STRUKTUR"), 88);
-    EXPECT_EQ(soubory_verze(u"verze_struktur"), 88);
+    EXPECT_EQ(soubory_verze(u"VERZE_STRUKTUR"), 89);
+    EXPECT_EQ(soubory_verze(u"verze_struktur"), 89);
     EXPECT_EQ(soubory_verze(u"VERZE_NASTAVENI"), 1);
     EXPECT_EQ(soubory_verze(u"PRAC"), 0);
     EXPECT_EQ(soubory_verze(u""), 0);
@@ -185,7 +185,7 @@ TEST(Dictionary, FieldCountsAndEnds)
         {"POJ", 18, "JCIS", "DUCH_SP"},
         {"UCTO", 8, "DAT", "EXPORT"},
         {"MESDATA", 14, "DPRAC", "DATZDO"},
-        {"ROKDATA", 23, "TYP", "RUCNE"},
+        {"ROKDATA", 26, "TYP", "TRV_CAST"},
         {"ZALDATA", 11, "DPRAC", "DCASTKA"},
         {"TRVDATA", 30, "TRV_ID", "RUCNE"},
         {"PSC", 2, "PSC", "NAZPOST"},
@@ -443,7 +443,7 @@ TEST(Dictionary, RepairPasses)
 
     EXPECT_EQ(companyVersionStamp().key, u"DOD"_s);
     EXPECT_EQ(companyVersionStamp().field, u"VER_STRU"_s);
-    EXPECT_EQ(companyVersionStamp().version, 88);
+    EXPECT_EQ(companyVersionStamp().version, 89);
     EXPECT_EQ(settingsVersionStamp().key, u"PRG_NAST"_s);
     EXPECT_EQ(settingsVersionStamp().field, u"STRU_NAST"_s);
     EXPECT_EQ(settingsVersionStamp().version, 1);

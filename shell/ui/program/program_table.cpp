@@ -13,6 +13,8 @@
 #include "settings/ui/codelists/fmpoj.h"
 #include "settings/ui/codelists/fmslozkym.h"
 #include "settings/ui/codelists/name_list_window.h"
+#include "payroll/close/month_close.h"
+#include "payroll/ui/close/fmuzavm.h"
 #include "shell/ui/forms/desktop.h"
 #include "vq_class/app_state.h"
 
@@ -37,9 +39,14 @@ void addProgramActions(AppState& app, MenuPrograms& programs, forms::Desktop* de
 {
     (void)app;
     (void)desktop;
-    // January's day counts keep the computed ones until the day-count dialog is wired in
+    programs.actions[QStringLiteral("puzav")] = [](AppState& a, const RepairShell& shell, const QString&) {
+        return puzav(a, shell, {fmuzavmDialog(a), {}});
+    };
+    programs.actions[QStringLiteral("pvratm")] = [](AppState& a, const RepairShell& shell, const QString&) {
+        return pvratm(a, shell, {fmuzavmDialog(a), {}});
+    };
     programs.actions[QStringLiteral("puzavr")] = [](AppState& a, const RepairShell& s, const QString&) {
-        return puzavr(a, s);
+        return puzavr(a, s, fmuzavmDialog(a));
     };
     programs.actions[QStringLiteral("pk2025")] = [](AppState& a, const RepairShell& s, const QString&) {
         return pk2025(a, s);

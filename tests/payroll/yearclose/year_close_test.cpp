@@ -29,7 +29,7 @@ TEST_F(YearCloseTest, RefusedIntoAYearWhoseValuesTheProgramLacks)
     make(202513);
     const auto before = files();
     bool asked = false;
-    EXPECT_FALSE(puzavr(app, {}, [&](int, int&, int&) { return asked = true; }));
+    EXPECT_FALSE(puzavr(app, {}, [&](const DayCountRequest& r) { asked = true; return r.proposed; }));
     ASSERT_EQ(dialogs.messages().size(), 1);
     EXPECT_TRUE(dialogs.lastText().contains(QStringLiteral("hodnoty roku 2026"))) << dialogs.lastText().toStdString();
     EXPECT_FALSE(asked);
@@ -83,10 +83,10 @@ TEST_F(YearCloseTest, ClosesTheYearAndOpensTheNextInOneRun)
     dialogs.answerNext(ui::Answer::Yes);
     dialogs.answerNext(ui::Answer::Yes);
     std::vector<int> shown;
-    ASSERT_TRUE(puzavr(app, {}, [&](int period, int& dnum, int& dnus) {
-        shown = {period, dnum, dnus};
-        dnum = 22;  // the user's own count
-        return true;
+    ASSERT_TRUE(puzavr(app, {}, [&](const DayCountRequest& r) {
+        shown = {r.period, r.proposed.dnum, r.proposed.dnus};
+        EXPECT_TRUE(r.yearClose);
+        return DayCounts{22, r.proposed.dnus};  // the user's own count
     }));
     EXPECT_EQ(shown, (std::vector<int>{202501, 23, 1}));
     const QStringList t = texts();

@@ -1,0 +1,75 @@
+#include "payroll/close/close_rows.h"
+
+namespace dufo::closing {
+
+namespace {
+
+bool failed(Table& t, QString* error)
+{
+    if (error)
+        *error = t.tableName() + QStringLiteral(": ") + t.lastError();
+    return false;
+}
+
+}  // namespace
+
+Value cell(Table& t, std::uint32_t recno, int field)
+{
+    if (field < 0)
+        return Value();
+    return t.value(recno, field).value_or(Value());
+}
+
+std::vector<std::uint32_t> liveRows(Table& t)
+{
+    std::vector<std::uint32_t> rows;
+    const std::uint32_t n = t.recordCount();
+    rows.reserve(n);
+    for (std::uint32_t r = 1; r <= n; ++r)
+        if (!t.isDeleted(r).value_or(true))
+            rows.push_back(r);
+    return rows;
+}
+
+bool saveRows(Transaction* txn, Table& t, const std::vector<std::uint32_t>& recnos, QString* error)
+{
+    if (!txn || recnos.empty() || txn->saveRows(t, recnos))
+        return true;
+    if (error)
+        *error = t.tableName() + QStringLiteral(": ") + txn->lastError();
+    return false;
+}
+
+bool hasPeriodRows(Table& rokdata, int period)
+{
+    const int f = rokdata.fieldIndex(u"DOBD");
+    for (std::uint32_t r : liveRows(rokdata))
+        if (whole(rokdata, r, f) == period)
+            return true;
+    return false;
+}
+
+void set(FieldValues& values, int field, const Value& value)
+{
+    if (field >= 0)
+        values.emplace_back(field, value);
+}
+
+bool write(Table& t, std::uint32_t recno, const FieldValues& values, QString* error)
+{
+    if (values.empty() || t.replace(recno, values))
+        return true;
+    return failed(t, error);
+}
+
+bool add(Table& t, const FieldValues& values, QString* error)
+{
+    return t.append(values) ? true : failed(t, error);
+}
+
+bool remove(Table& t, std::uint32_t recno, QString* error)
+{
+    return t.setDeleted(recno, true) ? true : failed(t, error);
+}
+
+}  // namespace dufo::closing

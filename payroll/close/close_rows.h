@@ -1,0 +1,39 @@
+#pragma once
+// Small helpers of the month close and the return over the tables of the session: field
+// indexes by name, the live rows of a table, the values of a row.
+
+#include "platform/table/engine/table.h"
+#include "platform/table/engine/transaction.h"
+#include "platform/value/value.h"
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace dufo::closing {
+
+// The value of a field of a stored row; null for a missing field (-1).
+Value cell(Table& t, std::uint32_t recno, int field);
+inline Decimal num(Table& t, std::uint32_t recno, int field) { return cell(t, recno, field).number(); }
+inline qint64 whole(Table& t, std::uint32_t recno, int field) { return cell(t, recno, field).integer(); }
+inline QString text(Table& t, std::uint32_t recno, int field) { return cell(t, recno, field).text().trimmed(); }
+inline bool flag(Table& t, std::uint32_t recno, int field) { return field >= 0 && cell(t, recno, field).logical(); }
+
+// The rows of the table that are not marked deleted, in record order.
+std::vector<std::uint32_t> liveRows(Table& t);
+
+// Journals the images of rows about to change under one sync (one sync a row otherwise).
+bool saveRows(Transaction* txn, Table& t, const std::vector<std::uint32_t>& recnos, QString* error);
+
+// Whether a live row of ROKDATA holds DOBD = period.
+bool hasPeriodRows(Table& rokdata, int period);
+
+// Adds `field` = `value` to `values` when the table has the field.
+void set(FieldValues& values, int field, const Value& value);
+
+// Writes the values into the row (nothing when empty); false with *error naming the table.
+bool write(Table& t, std::uint32_t recno, const FieldValues& values, QString* error);
+bool add(Table& t, const FieldValues& values, QString* error);
+bool remove(Table& t, std::uint32_t recno, QString* error);
+
+}  // namespace dufo::closing

@@ -1,0 +1,93 @@
+#pragma once
+// The steps of the month close that work on one table's rows, apart from the action's frame:
+// the ledger rows of the postings, the balances of permanent deductions, the employees' month
+// and cumulative fields, the children's month flags and notices, the carried sick-pay items.
+
+#include "payroll/posting/posting.h"
+#include "platform/table/engine/table.h"
+
+#include <QDate>
+#include <QHash>
+#include <QString>
+#include <vector>
+
+namespace dufo::closing {
+
+// A row of UCTO.
+struct UctoRow {
+    QDate dat;
+    int obdobi = 0;
+    qint64 ucet = 0;
+    int str = 0;
+    Decimal md, dal;
+    QString pozn;
+};
+
+// The posting lines grouped by note, cost centre and account: one row per group whose debits
+// and credits differ, the difference on its side; the note "MZDY-YYYY/MM-" + the line's note
+// from its fourth character (at most 30), cut to 40.
+std::vector<UctoRow> uctoRows(const std::vector<PostingLine>& lines, int period, const QDate& today);
+FieldValues uctoValues(const Table& ucto, const UctoRow& row);
+
+// The balances of a TRVDATA row that the close changes.
+struct DeductionState {
+    Decimal vyz_nedopl, pohl_zbyt, dcastka;
+    bool rucne = false;
+};
+
+// A row of TRVDATA as the close reads and changes it.
+struct Deduction {
+    std::uint32_t recno = 0;
+    QString trv_id;
+    qint64 dprac = 0;
+    int dstr = 0, dslm = 0, dnakl = 0;
+    int trv_typ = 0;
+    bool pocitat = false, neplat = false;
+    QDate dat_dor;
+    Decimal vyz_bezne;
+    DeductionState before, now;
+    bool touched = false;
+
+    // A computed row of `amount` (the arrears part of a current maintenance when
+    // `arrearsPart`): the balance moves and the one-month amount is used up. Gives the change
+    // of the balance (VYZ_NEDOPL for maintenance, POHL_ZBYT for claims).
+    Decimal book(const Decimal& amount, bool arrearsPart);
+    // A current maintenance in force in the period, counted from the net pay: its month's amount
+    // is owed whether or not a row was deducted.
+    bool owesCurrent(int period) const;
+    // The written fields: VYZ_NEDOPL, POHL_ZBYT, RUCNE, DCASTKA.
+    FieldValues changes(const Table& trvdata) const;
+};
+std::vector<Deduction> readDeductions(Table& trvdata);
+
+// The hours of agreements to perform work (CPOM 3) in the snapshots of the year before `period`,
+// by employee.
+QHash<qint64, Decimal> agreementHours(Table& oprac, int period);
+
+// The close's change of one employee row: holiday taken added up (this year's and last year's),
+// the month's values added to the year's, K_HOD_DPP of an agreement, the month fields zeroed.
+FieldValues closedEmployeeValues(Table& prac, std::uint32_t recno, bool january,
+                                 const QHash<qint64, Decimal>& earlierDpp);
+
+// A row of DETI as the close reads it.
+struct ChildFlags {
+    std::uint32_t recno = 0;
+    qint64 dcis = 0;
+    int dood = 0, dodo = 0, poradi = 0;
+    bool ztpp = false;
+    QString djme;
+    QDate dnar;
+    // POR<mm> and ZTPP<mm> of the period's month: the order and the card within DOOD..DODO,
+    // else 0 and false.
+    FieldValues monthFlags(const Table& deti, int period) const;
+};
+std::vector<ChildFlags> readChildren(Table& deti);
+
+// One entry of the child-credit notice: CR, "Prac. <number> <surname> <name>", CR, what changes.
+QString noticeEntry(Table& prac, std::uint32_t recno, const ChildFlags& child, bool starts);
+
+// The sick-pay items of the closed period: ended ones closed, the open ones carried into the
+// next period (a December into January).
+bool carrySickItems(Table& nemdata, int closed, QString* error);
+
+}  // namespace dufo::closing

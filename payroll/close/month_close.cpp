@@ -1,0 +1,561 @@
+// The month close: entry checks and questions (puzav), then the close proper inside one
+// transaction, then what lives outside the tables.
+#include "payroll/close/month_close.h"
+
+#include "payroll/averages/averages_tables.h"
+#include "payroll/close/close_rows.h"
+#include "payroll/close/close_steps.h"
+#include "payroll/compute/components.h"
+#include "payroll/period/new_month_rows.h"
+#include "payroll/period/period_action.h"
+#include "payroll/posting/posting.h"
+#include "payroll/run/payroll_run.h"
+#include "platform/codepage/codepage.h"
+#include "platform/table/engine/session.h"
+#include "platform/table/engine/workarea.h"
+#include "platform/table/file/paths.h"
+#include "platform/ui/dialogs.h"
+#include "routines/tables/routines_tables.h"
+#include "settings/company_settings.h"
+#include "vq_class/app_state.h"
+#include "vq_class/vq_proc.h"
+
+#include <QFile>
+#include <QHash>
+#include <QSet>
+#include <algorithm>
+#include <map>
+#include <tuple>
+
+namespace dufo {
+
+using namespace closing;
+
+namespace {
+
+ui::Answer ask(AppState& app, const QString& text, const QString& caption)
+{
+    return app.vq->zprava({text, caption, ui::Icon::Exclamation, ui::Buttons::YesNo, ui::Answer::No});
+}
+
+void info(AppState& app, const QString& text, const QString& caption, ui::Icon icon = ui::Icon::Information)
+{
+    app.vq->zprava({text, caption, icon, ui::Buttons::Ok, ui::Answer::Ok});
+}
+
+// A row of VYPLATY, with what the close adds to it in ROKDATA.
+struct Computed {
+    qint64 dprac = 0;
+    int dslm = 0;
+    int order = 0;
+    FieldValues rokdata;  // by ROKDATA field
+};
+
+class MonthClose {
+public:
+    MonthClose(AppState& app, PeriodAction& act, const CloseHooks& hooks, int closed, DayCounts days)
+        : app_(app), s_(app.vq->session()), act_(act), hooks_(hooks), closed_(closed),
+          next_(period::next(closed, true)), days_(days)
+    {
+    }
+
+    bool run();
+    void afterCommit();
+
+private:
+    Table& t(const char* alias) { return act_.area(QString::fromLatin1(alias))->table(); }
+    bool payroll();
+    bool readComputed();
+    bool posting();
+    bool storedRows();
+    bool snapshot();
+    bool employees();
+    bool children();
+    bool sickItems();
+    bool averages();
+    bool agreements();
+    bool settingsRow();
+
+    AppState& app_;
+    DataSession& s_;
+    PeriodAction& act_;
+    const CloseHooks& hooks_;
+    const int closed_;
+    const int next_;
+    const DayCounts days_;
+    QString error_;
+    std::vector<Computed> rows_;
+    QSet<qint64> computedEmployees_;
+    QString notices_;
+    QString mesicDpp_;  // read: deleted after the commit
+    QStringList messages2020_;
+};
+
+bool MonthClose::payroll()
+{
+    app_.obdobi = closed_;
+    if (!saveRows(act_.transaction(), t("PRAC"), liveRows(t("PRAC")), &error_))
+        return act_.fail(error_);
+    if (!vyplaty(app_, s_))
+        return act_.fail(QStringLiteral("Výpočet mezd se nezdařil."));
+    return readComputed();
+}
+
+bool MonthClose::readComputed()
+{
+    WorkArea* v = s_.area(QStringLiteral("VYPLATY"));
+    if (!v)
+        return act_.fail(QStringLiteral("Výpočet mezd nevytvořil tabulku VYPLATY."));
+    Table& vt = v->table();
+    Table& rok = t("ROKDATA");
+    std::vector<std::pair<int, int>> columns;  // VYPLATY field -> ROKDATA field
+    for (const char* name : {"TYP", "DPRAC", "DSTR", "DSLM", "DATOD", "DATDO", "DNAKL", "DHOD", "DDNU", "DOVOL_S",
+                             "DPROC", "DCENA", "DCASTKA", "DSRU", "DSRS", "DSRV", "DSRK", "DATZOD", "DATZDO",
+                             "TRV_ID", "RUCNE", "TRV_TYP"}) {
+        const int from = vt.fieldIndex(QString::fromLatin1(name));
+        const int to = rok.fieldIndex(QString::fromLatin1(name));
+        if (from >= 0 && to >= 0)
+            columns.emplace_back(from, to);
+    }
+    const int fDprac = vt.fieldIndex(u"DPRAC"), fDslm = vt.fieldIndex(u"DSLM");
+    const int fDobd = rok.fieldIndex(u"DOBD");
+    int order = 0;
+    for (std::uint32_t r : liveRows(vt)) {
+        Computed c;
+        c.dprac = whole(vt, r, fDprac);
+        c.dslm = int(whole(vt, r, fDslm));
+        c.order = order++;
+        for (const auto& [from, to] : columns) {
+            const Value value = cell(vt, r, from);
+            if (!value.isNull())
+                c.rokdata.emplace_back(to, value);
+        }
+        set(c.rokdata, fDobd, Value(Decimal(closed_)));
+        computedEmployees_.insert(c.dprac);
+        rows_.push_back(std::move(c));
+    }
+    return true;
+}
+
+bool MonthClose::posting()
+{
+    if (!uctovat(app_, s_, 0))
+        return act_.fail(QStringLiteral("Zaúčtování mezd se nezdařilo."));
+    WorkArea* uctop = s_.area(QStringLiteral("UCTOP"));
+    if (!uctop)
+        return act_.fail(QStringLiteral("Zaúčtování mezd nevytvořilo tabulku UCTOP."));
+    std::vector<PostingLine> lines;
+    Table& u = uctop->table();
+    const int fUcet = u.fieldIndex(u"UCET"), fStr = u.fieldIndex(u"STR"), fMd = u.fieldIndex(u"MD"),
+              fDal = u.fieldIndex(u"DAL"), fPozn = u.fieldIndex(u"POZN");
+    for (std::uint32_t r : liveRows(u)) {
+        PostingLine l;
+        l.ucet = whole(u, r, fUcet);
+        l.str = int(whole(u, r, fStr));
+        l.md = num(u, r, fMd);
+        l.dal = num(u, r, fDal);
+        l.pozn = cell(u, r, fPozn).text();
+        lines.push_back(l);
+    }
+    s_.close(QStringLiteral("UCTOP"));
+    s_.close(QStringLiteral("PRAC0"));
+
+    Table& ucto = t("UCTO");
+    const QDate today = hooks_.today.isValid() ? hooks_.today : QDate::currentDate();
+    for (const UctoRow& row : uctoRows(lines, closed_, today))
+        if (!add(ucto, uctoValues(ucto, row), &error_))
+            return act_.fail(error_);
+
+    // The extraordinary social discount of August 2009.
+    WorkArea* dod = act_.area(QStringLiteral("DOD"));
+    const CompanySettings cs = CompanySettings::read(*dod);
+    if (closed_ == 200908 && !cs.sp09_msl.isZero()) {
+        Table& slm = t("SLM");
+        const int fLcis = slm.fieldIndex(u"LCIS");
+        for (std::uint32_t r : liveRows(slm)) {
+            if (whole(slm, r, fLcis) != 501)
+                continue;
+            const QString note = QStringLiteral("MZDY-") + period::format(closed_) + QStringLiteral("- mimoř. sleva SP");
+            UctoRow debit{today, closed_, whole(slm, r, slm.fieldIndex(u"LUMDA")), 0, cs.sp09_msl, Decimal(), note};
+            UctoRow credit{today, closed_, whole(slm, r, slm.fieldIndex(u"LUDAL")), 0, Decimal(), cs.sp09_msl, note};
+            if (!add(ucto, uctoValues(ucto, debit), &error_) || !add(ucto, uctoValues(ucto, credit), &error_))
+                return act_.fail(error_);
+            break;
+        }
+    }
+    return true;
+}
+
+bool MonthClose::storedRows()
+{
+    Table& trv = t("TRVDATA");
+    Table& rok = t("ROKDATA");
+    std::vector<Deduction> deductions = readDeductions(trv);
+    QHash<QString, std::size_t> byId;
+    for (std::size_t i = 0; i < deductions.size(); ++i)
+        byId.insert(deductions[i].trv_id, i);
+
+    const int fTrvId = rok.fieldIndex(u"TRV_ID"), fTrvTyp = rok.fieldIndex(u"TRV_TYP"),
+              fCastka = rok.fieldIndex(u"DCASTKA"), fZmena = rok.fieldIndex(u"TRV_ZMENA"),
+              fCast = rok.fieldIndex(u"TRV_CAST");
+    auto valueOf = [](const FieldValues& row, int field) {
+        for (const auto& [f, v] : row)
+            if (f == field)
+                return v;
+        return Value();
+    };
+    QSet<QString> currentPaid;  // current maintenance with a row of the month
+    for (Computed& c : rows_) {
+        const QString id = valueOf(c.rokdata, fTrvId).text().trimmed();
+        if (!slm::isDeduction(c.dslm) || id.isEmpty())
+            continue;
+        const auto found = byId.constFind(id);
+        if (found == byId.constEnd() || !deductions[*found].pocitat)
+            continue;
+        Deduction& d = deductions[*found];
+        const bool arrearsPart = valueOf(c.rokdata, fTrvTyp).integer() == 1;
+        const Decimal change = d.book(valueOf(c.rokdata, fCastka).number(), arrearsPart);
+        if (d.trv_typ == 0 && !arrearsPart)
+            currentPaid.insert(id);
+        set(c.rokdata, fZmena, Value(change));
+        set(c.rokdata, fCast, Value(d.before.dcastka));
+    }
+    // Current maintenance of which nothing was deducted: the whole month's amount becomes
+    // arrears; a row of 0 keeps the change for the return.
+    int order = int(rows_.size());
+    for (Deduction& d : deductions) {
+        if (!d.owesCurrent(closed_) || currentPaid.contains(d.trv_id) || !computedEmployees_.contains(d.dprac))
+            continue;
+        const Decimal change = d.book(Decimal(), false);
+        Computed c;
+        c.dprac = d.dprac;
+        c.dslm = d.dslm;
+        c.order = order++;
+        set(c.rokdata, rok.fieldIndex(u"DOBD"), Value(Decimal(closed_)));
+        set(c.rokdata, rok.fieldIndex(u"DPRAC"), Value(Decimal(d.dprac)));
+        set(c.rokdata, rok.fieldIndex(u"DSTR"), Value(Decimal(d.dstr)));
+        set(c.rokdata, rok.fieldIndex(u"DSLM"), Value(Decimal(d.dslm)));
+        set(c.rokdata, rok.fieldIndex(u"DNAKL"), Value(Decimal(d.dnakl)));
+        set(c.rokdata, fTrvId, Value(d.trv_id));
+        set(c.rokdata, rok.fieldIndex(u"RUCNE"), Value(d.before.rucne));
+        set(c.rokdata, fZmena, Value(change));
+        set(c.rokdata, fCast, Value(d.before.dcastka));
+        rows_.push_back(std::move(c));
+    }
+    std::stable_sort(rows_.begin(), rows_.end(), [](const Computed& a, const Computed& b) {
+        return std::tie(a.dprac, a.dslm, a.order) < std::tie(b.dprac, b.dslm, b.order);
+    });
+    for (const Computed& c : rows_)
+        if (!add(rok, c.rokdata, &error_))
+            return act_.fail(error_);
+    std::vector<std::uint32_t> touched;
+    for (const Deduction& d : deductions)
+        if (d.touched)
+            touched.push_back(d.recno);
+    if (!saveRows(act_.transaction(), trv, touched, &error_))
+        return act_.fail(error_);
+    for (const Deduction& d : deductions)
+        if (d.touched && !write(trv, d.recno, d.changes(trv), &error_))
+            return act_.fail(error_);
+    return true;
+}
+
+bool MonthClose::snapshot()
+{
+    Table& prac = t("PRAC");
+    Table& oprac = t("OPRAC");
+    const int fCobdz = prac.fieldIndex(u"COBDZ");
+    std::vector<std::pair<int, int>> columns;  // PRAC field -> OPRAC field
+    for (int i = 0; i < prac.fieldCount(); ++i) {
+        const FieldDef& f = prac.fields().at(i);
+        const int to = oprac.fieldIndex(f.name);
+        if (to >= 0 && f.type != 'M')
+            columns.emplace_back(i, to);
+    }
+    const std::vector<std::uint32_t> employees = liveRows(prac);
+    if (!saveRows(act_.transaction(), prac, employees, &error_))
+        return act_.fail(error_);
+    for (std::uint32_t r : employees) {
+        if (!write(prac, r, {{fCobdz, Value(Decimal(closed_))}}, &error_))
+            return act_.fail(error_);
+        FieldValues copy;
+        for (const auto& [from, to] : columns)
+            copy.emplace_back(to, cell(prac, r, from));
+        if (!add(oprac, copy, &error_))
+            return act_.fail(error_);
+    }
+    return true;
+}
+
+bool MonthClose::employees()
+{
+    Table& prac = t("PRAC");
+    const QHash<qint64, Decimal> earlierDpp = agreementHours(t("OPRAC"), closed_);
+    const bool january = period::month(closed_) == 1;
+    for (std::uint32_t r : liveRows(prac)) {
+        if (!write(prac, r, closedEmployeeValues(prac, r, january, earlierDpp), &error_))
+            return act_.fail(error_);
+    }
+
+    // The child credit of the next period (it also writes the children's rows).
+    if (!saveRows(act_.transaction(), t("DETI"), liveRows(t("DETI")), &error_))
+        return act_.fail(error_);
+    WorkArea* area = act_.area(QStringLiteral("PRAC"));
+    area->refresh();
+    for (std::uint32_t r : liveRows(prac)) {
+        if (!area->go(r) || !storeChildCredit(*app_.vq, next_))
+            return act_.fail(QStringLiteral("Výpočet daňového zvýhodnění na děti se nezdařil."));
+    }
+    s_.select(QStringLiteral("PRAC"));
+    return children();
+}
+
+bool MonthClose::children()
+{
+    Table& prac = t("PRAC");
+    Table& deti = t("DETI");
+    WorkArea* detiArea = act_.area(QStringLiteral("DETI"));
+    detiArea->refresh();
+    const std::vector<ChildFlags> rows = readChildren(deti);
+    std::map<qint64, std::vector<const ChildFlags*>> byEmployee;
+    for (const ChildFlags& c : rows)
+        byEmployee[c.dcis].push_back(&c);
+    const int month = period::month(closed_);
+    std::vector<std::pair<qint64, std::uint32_t>> employees;  // in CCIS order
+    const int fCcis = prac.fieldIndex(u"CCIS");
+    for (std::uint32_t r : liveRows(prac))
+        employees.emplace_back(whole(prac, r, fCcis), r);
+    std::stable_sort(employees.begin(), employees.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [ccis, recno] : employees) {
+        const auto found = byEmployee.find(ccis);
+        if (found == byEmployee.end())
+            continue;
+        for (const ChildFlags* c : found->second) {
+            if (!write(deti, c->recno, c->monthFlags(deti, closed_), &error_))
+                return act_.fail(error_);
+            if (c->dood == closed_)
+                notices_ += noticeEntry(prac, recno, *c, true);
+            else if (c->dodo == closed_ && month != 12)
+                notices_ += noticeEntry(prac, recno, *c, false);
+        }
+    }
+    return true;
+}
+
+bool MonthClose::sickItems()
+{
+    Table& nem = t("NEMDATA");
+    std::vector<std::uint32_t> ofPeriod;
+    const int fObd = nem.fieldIndex(u"DOBD");
+    for (std::uint32_t r : liveRows(nem))
+        if (whole(nem, r, fObd) == closed_)
+            ofPeriod.push_back(r);
+    if (!saveRows(act_.transaction(), nem, ofPeriod, &error_))
+        return act_.fail(error_);
+    if (!carrySickItems(nem, closed_, &error_))
+        return act_.fail(error_);
+    return true;
+}
+
+bool MonthClose::averages()
+{
+    const int month = period::month(closed_);
+    if (month % 3 != 0)
+        return true;
+    app_.vq->wait(QStringLiteral("Počítám") + QChar(0x00A0) + QStringLiteral("průměry ..."));
+    if (!vypprum(app_, s_, closed_))
+        return act_.fail(QStringLiteral("Výpočet průměrů se nezdařil."));
+    QHash<qint64, Decimal> averages;
+    if (WorkArea* pom = s_.area(QStringLiteral("POMPRUM"))) {
+        Table& p = pom->table();
+        const int fCcis = p.fieldIndex(u"CCIS"), fPruh = p.fieldIndex(u"CPRUH");
+        for (std::uint32_t r : liveRows(p))
+            if (num(p, r, fPruh) > Decimal())
+                averages.insert(whole(p, r, fCcis), num(p, r, fPruh));
+    }
+    for (const char* cursor : {"POMPRUM", "VYPOC_PRUM", "ODMENY"})
+        s_.close(QString::fromLatin1(cursor));
+    Table& prac = t("PRAC");
+    const char* target = month == 3 ? "CPRUH2" : month == 6 ? "CPRUH3" : month == 9 ? "CPRUH4" : "CPRUH1";
+    const int fTarget = prac.fieldIndex(QString::fromLatin1(target)), fCcis = prac.fieldIndex(u"CCIS");
+    for (std::uint32_t r : liveRows(prac)) {
+        FieldValues v;
+        set(v, fTarget, Value(averages.value(whole(prac, r, fCcis), Decimal())));
+        if (month == 12)
+            for (const char* other : {"CPRUH2", "CPRUH3", "CPRUH4"})
+                set(v, prac.fieldIndex(QString::fromLatin1(other)), Value(Decimal()));
+        if (!write(prac, r, v, &error_))
+            return act_.fail(error_);
+    }
+    app_.vq->wait(QString());
+    return true;
+}
+
+bool MonthClose::agreements()
+{
+    const auto path = paths::resolveExisting(app_.ccfcis + QStringLiteral("MESIC_DPP.DBF"), app_.startFolder);
+    if (!path)
+        return true;
+    const QString alias = QStringLiteral("MESIC_DPP");
+    if (!app_.vq->use(alias, *path))
+        return true;  // the service object's message; the file stays
+    QSet<qint64> announced;
+    {
+        Table& m = s_.area(alias)->table();
+        const int fObd = m.fieldIndex(u"OBDOBI"), fPrac = m.fieldIndex(u"PRAC"), fNv = m.fieldIndex(u"NV_DPP");
+        for (std::uint32_t r : liveRows(m))
+            if (whole(m, r, fObd) == closed_ && flag(m, r, fNv))
+                announced.insert(whole(m, r, fPrac));
+    }
+    s_.close(alias);
+    mesicDpp_ = *path;
+    Table& prac = t("PRAC");
+    const int fCcis = prac.fieldIndex(u"CCIS"), fNs = prac.fieldIndex(u"CNS_DPP");
+    for (std::uint32_t r : liveRows(prac))
+        if (announced.contains(whole(prac, r, fCcis)) && !write(prac, r, {{fNs, Value(true)}}, &error_))
+            return act_.fail(error_);
+    return true;
+}
+
+bool MonthClose::settingsRow()
+{
+    WorkArea* dod = act_.area(QStringLiteral("DOD"));
+    Table& d = dod->table();
+    const std::uint32_t recno = std::uint32_t(dod->recno());
+    FieldValues v;
+    set(v, d.fieldIndex(u"DOBDZ"), Value(Decimal(next_)));
+    set(v, d.fieldIndex(u"DNUM"), Value(Decimal(days_.dnum)));
+    set(v, d.fieldIndex(u"DNUS"), Value(Decimal(days_.dnus)));
+    if (next_ == 202004) {
+        messages2020_ << QStringLiteral("Od dubna 2020 změna životního minima z 3410 Kč na 3860 Kč!");
+        set(v, d.fieldIndex(u"EX_ZM"), Value(Decimal(3860)));
+    } else if (next_ == 202006) {
+        messages2020_ << QStringLiteral(
+            "Vyměř. základ pro platbu pojist. na zdravotní pojištění u \n"
+            "osob, za které je plátcem pojistného stát, se od 1. června 2020\n"
+            " zvyšuje z částky 7 903 Kč na 11 607 Kč. Výše této částky ovlivní \n"
+            "výpočet vyměř. základu na zdrav. pojišt. zaměst., kteří jsou \n"
+            "poživateli invalidního důchodu a pracující pro zaměst., jenž zaměstnává více než 50 % osob se "
+            "zdravotním postižením.");
+        if (!num(d, recno, d.fieldIndex(u"ZP_ODECET")).isZero())
+            set(v, d.fieldIndex(u"ZP_ODECET"), Value(Decimal(11607)));
+    } else if (next_ == 202007) {
+        messages2020_ << QStringLiteral(
+            "Od července nezabavitelné minimum na dlužníka - základní nezab. částka od 1. 7. 2020 se násobí 3/4 "
+            "(7772,-Kč)!\n"
+            "Nezabavitelná částka na vyživovanou osobu dlužníka od 1. 7. 2020 se násobí 1/3 (2591,-Kč)!");
+        set(v, d.fieldIndex(u"EX_ZM"), Value(Decimal(3860)));
+    }
+    if (!write(d, recno, v, &error_))
+        return act_.fail(error_);
+    dod->refresh();
+    return true;
+}
+
+bool MonthClose::run()
+{
+    if (!payroll())
+        return false;
+    if (!posting())
+        return false;
+    if (!storedRows() || !snapshot() || !employees() || !sickItems() || !averages() || !agreements()
+        || !settingsRow())
+        return false;
+    if (!fillNewMonthRows(s_, days_.dnum, &error_))
+        return act_.fail(error_);
+    return true;
+}
+
+void MonthClose::afterCommit()
+{
+    app_.obdobi = next_;
+    app_.dnu = pocdnu({days_.dnum, days_.dnus});
+    app_.tdnu = pocdnu_text({days_.dnum, days_.dnus});
+    if (app_.showCompanyOnBackground)
+        app_.showCompanyOnBackground();
+    if (!mesicDpp_.isEmpty())
+        QFile::remove(mesicDpp_);
+    for (const QString& m : messages2020_)
+        info(app_, m, QStringLiteral("Informace"), ui::Icon::Exclamation);
+    if (!notices_.isEmpty()) {
+        WorkArea* dod = act_.area(QStringLiteral("DOD"));
+        const QString name = noticeFileName(CompanySettings::read(*dod).dico, next_);
+        QFile file(app_.startFolder + QLatin1Char('/') + name);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            || file.write(encode(notices_, CodePage::Windows1250)) < 0)
+            app_.vq->chyba(1, file.errorString(), QStringLiteral("PUZAVM"));
+        file.close();
+        QString shown = notices_;
+        shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        info(app_, QStringLiteral("POZOR!\nZměny v daňovém zvýhodněnína děti:\n") + shown, app_.msgcap);
+    }
+    info(app_, QStringLiteral("Závěrka byla provedena - nové období ") + period::format(next_) + QStringLiteral(" !!!"),
+         QStringLiteral("Informace"), ui::Icon::Exclamation);
+    if (period::month(closed_) % 3 == 0)
+        info(app_,
+             QStringLiteral("P O Z O R !!!\n\nKonec kalendářního čtvrtletí.\nNezapomeňte vypočítat a zaplatit\n\n"
+                            "zákonné pojištění zaměstnavatele."),
+             app_.msgcap);
+}
+
+}  // namespace
+
+bool puzav(AppState& app, const RepairShell& shell, const CloseHooks& hooks)
+{
+    PeriodAction act(app, shell, QStringLiteral("Měsíční závěrka"));
+    if (!act.start() || !act.open({QStringLiteral("DOD")}))
+        return false;
+    WorkArea* dod = act.area(QStringLiteral("DOD"));
+    dod->goTop();
+    const CompanySettings cs = CompanySettings::read(*dod);
+    const int closed = cs.dobdz;
+    if (period::month(closed) >= 13) {
+        info(app, QStringLiteral("Jsme v prosinci - proveďte roční závěrku !"), app.msgcap);
+        return false;
+    }
+    if (ask(app,
+            QStringLiteral("Před spuštěním měsíční závěrky:\n\n1. vytiskněte všechny sestavy\n2. uložte si data na "
+                           "diskety\n\nPřejete si pokračovat v závěrce (máte vytvořené zálohy)?"),
+            QStringLiteral(" P O Z O R - měsíční závěrka"))
+            != ui::Answer::Yes
+        || ask(app, QStringLiteral("Opravdu si přejete provést měsíční závěrku ?"), app.msgcap) != ui::Answer::Yes)
+        return false;
+    if (!act.open({QStringLiteral("PRAC"), QStringLiteral("OPRAC"), QStringLiteral("DETI"), QStringLiteral("MESDATA"),
+                   QStringLiteral("TRVDATA"), QStringLiteral("NEMDATA"), QStringLiteral("ROKDATA"),
+                   QStringLiteral("UCTO")}))
+        return false;
+    for (const char* shared : {"STR", "SLM", "ZALDATA"})
+        if (!act.openShared(QString::fromLatin1(shared)))
+            return false;
+    act.area(QStringLiteral("PRAC"))->setOrder(QStringLiteral("CCIS"));
+    act.area(QStringLiteral("OPRAC"))->setOrder(QStringLiteral("CCIS"));
+    act.area(QStringLiteral("SLM"))->setOrder(QStringLiteral("LCIS"));
+    if (hasPeriodRows(act.area(QStringLiteral("ROKDATA"))->table(), closed)) {
+        info(app,
+             QStringLiteral("Období ") + period::format(closed)
+                 + QStringLiteral(" již bylo uzavřeno - jeho data jsou uložena v ročních datech.\n"
+                                  "Závěrka nebyla provedena."),
+             app.msgcap, ui::Icon::Exclamation);
+        return false;
+    }
+    const int next = period::next(closed, true);
+    DayCounts days{20, 0};
+    if (period::month(next) <= 12) {
+        const Holidays holidays = Holidays::fromSettings(next, cs.dsvat);
+        days = fmuzavmDefaults(next, &holidays);
+        if (hooks.fmuzavm)
+            days = hooks.fmuzavm({next, days, false});
+    }
+    dod->goTop();
+    app.obdobi = closed;
+    if (!act.begin())
+        return false;
+    MonthClose close(app, act, hooks, closed, days);
+    if (!close.run() || !act.commit())
+        return false;
+    close.afterCommit();
+    return true;
+}
+
+}  // namespace dufo
