@@ -70,7 +70,7 @@ TableEntry souboryEntry(QStringView key);
 // The 36 table keys, in the dictionary's order.
 QStringList tableKeys();
 
-// "VERZE_STRUKTUR" gives 88, "VERZE_NASTAVENI" gives 1 (case-insensitive);
+// "VERZE_STRUKTUR" gives VERZE_STRUKTUR, "VERZE_NASTAVENI" gives 1 (case-insensitive);
 // any other text gives 0.
 int soubory_verze(QStringView versionKey);
 

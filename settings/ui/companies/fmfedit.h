@@ -18,7 +18,7 @@ public:
 
     QLineEdit* nazev() const { return nazev_; }
     QLineEdit* adresar() const { return adresar_; }
-    obdobi* pocatek() const { return obdobi_; }
+    class obdobi* pocatek() const { return obdobi_; }
     QPushButton* ulozit() const { return ulozit_; }
     QPushButton* konec() const { return konec_; }
     bool isNew() const { return new_; }
@@ -32,7 +32,7 @@ protected:
 private:
     QLineEdit* nazev_;
     QLineEdit* adresar_;
-    obdobi* obdobi_;
+    class obdobi* obdobi_;
     QPushButton* ulozit_;
     QPushButton* konec_;
     bool new_ = true;

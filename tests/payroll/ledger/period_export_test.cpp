@@ -54,7 +54,7 @@ TEST_F(PeriodExport, ThePeriodsRowsWithTheCostCentreAsDnakl)
 
     const QJsonObject t = dbfread(w.soubor, QStringLiteral("cp1250"));
     const QJsonArray fields = t["fields"].toArray();
-    EXPECT_EQ(fields.size(), 23);
+    EXPECT_EQ(fields.size(), 26);
     const int dnakl = int(fields.toVariantList().indexOf(QStringLiteral("DNAKL")));
     const int dstr = int(fields.toVariantList().indexOf(QStringLiteral("DSTR")));
     const int dcastka = int(fields.toVariantList().indexOf(QStringLiteral("DCASTKA")));
@@ -75,7 +75,7 @@ TEST_F(PeriodExport, AnEmptyPeriodGivesAnEmptyTableWithTheWholeLayout)
     ASSERT_TRUE(w.exportuj());
     EXPECT_EQ(dialogs.lastText(), QStringLiteral("Export byl ukončen"));
     const QJsonObject t = dbfread(w.soubor, QStringLiteral("cp1250"));
-    EXPECT_EQ(t["fields"].toArray().size(), 23);
+    EXPECT_EQ(t["fields"].toArray().size(), 26);  // ROKDATA with the closing marks of the deductions
     EXPECT_TRUE(t["rows"].toArray().isEmpty());
 }
 
