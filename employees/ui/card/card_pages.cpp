@@ -1,5 +1,9 @@
 #include "employees/ui/card/card_pages.h"
 
+#include "employees/ui/contracts/page_ispv.h"
+#include "employees/ui/contracts/page_smlouvy.h"
+#include "employees/ui/registration/page_onz.h"
+
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -18,11 +22,11 @@ const std::vector<CardPageEntry>& cardPages()
         // tab 4
         {7, QStringLiteral("Mzda, doprava"), nullptr},
         // tab 5
-        {4, QStringLiteral("Ost. údaje (ONZ)"), nullptr},
+        {4, QStringLiteral("Ost. údaje (ONZ)"), makeOnzPage},
         // tab 6
-        {5, QStringLiteral("Smlouvy "), nullptr},
+        {5, QStringLiteral("Smlouvy "), makeSmlouvyPage},
         // tab 7
-        {6, QStringLiteral("ISPV"), nullptr},
+        {6, QStringLiteral("ISPV"), makeIspvPage},
         // tab 8
         {8, QStringLiteral("Statistika"), nullptr},
         // tab 9

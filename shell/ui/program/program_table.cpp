@@ -1,5 +1,8 @@
 #include "shell/ui/program/program_table.h"
 
+#include "employees/ui/classification/fmzarazeni.h"
+#include "employees/ui/contracts/contract_editor.h"
+#include "employees/ui/contracts/fmsmlouvy.h"
 #include "payroll/ui/ledger/fmexpobd.h"
 #include "payroll/ui/ledger/fmexport.h"
 #include "payroll/ui/ledger/fmhlak.h"
@@ -33,6 +36,10 @@ void registerProgramWindows(forms::Desktop& desktop)
     desktop.registerWindow<codelists::fmpoj>(QStringLiteral("FMPOJ"));
     desktop.registerWindow<codelists::fmstred>(QStringLiteral("FMSTRED"));
     desktop.registerWindow<codelists::fmrizika>(QStringLiteral("FMRIZIKA"));
+    desktop.registerWindow<employees::fmsmlouvy>(QStringLiteral("FMSMLOUVY"));
+    desktop.registerWindow<employees::fmsmlouva>(QStringLiteral("FMSMLOUVA"));
+    desktop.registerWindow<employees::fmsmlouvapr>(QStringLiteral("FMSMLOUVAPR"));
+    desktop.registerWindow<employees::fmzarazeni>(QStringLiteral("FMZARAZENI"));
 }
 
 void addProgramActions(AppState& app, MenuPrograms& programs, forms::Desktop* desktop)

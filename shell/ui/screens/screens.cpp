@@ -23,6 +23,7 @@
 #include "shell/ui/pickers/fmvyber.h"
 #include "shell/ui/pickers/fmvybstr.h"
 #include "shell/ui/pickers/fmvyprac.h"
+#include "shell/ui/screens/contract_screens.h"
 #include "shell/ui/screens/control_screens.h"
 #include "shell/ui/screens/ledger_screens.h"
 #include "shell/ui/screens/report_screens.h"
@@ -204,6 +205,11 @@ const QList<Screen>& screens()
         {QStringLiteral("FMPOJ"), [](Stage& s) { return codeListScreen<codelists::fmpoj>(s); }},
         {QStringLiteral("FMSTRED"), [](Stage& s) { return codeListScreen<codelists::fmstred>(s); }},
         {QStringLiteral("FMRIZIKA"), riskFactors},
+        {QStringLiteral("FMSMLOUVY"), [](Stage& s) { return contractScreen(s, "FMSMLOUVY"); }},
+        {QStringLiteral("FMSMLOUVA"), [](Stage& s) { return contractScreen(s, "FMSMLOUVA"); }},
+        {QStringLiteral("FMSMLOUVAPR"), [](Stage& s) { return contractScreen(s, "FMSMLOUVAPR"); }},
+        {QStringLiteral("FMZARAZENI"), [](Stage& s) { return contractScreen(s, "FMZARAZENI"); }},
+        {QStringLiteral("fmvyzar"), vyzarScreen},
     };
     return all;
 }

@@ -1,0 +1,14 @@
+#pragma once
+// "Pracovní zařazení": the catalogue of job classifications (ZARAZENI) on the code-list window.
+
+#include "settings/ui/codelists/name_list_window.h"
+
+namespace dufo::employees {
+
+class fmzarazeni : public codelists::NameListWindow {
+    Q_OBJECT
+public:
+    explicit fmzarazeni(forms::Desktop& desktop);
+};
+
+}  // namespace dufo::employees
