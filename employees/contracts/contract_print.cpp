@@ -26,9 +26,9 @@ const QStringList kShared = {QStringLiteral("DAT"), QStringLiteral("CISLO"), QSt
 
 }  // namespace
 
-RowObject::RowObject(WorkArea& area)
+RowObject::RowObject(WorkArea& area, bool loaded)
 {
-    const bool row = !area.eof();
+    const bool row = loaded && !area.eof();
     for (const FieldDef& f : area.fields())
         values_[f.name.toUpper()] = row ? area.value(f.name).value_or(emptyOf(f)) : emptyOf(f);
 }

@@ -21,7 +21,8 @@ namespace employees {
 class RowObject : public print::ReportObject {
 public:
     // The current row of `area` (buffered values included); empty values when at end of file.
-    explicit RowObject(WorkArea& area);
+    // loaded false: the fields' empty values.
+    explicit RowObject(WorkArea& area, bool loaded = true);
     std::optional<Value> property(const QString& name) const override;
 
 private:

@@ -1,6 +1,7 @@
 #include "employees/ui/classification/fmzarazeni.h"
 
 #include "employees/classification/classification.h"
+#include "vq_class/ui/grid/vq_grid.h"
 
 namespace dufo::employees {
 
@@ -34,6 +35,13 @@ codelists::NameListSetup zarazeniSetup()
 fmzarazeni::fmzarazeni(forms::Desktop& desktop) : NameListWindow(desktop, zarazeniSetup())
 {
     resize(560, 380);
+}
+
+void fmzarazeni::columns(vq_grid& grid)
+{
+    grid.setColumnCount(2);
+    grid.setColumn(1, {QStringLiteral("CISLO"), QStringLiteral("Číslo CZ-ISCO"), 110, 3, true, true, QStringLiteral("99999"), {}});
+    grid.setColumn(2, {QStringLiteral("POPIS"), QStringLiteral("Popis zařazeni"), 380, 0, true, true, {}, {}});
 }
 
 }  // namespace dufo::employees

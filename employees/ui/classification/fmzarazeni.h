@@ -9,6 +9,9 @@ class fmzarazeni : public codelists::NameListWindow {
     Q_OBJECT
 public:
     explicit fmzarazeni(forms::Desktop& desktop);
+
+protected:
+    void columns(vq_grid& grid) override;
 };
 
 }  // namespace dufo::employees

@@ -143,14 +143,8 @@ void fmsmlouva::tisk()
     WorkArea* prac = session().area(QStringLiteral("PRAC"));
     if (!v || v->eof())
         return;
-    const qint64 at = prac ? prac->recno() : 0;
-    std::shared_ptr<RowObject> in;
-    if (prac) {
-        // an employee object with nothing loaded: every value empty
-        prac->go(prac->recordCount() + 1);
-        in = std::make_shared<RowObject>(*prac);
-        prac->go(at);
-    }
+    // an employee object with nothing loaded: every value empty
+    std::shared_ptr<RowObject> in = prac ? std::make_shared<RowObject>(*prac, false) : nullptr;
     sml_tisk(app(), session(), readContract(*v), in);
     session().select(QStringLiteral("SMLVZORY"));
 }

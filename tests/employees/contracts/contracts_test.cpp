@@ -1,6 +1,7 @@
 // Contract numbers (deleted rows count), contracts made from templates, the template list and
 // the chapters of a printed contract.
 
+#include "employees/contracts/contract_print.h"
 #include "employees/contracts/contracts.h"
 #include "employees/employee_tables.h"
 
@@ -128,4 +129,33 @@ TEST_F(Contracts, LayoutByKind)
     EXPECT_EQ(contractLayout(2), QStringLiteral("rsml_dod"));
     EXPECT_EQ(contractLayout(1), QStringLiteral("rsml_sml"));
     EXPECT_EQ(contractLayout(0), QStringLiteral("rsml_sml"));
+}
+
+// The card's working list holds the employee's stored contracts and takes later changes of the
+// stored row; the employee object is the row's values, or empty ones for a template's print.
+TEST_F(Contracts, WorkingListAndEmployeeObject)
+{
+    Table& s = smlouvy->table();
+    ASSERT_TRUE(zalozSmlouvu(s, 7, contractFromTemplate(vzory->table(), 1, app.datum)));
+    ASSERT_TRUE(zalozSmlouvu(s, 8, blankContract(app.datum)));
+    ASSERT_TRUE(zalozSmlouvu(s, 7, blankContract(app.datum)));
+    WorkArea* w = smlprac(session(), s, 7);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->recordCount(), 2u);
+    EXPECT_EQ(number(w, "ID"), 1);
+    EXPECT_EQ(text(w, "POPIS"), QStringLiteral("Pracovní smlouva"));
+    ASSERT_TRUE(s.replace(1, {{s.fieldIndex(u"POPIS"), Value(QStringLiteral("Upravená"))}, {s.fieldIndex(u"DATUM_NE"), Value(true)}}));
+    refreshSmlprac(*w, s);
+    EXPECT_EQ(text(w, "POPIS"), QStringLiteral("Upravená"));
+    EXPECT_TRUE(get(w, "DATUM_NE").logical());
+    ASSERT_TRUE(s.setDeleted(1, true));
+    refreshSmlprac(*w, s);  // a contract no longer stored keeps its copy
+    EXPECT_EQ(text(w, "POPIS"), QStringLiteral("Upravená"));
+
+    smlouvy->goTop();
+    const RowObject loaded(*smlouvy), empty(*smlouvy, false);
+    EXPECT_EQ(loaded.property(QStringLiteral("prac"))->number(), Decimal(8));
+    EXPECT_EQ(empty.property(QStringLiteral("PRAC"))->number(), Decimal(0));
+    EXPECT_TRUE(empty.property(QStringLiteral("POPIS"))->text().isEmpty());
+    EXPECT_FALSE(empty.property(QStringLiteral("NEEXISTUJE")));
 }

@@ -17,6 +17,7 @@
 #include "vq_class/print/print_fixture.h"
 
 #include <QApplication>
+#include <QWidget>
 #include <QDir>
 #include <QMainWindow>
 #include <QTemporaryDir>
@@ -106,6 +107,18 @@ struct CardFixture : ::testing::Test {
         session().select(QStringLiteral("PRAC"));
         ctx = std::make_unique<employees::CardContext>(employees::CardContext{app, session(), ccis});
         return *ctx;
+    }
+    // DUFO_PAGE_PNG=<folder>: the page as it shows, to look at.
+    static void picture(QWidget& page, const char* name)
+    {
+        const QString folder = qEnvironmentVariable("DUFO_PAGE_PNG");
+        if (folder.isEmpty())
+            return;
+        QDir().mkpath(folder);
+        page.resize(page.sizeHint().expandedTo(QSize(900, 560)));
+        page.show();
+        QApplication::processEvents();
+        page.grab().save(QDir(folder).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
     }
     WorkArea* area(const char* alias) { return session().area(QString::fromLatin1(alias)); }
     static QString text(WorkArea* a, const char* f) { return a->value(QString::fromLatin1(f)).value_or(Value()).text().trimmed(); }

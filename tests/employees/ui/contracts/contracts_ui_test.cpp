@@ -169,6 +169,7 @@ TEST_F(ContractWindows, SmlouvyPage)
     ASSERT_TRUE(s.replace(1, {{s.fieldIndex(u"PODPIS_NE"), Value(true)}, {s.fieldIndex(u"DRUH"), Value(Decimal(2))}}));
     page.activated();
     EXPECT_TRUE(page.podpisNe()->isChecked());
+    picture(page, "page_smlouvy");
     page.tisk();
     EXPECT_EQ(printing.printed, (QStringList{QStringLiteral("rsml_dod")}));
 }
@@ -178,6 +179,7 @@ TEST_F(ContractWindows, IspvCodesInCapitals)
     CardContext& c = card();
     page_ispv page(c);
     page.load();
+    picture(page, "page_ispv");
     auto* box = page.findChild<QLineEdit*>(QStringLiteral("IS_INVALD"));
     ASSERT_TRUE(box);
     box->clear();

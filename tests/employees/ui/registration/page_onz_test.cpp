@@ -62,6 +62,7 @@ TEST_F(OnzPage, ValuesIntoTheBufferedRows)
     CardContext& c = card();
     page_onz page(c);
     page.load();
+    picture(page, "page_onz");
     auto* stav = page.findChild<QComboBox*>(QStringLiteral("CSTAV"));
     ASSERT_TRUE(stav);
     EXPECT_EQ(stav->count(), 9);
