@@ -1,5 +1,7 @@
 #include "shell/ui/program/program_table.h"
 
+#include "employees/ui/card/fmpracedit.h"
+#include "employees/ui/list/fmprac.h"
 #include "payroll/ui/ledger/fmexpobd.h"
 #include "payroll/ui/ledger/fmexport.h"
 #include "payroll/ui/ledger/fmhlak.h"
@@ -33,6 +35,8 @@ void registerProgramWindows(forms::Desktop& desktop)
     desktop.registerWindow<codelists::fmpoj>(QStringLiteral("FMPOJ"));
     desktop.registerWindow<codelists::fmstred>(QStringLiteral("FMSTRED"));
     desktop.registerWindow<codelists::fmrizika>(QStringLiteral("FMRIZIKA"));
+    desktop.registerWindow<employees::fmprac>(QStringLiteral("FMPRAC"));
+    desktop.registerWindow<employees::fmpracedit>(QStringLiteral("FMPRACEDIT"));
 }
 
 void addProgramActions(AppState& app, MenuPrograms& programs, forms::Desktop* desktop)
