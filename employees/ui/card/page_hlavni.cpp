@@ -142,6 +142,9 @@ page_hlavni::page_hlavni(CardContext& context, QWidget* parent) : CardPage(conte
                                         label("Kód DPP:"),
                                         f.codeChoice(this, kPrac, QStringLiteral("CKOD_DPP"), kDppCodes, {1, 2, 3, 4, 5, 6, 7, 8})}));
     left->setRowStretch(r, 1);
+    for (const char* narrow : {"CSTATP", "IS_POHLAVI", "CLF_POS", "ZARM_SK", "CPSC"})
+        if (auto* box = findChild<QLineEdit*>(QString::fromLatin1(narrow)))
+            box->setMaximumWidth(box->minimumWidth());
 
     // --- right: the employment
     auto* right = new QGridLayout;

@@ -252,6 +252,44 @@ TEST_F(Card, AnotherWorkstationsChangeMeetsTheConflictQuestion)
     EXPECT_EQ(stored(5, "CJME"), QStringLiteral("Jana"));
 }
 
+// The import's values reach the stored row only when the card is saved, also for an employee
+// without a registration row; Ctrl+Enter saves the value being typed.
+TEST_F(Card, ImportValuesAreStoredOnlyBySaving)
+{
+    company.append("PRAC", {{"CCIS", num(5)}, {"CPRI", Value(QStringLiteral("Malá"))}});
+    QList<Value> params{num(5), Value(true), Value(QStringLiteral("Změna příjmení")), Value(QStringLiteral("Nová")),
+                        Value(QString()), Value(QDate()), Value(QString()), Value(QString()), Value(QDate()),
+                        Value(QString()), Value(QString()), Value(QStringLiteral("Zlín")), num(76001), num(40)};
+    auto* c = new fmpracedit(*desktop);
+    ASSERT_TRUE(c->open(params));
+    QApplication::processEvents();
+    EXPECT_EQ(c->findChild<QLineEdit*>(QStringLiteral("CPRI"))->text(), QStringLiteral("Nová"));
+    EXPECT_EQ(stored(5, "CPRI"), QStringLiteral("Malá")) << "nothing stored when the card opens";
+    dialogs.answerNext(ui::Answer::Yes);
+    c->Cmdbutton2->click();
+    QApplication::processEvents();
+    EXPECT_EQ(stored(5, "CPRI"), QStringLiteral("Malá"));
+    EXPECT_EQ(stored(5, "COBE"), QString());
+    EXPECT_TRUE(company.rowsOf("PRAC_CSSZ", "CCIS", 5, "CCIS").isEmpty());
+
+    c = new fmpracedit(*desktop);
+    ASSERT_TRUE(c->open(params));
+    QApplication::processEvents();
+    auto* jme = c->findChild<QLineEdit*>(QStringLiteral("CJME"));
+    jme->setFocus();
+    jme->setText(QStringLiteral("Jana"));
+    jme->setModified(true);
+    dialogs.answerNext(ui::Answer::Yes);
+    QTest::keyClick(jme, Qt::Key_Return, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(stored(5, "CPRI"), QStringLiteral("Nová"));
+    EXPECT_EQ(stored(5, "CJME"), QStringLiteral("Jana"));
+    EXPECT_EQ(stored(5, "COBE"), QStringLiteral("Zlín"));
+    EXPECT_EQ(company.rowsOf("PRAC", "CCIS", 5, "CPSC").value(0).integer(), 76001);
+    EXPECT_EQ(stored(5, "TXT_DOCH"), QStringLiteral("Změna příjmení"));
+    EXPECT_EQ(company.rowsOf("PRAC_CSSZ", "CCIS", 5, "CCIS").size(), 1);
+}
+
 TEST_F(Card, ListFilterRetiredRowsAndRetirementDialog)
 {
     employee(1, "Aktivní");
