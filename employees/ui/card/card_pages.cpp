@@ -3,6 +3,7 @@
 #include "employees/ui/contracts/page_ispv.h"
 #include "employees/ui/contracts/page_smlouvy.h"
 #include "employees/ui/registration/page_onz.h"
+#include "employees/ui/card/page_hlavni.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -14,7 +15,7 @@ const std::vector<CardPageEntry>& cardPages()
     // one entry per tab, each page's factory on its own line
     static const std::vector<CardPageEntry> pages = {
         // tab 1
-        {1, QStringLiteral("Hlavní iniciály"), nullptr},
+        {1, QStringLiteral("Hlavní iniciály"), makePageHlavni},
         // tab 2
         {2, QStringLiteral("Daně, poj."), nullptr},
         // tab 3

@@ -3,6 +3,8 @@
 #include "employees/ui/classification/fmzarazeni.h"
 #include "employees/ui/contracts/contract_editor.h"
 #include "employees/ui/contracts/fmsmlouvy.h"
+#include "employees/ui/card/fmpracedit.h"
+#include "employees/ui/list/fmprac.h"
 #include "payroll/ui/ledger/fmexpobd.h"
 #include "payroll/ui/ledger/fmexport.h"
 #include "payroll/ui/ledger/fmhlak.h"
@@ -40,6 +42,8 @@ void registerProgramWindows(forms::Desktop& desktop)
     desktop.registerWindow<employees::fmsmlouva>(QStringLiteral("FMSMLOUVA"));
     desktop.registerWindow<employees::fmsmlouvapr>(QStringLiteral("FMSMLOUVAPR"));
     desktop.registerWindow<employees::fmzarazeni>(QStringLiteral("FMZARAZENI"));
+    desktop.registerWindow<employees::fmprac>(QStringLiteral("FMPRAC"));
+    desktop.registerWindow<employees::fmpracedit>(QStringLiteral("FMPRACEDIT"));
 }
 
 void addProgramActions(AppState& app, MenuPrograms& programs, forms::Desktop* desktop)

@@ -25,6 +25,7 @@
 #include "shell/ui/pickers/fmvyprac.h"
 #include "shell/ui/screens/contract_screens.h"
 #include "shell/ui/screens/control_screens.h"
+#include "shell/ui/screens/employee_screens.h"
 #include "shell/ui/screens/ledger_screens.h"
 #include "shell/ui/screens/report_screens.h"
 #include "shell/ui/screens/settings_screens.h"
@@ -194,6 +195,8 @@ const QList<Screen>& screens()
         {QStringLiteral("FMPRG_NAST"), [](Stage& s) -> QWidget* { auto* d = s.own(new forms::Desktop(s.app(), {}, &s.mainWindow())); auto* w = new fmprg_nast(*d); if (!w->open()) { delete w; return nullptr; } return w->host() ? static_cast<QWidget*>(w->host()) : w; }},
         {QStringLiteral("fm_prostrw"), [](Stage& s) -> QWidget* { auto* w = s.own(new fm_prostrw(s.app(), &s.mainWindow())); w->show(); return w; }},
         {QStringLiteral("FMINFO"), [](Stage& s) { return companySettingsScreen(s, 1); }},
+        {QStringLiteral("FMPRAC"), employeeListScreen},
+        {QStringLiteral("FMPRACEDIT"), [](Stage& s) { return employeeCardScreen(s, 1); }},
         {QStringLiteral("FMINFO-2"), [](Stage& s) { return companySettingsScreen(s, 2); }},
         {QStringLiteral("FMINFO-3"), [](Stage& s) { return companySettingsScreen(s, 3); }},
         {QStringLiteral("FMINFO-4"), [](Stage& s) { return companySettingsScreen(s, 4); }},
