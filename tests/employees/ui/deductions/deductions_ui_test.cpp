@@ -1,0 +1,229 @@
+// The permanent deductions' list and editor on a generated company: a new row refused without
+// a component and saved with one, reopened and changed, marked invalid and never deleted; and
+// the leave dialog writing CDOVOL into the caller's row.
+
+#include "employees/deductions/deductions.h"
+#include "employees/ui/deductions/fmslozkat.h"
+#include "employees/ui/deductions/fmtrvsraz.h"
+#include "employees/ui/leave/fmdovol.h"
+#include "platform/table/engine/session.h"
+#include "platform/table/engine/workarea.h"
+#include "platform/ui/modal.h"
+#include "shell/demo/sample_company.h"
+#include "shell/ui/forms/desktop.h"
+#include "vq_class/app_state.h"
+#include "vq_class/vq_proc.h"
+
+#include "ui_application.h"
+
+#include "vq_class/ui/grid/vq_grid.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QRadioButton>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace dufo;
+using namespace dufo::deductions;
+
+namespace {
+
+struct DeductionWindows : ::testing::Test {
+    QTemporaryDir dir;
+    ui::ScriptedDialogs dialogs;
+    AppState app;
+    std::unique_ptr<forms::Desktop> desktop;
+
+    void SetUp() override
+    {
+        test::application();
+        const QString root = dir.path();
+        for (const char* sub : {"DATA_NAST", "DATA"})
+            ASSERT_TRUE(QDir(root).mkpath(QString::fromLatin1(sub)));
+        app.startFolder = root;
+        app.ccfnas = root + QStringLiteral("/DATA_NAST/");
+        app.ccfcis = root + QStringLiteral("/DATA/");
+        app.searchPath = {app.ccfcis};
+        app.dialogs = &dialogs;
+        sample::CompanyOptions o;
+        o.employees = 3;
+        QString error;
+        ASSERT_TRUE(sample::makeCompany(app, o, nullptr, &error)) << error.toStdString();
+        app.vq->session().closeAll();
+        desktop = std::make_unique<forms::Desktop>(app);
+        desktop->registerWindow<fmtrvsraz>(QStringLiteral("FMTRVSRAZ"));
+        desktop->mainWindow()->resize(1000, 700);
+        desktop->mainWindow()->show();
+        QApplication::setActiveWindow(desktop->mainWindow());
+        QApplication::processEvents();
+    }
+    void TearDown() override { desktop.reset(); }
+
+    fmtrvsraz* open(qint64 ccis)
+    {
+        auto* w = dynamic_cast<fmtrvsraz*>(
+            forms::frm_reg(*desktop, Value(QStringLiteral("FMTRVSRAZ")), Value(Decimal(ccis))));
+        QApplication::processEvents();
+        return w;
+    }
+    static int rows(WorkArea* a)
+    {
+        int n = 0;
+        const qint64 at = a->recno();
+        for (a->goTop(); !a->eof(); a->skip(1))
+            ++n;
+        a->go(at);
+        return n;
+    }
+};
+
+}  // namespace
+
+TEST_F(DeductionWindows, NewRowSavedChangedAndMarkedInvalid)
+{
+    fmtrvsraz* w = open(4242);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->caption(), QStringLiteral("Trvalé srážky pracovníka 4242"));
+    EXPECT_TRUE(w->header()->text().endsWith(QStringLiteral("Bude se uplatňovat pravidlo 4 exekucí, pokud nastane automaticky!!")));
+    WorkArea* list = w->list();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(rows(list), 0);
+
+    // The delete button does nothing on an empty list; Enter opens a new row.
+    w->deleteButton()->click();
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    int shown = 0;
+    {
+        ui::ScopedModalHook hook([&](QDialog& d) {
+            auto* e = dynamic_cast<fmslozkat*>(&d);
+            ASSERT_TRUE(e);
+            ++shown;
+            e->popis()->setText(QStringLiteral("Spoření"));
+            e->ulozitButton()->click();  // no component yet
+            EXPECT_EQ(dialogs.lastText(), QStringLiteral("Nemáte vyplněné číslo položky !"));
+            EXPECT_TRUE(e->isVisible());
+            e->dslm()->setText(QStringLiteral("770"));
+            e->vyber(false);  // 770 is in SLM: no picker
+            EXPECT_EQ(e->slozka()->text(), QStringLiteral("Spoření"));
+            e->dcastka()->setText(QStringLiteral("500"));
+            e->ulozitButton()->click();
+        });
+        QTest::keyClick(w->grid(), Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(shown, 1);
+    ASSERT_EQ(rows(list), 1);
+    list->goTop();
+    const QString id = list->value(u"TRV_ID")->text();
+    EXPECT_EQ(id.size(), 11);
+    EXPECT_TRUE(id.startsWith(QStringLiteral("T_")));
+    EXPECT_EQ(list->value(u"DSLN")->text().trimmed(), QStringLiteral("Spoření"));
+    ASSERT_TRUE(najdiRadek(w->session(), id));
+    WorkArea* trv = w->session().area(QStringLiteral("TRVDATA"));
+    EXPECT_EQ(trv->value(u"DCASTKA")->number(), Decimal(500));
+    EXPECT_EQ(trv->value(u"DPRAC")->number(), Decimal(4242));
+
+    // Reopened, a computed maintenance takes its current amount; Storno would keep nothing.
+    {
+        ui::ScopedModalHook hook([&](QDialog& d) {
+            auto* e = dynamic_cast<fmslozkat*>(&d);
+            ASSERT_TRUE(e);
+            EXPECT_EQ(e->trvId()->text(), id);
+            EXPECT_EQ(e->nezabavitelna()->text().isEmpty(), false);
+            e->pocitat()->setChecked(true);
+            e->typ(1)->click();
+            e->vyzBezne()->setText(QStringLiteral("3000"));
+            e->ulozitButton()->click();
+        });
+        w->editButton()->click();
+    }
+    ASSERT_TRUE(najdiRadek(w->session(), id));
+    EXPECT_EQ(trv->value(u"DCASTKA")->number(), Decimal(3000));
+    {
+        ui::ScopedModalHook hook([&](QDialog& d) {
+            auto* e = dynamic_cast<fmslozkat*>(&d);
+            e->vyzBezne()->setText(QStringLiteral("1"));
+            e->stornoButton()->click();
+        });
+        w->editButton()->click();
+    }
+    ASSERT_TRUE(najdiRadek(w->session(), id));
+    EXPECT_EQ(trv->value(u"VYZ_BEZNE")->number(), Decimal(3000));
+    EXPECT_EQ(rows(list), 1);
+
+    // Delete: No changes nothing, Yes marks the row invalid and keeps it.
+    const std::uint32_t stored = trv->recordCount();
+    dialogs.answerNext(ui::Answer::No);
+    w->deleteButton()->click();
+    EXPECT_TRUE(dialogs.lastText().startsWith(QStringLiteral("Opravdu chcete odstranit položku 770  Spoření")));
+    EXPECT_EQ(dialogs.messages().last().box.defaultAnswer, ui::Answer::No);
+    ASSERT_TRUE(najdiRadek(w->session(), id));
+    EXPECT_FALSE(trv->value(u"NEPLAT")->logical());
+    dialogs.answerNext(ui::Answer::Yes);
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(w->grid(), &del);
+    ASSERT_TRUE(najdiRadek(w->session(), id));
+    EXPECT_TRUE(trv->value(u"NEPLAT")->logical());
+    EXPECT_EQ(trv->recordCount(), stored);
+    EXPECT_EQ(rows(list), 1);
+    {
+        ui::ScopedModalHook hook([&](QDialog& d) {
+            auto* e = dynamic_cast<fmslozkat*>(&d);
+            EXPECT_TRUE(e->neplat()->isChecked());
+            e->stornoButton()->click();
+        });
+        w->editButton()->click();
+    }
+    w->release_form();
+}
+
+TEST_F(DeductionWindows, LeaveDialogWritesTheCardsRow)
+{
+    ASSERT_TRUE(vquse(app, QStringLiteral("PRAC"), QStringLiteral("PRAC")));
+    WorkArea* prac = app.vq->session().area(QStringLiteral("PRAC"));
+    prac->goTop();
+    app.shared_datasession = app.vq->vratds();
+
+    leave::EmployeeFigures f;
+    f.entitled = true;
+    f.a = 40;
+    f.h = *Decimal::parse(QStringLiteral("159.99"));
+    f.weeks = 4;
+    {
+        ui::ScopedModalHook hook([&](QDialog& d) {
+            auto* e = dynamic_cast<leave::fmdovol*>(&d);
+            ASSERT_TRUE(e);
+            EXPECT_EQ(e->verdict()->text(), QStringLiteral("Splňuje nárok na dovolenou."));
+            EXPECT_EQ(prac->value(u"CDOVOL")->number(), Decimal(10));
+            // Five weeks of leave: 3 / 52 x 5 x 40 = 11.54.
+            e->weeksOfLeave()->setText(QStringLiteral("5"));
+            emit e->weeksOfLeave()->editingFinished();
+            EXPECT_EQ(prac->value(u"CDOVOL")->number(), Decimal(12));
+            d.reject();
+        });
+        leave::fmdovol(app, f).run();
+    }
+    f.entitled = false;
+    f.u = 16;
+    {
+        ui::ScopedModalHook hook([&](QDialog& d) {
+            auto* e = dynamic_cast<leave::fmdovol*>(&d);
+            EXPECT_EQ(e->verdict()->text(), QStringLiteral("Nesplňuje nárok na dovolenou!"));
+            EXPECT_EQ(e->obstacleNote()->text(), QStringLiteral("     16.00 - nesplnuje odprac. dobu (12*TDP)."));
+            d.reject();
+        });
+        leave::fmdovol(app, f).run();
+    }
+    EXPECT_EQ(prac->value(u"CDOVOL")->number(), Decimal(0));
+}
