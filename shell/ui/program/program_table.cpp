@@ -1,5 +1,6 @@
 #include "shell/ui/program/program_table.h"
 
+#include "employees/ui/deductions/fmtrvsraz.h"
 #include "payroll/ui/ledger/fmexpobd.h"
 #include "payroll/ui/ledger/fmexport.h"
 #include "payroll/ui/ledger/fmhlak.h"
@@ -33,6 +34,7 @@ void registerProgramWindows(forms::Desktop& desktop)
     desktop.registerWindow<codelists::fmpoj>(QStringLiteral("FMPOJ"));
     desktop.registerWindow<codelists::fmstred>(QStringLiteral("FMSTRED"));
     desktop.registerWindow<codelists::fmrizika>(QStringLiteral("FMRIZIKA"));
+    desktop.registerWindow<deductions::fmtrvsraz>(QStringLiteral("FMTRVSRAZ"));
 }
 
 void addProgramActions(AppState& app, MenuPrograms& programs, forms::Desktop* desktop)
