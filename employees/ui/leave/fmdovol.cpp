@@ -152,7 +152,7 @@ bool fmdovol::Init(const QList<Value>&)
     if (!f_.u.isZero())
         note_->setText(f_.u.toString(2).rightJustified(10) + QStringLiteral(" - nesplnuje odprac. dobu (12*TDP)."));
     weeks_->setText(QString::number(f_.weeks));
-    parental_->setText(QStringLiteral("0.00"));
+    parental_->setText(QStringLiteral("0,00"));
     prepocet();
     return true;
 }

@@ -227,3 +227,29 @@ TEST_F(DeductionWindows, LeaveDialogWritesTheCardsRow)
     }
     EXPECT_EQ(prac->value(u"CDOVOL")->number(), Decimal(0));
 }
+
+// The card's button: the closed months of the company are read, the dialog of the kind of
+// employment opens in the card's session and the closing note follows.
+TEST_F(DeductionWindows, RecomputingFromTheCard)
+{
+    ASSERT_TRUE(vquse(app, QStringLiteral("PRAC"), QStringLiteral("PRAC")));
+    WorkArea* prac = app.vq->session().area(QStringLiteral("PRAC"));
+    prac->goTop();
+    ASSERT_FALSE(prac->eof());
+    const bool agreement = leave::isAgreement(prac->value(u"CPOM")->number().toInt());
+    prac->replace(u"CDOVOL", Value(Decimal(-1)));
+    QString opened;
+    {
+        ui::ScopedModalHook hook([&](QDialog& d) {
+            opened = dynamic_cast<leave::fmdovold*>(&d) ? QStringLiteral("fmdovold")
+                     : dynamic_cast<leave::fmdovol*>(&d) ? QStringLiteral("fmdovol") : QString();
+            d.reject();
+        });
+        leave::prepocitatDovolenou(app, app.vq->vratds());
+    }
+    EXPECT_EQ(opened, agreement ? QStringLiteral("fmdovold") : QStringLiteral("fmdovol"));
+    EXPECT_GE(prac->value(u"CDOVOL")->number(), Decimal(0));
+    EXPECT_EQ(dialogs.lastText(), QStringLiteral("Předpokládaný výpočet pro aktualní měsíc se \nbere z neuložených "
+                                                 "měsíčních dat!\nSprávnost výpočtu si ověřte."));
+    EXPECT_EQ(dialogs.messages().last().box.icon, ui::Icon::Information);
+}
