@@ -11,6 +11,7 @@
 #include "platform/ui/modal.h"
 #include "shell/demo/sample_company.h"
 #include "shell/ui/forms/desktop.h"
+#include "shell/ui/pickers/fmvyber.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 
@@ -252,4 +253,57 @@ TEST_F(DeductionWindows, RecomputingFromTheCard)
     EXPECT_EQ(dialogs.lastText(), QStringLiteral("Předpokládaný výpočet pro aktualní měsíc se \nbere z neuložených "
                                                  "měsíčních dat!\nSprávnost výpočtu si ověřte."));
     EXPECT_EQ(dialogs.messages().last().box.icon, ui::Icon::Information);
+}
+
+// A typed number outside the ranges opens the picker over 470-474 and 701-899 only; closing
+// the picker over a number of the ranges that SLM lacks leaves no component.
+TEST_F(DeductionWindows, ComponentPicker)
+{
+    fmtrvsraz* w = open(4242);
+    ASSERT_TRUE(w);
+    int pickers = 0;
+    QList<int> listed;
+    int pickTo = 761;
+    ui::ScopedModalHook hook([&](QDialog& d) {
+        if (auto* picker = dynamic_cast<fmvyber*>(&d)) {
+            ++pickers;
+            WorkArea* list = picker->session().area(QStringLiteral("slmp"));
+            ASSERT_TRUE(list);
+            listed.clear();
+            for (list->goTop(); !list->eof(); list->skip(1))
+                listed << list->value(u"LCIS")->number().toInt();
+            if (pickTo == 0) {
+                static_cast<QDialog*>(picker)->reject();
+                return;
+            }
+            for (list->goTop(); !list->eof(); list->skip(1))
+                if (list->value(u"LCIS")->number().toInt() == pickTo)
+                    break;
+            picker->grid()->refresh();
+            picker->vyber()->click();
+            return;
+        }
+        auto* e = dynamic_cast<fmslozkat*>(&d);
+        ASSERT_TRUE(e);
+        e->dslm()->setText(QStringLiteral("500"));
+        e->vyber(false);
+        EXPECT_EQ(pickers, 1);
+        EXPECT_FALSE(listed.isEmpty());
+        for (int n : listed)
+            EXPECT_TRUE(isAllowedComponent(n)) << n;
+        EXPECT_EQ(e->dslm()->text(), QStringLiteral("761"));
+        EXPECT_EQ(e->slozka()->text(), QStringLiteral("Výživné"));
+
+        pickTo = 0;
+        e->dslm()->setText(QStringLiteral("755"));
+        e->vyber(false);
+        EXPECT_EQ(pickers, 2);
+        EXPECT_EQ(e->dslm()->text(), QString());
+        EXPECT_EQ(e->slozka()->text(), QStringLiteral("???"));
+        e->stornoButton()->click();
+    });
+    w->newButton()->click();
+    EXPECT_EQ(pickers, 2);
+    EXPECT_EQ(rows(w->list()), 0);
+    w->release_form();
 }
