@@ -250,12 +250,12 @@ fmslozkat::fmslozkat(AppState& app, QWidget* parent) : frmmodal(app, parent)
     box->addLayout(buttons);
 }
 
-Decimal fmslozkat::vypoc_castku(int dependants) const
+Decimal fmslozkat::vypoc_castku(int dependants)
 {
     CompanySettings dod;
-    if (WorkArea* a = const_cast<fmslozkat*>(this)->session().area(QStringLiteral("DOD")))
+    if (WorkArea* a = session().area(QStringLiteral("DOD")))
         dod = CompanySettings::read(*a);
-    return deductions::vypoc_castku(dod, const_cast<fmslozkat*>(this)->app().obdobi, dependants, zaklnezNe_);
+    return deductions::vypoc_castku(dod, app().obdobi, dependants, zaklnezNe_);
 }
 
 bool fmslozkat::Init(const QList<Value>& params)

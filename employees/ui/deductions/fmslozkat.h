@@ -50,7 +50,7 @@ public:
     bool uloz();
     void opis();
     // The non-seizable amount for `dependants`, in whole crowns.
-    Decimal vypoc_castku(int dependants) const;
+    Decimal vypoc_castku(int dependants);
 
 protected:
     bool Init(const QList<Value>& params) override;
