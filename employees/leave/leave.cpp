@@ -238,20 +238,27 @@ std::optional<Input> readInput(DataSession& session, const Employee& e, int obdo
     auto num = [](WorkArea& a, QStringView f) { return a.value(f).value_or(Value()).number(); };
     auto date = [](WorkArea& a, QStringView f) { return a.value(f).value_or(Value()).date(); };
 
-    // Every pass leaves the area's order and position as they were.
-    auto scan = [](WorkArea& a, auto&& visit) {
+    // The employee's rows through a tag on the employee number; each area keeps its order and
+    // position.
+    auto employeeRows = [&](WorkArea& a, const QString& tag, QStringView field, auto&& visit) {
         const QString order = a.order();
         const qint64 at = a.recno();
-        a.setOrder(QString());
-        for (a.goTop(); !a.eof(); a.skip(1))
-            if (!a.isDeleted().value_or(false))
-                visit();
+        if (!tag.isEmpty() && a.setOrder(tag)) {
+            a.seek(Value(Decimal(e.ccis)));
+            for (; !a.eof() && num(a, field) == Decimal(e.ccis); a.skip(1))
+                if (!a.isDeleted().value_or(false))
+                    visit();
+        } else if (a.setOrder(QString())) {
+            for (a.goTop(); !a.eof(); a.skip(1))
+                if (num(a, field) == Decimal(e.ccis) && !a.isDeleted().value_or(false))
+                    visit();
+        }
         a.setOrder(order);
         if (at > 0)
             a.go(at);
     };
-    scan(*rok, [&] {
-        if (num(*rok, u"DPRAC") != Decimal(e.ccis) || num(*rok, u"DOBD").toInt() < firstPeriod)
+    employeeRows(*rok, QStringLiteral("DPRAC"), u"DPRAC", [&] {
+        if (num(*rok, u"DOBD").toInt() < firstPeriod)
             return;
         YearRow r;
         r.dobd = num(*rok, u"DOBD").toInt();
@@ -262,15 +269,12 @@ std::optional<Input> readInput(DataSession& session, const Employee& e, int obdo
         r.ddnu = num(*rok, u"DDNU");
         in.rows.push_back(r);
     });
-    scan(*oprac, [&] {
+    employeeRows(*oprac, QStringLiteral("CCIS"), u"CCIS", [&] {
         const int period = num(*oprac, u"COBDZ").toInt();
-        if (num(*oprac, u"CCIS") != Decimal(e.ccis) || period < firstPeriod)
-            return;
-        in.snapshots.push_back({period, num(*oprac, u"CHODT"), num(*oprac, u"CHODD")});
+        if (period >= firstPeriod)
+            in.snapshots.push_back({period, num(*oprac, u"CHODT"), num(*oprac, u"CHODD")});
     });
-    scan(*mes, [&] {
-        if (num(*mes, u"DPRAC") != Decimal(e.ccis))
-            return;
+    employeeRows(*mes, QString(), u"DPRAC", [&] {
         in.mesdata.push_back({num(*mes, u"DSLM").toInt(), num(*mes, u"DHOD"), num(*mes, u"DCASTKA")});
     });
     return in;

@@ -172,6 +172,7 @@ fmslozkat::fmslozkat(AppState& app, QWidget* parent) : frmmodal(app, parent)
         });
     nedoplPozn_ = new QLabel(QStringLiteral("(nedoplatek běžného výživného za předchozí měsíce)"), p2);
     srazeno_ = valueLabel(p2);
+    srazeno_->setMaximumWidth(120);
     trvId_ = valueLabel(p2);
     pocOsob_ = valueLabel(p2);
     pocOsob_->setToolTip(QStringLiteral("Nastaví se na kartě pracovníka"));

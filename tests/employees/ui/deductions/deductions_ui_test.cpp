@@ -9,6 +9,7 @@
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/ui/modal.h"
+#include "settings/company_settings.h"
 #include "shell/demo/sample_company.h"
 #include "shell/ui/forms/desktop.h"
 #include "shell/ui/pickers/fmvyber.h"
@@ -306,4 +307,42 @@ TEST_F(DeductionWindows, ComponentPicker)
     EXPECT_EQ(pickers, 2);
     EXPECT_EQ(rows(w->list()), 0);
     w->release_form();
+}
+
+// The year's rows of the employee only, from the first period of the year on.
+TEST_F(DeductionWindows, LeaveReadsTheEmployeesRowsOfTheYear)
+{
+    for (const char* t : {"DOD", "ROKDATA", "OPRAC", "MESDATA"})
+        ASSERT_TRUE(vquse(app, QString::fromLatin1(t), QString::fromLatin1(t)));
+    DataSession& s = app.vq->session();
+    const int year = app.obdobi / 100;
+    const leave::Employee e{4343, 1, 40, 8, {}, {}};
+    const std::optional<leave::Input> before = leave::readInput(s, e, app.obdobi);
+    ASSERT_TRUE(before);
+    EXPECT_TRUE(before->rows.empty());
+
+    WorkArea* rok = s.area(QStringLiteral("ROKDATA"));
+    auto add = [&](qint64 ccis, int period, int component, int hours) {
+        ASSERT_TRUE(rok->appendBlank());
+        rok->replace(u"DPRAC", Value(Decimal(ccis)));
+        rok->replace(u"DOBD", Value(Decimal(period)));
+        rok->replace(u"DSLM", Value(Decimal(component)));
+        rok->replace(u"DHOD", Value(Decimal(hours)));
+    };
+    add(4343, year * 100 + 1, -5, 160);
+    add(4343, (year - 1) * 100 + 12, -5, 170);  // last year
+    add(4344, year * 100 + 1, -5, 180);         // another employee
+    WorkArea* oprac = s.area(QStringLiteral("OPRAC"));
+    ASSERT_TRUE(oprac->appendBlank());
+    oprac->replace(u"CCIS", Value(Decimal(4343)));
+    oprac->replace(u"COBDZ", Value(Decimal(year * 100 + 1)));
+    oprac->replace(u"CHODT", Value(Decimal(20)));
+
+    const std::optional<leave::Input> in = leave::readInput(s, e, app.obdobi);
+    ASSERT_TRUE(in);
+    ASSERT_EQ(in->rows.size(), 1u);
+    EXPECT_EQ(in->rows[0].dhod, Decimal(160));
+    ASSERT_EQ(in->snapshots.size(), 1u);
+    EXPECT_EQ(in->snapshots[0].chodt, Decimal(20));
+    EXPECT_EQ(in->dnuDovol, CompanySettings::read(*s.area(QStringLiteral("DOD"))).dnu_dovol);
 }
