@@ -346,3 +346,30 @@ TEST_F(DeductionWindows, LeaveReadsTheEmployeesRowsOfTheYear)
     EXPECT_EQ(in->snapshots[0].chodt, Decimal(20));
     EXPECT_EQ(in->dnuDovol, CompanySettings::read(*s.area(QStringLiteral("DOD"))).dnu_dovol);
 }
+
+// The agreements' dialog stores V when entitled and 0 otherwise, and shows 0 then.
+TEST_F(DeductionWindows, AgreementDialogStoresOnlyAnEntitlement)
+{
+    ASSERT_TRUE(vquse(app, QStringLiteral("PRAC"), QStringLiteral("PRAC")));
+    WorkArea* prac = app.vq->session().area(QStringLiteral("PRAC"));
+    prac->goTop();
+    app.shared_datasession = app.vq->vratds();
+    for (bool entitled : {true, false}) {
+        SCOPED_TRACE(entitled);
+        leave::AgreementFigures f;
+        f.entitled = entitled;
+        f.n = 4;
+        f.v = 7;
+        f.cdovol = entitled ? Decimal(7) : Decimal(0);
+        ui::ScopedModalHook hook([&](QDialog& d) {
+            auto* e = dynamic_cast<leave::fmdovold*>(&d);
+            ASSERT_TRUE(e);
+            EXPECT_EQ(e->verdict()->text(), entitled ? QStringLiteral("Splňuje nárok na dovolenou.")
+                                                     : QStringLiteral("Nesplňuje nárok na dovolenou!"));
+            EXPECT_EQ(e->leave()->text(), entitled ? QStringLiteral("7,00") : QStringLiteral("0,00"));
+            d.reject();
+        });
+        leave::fmdovold(app, f).run();
+        EXPECT_EQ(prac->value(u"CDOVOL")->number(), f.cdovol);
+    }
+}
