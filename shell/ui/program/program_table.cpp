@@ -5,6 +5,7 @@
 #include "employees/ui/contracts/fmsmlouvy.h"
 #include "employees/ui/card/fmpracedit.h"
 #include "employees/ui/list/fmprac.h"
+#include "employees/ui/deductions/fmtrvsraz.h"
 #include "payroll/ui/ledger/fmexpobd.h"
 #include "payroll/ui/ledger/fmexport.h"
 #include "payroll/ui/ledger/fmhlak.h"
@@ -44,6 +45,7 @@ void registerProgramWindows(forms::Desktop& desktop)
     desktop.registerWindow<employees::fmzarazeni>(QStringLiteral("FMZARAZENI"));
     desktop.registerWindow<employees::fmprac>(QStringLiteral("FMPRAC"));
     desktop.registerWindow<employees::fmpracedit>(QStringLiteral("FMPRACEDIT"));
+    desktop.registerWindow<deductions::fmtrvsraz>(QStringLiteral("FMTRVSRAZ"));
 }
 
 void addProgramActions(AppState& app, MenuPrograms& programs, forms::Desktop* desktop)

@@ -27,6 +27,7 @@
 #include "shell/ui/screens/control_screens.h"
 #include "shell/ui/screens/employee_screens.h"
 #include "shell/ui/screens/ledger_screens.h"
+#include "shell/ui/screens/deduction_screens.h"
 #include "shell/ui/screens/report_screens.h"
 #include "shell/ui/screens/settings_screens.h"
 #include "shell/ui/screens/shell_screens.h"
@@ -188,6 +189,10 @@ const QList<Screen>& screens()
         {QStringLiteral("fmreporty"), variantEditorScreen},
         {QStringLiteral("report_designer"), designerScreen},
         {QStringLiteral("FMEXPORT"), [](Stage& s) { return ledgerScreen(s, "FMEXPORT"); }},
+        {QStringLiteral("FMTRVSRAZ"), [](Stage& s) { return deductionScreen(s, "FMTRVSRAZ"); }},
+        {QStringLiteral("fmslozkat"), [](Stage& s) { return deductionScreen(s, "fmslozkat"); }},
+        {QStringLiteral("fmdovol"), [](Stage& s) { return deductionScreen(s, "fmdovol"); }},
+        {QStringLiteral("fmdovold"), [](Stage& s) { return deductionScreen(s, "fmdovold"); }},
         {QStringLiteral("FMHLAK"), [](Stage& s) { return ledgerScreen(s, "FMHLAK"); }},
         {QStringLiteral("FMEXPOBD"), [](Stage& s) { return ledgerScreen(s, "FMEXPOBD"); }},
         {QStringLiteral("fmfirmy"), [](Stage& s) -> QWidget* { if (!vquse(s.app(), kCompanyListAlias, s.app().ccfnas + kCompanyListAlias)) return nullptr; auto* d = s.own(new fmfirmy(s.app(), &s.mainWindow())); if (!d->prepare({Value(false)})) return nullptr; d->show(); return d; }},
