@@ -3,6 +3,7 @@
 
 #include "employees/card/card_rules.h"
 #include "employees/list/employee_list.h"
+#include "employees/ui/leave/fmdovol.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "routines/texts.h"
@@ -231,8 +232,8 @@ page_hlavni::page_hlavni(CardContext& context, QWidget* parent) : CardPage(conte
     connect(agent_, &QCheckBox::clicked, this, &page_hlavni::agentura);
     connect(cvyr_, &QCheckBox::clicked, this, &page_hlavni::vyrazeni);
     connect(prepocet, &QToolButton::clicked, this, [this] {
-        if (ctx().openWindow)
-            ctx().openWindow(QStringLiteral("FMDOVOL"));
+        leave::prepocitatDovolenou(ctx().app, ctx().session.id());
+        load();  // the entitlement the dialog wrote into the buffer
     });
 }
 
