@@ -1,5 +1,7 @@
 #include "employees/ui/card/card_pages.h"
 
+#include "employees/ui/benefits/page_benefity.h"
+
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -26,7 +28,7 @@ const std::vector<CardPageEntry>& cardPages()
         // tab 8
         {8, QStringLiteral("Statistika"), nullptr},
         // tab 9
-        {9, QStringLiteral("Benefity"), nullptr},
+        {9, QStringLiteral("Benefity"), makeBenefityPage},
     };
     return pages;
 }
