@@ -1,6 +1,8 @@
 #include "employees/ui/card/card_pages.h"
 
 #include "employees/ui/benefits/page_benefity.h"
+#include "employees/ui/transport/page_mzda.h"
+#include "employees/ui/transport/page_statistika.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -18,7 +20,7 @@ const std::vector<CardPageEntry>& cardPages()
         // tab 3
         {3, QStringLiteral("Děti, ..."), nullptr},
         // tab 4
-        {7, QStringLiteral("Mzda, doprava"), nullptr},
+        {7, QStringLiteral("Mzda, doprava"), makeMzdaPage},
         // tab 5
         {4, QStringLiteral("Ost. údaje (ONZ)"), nullptr},
         // tab 6
@@ -26,7 +28,7 @@ const std::vector<CardPageEntry>& cardPages()
         // tab 7
         {6, QStringLiteral("ISPV"), nullptr},
         // tab 8
-        {8, QStringLiteral("Statistika"), nullptr},
+        {8, QStringLiteral("Statistika"), makeStatistikaPage},
         // tab 9
         {9, QStringLiteral("Benefity"), makeBenefityPage},
     };
