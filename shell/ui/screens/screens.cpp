@@ -204,6 +204,9 @@ const QList<Screen>& screens()
         {QStringLiteral("FMPOJ"), [](Stage& s) { return codeListScreen<codelists::fmpoj>(s); }},
         {QStringLiteral("FMSTRED"), [](Stage& s) { return codeListScreen<codelists::fmstred>(s); }},
         {QStringLiteral("FMRIZIKA"), riskFactors},
+        {QStringLiteral("FMBENEFITY"), [](Stage& s) { return ledgerScreen(s, "FMBENEFITY"); }},
+        {QStringLiteral("FMBENLIMPR"), [](Stage& s) { return ledgerScreen(s, "FMBENLIMPR"); }},
+        {QStringLiteral("FMTISKBEN"), [](Stage& s) { return ledgerScreen(s, "FMTISKBEN"); }},
     };
     return all;
 }
