@@ -165,7 +165,7 @@ void page_mzda::load()
     const QString t = field(p, "DOCH_TYPM").text().trimmed().toUpper();
     const int at = typ_->findData(t);
     typ_->setCurrentIndex(at < 0 ? 0 : at);
-    castka_->setText(numberText(field(p, "DOCH_CAST"), 2));
+    castka_->setText(field(p, "DOCH_CAST").number().format(2, false));
     slm_->setText(numberText(field(p, "DOCH_SLM"), 0));
     slmp_->setText(numberText(field(p, "DOCH_SLMP"), 0));
     slmNazev_->setText(component(ctx().session, slm_->text().toInt()).first);
