@@ -4,6 +4,9 @@
 #include "employees/ui/contracts/page_smlouvy.h"
 #include "employees/ui/registration/page_onz.h"
 #include "employees/ui/card/page_hlavni.h"
+#include "employees/ui/benefits/page_benefity.h"
+#include "employees/ui/transport/page_mzda.h"
+#include "employees/ui/transport/page_statistika.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -21,7 +24,7 @@ const std::vector<CardPageEntry>& cardPages()
         // tab 3
         {3, QStringLiteral("Děti, ..."), nullptr},
         // tab 4
-        {7, QStringLiteral("Mzda, doprava"), nullptr},
+        {7, QStringLiteral("Mzda, doprava"), makeMzdaPage},
         // tab 5
         {4, QStringLiteral("Ost. údaje (ONZ)"), makeOnzPage},
         // tab 6
@@ -29,9 +32,9 @@ const std::vector<CardPageEntry>& cardPages()
         // tab 7
         {6, QStringLiteral("ISPV"), makeIspvPage},
         // tab 8
-        {8, QStringLiteral("Statistika"), nullptr},
+        {8, QStringLiteral("Statistika"), makeStatistikaPage},
         // tab 9
-        {9, QStringLiteral("Benefity"), nullptr},
+        {9, QStringLiteral("Benefity"), makeBenefityPage},
     };
     return pages;
 }

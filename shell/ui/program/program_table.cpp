@@ -21,6 +21,9 @@
 #include "settings/ui/codelists/name_list_window.h"
 #include "payroll/close/month_close.h"
 #include "payroll/ui/close/fmuzavm.h"
+#include "employees/ui/benefits/fmbenefity.h"
+#include "employees/ui/benefits/fmbenlimpr.h"
+#include "employees/ui/benefits/fmtiskben.h"
 #include "shell/ui/forms/desktop.h"
 #include "vq_class/app_state.h"
 
@@ -35,6 +38,9 @@ void registerProgramWindows(forms::Desktop& desktop)
     desktop.registerWindow<fmexpobd>(QStringLiteral("FMEXPOBD"));
     desktop.registerWindow<fmprg_nast>(QStringLiteral("FMPRG_NAST"));
     desktop.registerWindow<company::fminfo>(QStringLiteral("FMINFO"));
+    desktop.registerWindow<employees::fmbenefity>(QStringLiteral("FMBENEFITY"));
+    desktop.registerWindow<employees::fmbenlimpr>(QStringLiteral("FMBENLIMPR"));
+    desktop.registerWindow<employees::fmtiskben>(QStringLiteral("FMTISKBEN"));
     desktop.registerWindow<codelists::fmslozkym>(QStringLiteral("FMSLOZKYM"));
     desktop.registerWindow<codelists::fmpoj>(QStringLiteral("FMPOJ"));
     desktop.registerWindow<codelists::fmstred>(QStringLiteral("FMSTRED"));

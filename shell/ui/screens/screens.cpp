@@ -218,6 +218,9 @@ const QList<Screen>& screens()
         {QStringLiteral("FMSMLOUVAPR"), [](Stage& s) { return contractScreen(s, "FMSMLOUVAPR"); }},
         {QStringLiteral("FMZARAZENI"), [](Stage& s) { return contractScreen(s, "FMZARAZENI"); }},
         {QStringLiteral("fmvyzar"), vyzarScreen},
+        {QStringLiteral("FMBENEFITY"), [](Stage& s) { return ledgerScreen(s, "FMBENEFITY"); }},
+        {QStringLiteral("FMBENLIMPR"), [](Stage& s) { return ledgerScreen(s, "FMBENLIMPR"); }},
+        {QStringLiteral("FMTISKBEN"), [](Stage& s) { return ledgerScreen(s, "FMTISKBEN"); }},
     };
     return all;
 }

@@ -1,0 +1,45 @@
+#pragma once
+// The card's "Benefity" page: the employee's yearly limits with what remains of them, the
+// drawings, and the buttons that add, edit and delete a drawing (stored at once).
+
+#include "employees/ui/card/card_page.h"
+
+class QPushButton;
+
+namespace dufo {
+
+class vq_grid;
+
+namespace employees {
+
+class page_benefity : public CardPage {
+public:
+    page_benefity(CardContext& context, QWidget* parent = nullptr);
+
+    void load() override;
+
+    // Rebuilds both lists; true.
+    bool nastav_benefity();
+
+    vq_grid* limity() const { return limity_; }
+    vq_grid* cerpani() const { return cerpani_; }
+    QPushButton* novy() const { return novy_; }
+    QPushButton* editace() const { return editace_; }
+    QPushButton* smazani() const { return smazani_; }
+
+private:
+    void newDrawing();
+    void editDrawing();
+    void deleteDrawing();
+
+    vq_grid* limity_;
+    vq_grid* cerpani_;
+    QPushButton* novy_;
+    QPushButton* editace_;
+    QPushButton* smazani_;
+};
+
+CardPage* makeBenefityPage(CardContext& context, QWidget* parent);
+
+}  // namespace employees
+}  // namespace dufo
