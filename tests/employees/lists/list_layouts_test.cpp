@@ -1,0 +1,81 @@
+// The employee list layouts over a small PRAC0P with its insurer.
+
+#include "tests/platform/report/layout_run_fixture.h"
+
+#include "platform/report/context.h"
+#include "routines/report/report_texts.h"
+#include "vq_class/app_state.h"
+#include "vq_class/vq_proc.h"
+
+using namespace dufo;
+using namespace dufo::testing;
+
+namespace {
+
+struct ListLayouts : LayoutRun {
+    WorkArea* prac = nullptr;
+    void SetUp() override
+    {
+        // the program's text functions (DPOM ...), once
+        static AppState* app = [] {
+            auto* a = new AppState;
+            QString error;
+            EXPECT_TRUE(registerReportTexts(report::reportFunctions(), *a->vq, &error)) << error.toStdString();
+            return a;
+        }();
+        (void)app;
+        scope.set("txpodm", Value(QStringLiteral("Smlouvy na dobu určitou")));
+        WorkArea* poj = dictionaryCursor("POJ", "POJ");
+        add(poj, {{"JCIS", 1}, {"JNAZ", "VZP"}});
+        prac = dictionaryCursor("PRAC0P", "PRAC");
+        add(prac, {{"CCIS", 12}, {"CPRI", "Dvořáková"}, {"CJME", "Jana"}, {"CTITL", "Ing."}, {"CSTR", 2}, {"CNAKL", 5},
+                   {"CPOJ", 1}, {"CNAR", QDate(1980, 5, 17)}, {"CDATZ", QDate(2020, 1, 1)}, {"CULI", "Dlouhá"},
+                   {"CULIC", "12a"}, {"CPSC", 11000}, {"COBE", "Praha 1"}, {"EMAIL", "jana@firma.cz"},
+                   {"CTEL", "777 111 222"}, {"CHODD", 8}, {"CPOM", 0}, {"CUCT", "123/0100"}});
+        add(prac, {{"CCIS", 3}, {"CPRI", "Řezník"}, {"CJME", "Petr"}, {"CSTR", 1}, {"CNAKL", 5}, {"CPOJ", 7},
+                   {"CDATZ", QDate(2024, 3, 1)}, {"CDATK", QDate(2025, 1, 31)}, {"CPOM", 3}});
+        relate(prac, QStringLiteral("CPOJ"), poj, QStringLiteral("JCIS"));
+        prac->goTop();
+    }
+    QStringList texts(const char* name)
+    {
+        prac->goTop();
+        auto pages = run(QString::fromLatin1(name), prac);
+        EXPECT_TRUE(pages);
+        if (!pages)
+            return {};
+        QStringList t;
+        for (int i = 0; i < pages->pageCount(); ++i)
+            for (const QString& s : pages->pages[i].texts())
+                if (!s.trimmed().isEmpty())
+                    t << s.trimmed();
+        return t;
+    }
+};
+
+}  // namespace
+
+TEST_F(ListLayouts, EachListShowsItsColumnsHeadingAndCount)
+{
+    const struct { const char* layout; const char* title; QStringList shown; } cases[] = {
+        {"r3prac", "Jména pracovníků", {"12", "Dvořáková Jana, Ing.", "3", "Řezník Petr"}},
+        {"r1prac", "Seznam pracovníků", {"Dvořáková Jana, Ing.", "17.05.1980", "01.01.2020", "VZP"}},
+        {"r0prac", "Přehled nastavení pracovníků", {"VZP", "8,00", "123/0100", "zálohová"}},
+        {"r0pracv", "Přehled nastavení pracovníků", {"Ukončen", "31.01.2025"}},
+        {"r1prac_adr", "Adresy pracovníků", {"Dlouhá 12a, 110 00 Praha 1"}},
+        {"r1pracs", "Seznam pracovníků dle výplatního střediska", {"Výplatní středisko 2", "Výplatní středisko 1"}},
+        {"r1pracn", "Seznam pracovníků dle nákladového střediska", {"Nákladové středisko 5"}},
+        {"r1prac_e", "Seznam emailových adres", {"jana@firma.cz", "777 111 222"}},
+    };
+    for (const auto& c : cases) {
+        const QStringList t = texts(c.layout);
+        ASSERT_FALSE(t.isEmpty()) << c.layout;
+        EXPECT_EQ(t.first(), QString::fromUtf8(c.title)) << c.layout;
+        EXPECT_TRUE(t.contains(QStringLiteral("Smlouvy na dobu určitou"))) << c.layout;
+        for (const QString& s : c.shown)
+            EXPECT_TRUE(t.contains(s)) << c.layout << ": " << s.toStdString() << " in " << joined(t);
+        const int count = int(t.indexOf(QStringLiteral("Počet pracovníků:")));
+        ASSERT_GE(count, 0) << c.layout;
+        EXPECT_EQ(t.value(count + 1), QStringLiteral("2")) << c.layout;
+    }
+}
