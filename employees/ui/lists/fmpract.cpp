@@ -117,10 +117,15 @@ fmpract::fmpract(AppState& app, const QString& order, QWidget* parent) : frmmoda
     form->addRow(QString(), bezAgentur_);
 
     auto* refinement = new QWidget(this);
-    auto* rl = new QHBoxLayout(refinement);
+    auto* rl = new QVBoxLayout(refinement);
     rl->setContentsMargins(0, 0, 0, 0);
     rl->addWidget(vyber_);
-    rl->addWidget(stobcan_, 0, Qt::AlignBottom);
+    auto* citizenship = new QHBoxLayout;
+    citizenship->addSpacing(24);
+    citizenship->addWidget(new QLabel(QStringLiteral("Státní občanství:"), this));
+    citizenship->addWidget(stobcan_);
+    citizenship->addStretch(1);
+    rl->addLayout(citizenship);
     auto* dates = new QWidget(this);
     auto* dl = new QVBoxLayout(dates);
     dl->setContentsMargins(0, 0, 0, 0);
