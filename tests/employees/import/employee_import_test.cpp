@@ -16,6 +16,7 @@ struct Import : test::RunFixture {
                                 {QStringLiteral("../utek.json"), QStringLiteral("..\\utek2.json")}};
     QList<ImportedWorker> shown;
     bool save = true;
+    std::function<void(ImportedWorker&)> edit;  // what the user changes in the card
 
     void SetUp() override
     {
@@ -39,7 +40,7 @@ struct Import : test::RunFixture {
         ImportOptions o;
         o.port = server.port();
         o.timeoutSeconds = 10;
-        return importWorkers(app, *s, [&](ImportedWorker& w) { shown << w; return save; }, o, summary);
+        return importWorkers(app, *s, [&](ImportedWorker& w) { shown << w; if (edit) edit(w); return save; }, o, summary);
     }
     std::optional<std::vector<Value>> row(qint64 ccis)
     {
@@ -126,6 +127,20 @@ TEST_F(Import, ACancelledCardStoresNothingButTheFileCountsAsImported)
     EXPECT_FALSE(row(501));
     EXPECT_EQ(field(777, "CPRI").text().trimmed(), QStringLiteral("Nováková"));
     EXPECT_FALSE(QFile::exists(server.path(QStringLiteral("worker/prac.json"))));
+}
+
+TEST_F(Import, TheCardsCorrectionsAreWhatIsStored)
+{
+    server.put(QStringLiteral("worker/prac.json"), R"([{"new": 1, "personalid": 502, "surname": "Novák", "city": "Brno"}])");
+    edit = [](ImportedWorker& w) {
+        for (CardValue& v : w.values)
+            if (v.field == QLatin1String("COBE"))
+                v.value = Value(QStringLiteral("Brno-sever"));
+    };
+    ASSERT_TRUE(run());
+    EXPECT_EQ(field(502, "COBE").text().trimmed(), QStringLiteral("Brno-sever"));
+    EXPECT_EQ(field(502, "CHODD").number(), Decimal(8));
+    EXPECT_TRUE(field(502, "CHODT").number().isZero());  // no hours in the file
 }
 
 TEST_F(Import, ABrokenFileStaysOnTheServerAndUnsafeNamesAreRefused)
