@@ -59,6 +59,16 @@ TEST(FtpClient, ListsDownloadsAndDeletesOnOneConnection)
     EXPECT_FALSE(c.list(QStringLiteral("worker")));
 }
 
+TEST(FtpClient, LogsInOverTlsWhenTheServerOffersIt)
+{
+    // the server refuses a login on a plain control connection
+    test::LocalFtpServer server(QStringLiteral("dochazka"), QStringLiteral("tajne"), {}, true);
+    ASSERT_GT(server.port(), 0);
+    FtpClient c(settingsFor(server));
+    const FtpResult r = c.open();
+    EXPECT_TRUE(r) << r.error.toStdString();
+}
+
 TEST(FtpClient, FailuresAreReportedAndLeaveNoPartialFile)
 {
     test::LocalFtpServer server(QStringLiteral("dochazka"), QStringLiteral("tajne"));

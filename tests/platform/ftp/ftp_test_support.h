@@ -1,7 +1,8 @@
 #pragma once
 // A local FTP server on 127.0.0.1 (pyftpdlib under Debian's interpreter) serving a folder to
 // one user. Names given in `extraNames` are added to every name list, as a hostile server
-// might list them; the user and password reach it in its environment.
+// might list them; the user and password reach it in its environment. With `tls` the server
+// requires TLS on the control connection (a self-signed certificate made for it).
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,8 +17,18 @@ namespace dufo::test {
 
 class LocalFtpServer {
 public:
-    LocalFtpServer(const QString& user, const QString& password, const QStringList& extraNames = {})
+    LocalFtpServer(const QString& user, const QString& password, const QStringList& extraNames = {}, bool tls = false)
     {
+        const QString cert = dir_.filePath(QStringLiteral("server.pem"));
+        if (tls) {
+            QProcess openssl;
+            openssl.setProcessChannelMode(QProcess::MergedChannels);
+            openssl.start(QStringLiteral("openssl"),
+                              {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
+                               QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("1"), QStringLiteral("-subj"),
+                               QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-keyout"), cert, QStringLiteral("-out"), cert});
+            openssl.waitForFinished(30000);
+        }
         root_ = dir_.filePath(QStringLiteral("root"));
         QDir().mkpath(root_);
         const QString script = dir_.filePath(QStringLiteral("server.py"));
@@ -26,7 +37,7 @@ public:
         s.write(R"PY(
 import os, sys, logging
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import FTPHandler
+from pyftpdlib.handlers import FTPHandler, TLS_FTPHandler
 from pyftpdlib.filesystems import AbstractedFS
 from pyftpdlib.servers import FTPServer
 
@@ -40,7 +51,11 @@ class Fs(AbstractedFS):
 logging.basicConfig(level=logging.ERROR)
 auth = DummyAuthorizer()
 auth.add_user(os.environ["FTP_TEST_USER"], os.environ["FTP_TEST_PASSWORD"], root, perm="elradfmw")
-handler = FTPHandler
+cert = os.environ.get("FTP_TEST_CERT", "")
+handler = TLS_FTPHandler if cert else FTPHandler
+if cert:
+    handler.certfile = cert
+    handler.tls_control_required = True
 handler.authorizer = auth
 handler.abstracted_fs = Fs
 handler.encoding = "utf8"
@@ -57,6 +72,8 @@ server.serve_forever()
         env.insert(QStringLiteral("FTP_TEST_USER"), user);
         env.insert(QStringLiteral("FTP_TEST_PASSWORD"), password);
         env.insert(QStringLiteral("FTP_TEST_EXTRA"), extraNames.join(QLatin1Char('\n')));
+        if (tls)
+            env.insert(QStringLiteral("FTP_TEST_CERT"), cert);
         process_.setProcessEnvironment(env);
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process_.start(QStringLiteral("/usr/bin/python3"), {script, root_, portFile});
