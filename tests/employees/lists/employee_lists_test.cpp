@@ -1,3 +1,4 @@
+#include "employees/lists/children_lists.h"
 #include "employees/lists/employee_lists.h"
 #include "tests/payroll/run_fixture.h"
 #include "tests/platform/xlsx/xlsx_peer.h"
@@ -125,4 +126,45 @@ TEST_F(Lists, ExportHas25TypedColumnsInNumberOrder)
     EXPECT_EQ(test::cellAt(rows, 2, 21)["v"].toString().trimmed(), QStringLiteral("ANO"));  // CZDAN 0
     EXPECT_FALSE(test::cellAt(rows, 2, 20)["v"].toString().trimmed().isEmpty());  // insurer 11's name
     EXPECT_EQ(test::cellAt(rows, 1, 24)["v"].toInt(), 9);
+}
+
+TEST_F(Lists, ChildrenListsByPeriodStatusAndCredit)
+{
+    auto child = [](qint64 dcis, const char* name, int from, int to, bool spouse = false, int amount = 0) {
+        return FieldRow()
+            .with(u"DCIS", Value(Decimal(dcis)))
+            .with(u"DJME", Value(QString::fromUtf8(name)))
+            .with(u"DNAR", Value(QDate(2015, 3, 1)))
+            .with(u"DOOD", Value(Decimal(from)))
+            .with(u"DODO", Value(Decimal(to)))
+            .with(u"DMANZ", Value(spouse))
+            .with(u"DCASTKA", Value(Decimal(amount)));
+    };
+    put("DETI", child(300, "Ema", 202401, 202512, false, 1267));
+    put("DETI", child(100, "Manželka", 202001, 209912, true));
+    put("DETI", child(200, "Dítě vyřazeného", 202001, 209912, false, 1267));
+    put("DETI", child(100, "Ota", 202601, 202612));
+    put("DETI", child(0, "Bez pracovníka", 202001, 209912));
+    put("DETI", child(300, "", 202001, 209912));  // neither name nor birth number
+
+    auto names = [&](ChildList which, int period) {
+        QStringList out;
+        WorkArea* a = selectChildren(*s, which, period, QDate(2025, 2, 28));
+        EXPECT_NE(a, nullptr);
+        for (bool more = a->goTop(); more && !a->eof(); more = a->skip(1))
+            out << a->value(u"DJME")->text().trimmed();
+        s->close(QStringLiteral("DETIP1"));
+        return out;
+    };
+    EXPECT_EQ(names(ChildList::ValidInPeriod, 202503), (QStringList{"Manželka", "Dítě vyřazeného", "Ema"}));
+    EXPECT_EQ(names(ChildList::ValidInPeriod, 0), (QStringList{"Manželka", "Ota", "Dítě vyřazeného", "Ema"}));
+    EXPECT_EQ(names(ChildList::Current, 0), (QStringList{"Ota", "Ema"}));
+    EXPECT_EQ(names(ChildList::Claimed, 0), (QStringList{"Ema"}));
+
+    WorkArea* a = selectChildren(*s, ChildList::Claimed, 0, QDate(2025, 2, 28));
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->value(u"VEK")->integer(), 9);
+    s->close(QStringLiteral("DETIP1"));
+    EXPECT_EQ(ageOn(QDate(2015, 3, 1), QDate(2025, 3, 1)), 10);
+    EXPECT_EQ(ageOn(QDate(2016, 2, 29), QDate(2025, 2, 28)), 8);
 }

@@ -79,3 +79,41 @@ TEST_F(ListLayouts, EachListShowsItsColumnsHeadingAndCount)
         EXPECT_EQ(t.value(count + 1), QStringLiteral("2")) << c.layout;
     }
 }
+
+TEST_F(ListLayouts, ChildrenListsShowTheEmployeeAndThePeriod)
+{
+    scope.set("qobd", Value(202503));
+    WorkArea* emp = dictionaryCursor("PRAC0", "PRAC");
+    add(emp, {{"CCIS", 12}, {"CPRI", "Dvořáková"}, {"CJME", "Jana"}});
+    WorkArea* all = dictionaryCursor("DETIP1", "DETI");
+    add(all, {{"DCIS", 12}, {"DJME", "Eliška"}, {"DNAR", QDate(2015, 3, 1)}, {"DOOD", 202401}, {"DODO", 203303}});
+    add(all, {{"DCIS", 12}, {"DJME", "Pavel"}, {"DMANZ", true}});
+    relate(all, QStringLiteral("DCIS"), emp, QStringLiteral("CCIS"));
+    all->goTop();
+    auto pages = run(QStringLiteral("r0deti"), all);
+    ASSERT_TRUE(pages);
+    QStringList t = pages->pages[0].texts();
+    for (QString& x : t)
+        x = x.trimmed();
+    EXPECT_EQ(t.value(0), QStringLiteral("Seznam dětí a manželek"));
+    for (const char* s : {"Platné v období 2025/03", "12 Dvořáková Jana", "Eliška", "01.03.2015", "2024/01", "2033/03",
+                          "manžel(ka)"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << " in " << joined(t);
+    EXPECT_EQ(t.value(int(t.indexOf(QStringLiteral("Počet záznamů:"))) + 1), QStringLiteral("2"));
+    session().close(QStringLiteral("DETIP1"));
+
+    WorkArea* cur = cursor(QStringLiteral("DETIP1"),
+                           {{"DCIS", 'N', 10, 0}, {"DJME", 'C', 25, 0}, {"DNAR", 'D', 8, 0}, {"DRODC", 'C', 12, 0},
+                            {"DOOD", 'N', 6, 0}, {"DODO", 'N', 6, 0}, {"DMANZ", 'L', 1, 0}, {"VEK", 'N', 3, 0}},
+                           {{Value(Decimal(12)), Value(QStringLiteral("Eliška")), Value(QDate(2015, 3, 1)), Value(QString()),
+                             Value(Decimal(202401)), Value(Decimal(203303)), Value(false), Value(Decimal(9))}});
+    ASSERT_TRUE(cur->setRelation(QStringLiteral("DCIS"), *emp));
+    pages = run(QStringLiteral("r1deti"), cur);
+    ASSERT_TRUE(pages);
+    t = pages->pages[0].texts();
+    for (QString& x : t)
+        x = x.trimmed();
+    EXPECT_EQ(t.value(0), QStringLiteral("Seznam dětí"));
+    EXPECT_TRUE(t.contains(QStringLiteral("12 Dvořáková Jana"))) << joined(t);
+    EXPECT_TRUE(t.contains(QStringLiteral("9"))) << joined(t);
+}
