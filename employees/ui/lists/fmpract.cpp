@@ -5,6 +5,7 @@
 #include "platform/ui/dialogs.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/controls/base_controls.h"
+#include "vq_class/ui/controls/period_controls.h"
 #include "vq_class/ui/controls/vq_datum.h"
 #include "vq_class/vq_proc.h"
 
@@ -90,6 +91,17 @@ fmpract::fmpract(AppState& app, const QString& order, QWidget* parent) : frmmoda
         sestava_->addOption(QString::fromUtf8(t));
     sestava_->setValue(1);
 
+    obd_ = new obdobi(this);
+    obd_->setMinimum(199000);  // the lowest value stands for 0: every period
+    obd_->setSpecialValueText(QStringLiteral("0"));
+    obd_->setValue(obd_->minimum());
+    auto* deti = new vq_commandbutton(QStringLiteral("Tisk"), this);
+    auto* aktualni = new vq_commandbutton(QStringLiteral("Aktuální"), this);
+    auto* sleva = new vq_commandbutton(QStringLiteral("Up. sleva"), this);
+    connect(deti, &QPushButton::clicked, this, [this] { printChildrenList(ChildList::ValidInPeriod); });
+    connect(aktualni, &QPushButton::clicked, this, [this] { printChildrenList(ChildList::Current); });
+    connect(sleva, &QPushButton::clicked, this, [this] { printChildrenList(ChildList::Claimed); });
+
     tisk_ = new vq_commandbutton(QStringLiteral("Tisk"), this);
     export_ = new vq_commandbutton(QStringLiteral("Export do XLSx"), this);
     konec_ = new vq_commandbutton(QStringLiteral("Konec"), this);
@@ -146,6 +158,19 @@ fmpract::fmpract(AppState& app, const QString& order, QWidget* parent) : frmmoda
     right->addWidget(group(QStringLiteral("Sestava:"), sestava_, this));
     right->addWidget(tisk_);
     right->addWidget(export_);
+    auto* children = new QWidget(this);
+    auto* cl = new QVBoxLayout(children);
+    cl->setContentsMargins(0, 0, 0, 0);
+    auto* period = new QHBoxLayout;
+    period->addWidget(new QLabel(QStringLiteral("Platné v období (0 = vše):"), this));
+    period->addWidget(obd_);
+    cl->addLayout(period);
+    auto* cb = new QHBoxLayout;
+    cb->addWidget(deti);
+    cb->addWidget(aktualni);
+    cb->addWidget(sleva);
+    cl->addLayout(cb);
+    right->addWidget(group(QStringLiteral("Děti a manželky:"), children, this));
     right->addStretch(1);
     right->addWidget(konec_);
     auto* layout = new QHBoxLayout(this);
@@ -225,6 +250,10 @@ void fmpract::keepDates(bool firstLeft)
     else
         qdat1_->setDate(b);
 }
+
+int fmpract::period() const { return obd_->value() == obd_->minimum() ? 0 : obd_->value(); }
+
+void fmpract::printChildrenList(ChildList which) { printChildren(app(), session(), which, period()); }
 
 void fmpract::print() { printEmployees(app(), session(), filter()); }
 

@@ -2,6 +2,7 @@
 // fmpract "Tisk pracovníků": the employee lists by the dialog's filters in seven layouts, and
 // the same selection exported to XLSX. A modal dialog in the employee list's data session.
 
+#include "employees/lists/children_lists.h"
 #include "employees/lists/employee_lists.h"
 #include "shell/ui/forms/frmmodal.h"
 
@@ -11,6 +12,7 @@ class QCheckBox;
 class QLineEdit;
 class QPushButton;
 class QComboBox;
+class QSpinBox;
 
 namespace dufo {
 class vq_optiongroup;
@@ -41,7 +43,12 @@ public:
     QPushButton* tisk() const { return tisk_; }
     QPushButton* exportButton() const { return export_; }
 
+    QSpinBox* obd() const { return obd_; }
+    // The period of the children lists (0: all).
+    int period() const;
+
     void print();
+    void printChildrenList(ChildList which);
     // The file choice with its overwrite question, then the export.
     void exportXlsx();
 
@@ -58,6 +65,7 @@ private:
     vq_optiongroup *aktivni_, *vyber_, *qdat_, *sestava_;
     vq_datum *qdat1_, *qdat2_;
     QPushButton *tisk_, *export_, *konec_;
+    QSpinBox* obd_;
 };
 
 }  // namespace dufo::employees
