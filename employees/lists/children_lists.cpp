@@ -102,6 +102,112 @@ WorkArea* selectChildren(DataSession& session, ChildList which, int period, cons
     return out;
 }
 
+WorkArea* selectCreditOverview(DataSession& session, int dobdz, const CreditOverviewOptions& o)
+{
+    WorkArea* deti = session.area(QStringLiteral("DETI"));
+    WorkArea* prac = session.area(QStringLiteral("PRAC"));
+    if (!deti || !prac)
+        return nullptr;
+    const int year = dobdz / 100, month = dobdz % 100;
+    static const char* const kPracCols[] = {"CCIS", "CJME", "CPRI", "CDATZ", "CDATK", "CVYR"};
+
+    // PRACP1: not retired, or leaving in the year or later
+    std::map<qint64, std::vector<Value>> employees;
+    {
+        const QString filter = prac->filterText();
+        const qint64 recno = prac->recno();
+        prac->clearFilter();
+        std::vector<int> idx;
+        for (const char* c : kPracCols)
+            idx.push_back(prac->fieldIndex(QString::fromLatin1(c)));
+        for (bool more = prac->goTop(); more && !prac->eof(); more = prac->skip(1)) {
+            const QDate end = prac->value(idx[4])->date();
+            if (prac->value(idx[5])->logical() && !(end.isValid() && end.year() >= year))
+                continue;
+            std::vector<Value> row;
+            for (int i : idx)
+                row.push_back(*prac->value(i));
+            employees[row[0].integer()] = row;
+        }
+        if (!filter.isEmpty())
+            prac->setFilter(filter);
+        if (recno > 0)
+            prac->go(recno);
+    }
+    // the monthly tax advantage of each employee's snapshots of the year
+    std::map<std::pair<qint64, int>, Decimal> advantage;
+    if (WorkArea* oprac = session.area(QStringLiteral("OPRAC"))) {
+        const int cobdz = oprac->fieldIndex(u"COBDZ"), ccis = oprac->fieldIndex(u"CCIS"), zv = oprac->fieldIndex(u"CDAN_ZV");
+        if (cobdz >= 0 && ccis >= 0 && zv >= 0)
+            for (bool more = oprac->goTop(); more && !oprac->eof(); more = oprac->skip(1)) {
+                const qint64 p = oprac->value(cobdz)->integer();
+                if (p / 100 == year && p % 100 >= 1 && p % 100 <= 12)
+                    advantage[{oprac->value(ccis)->integer(), int(p % 100)}] = oprac->value(zv)->number();
+            }
+    }
+
+    QList<FieldDef> fields = deti->fields();
+    std::vector<int> pracFrom;  // PRAC column per added field
+    for (int c = 0; c < int(std::size(kPracCols)); ++c)
+        if (deti->fieldIndex(QString::fromLatin1(kPracCols[c])) < 0) {
+            fields.append(prac->fields().at(prac->fieldIndex(QString::fromLatin1(kPracCols[c]))));
+            pracFrom.push_back(c);
+        }
+    for (int m = 1; m <= 12; ++m)
+        fields.append({QStringLiteral("CDAN_ZV%1").arg(m, 2, 10, QLatin1Char('0')), 'N', 7, 0});
+    WorkArea* out = session.createCursor(QStringLiteral("DETIP1"), fields);
+    if (!out)
+        return nullptr;
+    auto at = [&](const char* name) { return deti->fieldIndex(QString::fromLatin1(name)); };
+    const int dcis = at("DCIS"), dmanz = at("DMANZ"), dodo = at("DODO"), poradi = at("PORADI"), ztpp = at("ZTPP"),
+              dnar = at("DNAR");
+    std::vector<std::vector<Value>> rows;
+    for (bool more = deti->goTop(); more && !deti->eof(); more = deti->skip(1))
+        if (auto v = deti->values(); v && !(*v)[dmanz].logical() && employees.count((*v)[dcis].integer()))
+            rows.push_back(*v);
+    std::stable_sort(rows.begin(), rows.end(), [&](const auto& a, const auto& b) { return a[dcis].integer() < b[dcis].integer(); });
+    for (auto& r : rows) {
+        if (o.onlyClaimed && !(r[dodo].integer() / 100 >= year && r[poradi].integer() >= 1))
+            continue;
+        if (o.bornUpTo && !(r[dnar].date().isValid() && r[dnar].date().year() <= o.bornYear))
+            continue;
+        if (month >= 1 && month <= 12 && r[dodo].integer() >= dobdz) {
+            const QString mm = QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
+            r[deti->fieldIndex(QStringLiteral("POR") + mm)] = r[poradi];
+            r[deti->fieldIndex(QStringLiteral("ZTPP") + mm)] = r[ztpp];
+        }
+        const qint64 employee = r[dcis].integer();
+        const std::vector<Value>& e = employees[employee];
+        FieldValues fv;
+        int i = 0;
+        for (; i < int(r.size()); ++i)
+            fv.emplace_back(i, r[i]);
+        for (int from : pracFrom)
+            fv.emplace_back(i++, e[from]);
+        for (int m = 1; m <= 12; ++m) {
+            const auto a = advantage.find({employee, m});
+            fv.emplace_back(i++, Value(a == advantage.end() ? Decimal(0) : a->second));
+        }
+        out->append(fv);
+    }
+    out->goTop();
+    return out;
+}
+
+bool printCreditOverview(AppState& app, DataSession& session, int dobdz, const CreditOverviewOptions& options)
+{
+    const int previous = session.currentSlot();
+    if (!selectCreditOverview(session, dobdz, options))
+        return false;
+    session.select(QStringLiteral("DETIP1"));
+    auto vars = std::make_shared<expr::Variables>();
+    vars->set(QStringLiteral("qobd"), Value(Decimal(dobdz)));
+    const bool printed = print::tiskw(app, QStringLiteral("r0deti2"), {vars, nullptr});
+    session.close(QStringLiteral("DETIP1"));
+    session.select(previous);
+    return printed;
+}
+
 bool printChildren(AppState& app, DataSession& session, ChildList which, int period)
 {
     const int previous = session.currentSlot();

@@ -31,4 +31,16 @@ WorkArea* selectChildren(DataSession& session, ChildList which, int period, cons
 // Selection related to PRAC0 (or PRAC) by DCIS, printed through tiskw with qobd; closed after.
 bool printChildren(AppState& app, DataSession& session, ChildList which, int period);
 
+// The yearly overview of the child credits (r0deti2) for the year of the period `dobdz`.
+struct CreditOverviewOptions {
+    bool onlyClaimed = false;  // "Jen uplatněné": DODO in the year or later and PORADI 1 or more
+    bool bornUpTo = false;     // "Jen rok narození <="
+    int bornYear = 1990;
+};
+
+// DETIP1: every child of an employee not retired or leaving in the year or later, the columns
+// of DETI and of PRACP1, and CDAN_ZV01..CDAN_ZV12 from the employee's OPRAC snapshots.
+WorkArea* selectCreditOverview(DataSession& session, int dobdz, const CreditOverviewOptions& options);
+bool printCreditOverview(AppState& app, DataSession& session, int dobdz, const CreditOverviewOptions& options);
+
 }  // namespace dufo::employees

@@ -3,6 +3,7 @@
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/ui/dialogs.h"
+#include "settings/company_settings.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/controls/base_controls.h"
 #include "vq_class/ui/controls/period_controls.h"
@@ -91,7 +92,7 @@ fmpract::fmpract(AppState& app, const QString& order, QWidget* parent) : frmmoda
         sestava_->addOption(QString::fromUtf8(t));
     sestava_->setValue(1);
 
-    obd_ = new obdobi(this);
+    obd_ = new class obdobi(this);
     obd_->setMinimum(199000);  // the lowest value stands for 0: every period
     obd_->setSpecialValueText(QStringLiteral("0"));
     obd_->setValue(obd_->minimum());
@@ -101,6 +102,13 @@ fmpract::fmpract(AppState& app, const QString& order, QWidget* parent) : frmmoda
     connect(deti, &QPushButton::clicked, this, [this] { printChildrenList(ChildList::ValidInPeriod); });
     connect(aktualni, &QPushButton::clicked, this, [this] { printChildrenList(ChildList::Current); });
     connect(sleva, &QPushButton::clicked, this, [this] { printChildrenList(ChildList::Claimed); });
+
+    jenUplatnene_ = new vq_cbx(QStringLiteral("Jen uplatněné"), this);
+    jenRok_ = new vq_cbx(QStringLiteral("Jen rok narození <="), this);
+    rokNarozeni_ = new rok(this);
+    rokNarozeni_->setValue(1990);
+    auto* prehled = new vq_commandbutton(QStringLiteral("Tisk"), this);
+    connect(prehled, &QPushButton::clicked, this, &fmpract::printOverview);
 
     tisk_ = new vq_commandbutton(QStringLiteral("Tisk"), this);
     export_ = new vq_commandbutton(QStringLiteral("Export do XLSx"), this);
@@ -171,6 +179,17 @@ fmpract::fmpract(AppState& app, const QString& order, QWidget* parent) : frmmoda
     cb->addWidget(sleva);
     cl->addLayout(cb);
     right->addWidget(group(QStringLiteral("Děti a manželky:"), children, this));
+    auto* overview = new QWidget(this);
+    auto* ol = new QVBoxLayout(overview);
+    ol->setContentsMargins(0, 0, 0, 0);
+    ol->addWidget(jenUplatnene_);
+    auto* born = new QHBoxLayout;
+    born->addWidget(jenRok_);
+    born->addWidget(rokNarozeni_);
+    born->addStretch(1);
+    ol->addLayout(born);
+    ol->addWidget(prehled);
+    right->addWidget(group(QStringLiteral("Přehled daňového zvýhodnění:"), overview, this));
     right->addStretch(1);
     right->addWidget(konec_);
     auto* layout = new QHBoxLayout(this);
@@ -254,6 +273,23 @@ void fmpract::keepDates(bool firstLeft)
 int fmpract::period() const { return obd_->value() == obd_->minimum() ? 0 : obd_->value(); }
 
 void fmpract::printChildrenList(ChildList which) { printChildren(app(), session(), which, period()); }
+
+CreditOverviewOptions fmpract::overviewOptions() const
+{
+    CreditOverviewOptions o;
+    o.onlyClaimed = jenUplatnene_->isChecked();
+    o.bornUpTo = jenRok_->isChecked();
+    o.bornYear = rokNarozeni_->value();
+    return o;
+}
+
+void fmpract::printOverview()
+{
+    int dobdz = app().obdobi;
+    if (WorkArea* dod = session().area(QStringLiteral("DOD")); dod && dod->goTop() && !dod->eof())
+        dobdz = CompanySettings::read(*dod).dobdz;
+    printCreditOverview(app(), session(), dobdz, overviewOptions());
+}
 
 void fmpract::print() { printEmployees(app(), session(), filter()); }
 

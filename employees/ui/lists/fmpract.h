@@ -49,6 +49,9 @@ public:
 
     void print();
     void printChildrenList(ChildList which);
+    // The yearly overview of the child credits for the year of the current period.
+    void printOverview();
+    CreditOverviewOptions overviewOptions() const;
     // The file choice with its overwrite question, then the export.
     void exportXlsx();
 
@@ -66,6 +69,8 @@ private:
     vq_datum *qdat1_, *qdat2_;
     QPushButton *tisk_, *export_, *konec_;
     QSpinBox* obd_;
+    QCheckBox *jenUplatnene_, *jenRok_;
+    QSpinBox* rokNarozeni_;
 };
 
 }  // namespace dufo::employees

@@ -168,3 +168,46 @@ TEST_F(Lists, ChildrenListsByPeriodStatusAndCredit)
     EXPECT_EQ(ageOn(QDate(2015, 3, 1), QDate(2025, 3, 1)), 10);
     EXPECT_EQ(ageOn(QDate(2016, 2, 29), QDate(2025, 2, 28)), 8);
 }
+
+TEST_F(Lists, CreditOverviewTakesTheSnapshotsOfTheYear)
+{
+    put("DETI", FieldRow().with(u"DCIS", Value(Decimal(300))).with(u"DJME", Value(QStringLiteral("Ema")))
+                    .with(u"DNAR", Value(QDate(2012, 4, 2))).with(u"DODO", Value(Decimal(202512)))
+                    .with(u"PORADI", Value(Decimal(2))).with(u"ZTPP", Value(true)));
+    put("DETI", FieldRow().with(u"DCIS", Value(Decimal(300))).with(u"DJME", Value(QStringLiteral("Jan")))
+                    .with(u"DNAR", Value(QDate(1995, 1, 1))).with(u"DODO", Value(Decimal(202412))));
+    put("DETI", FieldRow().with(u"DCIS", Value(Decimal(200))).with(u"DJME", Value(QStringLiteral("Dítě vyřazeného")))
+                    .with(u"DODO", Value(Decimal(202512))).with(u"PORADI", Value(Decimal(1))));
+    for (const auto& [period, amount] : {std::pair{202501, 1267}, {202502, 2000}, {202412, 999}})
+        put("OPRAC", FieldRow().with(u"COBDZ", Value(Decimal(period))).with(u"CCIS", Value(Decimal(300)))
+                         .with(u"CDAN_ZV", Value(Decimal(amount))));
+
+    auto rows = [&](const CreditOverviewOptions& o) {
+        QStringList out;
+        WorkArea* a = selectCreditOverview(*s, 202503, o);
+        EXPECT_NE(a, nullptr);
+        for (bool more = a->goTop(); more && !a->eof(); more = a->skip(1))
+            out << a->value(u"DJME")->text().trimmed();
+        return out;
+    };
+    EXPECT_EQ(rows({}), (QStringList{"Ema", "Jan"}));  // the employee who left in 2024 is not listed
+    WorkArea* a = s->area(QStringLiteral("DETIP1"));
+    a->goTop();
+    EXPECT_EQ(a->value(u"CPRI")->text().trimmed(), QStringLiteral("Čermák"));
+    EXPECT_EQ(a->value(u"CDAN_ZV01")->number(), Decimal(1267));
+    EXPECT_EQ(a->value(u"CDAN_ZV02")->number(), Decimal(2000));
+    EXPECT_TRUE(a->value(u"CDAN_ZV03")->number().isZero());  // no snapshot
+    EXPECT_EQ(a->value(u"POR03")->integer(), 2);
+    EXPECT_TRUE(a->value(u"ZTPP03")->logical());
+    a->skip(1);
+    EXPECT_EQ(a->value(u"POR03")->integer(), 0);  // its credit ended before the period
+
+    CreditOverviewOptions claimed;
+    claimed.onlyClaimed = true;
+    EXPECT_EQ(rows(claimed), QStringList{"Ema"});
+    CreditOverviewOptions born;
+    born.bornUpTo = true;
+    born.bornYear = 2000;
+    EXPECT_EQ(rows(born), QStringList{"Jan"});
+    s->close(QStringLiteral("DETIP1"));
+}

@@ -117,3 +117,28 @@ TEST_F(ListLayouts, ChildrenListsShowTheEmployeeAndThePeriod)
     EXPECT_TRUE(t.contains(QStringLiteral("12 Dvořáková Jana"))) << joined(t);
     EXPECT_TRUE(t.contains(QStringLiteral("9"))) << joined(t);
 }
+
+TEST_F(ListLayouts, CreditOverviewShowsTheMonths)
+{
+    scope.set("qobd", Value(202503));
+    QList<FieldDef> fields;
+    for (const layouts::Row& r : layouts::rawLayout(QStringLiteral("DETI")))
+        if (r.type != 'M')
+            fields.append({QString::fromLatin1(r.name).trimmed().toUpper(), r.type, r.width, r.decimals});
+    fields.append({{"CCIS", 'N', 10, 0}, {"CJME", 'C', 15, 0}, {"CPRI", 'C', 30, 0}});
+    for (int m = 1; m <= 12; ++m)
+        fields.append({QStringLiteral("CDAN_ZV%1").arg(m, 2, 10, QLatin1Char('0')), 'N', 7, 0});
+    WorkArea* a = session().createCursor(QStringLiteral("DETIP1"), fields);
+    ASSERT_NE(a, nullptr);
+    add(a, {{"DCIS", 12}, {"DJME", "Eliška"}, {"CPRI", "Dvořáková"}, {"CJME", "Jana"}, {"CDAN_ZV01", 1267},
+            {"CDAN_ZV12", 2320}, {"POR03", 2}});
+    a->goTop();
+    auto pages = run(QStringLiteral("r0deti2"), a);
+    ASSERT_TRUE(pages);
+    QStringList t = pages->pages[0].texts();
+    for (QString& x : t)
+        x = x.trimmed();
+    EXPECT_EQ(t.value(0), QStringLiteral("Přehled daňového zvýhodnění na děti"));
+    for (const char* s : {"Rok 2025", "12 Dvořáková Jana", "Eliška", "1267", "2320", "Pořadí: 0 0 2 0 0 0 0 0 0 0 0 0"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << " in " << joined(t);
+}
