@@ -284,10 +284,12 @@ bool importWorkers(AppState& app, DataSession& session, const OpenWorkerCard& op
         const QString base = listedName.section(QLatin1Char('/'), -1).section(QLatin1Char('\\'), -1);
         if (listedName == QLatin1String(".") || listedName == QLatin1String("..") || !ftp::matchesMask(base, kMask))
             continue;
-        if (const auto safe = ftp::safeRemoteName(listedName))
-            wanted << *safe;
-        else
+        if (const auto safe = ftp::listedFileName(listedName, kRemoteFolder)) {
+            if (!wanted.contains(*safe))
+                wanted << *safe;
+        } else {
             sum.refused << listedName;
+        }
     }
     if (!sum.refused.isEmpty())
         message(app, QStringLiteral("Tyto názvy souborů na FTP serveru nejsou platné a nebudou staženy:\n")

@@ -262,6 +262,22 @@ std::optional<QString> safeRemoteName(const QString& listed)
     return n;
 }
 
+std::optional<QString> listedFileName(const QString& listed, const QString& folder)
+{
+    QString name = listed;
+    QString prefix = folder;
+    while (prefix.endsWith(QLatin1Char('/')))
+        prefix.chop(1);
+    if (!prefix.isEmpty()) {
+        for (const QString& p : {prefix + QLatin1Char('/'), QLatin1Char('/') + prefix + QLatin1Char('/')})
+            if (name.startsWith(p)) {
+                name = name.mid(p.size());
+                break;
+            }
+    }
+    return safeRemoteName(name);
+}
+
 bool matchesMask(const QString& name, const QString& mask)
 {
     QString m = mask.trimmed();

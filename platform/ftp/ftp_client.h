@@ -61,6 +61,10 @@ private:
 // "..", control characters or a drive colon; nullopt otherwise.
 std::optional<QString> safeRemoteName(const QString& listed);
 
+// The file name of an entry of the name list of `folder`: some servers list "folder/name"; that
+// prefix is dropped, then the rest must be a safe name (nullopt otherwise).
+std::optional<QString> listedFileName(const QString& listed, const QString& folder);
+
 // Whether `name` matches a mask of "*" and "?" (any case); an empty mask is "*.*", and "*.*"
 // matches every name.
 bool matchesMask(const QString& name, const QString& mask);

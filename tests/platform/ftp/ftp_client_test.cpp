@@ -104,6 +104,11 @@ TEST(FtpClient, NamesAndMasks)
                             " a.json", "a\r\nDELE x"})
         EXPECT_FALSE(safeRemoteName(QString::fromUtf8(bad))) << bad;
     EXPECT_EQ(safeRemoteName(QStringLiteral("Nový 1.json")), QStringLiteral("Nový 1.json"));
+    EXPECT_EQ(listedFileName(QStringLiteral("worker/a.json"), QStringLiteral("worker")), QStringLiteral("a.json"));
+    EXPECT_EQ(listedFileName(QStringLiteral("/worker/a.json"), QStringLiteral("worker/")), QStringLiteral("a.json"));
+    EXPECT_EQ(listedFileName(QStringLiteral("a.json"), QStringLiteral("worker")), QStringLiteral("a.json"));
+    for (const char* bad : {"worker/../a.json", "other/a.json", "worker/sub/a.json", "../worker/a.json"})
+        EXPECT_FALSE(listedFileName(QString::fromUtf8(bad), QStringLiteral("worker"))) << bad;
 
     EXPECT_TRUE(matchesMask(QStringLiteral("A.JSON"), QStringLiteral("*.json")));
     EXPECT_FALSE(matchesMask(QStringLiteral("a.json.txt"), QStringLiteral("*.json")));
