@@ -3,6 +3,7 @@
 
 #include "employees/list/employee_list.h"
 #include "employees/ui/list/fmvyrad.h"
+#include "employees/ui/lists/fmpract.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "shell/ui/forms/desktop.h"
@@ -60,8 +61,14 @@ fmprac::fmprac(forms::Desktop& desktop, QWidget* parent) : frmchild(desktop, par
     tool({}, QStringLiteral("Oprava ůdajů o pracovníkovi"), QStyle::SP_FileDialogContentsView, [this] { edit(); });
     tool({}, QStringLiteral("Nový pracovník"), QStyle::SP_FileIcon, [this] { novy(); });
     tool({}, QStringLiteral("Vyřadit pracovníka ze seznamu aktivních"), QStyle::SP_TrashIcon, [this] { vyrad(); });
-    tool({}, QStringLiteral("Tisk pracovníků"), QStyle::SP_FileDialogDetailedView,
-         [this] { registry(QStringLiteral("FMPRACT"), true); });
+    tool({}, QStringLiteral("Tisk pracovníků"), QStyle::SP_FileDialogDetailedView, [this] {
+        // a modal dialog in the list's session, sorted as the list is
+        WorkArea* p = prac();
+        const QString order = p && !p->order().isEmpty() ? p->order() : QStringLiteral("CCIS");
+        app().shared_datasession = dataSession();
+        fmpract(app(), order, this).run();
+        grid_->setFocus();
+    });
     tool(QStringLiteral("Kalkulačka"), QStringLiteral("Mzdová kalkulačka"), QStyle::SP_CustomBase,
          [this] { registry(QStringLiteral("FMKALKUL"), false); });
     tool(QStringLiteral("Trv.srážky"), QStringLiteral("Trvalé srážky pracovníka"), QStyle::SP_CustomBase, [this] {

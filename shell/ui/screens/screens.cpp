@@ -1,6 +1,7 @@
 // The table of pictures. A window joins it with one line.
 #include "shell/ui/screens/screens.h"
 
+#include "employees/ui/lists/fmpract.h"
 #include "payroll/ui/close/fmuzavm.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
@@ -177,6 +178,7 @@ const QList<Screen>& screens()
         {QStringLiteral("fmvybstr"), [](Stage& s) { return dialogOnCompany<fmvybstr>(s, {Value(QStringLiteral("poj")), Value(QStringLiteral("jcis")), Value(QStringLiteral("jnaz"))}); }},
         {QStringLiteral("fmkalendar"), [](Stage& s) { return dialogOnCompany<fmkalendar>(s, {Value(QDate::currentDate()), Value(QDate::currentDate()), Value(true), Value(false)}, QDate::currentDate()); }},
         {QStringLiteral("fmnew"), [](Stage& s) { return dialogOnCompany<fmnew>(s, {Value(true), Value(QStringLiteral("Číslo nového pracovníka")), Value(QStringLiteral("9999999999"))}, newNumber()); }},
+        {QStringLiteral("fmpract"), [](Stage& s) { return dialogOnCompany<employees::fmpract>(s, {}, QStringLiteral("CCIS")); }},
         {QStringLiteral("fmuzavm"), [](Stage& s) { return dialogOnCompany<fmuzavm>(s, {}, DayCountRequest{202504, {22, 1}, false}); }},
         {QStringLiteral("fmdatum"), [](Stage& s) { return dialogOnCompany<fmdatum>(s, {Value(QStringLiteral("Zadejte datum hlášení")), Value(QDate::currentDate())}); }},
         {QStringLiteral("fmpozor"), [](Stage& s) -> QWidget* { auto* w = s.own(new fmpozor(s.app(), &s.mainWindow())); w->show(); return w; }},

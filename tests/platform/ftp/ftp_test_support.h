@@ -1,0 +1,114 @@
+#pragma once
+// A local FTP server on 127.0.0.1 (pyftpdlib under Debian's interpreter) serving a folder to
+// one user. Names given in `extraNames` are added to every name list, as a hostile server
+// might list them; the user and password reach it in its environment. With `tls` the server
+// requires TLS on the control connection (a self-signed certificate made for it).
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+namespace dufo::test {
+
+class LocalFtpServer {
+public:
+    LocalFtpServer(const QString& user, const QString& password, const QStringList& extraNames = {}, bool tls = false)
+    {
+        const QString cert = dir_.filePath(QStringLiteral("server.pem"));
+        if (tls) {
+            QProcess openssl;
+            openssl.setProcessChannelMode(QProcess::MergedChannels);
+            openssl.start(QStringLiteral("openssl"),
+                              {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
+                               QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("1"), QStringLiteral("-subj"),
+                               QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-keyout"), cert, QStringLiteral("-out"), cert});
+            openssl.waitForFinished(30000);
+        }
+        root_ = dir_.filePath(QStringLiteral("root"));
+        QDir().mkpath(root_);
+        const QString script = dir_.filePath(QStringLiteral("server.py"));
+        QFile s(script);
+        s.open(QIODevice::WriteOnly);
+        s.write(R"PY(
+import os, sys, logging
+from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.handlers import FTPHandler, TLS_FTPHandler
+from pyftpdlib.filesystems import AbstractedFS
+from pyftpdlib.servers import FTPServer
+
+root, portfile = sys.argv[1], sys.argv[2]
+extra = [n for n in os.environ.get("FTP_TEST_EXTRA", "").split("\n") if n]
+
+class Fs(AbstractedFS):
+    def listdir(self, path):
+        return list(super().listdir(path)) + extra
+
+logging.basicConfig(level=logging.ERROR)
+auth = DummyAuthorizer()
+auth.add_user(os.environ["FTP_TEST_USER"], os.environ["FTP_TEST_PASSWORD"], root, perm="elradfmw")
+cert = os.environ.get("FTP_TEST_CERT", "")
+handler = TLS_FTPHandler if cert else FTPHandler
+if cert:
+    handler.certfile = cert
+    handler.tls_control_required = True
+handler.authorizer = auth
+handler.abstracted_fs = Fs
+handler.encoding = "utf8"
+server = FTPServer(("127.0.0.1", 0), handler)
+port = server.socket.getsockname()[1]
+with open(portfile + ".tmp", "w") as f:
+    f.write(str(port))
+os.rename(portfile + ".tmp", portfile)
+server.serve_forever()
+)PY");
+        s.close();
+        const QString portFile = dir_.filePath(QStringLiteral("port"));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("FTP_TEST_USER"), user);
+        env.insert(QStringLiteral("FTP_TEST_PASSWORD"), password);
+        env.insert(QStringLiteral("FTP_TEST_EXTRA"), extraNames.join(QLatin1Char('\n')));
+        if (tls)
+            env.insert(QStringLiteral("FTP_TEST_CERT"), cert);
+        process_.setProcessEnvironment(env);
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.start(QStringLiteral("/usr/bin/python3"), {script, root_, portFile});
+        QElapsedTimer t;
+        t.start();
+        while (!QFile::exists(portFile) && t.elapsed() < 15000 && process_.state() != QProcess::NotRunning)
+            QThread::msleep(20);
+        QFile p(portFile);
+        if (p.open(QIODevice::ReadOnly))
+            port_ = p.readAll().toInt();
+    }
+    ~LocalFtpServer()
+    {
+        process_.kill();
+        process_.waitForFinished(5000);
+    }
+
+    int port() const { return port_; }
+    // The served folder on disk.
+    QString root() const { return root_; }
+    QString path(const QString& relative) const { return root_ + QLatin1Char('/') + relative; }
+    void put(const QString& relative, const QByteArray& content) const
+    {
+        const QString p = path(relative);
+        QDir().mkpath(QFileInfo(p).path());
+        QFile f(p);
+        f.open(QIODevice::WriteOnly);
+        f.write(content);
+    }
+
+private:
+    QTemporaryDir dir_;
+    QString root_;
+    QProcess process_;
+    int port_ = 0;
+};
+
+}  // namespace dufo::test
