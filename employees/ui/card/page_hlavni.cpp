@@ -4,6 +4,8 @@
 #include "employees/card/card_rules.h"
 #include "employees/list/employee_list.h"
 #include "employees/ui/leave/fmdovol.h"
+#include "employees/ui/classification/fmvyzar.h"
+#include "employees/classification/classification.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "routines/texts.h"
@@ -231,6 +233,21 @@ page_hlavni::page_hlavni(CardContext& context, QWidget* parent) : CardPage(conte
     });
     connect(agent_, &QCheckBox::clicked, this, &page_hlavni::agentura);
     connect(cvyr_, &QCheckBox::clicked, this, &page_hlavni::vyrazeni);
+    connect(zar_, &QToolButton::clicked, this, [this] {
+        WorkArea* p = prac();
+        const QString czar = p ? p->value(u"CZAR").value_or(Value(QString())).text().trimmed() : QString();
+        if (!p)
+            return;
+        ctx().app.shared_datasession = ctx().session.id();
+        if (!vyberZarazeni(ctx().app, czar, QStringLiteral("ZARAZENI")))
+            return;
+        if (WorkArea* z = ctx().session.area(QStringLiteral("ZARAZENI"))) {
+            const Zarazeni chosen = vybraneZarazeni(*z);
+            p->replace(u"CZAR", Value(chosen.czar));
+            p->replace(u"IS_CZISCO", Value(chosen.isCzisco));
+            load();
+        }
+    });
     connect(prepocet, &QToolButton::clicked, this, [this] {
         leave::prepocitatDovolenou(ctx().app, ctx().session.id());
         load();  // the entitlement the dialog wrote into the buffer

@@ -25,6 +25,7 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 using namespace dufo;
 using namespace dufo::employees;
@@ -165,6 +166,26 @@ TEST_F(Card, NewEmployeeThroughTheCardThenReopenedChangedAndCancelled)
     EXPECT_EQ(dialogs.lastText(), QStringLiteral("Uzavírám formulář. Chcete zrušit změny?"));
     EXPECT_EQ(stored(42, "CPRI"), QStringLiteral("Dvořáková"));
     EXPECT_EQ(company.rowsOf("PRAC", "CCIS", 42, "CCIS").size(), 1);
+}
+
+TEST_F(Card, TheClassificationPickerFillsTheEditedRow)
+{
+    employee(1, "Nováková");
+    company.append("ZARAZENI", {{"CISLO", num(2411)}, {"POPIS", Value(QStringLiteral("Účetní"))}});
+    fmpracedit* w = card(1);
+    ASSERT_TRUE(w);
+    QToolButton* button = nullptr;
+    for (auto* b : w->findChildren<QToolButton*>())
+        if (b->text() == QStringLiteral("Zař"))
+            button = b;
+    ASSERT_TRUE(button);
+    ui::ScopedModalHook hook([](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); });
+    button->click();
+    WorkArea* prac = w->session().area(QStringLiteral("PRAC"));
+    ASSERT_TRUE(prac);
+    EXPECT_EQ(prac->value(u"CZAR")->text().trimmed(), QStringLiteral("Účetní"));
+    EXPECT_EQ(prac->value(u"IS_CZISCO")->text().trimmed(), QStringLiteral("02411"));
+    EXPECT_EQ(stored(1, "CZAR"), QString());  // only in the card's buffer until saved
 }
 
 TEST_F(Card, DroppedNewCardRemovesTheReservedRow)
