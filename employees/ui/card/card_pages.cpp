@@ -1,5 +1,8 @@
 #include "employees/ui/card/card_pages.h"
 
+#include "employees/ui/children/page_deti.h"
+#include "employees/ui/tax/page_dane.h"
+
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -12,9 +15,9 @@ const std::vector<CardPageEntry>& cardPages()
         // tab 1
         {1, QStringLiteral("Hlavní iniciály"), nullptr},
         // tab 2
-        {2, QStringLiteral("Daně, poj."), nullptr},
+        {2, QStringLiteral("Daně, poj."), makePageDane},
         // tab 3
-        {3, QStringLiteral("Děti, ..."), nullptr},
+        {3, QStringLiteral("Děti, ..."), makePageDeti},
         // tab 4
         {7, QStringLiteral("Mzda, doprava"), nullptr},
         // tab 5
