@@ -1,6 +1,9 @@
 #include "employees/ui/children/page_deti.h"
 
+#include "employees/children/child_prints.h"
 #include "employees/children/children.h"
+#include "platform/expr/context.h"
+#include "vq_class/print/tiskw.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "settings/company_settings.h"
@@ -92,8 +95,8 @@ page_deti::page_deti(CardContext& context, QWidget* parent)
     root->setContentsMargins(6, 6, 6, 6);
     auto* left = new QVBoxLayout;
     auto* right = new QVBoxLayout;
-    root->addLayout(left, 3);
-    root->addLayout(right, 2);
+    root->addLayout(left, 0);
+    root->addLayout(right, 1);
 
     // --- children
     auto* top = new QHBoxLayout;
@@ -118,11 +121,13 @@ page_deti::page_deti(CardContext& context, QWidget* parent)
 
     children_ = new vq_grid(context.app.vq.get(), this);
     children_->setMinimumHeight(150);
+    children_->setMinimumWidth(545);
     left->addWidget(children_, 3);
 
     left->addWidget(new QLabel(QStringLiteral("Manžel, manželka:"), this));
     spouse_ = new vq_grid(context.app.vq.get(), this);
     spouse_->setFixedHeight(52);
+    spouse_->setMinimumWidth(545);
     spouse_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     spouse_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     left->addWidget(spouse_);
@@ -139,6 +144,7 @@ page_deti::page_deti(CardContext& context, QWidget* parent)
     left->addLayout(credit);
 
     auto* prints = new QHBoxLayout;
+    int which = 0;
     const QString confirmTip = QStringLiteral("Tisk potvrzení zaměstnavatele o uplatněném daňovém zvýhodnění");
     for (const auto& [caption, tip] : {std::pair{QStringLiteral(" potvrz. 5556"), confirmTip},
                                        std::pair{QStringLiteral(" potvrz. 5558"), confirmTip},
@@ -147,6 +153,8 @@ page_deti::page_deti(CardContext& context, QWidget* parent)
         auto* b = new vq_commandbutton(caption, this);
         b->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
         b->setToolTip(tip);
+        connect(b, &QPushButton::clicked, this, [this, which] { tisk(which); });
+        ++which;
         prints->addWidget(b);
     }
     prints->addStretch();
@@ -331,6 +339,47 @@ void page_deti::prepoc_zv()
         moving_ = false;
         fields_->load();
     }
+}
+
+void page_deti::tisk(int which)
+{
+    WorkArea* d = lists_ ? lists_->detip() : nullptr;
+    if (!d)
+        return;
+    DataSession& s = ctx().session;
+    const int period = lists_->period();
+    QString layout;
+    auto vars = std::make_shared<expr::Variables>();
+    if (which == 2) {
+        WorkArea* prac = s.area(kPrac);
+        const Decimal credit = prac ? prac->value(u"CDAN_ZV").value_or(Value()).number() : Decimal();
+        if (!prehledDeti(s, *d, s.area(QStringLiteral("OPRAC")), ctx().employee, period, credit))
+            return;
+        layout = QStringLiteral("prehl_deti");
+    } else {
+        if (which == 1) {
+            if (fmobd_58) {
+                if (std::optional<int> year = fmobd_58())
+                    rok58_ = *year;
+            } else if (rok58_ == 0) {
+                rok58_ = period / 100;
+            }
+            vars->set(QStringLiteral("_rok58"), Value(rok58_));
+        }
+        const bool any = tiskDeti(s, *d);
+        layout = which == 1 ? QStringLiteral("potvrz_deti3")
+                            : (any ? QStringLiteral("potvrz_deti") : QStringLiteral("potvrz_deti2"));
+    }
+    const int selected = s.currentSlot();
+    s.select(kTiskDeti);
+    print::tiskw(ctx().app, layout, {vars, nullptr});
+    if (which != 2) {
+        s.close(kTiskDeti);
+        d->goTop();
+    }
+    s.select(selected);
+    refresh();
+    children_->setFocus();
 }
 
 void page_deti::pridej()

@@ -3,7 +3,9 @@
 
 #include "employees/ui/card/card_page.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -37,6 +39,10 @@ public:
     QPushButton* addButton() const { return add_; }
     QPushButton* deleteButton() const { return delete_; }
 
+    // The year dialog of the confirmation " potvrz. 5558": the year chosen with "Tisk", or none.
+    std::function<std::optional<int>()> fmobd_58;
+    // The printouts: 0 " potvrz. 5556", 1 " potvrz. 5558", 2 " v roce".
+    void tisk(int which);
     void pridej();
     void smaz();
     // prepoc_zv with the displays refreshed when the credit changed.
@@ -55,6 +61,7 @@ private:
     QPushButton* add_ = nullptr;
     QPushButton* delete_ = nullptr;
     bool moving_ = false;
+    int rok58_ = 0;  // _rok58
 };
 
 CardPage* makePageDeti(CardContext& context, QWidget* parent);

@@ -59,6 +59,38 @@ QFrame* panel(QWidget* parent)
 
 QLabel* label(const QString& text, QWidget* parent) { return new QLabel(text, parent); }
 
+// A check box whose long caption wraps in a label beside it; a click on the label toggles it.
+class CheckCaption : public QLabel {
+public:
+    CheckCaption(QCheckBox* box, QWidget* parent) : QLabel(box->text(), parent), box_(box)
+    {
+        setWordWrap(true);
+        box->setText(QString());
+        setToolTip(box->toolTip());
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        if (e->button() == Qt::LeftButton && box_->isEnabled())
+            box_->click();
+    }
+
+private:
+    QCheckBox* box_;
+};
+
+QWidget* wrapped(QCheckBox* box, QWidget* parent)
+{
+    auto* w = new QWidget(parent);
+    auto* l = new QHBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    box->setParent(w);
+    l->addWidget(box, 0, Qt::AlignTop);
+    l->addWidget(new CheckCaption(box, w), 1);
+    return w;
+}
+
 }  // namespace
 
 page_dane::page_dane(CardContext& context, QWidget* parent)
@@ -140,7 +172,7 @@ page_dane::page_dane(CardContext& context, QWidget* parent)
     zv->setMaximumWidth(90);
     byField_[QStringLiteral("CDAN_ZV")] = zv;
     tg->addWidget(zv, row, 1);
-    tg->addWidget(label(QStringLiteral("(nastavte\nna záložce Děti)"), tax), row++, 2, 1, 2);
+    tg->addWidget(label(QStringLiteral("(nastavte na záložce Děti)"), tax), row++, 2, 1, 2);
     tg->addWidget(label(QStringLiteral("(1, 0.5, 0.25)% poř. ceny auta (m. složka 401):"), tax), row, 0);
     tg->addWidget(text(tax, "CPRIPOC", 5, Shape::Digits, QStringLiteral("číslo mzdové složky")), row++, 1);
     tg->addWidget(check(tax, "COSAM", QStringLiteral("Osamělá osoba")), row, 0);
@@ -241,16 +273,13 @@ page_dane::page_dane(CardContext& context, QWidget* parent)
                             QStringLiteral("SP 28,8 % z\u00a0vyměř. základu, kteří vykonávají práce zdra. záchranáře nebo "
                                            "člena jednotky hasičského záchr. sboru podniku"),
                             QStringLiteral("28.8% odvod soc. pojistění zaměstnavatelem"));
-    sg->addWidget(zach, 7, 0, 1, 4);
+    sg->addWidget(wrapped(zach, social), 7, 0, 1, 4);
     QCheckBox* riz = check(social, "CPSP_IV",
                            QStringLiteral("SP 26,8 % z\u00a0vyměř. základu, kteří jeho zaměstnanci vykonávají činnost v "
                                           "rizikovém zaměstnání od 1.1.2025"),
                            QStringLiteral("26.8% odvod soc. pojistění zaměstnavatele pro něhož zaměstnanci vykonávají "
                                           "činnost v rizikovém zaměstnání"));
-    sg->addWidget(riz, 8, 0, 1, 4);
-    for (QCheckBox* c : {zach, riz}) {
-        c->setStyleSheet(QStringLiteral("QCheckBox { font-size: 8pt; }"));
-    }
+    sg->addWidget(wrapped(riz, social), 8, 0, 1, 4);
     sg->setColumnStretch(3, 1);
     left->addWidget(social);
     left->addStretch();

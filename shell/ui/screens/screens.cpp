@@ -26,6 +26,7 @@
 #include "shell/ui/screens/control_screens.h"
 #include "shell/ui/screens/ledger_screens.h"
 #include "shell/ui/screens/report_screens.h"
+#include "shell/ui/screens/employee_page_screens.h"
 #include "shell/ui/screens/settings_screens.h"
 #include "shell/ui/screens/shell_screens.h"
 #include "shell/ui/screens/stage.h"
@@ -204,6 +205,8 @@ const QList<Screen>& screens()
         {QStringLiteral("FMPOJ"), [](Stage& s) { return codeListScreen<codelists::fmpoj>(s); }},
         {QStringLiteral("FMSTRED"), [](Stage& s) { return codeListScreen<codelists::fmstred>(s); }},
         {QStringLiteral("FMRIZIKA"), riskFactors},
+        {QStringLiteral("FMPRACEDIT-2"), [](Stage& s) { return employeePageScreen(s, 2); }},
+        {QStringLiteral("FMPRACEDIT-3"), [](Stage& s) { return employeePageScreen(s, 3); }},
     };
     return all;
 }
