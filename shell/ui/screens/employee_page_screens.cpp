@@ -32,6 +32,17 @@ QWidget* employeePageScreen(Stage& s, int page)
     WorkArea* prac = session.area(QStringLiteral("PRAC"));
     if (!prac || !prac->goTop() || prac->eof())
         return nullptr;
+    // an employee with children where the demo has one
+    if (WorkArea* deti = session.area(QStringLiteral("DETI"))) {
+        for (bool more = deti->goTop(); more && !deti->eof(); more = deti->skip(1)) {
+            if (deti->value(u"DMANZ").value_or(Value()).logical())
+                continue;
+            prac->setOrder(QStringLiteral("CCIS"));
+            if (!prac->seek(deti->value(u"DCIS").value_or(Value())))
+                prac->goTop();
+            break;
+        }
+    }
     prac->setBuffering(Buffering::OptimisticTable);
     const qint64 ccis = prac->value(u"CCIS").value_or(Value()).integer();
     auto* holder = s.own(new ContextHolder(employees::CardContext{s.app(), session, ccis, false, false, {}, {}}));
