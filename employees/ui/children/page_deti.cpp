@@ -305,7 +305,13 @@ void page_deti::load()
     spouse_->refresh();
 }
 
-void page_deti::activated() { fields_->load(); }
+void page_deti::activated()
+{
+    // the tax page's declaration switch may have cleared the orders
+    if (lists_)
+        children_->gridModel().invalidateValues();
+    fields_->load();
+}
 
 void page_deti::beforeSave()
 {

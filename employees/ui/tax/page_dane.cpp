@@ -5,6 +5,8 @@
 #include "platform/table/engine/workarea.h"
 #include "settings/company_settings.h"
 #include "settings/ui/company_window/field_controls.h"
+#include "shell/ui/pickers/fmkalendar.h"
+#include "shell/ui/pickers/fmvybstr.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/controls/base_controls.h"
 #include "vq_class/vq_proc.h"
@@ -48,6 +50,26 @@ protected:
 
 private:
     std::function<void()> click_;
+};
+
+// Runs `action` on a double click in the watched box.
+class DoubleClick : public QObject {
+public:
+    DoubleClick(QWidget* box, std::function<void()> action) : QObject(box), action_(std::move(action))
+    {
+        box->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonDblClick) {
+            action_();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> action_;
 };
 
 QFrame* panel(QWidget* parent)
@@ -252,6 +274,8 @@ page_dane::page_dane(CardContext& context, QWidget* parent)
         {"Storno", "Storno uplatnění slevy tiskopis, xml soubor", 3, "CPST_SL", "Storno tisk, export proveden"},
     };
     discountControls_ << od << dokdy;
+    for (const auto& [box, field] : {std::pair{od, QStringLiteral("CDATSLOD")}, std::pair{dokdy, QStringLiteral("CDATSLDO")}})
+        new DoubleClick(box, [this, field] { pickDate(field); });
     for (const Notice& n : notices) {
         auto* b = new vq_commandbutton(QString::fromUtf8(n.caption), social);
         b->setToolTip(QString::fromUtf8(n.tip));
@@ -311,7 +335,8 @@ page_dane::page_dane(CardContext& context, QWidget* parent)
     dg->addWidget(label(QStringLiteral("( 0 = bez omezení částky )"), dpp), 4, 2, 1, 2);
     dg->addWidget(label(QStringLiteral("Pojišťovna:"), dpp), 5, 0);
     QLineEdit* poj = text(dpp, "CDPPPOJ", 2, Shape::Digits, QStringLiteral("Číslo pojišťovny na penzijní připojištění"));
-    connect(poj, &QLineEdit::editingFinished, this, [this] { showDppInsurer(); });
+    connect(poj, &QLineEdit::editingFinished, this, [this] { dppInsurerLeft(); });
+    new DoubleClick(poj, [this] { pickDppInsurer(true); });
     dppControls_ << poj;
     dg->addWidget(poj, 5, 1);
     dppName_ = new QLineEdit(dpp);
@@ -522,6 +547,53 @@ void page_dane::showDppInsurer()
     const int number = static_cast<int>(prac->value(u"CDPPPOJ").value_or(Value()).integer());
     if (std::optional<QString> name = insurerName(*poj, number, QStringLiteral("JDPP")))
         dppName_->setText(*name);
+}
+
+void page_dane::pickDate(const QString& field)
+{
+    WorkArea* prac = ctx().session.area(kPrac);
+    if (!prac)
+        return;
+    const QDate now = prac->value(field).value_or(Value()).date();
+    putField(field, Value(pickers::fmkalendar(ctx().app, now.isValid() ? now : QDate::currentDate(), now, true, false)));
+}
+
+void page_dane::pickDppInsurer(bool preset)
+{
+    DataSession& s = ctx().session;
+    WorkArea* prac = s.area(kPrac);
+    WorkArea* poj = s.area(QStringLiteral("POJ"));
+    if (!prac || !poj)
+        return;
+    const QString filter = poj->filterText();
+    poj->setFilter(QStringLiteral("JDPP"));
+    db_cl = true;
+    const Value number = prac->value(u"CDPPPOJ").value_or(Value());
+    const bool opened = pickers::fmvybstr(ctx().app, QStringLiteral("POJ"), QStringLiteral("JCIS"), QStringLiteral("JNAZ"),
+                                          preset ? number : Value());
+    db_cl = false;
+    if (opened && !poj->eof())
+        putField(QStringLiteral("CDPPPOJ"), Value(poj->value(u"JCIS").value_or(Value()).integer()));
+    if (filter.isEmpty())
+        poj->clearFilter();
+    else
+        poj->setFilter(filter);
+    showDppInsurer();
+}
+
+void page_dane::dppInsurerLeft()
+{
+    if (db_cl)
+        return;
+    WorkArea* prac = ctx().session.area(kPrac);
+    WorkArea* poj = ctx().session.area(QStringLiteral("POJ"));
+    if (!prac || !poj)
+        return;
+    const int number = static_cast<int>(prac->value(u"CDPPPOJ").value_or(Value()).integer());
+    if (number != 0 && !insurerName(*poj, number, QStringLiteral("JDPP")))
+        pickDppInsurer(false);
+    else
+        showDppInsurer();
 }
 
 void page_dane::sleva_sp(int typ)

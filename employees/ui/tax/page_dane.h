@@ -43,6 +43,10 @@ public:
     QLabel* setLabel(const QString& field) const;
     QLabel* zeroLabel(const QString& field) const;
     void sleva_sp(int typ);
+    // The pension insurer picker (rows of POJ with JDPP); preset: on the current number.
+    void pickDppInsurer(bool preset);
+    // While the picker of a double click is up, leaving the field looks nothing up.
+    bool db_cl = false;
     void declarationSwitched(int option);
 
 private:
@@ -52,6 +56,8 @@ private:
     void enableAccount(bool on);
     void discountChanged(bool on);
     void showDppInsurer();
+    void dppInsurerLeft();
+    void pickDate(const QString& field);
     void putField(const QString& field, const Value& value);
 
     std::unique_ptr<FieldControls> fields_;

@@ -6,10 +6,13 @@
 #include "tests/employees/card_fixture.h"
 #include "ui_application.h"
 
+#include "platform/ui/modal.h"
+
 #include "vq_class/ui/controls/base_controls.h"
 #include "vq_class/ui/grid/vq_grid.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -118,6 +121,47 @@ TEST_F(PagesTest, TaxPageShowsTheCompanysDeductionAndDiscountPeriod)
     ASSERT_TRUE(area("DOD").replace(u"DOBDZ", Value(202301)));
     auto before = page<employees::page_dane>();
     EXPECT_FALSE(before->checkBox(QStringLiteral("CPZAMSLSP"))->isEnabled());
+}
+
+TEST_F(PagesTest, TaxPagePensionInsurer)
+{
+    put("POJ", FieldRow().with(u"JCIS", Value(41)).with(u"JNAZ", Value(QStringLiteral("Penzijní a.s."))).with(u"JDPP", Value(true)));
+    put("POJ", FieldRow().with(u"JCIS", Value(42)).with(u"JNAZ", Value(QStringLiteral("Zdravotní"))));
+    ASSERT_TRUE(area("PRAC").replace(u"CDPP", Value(true)));
+    ASSERT_TRUE(area("PRAC").replace(u"CDPPPOJ", Value(41)));
+    auto p = page<employees::page_dane>();
+    EXPECT_EQ(p->dppInsurerName()->text(), QStringLiteral("Penzijní a.s."));
+    QLineEdit* box = p->box(QStringLiteral("CDPPPOJ"));
+    ASSERT_TRUE(box->isEnabled());
+
+    // a health insurer's number opens the picker; the field takes the insurer chosen there
+    int shown = 0;
+    {
+        ui::ScopedModalHook hook([&](QDialog& d) {
+            ++shown;
+            EXPECT_TRUE(p->db_cl);
+            d.accept();
+        });
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("42"));
+        QTest::keyClick(box, Qt::Key_Tab);
+    }
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(p->db_cl);
+    const int chosen = static_cast<int>(prac("CDPPPOJ").integer());
+    EXPECT_NE(chosen, 42);
+    EXPECT_FALSE(p->dppInsurerName()->text().isEmpty());
+    EXPECT_TRUE(area("POJ").filterText().isEmpty());
+
+    // 0 clears the name without a picker
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("0"));
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(prac("CDPPPOJ").integer(), 0);
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(p->dppInsurerName()->text().isEmpty());
 }
 
 TEST_F(PagesTest, ChildrenPageAddsEditsAndSavesChildren)
