@@ -206,10 +206,14 @@ TEST_F(ChildrenTest, UnsignedDeclarationStoresNoOrder)
 
 TEST_F(ChildrenTest, Spouse)
 {
-    // a new spouse is appended with its own identifier
+    // a new spouse is appended with its own identifier; the change alone marks the employee row
     open();
+    ASSERT_TRUE(area("PRAC").write().ok());
     WorkArea& m = *lists->manz();
     ASSERT_TRUE(m.replace(u"DJME", Value(QStringLiteral("Marie"))));
+    lists->zmdeti();
+    EXPECT_TRUE(area("PRAC").hasChanges());
+    EXPECT_EQ(prac("CDETI").integer(), 0);
     save();
     EXPECT_TRUE(lists->zm_manz);
     auto spouse = detiOf(kEmployee, true);
