@@ -203,14 +203,10 @@ bool realCase(int employees)
 {
     QTemporaryDir tmp;
     const QString root = tmp.path();
-    for (const char* sub : {"DATA_NAST", "DATA", "PRAC", "PDF"})
-        QDir(root).mkpath(QString::fromLatin1(sub));
     ui::ScriptedDialogs dialogs;
     AppState app;
-    app.startFolder = root;
-    app.ccfnas = root + QStringLiteral("/DATA_NAST/");
-    app.ccfcis = root + QStringLiteral("/DATA/");
-    app.searchPath = {root + QStringLiteral("/PRAC"), app.ccfcis};
+    sample::prepareInstallation(app, root);
+    QDir(root).mkpath(QStringLiteral("PDF"));
     app.dialogs = &dialogs;
 
     sample::CompanyOptions o;

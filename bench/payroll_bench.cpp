@@ -120,14 +120,9 @@ bool measure(int employees, int repeat, const QString& keep, Figures& f)
 {
     QTemporaryDir tmp;
     const QString root = keep.isEmpty() ? tmp.path() : keep;
-    for (const char* sub : {"DATA_NAST", "DATA", "PRAC"})
-        QDir(root).mkpath(QString::fromLatin1(sub));
     ui::ScriptedDialogs dialogs;
     AppState app;
-    app.startFolder = root;
-    app.ccfnas = root + QStringLiteral("/DATA_NAST/");
-    app.ccfcis = root + QStringLiteral("/DATA/");
-    app.searchPath = {root + QStringLiteral("/PRAC"), app.ccfcis};
+    sample::prepareInstallation(app, root);
     app.dialogs = &dialogs;
 
     sample::CompanyOptions o;

@@ -158,6 +158,32 @@ Decimal shareArrears(std::vector<Claim>& claims, Decimal available, const Decima
 
 }  // namespace
 
+Decimal nonSeizableAmount(const Decimal& s, int period, int dependants, bool withoutBasic,
+                          Decimal* basic, Decimal* perDependant)
+{
+    Decimal c1, c2;
+    if (period >= rates::kNonSeizableQuartersFrom) {
+        c1 = (s * 3).divide(4, 2);
+        c2 = c1.divide(3, 2);
+    } else {
+        c1 = (s * 2).divide(3, 2);
+        c2 = c1.divide(4, 2);
+    }
+    if (basic)
+        *basic = c1;
+    if (perDependant)
+        *perDependant = c2;
+    const Decimal shares = Decimal(dependants) * c2;
+    return (withoutBasic ? shares : c1 + shares).ceil(0);
+}
+
+Decimal fixedRowAmount(const TrvRow& row, const Decimal& net)
+{
+    if (row.dproc.isZero())
+        return row.dcastka;
+    return (row.dproc * net).divide(100, 0);
+}
+
 std::vector<std::size_t> trvRowsInOrder(qint64 ccis, std::span<const TrvRow> rows)
 {
     std::vector<std::size_t> ordered;
@@ -186,15 +212,7 @@ std::vector<TrvResult> napln_trv(prac& p, std::span<const TrvRow> rows, Garnishm
     // 1. Net for garnishment and the non-seizable amount.
     f.n = p.S600 + p.s641 + p.s899 - p.S596;
     f.s = env.dod.ex_zm + env.dod.ex_nnb;
-    if (p.cobdz >= rates::kNonSeizableQuartersFrom) {
-        f.c1 = (f.s * 3).divide(4, 2);
-        f.c2 = f.c1.divide(3, 2);
-    } else {
-        f.c1 = (f.s * 2).divide(3, 2);
-        f.c2 = f.c1.divide(4, 2);
-    }
-    const Decimal dependants = p.poc_osob * f.c2;
-    f.nz = (p.ZAKLNEZ_NE ? dependants : f.c1 + dependants).ceil(0);
+    f.nz = nonSeizableAmount(f.s, p.cobdz.toInt(), p.poc_osob.toInt(), p.ZAKLNEZ_NE, &f.c1, &f.c2);
 
     // 2. The thirds and the fully seizable surplus.
     const Decimal limit = f.s * rates::kThirdsLimitFactor;
@@ -249,7 +267,7 @@ std::vector<TrvResult> napln_trv(prac& p, std::span<const TrvRow> rows, Garnishm
             }
             ++f.count;
         } else {
-            c.amount = r->dcastka;
+            c.amount = fixedRowAmount(*r, p.S600);
         }
         claims.push_back(c);
     }

@@ -58,6 +58,16 @@ struct GarnishmentFigures {
     bool ruleOfFour = false;
 };
 
+// The non-seizable amount of a month: the debtor's basic amount (left out with
+// `withoutBasic`) plus one share per dependant, raised to the next whole crown. `s` is the
+// subsistence minimum plus the housing costs; the fractions follow the period.
+Decimal nonSeizableAmount(const Decimal& s, int period, int dependants, bool withoutBasic,
+                          Decimal* basic = nullptr, Decimal* perDependant = nullptr);
+
+// The month's amount of a row that is not computed from the net pay: its percent of `net` for
+// a row with a percent (rounded to whole crowns), else its stored amount.
+Decimal fixedRowAmount(const TrvRow& row, const Decimal& net);
+
 // The employee's rows that the month works through, in their order: not invalid, not 470-474,
 // by POCITAT (rows not computed first), DAT_DOR, TRV_TYP and DSLM. Indexes into `rows`.
 std::vector<std::size_t> trvRowsInOrder(qint64 ccis, std::span<const TrvRow> rows);

@@ -1,5 +1,6 @@
 #include "payroll/ledger/journal.h"
 
+#include "payroll/close/close_steps.h"
 #include "payroll/ledger/ledger_export.h"
 #include "platform/expr/context.h"
 #include "platform/table/engine/session.h"
@@ -16,14 +17,7 @@ namespace dufo {
 
 namespace {
 
-struct Posting {
-    QDate dat;
-    int obdobi = 0;
-    qint64 ucet = 0;
-    int str = 0;
-    Decimal md, dal;
-    QString pozn;
-};
+using Posting = closing::UctoRow;
 
 // The visible UCTO rows of the range, in the order they were written.
 std::optional<std::vector<Posting>> postings(DataSession& session, int obd1, int obd2)

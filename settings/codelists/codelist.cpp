@@ -67,6 +67,8 @@ NewOutcome novaPolozka(vq_proc& vq, WorkArea& area, const CodeList& list, const 
                 return NewOutcome::Failed;
         outcome = NewOutcome::Added;
     }
+    if (!list.idField.isEmpty() && list.makeId && !area.replace(list.idField, list.makeId()))
+        return NewOutcome::Failed;
     if (!area.replace(list.codeField, code) || !zapis(area))
         return NewOutcome::Failed;
     vq.wait(outcome == NewOutcome::Restored ? QStringLiteral("Obnovená položka") : QStringLiteral("Nová položka"), 2000);

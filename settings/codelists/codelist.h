@@ -9,6 +9,7 @@
 #include <QPair>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace dufo {
@@ -24,6 +25,9 @@ struct CodeList {
     QString codeField;
     QString nameField;
     QList<QPair<QString, Value>> blank;  // fields of a new row besides the code
+    // A field that a new or restored row gets afresh (an identifier), and its maker.
+    QString idField{};
+    std::function<Value()> makeId{};
 };
 
 enum class NewOutcome { None, Existing, Restored, Added, Failed };

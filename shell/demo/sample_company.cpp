@@ -554,4 +554,16 @@ bool openCompany(AppState& app, QString* error)
     return true;
 }
 
+bool prepareInstallation(AppState& app, const QString& root)
+{
+    for (const char* sub : {"DATA_NAST", "DATA", "PRAC"})
+        if (!QDir(root).mkpath(QString::fromLatin1(sub)))
+            return false;
+    app.startFolder = root;
+    app.ccfnas = root + QStringLiteral("/DATA_NAST/");
+    app.ccfcis = root + QStringLiteral("/DATA/");
+    app.searchPath = {root + QStringLiteral("/PRAC"), app.ccfcis};
+    return true;
+}
+
 }  // namespace dufo::sample

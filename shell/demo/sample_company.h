@@ -30,6 +30,11 @@ struct CompanyFigures {
     int children = 0;
 };
 
+// A scratch installation under `root` for tests and benchmarks: the folders DATA_NAST, DATA and
+// PRAC made, app's start folder, ccfnas, ccfcis and search path (PRAC, DATA) set on them. False
+// when a folder cannot be made.
+bool prepareInstallation(AppState& app, const QString& root);
+
 // Makes the company tables in app.ccfcis (the folder must exist) and fills them; sets
 // app.obdobi to the period. False with the reason.
 bool makeCompany(AppState& app, const CompanyOptions& options, CompanyFigures* figures = nullptr,

@@ -53,7 +53,7 @@ std::vector<RegistryEntry> makeTable()
         entry("FMPRNEM", "Zadání podkladů pro půměry pracovníka ", R::First, P::First),
         fixed("FMBENLIMPR", "Nastavení výše benefitů"),
         fixed("FMTISKBEN", "Tiskové sestavy benefitů"),
-        entry("FMSMLOUVA", "Nastavení tiskopisu smlouvy", R::Fixed, P::First),
+        entry("FMSMLOUVA", "Nastavení tiskopisu smlouvy ", R::First, P::First),
         entry("FMSMLOUVAPR", "Oprava smlouvy pracovníka ", R::FirstSecond, P::Both),
         fixed("FMMZDLIST", "Mzdové listy"),
         fixed("FMARCHIV", "Archiv výplat"),

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "dictionary/repair.h"
+#include "shell/demo/sample_company.h"
 #include "dictionary/soubory.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/table.h"
@@ -61,13 +62,8 @@ struct RepairFolders : ::testing::Test {
     {
         ASSERT_TRUE(dir.isValid());
         root = dir.path();
-        for (const char* sub : {"DATA_NAST", "DATA", "PRAC"})
-            ASSERT_TRUE(QDir(root).mkpath(QString::fromLatin1(sub)));
-        app.startFolder = root;
-        app.ccfnas = root + QStringLiteral("/DATA_NAST/");
+        ASSERT_TRUE(sample::prepareInstallation(app, root));
         app.cappuziv = app.ccfnas + QStringLiteral("UZIVATEL");
-        app.ccfcis = root + QStringLiteral("/DATA/");
-        app.searchPath = {root + QStringLiteral("/PRAC"), app.ccfcis};
         app.dialogs = &dialogs;
         app.nast_eml_prg = QStringLiteral("podpora@example.cz");
     }

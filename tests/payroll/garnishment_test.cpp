@@ -281,6 +281,20 @@ TEST(Garnishments, NonSeizableFractionsOfThePeriod)
     }
 }
 
+// A row with a percent (a component of kind "P") takes that percent of the net pay, whatever
+// amount is stored; a supplement with a percent raises the pay by it.
+TEST(Garnishments, PercentRowsTakeTheirShareOfTheNet)
+{
+    TrvRow union_ = fixed("U", 760, 0);
+    union_.dproc = dec("1.5");
+    TrvRow bonus = fixed("B", 850, 999);
+    bonus.dproc = 10;
+    Garnishing g;
+    const Garnished r = g.run(dec("20001"), {union_, bonus, fixed("F", 761, 100)});
+    EXPECT_EQ(str(r.text()), "U=300 F=100 B=2000");
+    EXPECT_EQ(r.s900, dec("20001") - 300 + 2000 - 100);
+}
+
 TEST(Garnishments, ComputedAgainIsTheSame)
 {
     const std::vector<TrvRow> rows = {maintenance("M", 200, 1000), claim("A", kNonPriorityClaim, 2000),

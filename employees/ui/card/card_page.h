@@ -28,6 +28,8 @@ struct CardContext {
     QString changeText;         // text_doch: the import's change text, empty otherwise
     // The card's top bar shows the name again (page 1, when the surname or first name is left).
     std::function<void()> refreshName;
+    // Opens a registered window for the employee (code and CCIS), as the registry does.
+    std::function<void(const QString& code)> openWindow;
 };
 
 class CardPage : public QWidget {

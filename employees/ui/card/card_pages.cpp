@@ -2,6 +2,10 @@
 
 #include "employees/ui/children/page_deti.h"
 #include "employees/ui/tax/page_dane.h"
+#include "employees/ui/contracts/page_ispv.h"
+#include "employees/ui/contracts/page_smlouvy.h"
+#include "employees/ui/registration/page_onz.h"
+#include "employees/ui/card/page_hlavni.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -13,7 +17,7 @@ const std::vector<CardPageEntry>& cardPages()
     // one entry per tab, each page's factory on its own line
     static const std::vector<CardPageEntry> pages = {
         // tab 1
-        {1, QStringLiteral("Hlavní iniciály"), nullptr},
+        {1, QStringLiteral("Hlavní iniciály"), makePageHlavni},
         // tab 2
         {2, QStringLiteral("Daně, poj."), makePageDane},
         // tab 3
@@ -21,11 +25,11 @@ const std::vector<CardPageEntry>& cardPages()
         // tab 4
         {7, QStringLiteral("Mzda, doprava"), nullptr},
         // tab 5
-        {4, QStringLiteral("Ost. údaje (ONZ)"), nullptr},
+        {4, QStringLiteral("Ost. údaje (ONZ)"), makeOnzPage},
         // tab 6
-        {5, QStringLiteral("Smlouvy "), nullptr},
+        {5, QStringLiteral("Smlouvy "), makeSmlouvyPage},
         // tab 7
-        {6, QStringLiteral("ISPV"), nullptr},
+        {6, QStringLiteral("ISPV"), makeIspvPage},
         // tab 8
         {8, QStringLiteral("Statistika"), nullptr},
         // tab 9

@@ -1,5 +1,11 @@
 #include "shell/ui/program/program_table.h"
 
+#include "employees/ui/classification/fmzarazeni.h"
+#include "employees/ui/contracts/contract_editor.h"
+#include "employees/ui/contracts/fmsmlouvy.h"
+#include "employees/ui/card/fmpracedit.h"
+#include "employees/ui/list/fmprac.h"
+#include "employees/ui/deductions/fmtrvsraz.h"
 #include "payroll/ui/ledger/fmexpobd.h"
 #include "payroll/ui/ledger/fmexport.h"
 #include "payroll/ui/ledger/fmhlak.h"
@@ -33,6 +39,13 @@ void registerProgramWindows(forms::Desktop& desktop)
     desktop.registerWindow<codelists::fmpoj>(QStringLiteral("FMPOJ"));
     desktop.registerWindow<codelists::fmstred>(QStringLiteral("FMSTRED"));
     desktop.registerWindow<codelists::fmrizika>(QStringLiteral("FMRIZIKA"));
+    desktop.registerWindow<employees::fmsmlouvy>(QStringLiteral("FMSMLOUVY"));
+    desktop.registerWindow<employees::fmsmlouva>(QStringLiteral("FMSMLOUVA"));
+    desktop.registerWindow<employees::fmsmlouvapr>(QStringLiteral("FMSMLOUVAPR"));
+    desktop.registerWindow<employees::fmzarazeni>(QStringLiteral("FMZARAZENI"));
+    desktop.registerWindow<employees::fmprac>(QStringLiteral("FMPRAC"));
+    desktop.registerWindow<employees::fmpracedit>(QStringLiteral("FMPRACEDIT"));
+    desktop.registerWindow<deductions::fmtrvsraz>(QStringLiteral("FMTRVSRAZ"));
 }
 
 void addProgramActions(AppState& app, MenuPrograms& programs, forms::Desktop* desktop)

@@ -23,10 +23,12 @@
 #include "shell/ui/pickers/fmvyber.h"
 #include "shell/ui/pickers/fmvybstr.h"
 #include "shell/ui/pickers/fmvyprac.h"
+#include "shell/ui/screens/contract_screens.h"
 #include "shell/ui/screens/control_screens.h"
+#include "shell/ui/screens/employee_screens.h"
 #include "shell/ui/screens/ledger_screens.h"
+#include "shell/ui/screens/deduction_screens.h"
 #include "shell/ui/screens/report_screens.h"
-#include "shell/ui/screens/employee_page_screens.h"
 #include "shell/ui/screens/settings_screens.h"
 #include "shell/ui/screens/shell_screens.h"
 #include "shell/ui/screens/stage.h"
@@ -187,6 +189,10 @@ const QList<Screen>& screens()
         {QStringLiteral("fmreporty"), variantEditorScreen},
         {QStringLiteral("report_designer"), designerScreen},
         {QStringLiteral("FMEXPORT"), [](Stage& s) { return ledgerScreen(s, "FMEXPORT"); }},
+        {QStringLiteral("FMTRVSRAZ"), [](Stage& s) { return deductionScreen(s, "FMTRVSRAZ"); }},
+        {QStringLiteral("fmslozkat"), [](Stage& s) { return deductionScreen(s, "fmslozkat"); }},
+        {QStringLiteral("fmdovol"), [](Stage& s) { return deductionScreen(s, "fmdovol"); }},
+        {QStringLiteral("fmdovold"), [](Stage& s) { return deductionScreen(s, "fmdovold"); }},
         {QStringLiteral("FMHLAK"), [](Stage& s) { return ledgerScreen(s, "FMHLAK"); }},
         {QStringLiteral("FMEXPOBD"), [](Stage& s) { return ledgerScreen(s, "FMEXPOBD"); }},
         {QStringLiteral("fmfirmy"), [](Stage& s) -> QWidget* { if (!vquse(s.app(), kCompanyListAlias, s.app().ccfnas + kCompanyListAlias)) return nullptr; auto* d = s.own(new fmfirmy(s.app(), &s.mainWindow())); if (!d->prepare({Value(false)})) return nullptr; d->show(); return d; }},
@@ -194,6 +200,8 @@ const QList<Screen>& screens()
         {QStringLiteral("FMPRG_NAST"), [](Stage& s) -> QWidget* { auto* d = s.own(new forms::Desktop(s.app(), {}, &s.mainWindow())); auto* w = new fmprg_nast(*d); if (!w->open()) { delete w; return nullptr; } return w->host() ? static_cast<QWidget*>(w->host()) : w; }},
         {QStringLiteral("fm_prostrw"), [](Stage& s) -> QWidget* { auto* w = s.own(new fm_prostrw(s.app(), &s.mainWindow())); w->show(); return w; }},
         {QStringLiteral("FMINFO"), [](Stage& s) { return companySettingsScreen(s, 1); }},
+        {QStringLiteral("FMPRAC"), employeeListScreen},
+        {QStringLiteral("FMPRACEDIT"), [](Stage& s) { return employeeCardScreen(s, 1); }},
         {QStringLiteral("FMINFO-2"), [](Stage& s) { return companySettingsScreen(s, 2); }},
         {QStringLiteral("FMINFO-3"), [](Stage& s) { return companySettingsScreen(s, 3); }},
         {QStringLiteral("FMINFO-4"), [](Stage& s) { return companySettingsScreen(s, 4); }},
@@ -205,8 +213,13 @@ const QList<Screen>& screens()
         {QStringLiteral("FMPOJ"), [](Stage& s) { return codeListScreen<codelists::fmpoj>(s); }},
         {QStringLiteral("FMSTRED"), [](Stage& s) { return codeListScreen<codelists::fmstred>(s); }},
         {QStringLiteral("FMRIZIKA"), riskFactors},
-        {QStringLiteral("FMPRACEDIT-2"), [](Stage& s) { return employeePageScreen(s, 2); }},
-        {QStringLiteral("FMPRACEDIT-3"), [](Stage& s) { return employeePageScreen(s, 3); }},
+        {QStringLiteral("FMSMLOUVY"), [](Stage& s) { return contractScreen(s, "FMSMLOUVY"); }},
+        {QStringLiteral("FMSMLOUVA"), [](Stage& s) { return contractScreen(s, "FMSMLOUVA"); }},
+        {QStringLiteral("FMSMLOUVAPR"), [](Stage& s) { return contractScreen(s, "FMSMLOUVAPR"); }},
+        {QStringLiteral("FMZARAZENI"), [](Stage& s) { return contractScreen(s, "FMZARAZENI"); }},
+        {QStringLiteral("fmvyzar"), vyzarScreen},
+        {QStringLiteral("FMPRACEDIT-2"), [](Stage& s) { return employeeCardScreen(s, 2); }},
+        {QStringLiteral("FMPRACEDIT-3"), [](Stage& s) { return employeeCardScreen(s, 3); }},
     };
     return all;
 }

@@ -77,10 +77,7 @@ struct ConvRun {
     AppState app;
     explicit ConvRun(const QString& root)
     {
-        app.startFolder = root;
-        app.ccfnas = root + QStringLiteral("/DATA_NAST/");
-        app.ccfcis = root + QStringLiteral("/DATA/");
-        app.searchPath = {root + QStringLiteral("/PRAC"), app.ccfcis};
+        sample::prepareInstallation(app, root);
         app.dialogs = &dialogs;
     }
     // Yes to both questions of the conversion; No to the structure repair and the reindex.
@@ -105,8 +102,6 @@ protected:
     {
         pristine = new QTemporaryDir;
         const QString root = pristine->path();
-        for (const char* sub : {"DATA_NAST", "DATA", "PRAC"})
-            QDir(root).mkpath(QString::fromLatin1(sub));
         ConvRun r(root);
         sample::CompanyOptions o;
         o.employees = 40;

@@ -35,12 +35,7 @@ struct YearFixture : ::testing::Test {
     {
         ASSERT_TRUE(dir.isValid());
         const QString root = dir.path();
-        for (const char* sub : {"DATA_NAST", "DATA", "PRAC"})
-            ASSERT_TRUE(QDir(root).mkpath(QString::fromLatin1(sub)));
-        app.startFolder = root;
-        app.ccfnas = root + QStringLiteral("/DATA_NAST/");
-        app.ccfcis = root + QStringLiteral("/DATA/");
-        app.searchPath = {root + QStringLiteral("/PRAC"), app.ccfcis};
+        ASSERT_TRUE(sample::prepareInstallation(app, root));
         app.dialogs = &dialogs;
         sample::CompanyOptions o;
         o.employees = employees;

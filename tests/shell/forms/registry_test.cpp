@@ -80,7 +80,7 @@ TEST(RegistryTable, TitlesAndArguments)
         {"FMKALKUL", {}, {}, "Mzdová kalkulačka", {}},
         {"FMPRACEDIT", Value(Decimal(7)), {}, "Oprava údajů pracovníka 7", {Value(Decimal(7))}},
         {"fmstdata", Value(123456), {}, "Stálé složky mzdy pracovníka 123456", {Value(123456)}},
-        {"FMSMLOUVA", Value(3), {}, "Nastavení tiskopisu smlouvy", {Value(3)}},
+        {"FMSMLOUVA", Value(3), {}, "Nastavení tiskopisu smlouvy 3", {Value(3)}},
         {"FMSMLOUVAPR", Value(12), Value(" A7 "), "Oprava smlouvy pracovníka 12 (A7)", {Value(12), Value(" A7 ")}},
         {"FMELDP", Value(2025), Value(true), "Evidenční listy 2025", {Value(2025), Value(true)}},
         {"FMCSSZ1", Value(0), {}, "Hlášení na ČSSZ - dávka: 0", {Value(0)}},
