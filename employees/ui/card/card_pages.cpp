@@ -1,5 +1,7 @@
 #include "employees/ui/card/card_pages.h"
 
+#include "employees/ui/children/page_deti.h"
+#include "employees/ui/tax/page_dane.h"
 #include "employees/ui/contracts/page_ispv.h"
 #include "employees/ui/contracts/page_smlouvy.h"
 #include "employees/ui/registration/page_onz.h"
@@ -20,9 +22,9 @@ const std::vector<CardPageEntry>& cardPages()
         // tab 1
         {1, QStringLiteral("Hlavní iniciály"), makePageHlavni},
         // tab 2
-        {2, QStringLiteral("Daně, poj."), nullptr},
+        {2, QStringLiteral("Daně, poj."), makePageDane},
         // tab 3
-        {3, QStringLiteral("Děti, ..."), nullptr},
+        {3, QStringLiteral("Děti, ..."), makePageDeti},
         // tab 4
         {7, QStringLiteral("Mzda, doprava"), makeMzdaPage},
         // tab 5

@@ -223,6 +223,8 @@ const QList<Screen>& screens()
         {QStringLiteral("FMBENEFITY"), [](Stage& s) { return ledgerScreen(s, "FMBENEFITY"); }},
         {QStringLiteral("FMBENLIMPR"), [](Stage& s) { return ledgerScreen(s, "FMBENLIMPR"); }},
         {QStringLiteral("FMTISKBEN"), [](Stage& s) { return ledgerScreen(s, "FMTISKBEN"); }},
+        {QStringLiteral("FMPRACEDIT-2"), [](Stage& s) { return employeeCardScreen(s, 2); }},
+        {QStringLiteral("FMPRACEDIT-3"), [](Stage& s) { return employeeCardScreen(s, 3); }},
     };
     return all;
 }
