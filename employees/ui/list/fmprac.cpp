@@ -91,9 +91,9 @@ fmprac::fmprac(forms::Desktop& desktop, QWidget* parent) : frmchild(desktop, par
     prum_ = tool(QStringLiteral("Prům."), QStringLiteral("Zadání průměrů pracovníka pro nemocenské"), QStyle::SP_CustomBase,
                  [this] { registry(QStringLiteral("FMPRNEM"), true); });
     tool(QStringLiteral("Doch."), QStringLiteral("Zadání pracovníka  z docházky"), QStyle::SP_CustomBase,
-         [this] { forms::frm_reg(this->desktop(), Value(QStringLiteral("FMPRAC_DOCH"))); });
+         [this] { notYet(QStringLiteral("Zadání pracovníka z docházky")); });
     tool(QStringLiteral("ZP př./odhl."), QStringLiteral("Přihlášky / odhlášky zaměstnance k zdravotnímu pojištění"),
-         QStyle::SP_CustomBase, [this] { registry(QStringLiteral("FMPOZP"), true); });
+         QStyle::SP_CustomBase, [this] { notYet(QStringLiteral("Přihlášky / odhlášky k zdravotnímu pojištění")); });
     strip->addStretch(1);
     filtr_ = new QComboBox(this);
     filtr_->addItems({QStringLiteral("Aktivní"), QStringLiteral("Všichni")});
@@ -268,6 +268,12 @@ void fmprac::nastav()
                             "Nahrát stálé složky mezd do měsíčních dat"})
         if (QToolButton* b = button(QString::fromUtf8(tip)))
             b->setEnabled(!retired);
+}
+
+void fmprac::notYet(const QString& name)
+{
+    app().vq->zprava({QStringLiteral("Funkce „%1“ zatím není k dispozici.").arg(name), app().msgcap, ui::Icon::Information,
+                      ui::Buttons::Ok, ui::Answer::Ok});
 }
 
 void fmprac::registry(const QString& code, bool needsRow)

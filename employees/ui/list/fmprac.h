@@ -48,6 +48,8 @@ private:
     bool currentRetired();
     bool refusedForRetired();
     void registry(const QString& code, bool needsRow);
+    // The notice for a function of the list that is not available yet.
+    void notYet(const QString& name);
     void setFilter(int index);
     void headerClicked(int section);
 
