@@ -69,6 +69,11 @@ void page_benefity::newDrawing()
     benefits::Drawing zaznam;
     zaznam.datum = ctx().app.uz_datum;
     zaznam.cisp = ctx().employee;
+    runDrawing(zaznam);
+}
+
+void page_benefity::runDrawing(benefits::Drawing& zaznam)
+{
     bool ulozeno = false;
     ctx().app.shared_datasession = ctx().session.id();
     fmbenprac dialog(ctx().app, zaznam, ulozeno, this);
@@ -87,15 +92,7 @@ void page_benefity::editDrawing()
     if (!current)
         return;
     benefits::Drawing zaznam = *current;
-    bool ulozeno = false;
-    ctx().app.shared_datasession = ctx().session.id();
-    fmbenprac dialog(ctx().app, zaznam, ulozeno, this);
-    dialog.run();
-    if (ulozeno) {
-        benefits::storeDrawing(ctx().session, zaznam);
-        nastav_benefity();
-    }
-    cerpani_->setFocus();
+    runDrawing(zaznam);
 }
 
 void page_benefity::deleteDrawing()

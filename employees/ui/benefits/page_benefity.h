@@ -12,6 +12,10 @@ class vq_grid;
 
 namespace employees {
 
+namespace benefits {
+struct Drawing;
+}
+
 class page_benefity : public CardPage {
 public:
     page_benefity(CardContext& context, QWidget* parent = nullptr);
@@ -30,6 +34,8 @@ public:
 private:
     void newDrawing();
     void editDrawing();
+    // The drawing dialog over `zaznam`; a saved drawing is stored and the page refilled.
+    void runDrawing(benefits::Drawing& zaznam);
     void deleteDrawing();
 
     vq_grid* limity_;

@@ -44,6 +44,19 @@ QPushButton* backButton(QDialog* d)
     return b;
 }
 
+// The figures, the estimate below them and the back button.
+void finishLayout(QDialog* d, QLayout* figures, QLayout* estimate)
+{
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(backButton(d));
+    auto* box = new QVBoxLayout(d);
+    box->addLayout(figures);
+    box->addSpacing(8);
+    box->addLayout(estimate);
+    box->addLayout(buttons);
+}
+
 QLabel* text(const char* t, QWidget* parent)
 {
     return new QLabel(QString::fromUtf8(t), parent);
@@ -136,14 +149,7 @@ fmdovol::fmdovol(AppState& app, const EmployeeFigures& figures, QWidget* parent)
     estimate->addWidget(nr_, 2, 3);
     estimate->addWidget(v_, 2, 4);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(backButton(this));
-    auto* box = new QVBoxLayout(this);
-    box->addLayout(g);
-    box->addSpacing(8);
-    box->addLayout(estimate);
-    box->addLayout(buttons);
+    finishLayout(this, g, estimate);
 }
 
 bool fmdovol::Init(const QList<Value>&)
@@ -220,14 +226,7 @@ fmdovold::fmdovold(AppState& app, const AgreementFigures& figures, QWidget* pare
     estimate->addWidget(n2, 2, 2);
     estimate->addWidget(v2, 2, 3);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(backButton(this));
-    auto* box = new QVBoxLayout(this);
-    box->addLayout(g);
-    box->addSpacing(8);
-    box->addLayout(estimate);
-    box->addLayout(buttons);
+    finishLayout(this, g, estimate);
 }
 
 bool fmdovold::Init(const QList<Value>&)
