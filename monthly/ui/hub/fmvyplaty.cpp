@@ -292,6 +292,11 @@ qint64 fmvyplaty::skok(int direction)
     if (!p)
         return 0;
     const qint64 n = dufo::skok(*p, direction);
+    // the list keeps showing its first or last row
+    if (n == 0 && p->bof())
+        p->goTop();
+    else if (n == 0 && p->eof())
+        p->goBottom();
     grid_->refresh();
     nastav();
     return n;
@@ -300,7 +305,7 @@ qint64 fmvyplaty::skok(int direction)
 bool fmvyplaty::listEmpty()
 {
     WorkArea* p = list();
-    return !p || p->eof() || p->bof();
+    return !p || p->eof();
 }
 
 bool fmvyplaty::currentRetired()
