@@ -4,6 +4,7 @@
 #include "monthly/hub/hub_tables.h"
 #include "monthly/hub/sick_days.h"
 #include "monthly/sql/portal_pay.h"
+#include "monthly/standing/standing.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/table/file/paths.h"
@@ -74,14 +75,8 @@ fmvyplaty::fmvyplaty(forms::Desktop& desktop, QWidget* parent) : frmchild(deskto
         if (!refusedForRetired())
             registry(QStringLiteral("FMSTDATA"), true);
     });
-    tool(QStringLiteral("Do měs.dat"), QStringLiteral("Stálé složky mezd   >   měsíční data"), [this] {
-        if (!listEmpty() && !refusedForRetired())
-            notYet(QStringLiteral("Stálé složky mezd > měsíční data"));
-    });
-    tool(QStringLiteral("Do st.složek"), QStringLiteral("Měsíční data   >   stálé složky mezd"), [this] {
-        if (!listEmpty() && !refusedForRetired())
-            notYet(QStringLiteral("Měsíční data > stálé složky mezd"));
-    });
+    tool(QStringLiteral("Do měs.dat"), QStringLiteral("Stálé složky mezd   >   měsíční data"), [this] { kopie(true); });
+    tool(QStringLiteral("Do st.složek"), QStringLiteral("Měsíční data   >   stálé složky mezd"), [this] { kopie(false); });
     tool(QStringLiteral("Tisk výplat"), QStringLiteral("Tisk výplat"), [this] { tiskVyplat(); });
     tool(QStringLiteral("S"), QStringLiteral("Zadání jedné složky"),
          [this] { modal(QStringLiteral("FMZADEJSL"), QStringLiteral("Zadání jedné složky")); });
@@ -330,10 +325,20 @@ void fmvyplaty::nastav()
             b->setEnabled(!retired);
 }
 
-void fmvyplaty::notYet(const QString& name)
+void fmvyplaty::kopie(bool toMonthly)
 {
-    app().vq->zprava({QStringLiteral("Funkce „%1“ zatím není k dispozici.").arg(name), app().msgcap, ui::Icon::Information,
-                      ui::Buttons::Ok, ui::Answer::Ok});
+    if (listEmpty() || refusedForRetired())
+        return;
+    AppState& a = app();
+    // the copy closes and reopens its table in the hub's session
+    const int keep = a.vq->vratds();
+    a.vq->nastavds(Value(dataSession()));
+    if (toMonthly)
+        standing::doMesDat(a);
+    else
+        standing::doStSlozek(a);
+    a.vq->nastavds(Value(keep));
+    obnov();
     grid_->setFocus();
 }
 

@@ -61,7 +61,8 @@ private:
     // A modal window of the hub's data session by its code; a code the registry does not know
     // yet shows the notice that the window is not available.
     void modal(const QString& code, const QString& title, const Value& argument = {});
-    void notYet(const QString& name);
+    // "Do měs.dat" (true) or "Do st.složek" (false) for all employees.
+    void kopie(bool toMonthly);
     void setFilter(int index);
     void headerClicked(int section);
     void readPortal();

@@ -177,6 +177,46 @@ TEST_F(HubWindow, StepsForTheMonthlyDataWindowAndGuardsRetiredRows)
     EXPECT_EQ(c.dialogs.messages()[0].box.text, QStringLiteral("Vyřazený pracovník !"));
 }
 
+TEST_F(HubWindow, CopiesStandingRowsOfAllEmployeesIntoTheMonth)
+{
+    auto liveRows = [this](const char* key) {
+        auto t = c.table(key);
+        int n = 0;
+        for (std::uint32_t r = 1; t && r <= t->recordCount(); ++r)
+            n += t->isDeleted(r).value_or(true) ? 0 : 1;
+        return n;
+    };
+    c.append("ZALDATA", {{"DPRAC", num(1)}, {"DSLM", num(100)}, {"DCASTKA", Value(Decimal(30000))}});
+    const int standing = liveRows("ZALDATA");
+    const int monthly = liveRows("MESDATA");
+    ASSERT_NE(standing, monthly);
+    auto* w = open();
+    ASSERT_TRUE(w);
+
+    // refused while another workstation has the month's rows open: nothing changes
+    {
+        auto elsewhere = c.table("MESDATA");
+        ASSERT_TRUE(elsewhere);
+        c.dialogs.clear();
+        c.dialogs.answerNext(ui::Answer::Yes);
+        c.dialogs.answerNext(ui::Answer::Yes);
+        w->button(QStringLiteral("Stálé složky mezd   >   měsíční data"))->click();
+        ASSERT_FALSE(c.dialogs.messages().isEmpty());
+        EXPECT_EQ(c.dialogs.messages().back().box.text, QStringLiteral("Stálé složky SE NEPODAŘILO ULOŽIT do měsíčních dat!"));
+    }
+    EXPECT_EQ(liveRows("MESDATA"), monthly);
+    EXPECT_TRUE(w->session().area(QStringLiteral("MESDATA")));
+
+    c.dialogs.clear();
+    c.dialogs.answerNext(ui::Answer::Yes);
+    c.dialogs.answerNext(ui::Answer::Yes);
+    w->button(QStringLiteral("Stálé složky mezd   >   měsíční data"))->click();
+    ASSERT_FALSE(c.dialogs.messages().isEmpty());
+    EXPECT_EQ(c.dialogs.messages().back().box.text, QStringLiteral("Stálé složky mezd byly uloženy do měsíčních dat!"));
+    EXPECT_TRUE(w->session().area(QStringLiteral("MESDATA")));  // open again in the hub
+    EXPECT_EQ(liveRows("MESDATA"), standing);
+}
+
 TEST_F(HubWindow, PortalQuestionOnlyWithTheMarkerFile)
 {
     c.writeElsewhere("PRAC", "CCIS", 1, {{"DNAZ", Value("Předběžně: 200 Kč/hod.")}});
