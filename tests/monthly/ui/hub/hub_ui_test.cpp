@@ -131,6 +131,12 @@ TEST_F(HubWindow, OpensTheEmployeesWindowsByTheirCodes)
     ASSERT_EQ(g_opened.params.size(), 1);
     EXPECT_EQ(g_opened.params[0].integer(), 1);
 
+    // what the other window wrote shows when the hub is active again
+    c.writeElsewhere("PRAC", "CCIS", 1, {{"K_VYPLATE", Value(Decimal(31500))}});
+    desktop->activate(w);
+    QApplication::processEvents();
+    EXPECT_EQ(cell(w, rowOf(w, 1), 13), QStringLiteral("31 500"));
+
     // a window not built yet: the registry's notice names its code
     c.dialogs.clear();
     w->button(QStringLiteral("Stálé složky mzdy"))->click();
