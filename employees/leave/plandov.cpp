@@ -38,7 +38,7 @@ Value emptyValue(const FieldDef& f, const QDate& workingDate)
 }
 
 // Calls visit(recno) for every live row of `t`.
-void eachRow(Table& t, const std::function<void(std::uint32_t)>& visit)
+void eachStoredRow(Table& t, const std::function<void(std::uint32_t)>& visit)
 {
     const std::uint32_t n = t.recordCount();
     for (std::uint32_t r = 1; r <= n; ++r)
@@ -148,7 +148,7 @@ std::optional<std::uint32_t> PLANDOV::rowOf(qint64 id)
     Table& t = session_->area(kPlans)->table();
     const int f = t.fieldIndex(u"ID");
     std::optional<std::uint32_t> found;
-    eachRow(t, [&](std::uint32_t r) {
+    eachStoredRow(t, [&](std::uint32_t r) {
         if (!found && at(t, r, f).integer() == id)
             found = r;
     });
@@ -213,11 +213,11 @@ QString PLANDOV::KontrolaPrekryvu(bool idsOnly)
         if (Table* g = groups.table()) {
             const int who = g->fieldIndex(u"ID_PRAC"), group = g->fieldIndex(u"ID_SKDOV");
             QSet<qint64> mine;
-            eachRow(*g, [&](std::uint32_t r) {
+            eachStoredRow(*g, [&](std::uint32_t r) {
                 if (at(*g, r, who).integer() == employee)
                     mine.insert(at(*g, r, group).integer());
             });
-            eachRow(*g, [&](std::uint32_t r) {
+            eachStoredRow(*g, [&](std::uint32_t r) {
                 const qint64 other = at(*g, r, who).integer();
                 if (other != employee && mine.contains(at(*g, r, group).integer()))
                     colleagues.insert(other);
@@ -236,7 +236,7 @@ QString PLANDOV::KontrolaPrekryvu(bool idsOnly)
     const int fId = t.fieldIndex(u"ID"), fWho = t.fieldIndex(u"ID_PRAC"), fFrom = t.fieldIndex(u"DATUM_OD"),
               fTo = t.fieldIndex(u"DATUM_DO"), fOff = t.fieldIndex(u"VYRAZENO"), fPhase = t.fieldIndex(u"FAZE");
     QList<Hit> hits;
-    eachRow(t, [&](std::uint32_t r) {
+    eachStoredRow(t, [&](std::uint32_t r) {
         if (at(t, r, fOff).logical() || (self != 0 && at(t, r, fId).integer() == self))
             return;
         const qint64 who = at(t, r, fWho).integer();
@@ -262,7 +262,7 @@ QString PLANDOV::KontrolaPrekryvu(bool idsOnly)
         Aside prac(*app_, *session_, QStringLiteral("PRAC"));
         if (Table* e = prac.table()) {
             const int ccis = e->fieldIndex(u"CCIS"), cpri = e->fieldIndex(u"CPRI"), cjme = e->fieldIndex(u"CJME");
-            eachRow(*e, [&](std::uint32_t r) {
+            eachStoredRow(*e, [&](std::uint32_t r) {
                 const qint64 n = at(*e, r, ccis).integer();
                 if (!names.contains(n))
                     names.insert(n, QString::number(n) + QLatin1Char(' ') + at(*e, r, cpri).text().trimmed()

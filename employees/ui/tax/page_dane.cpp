@@ -412,8 +412,7 @@ page_dane::page_dane(CardContext& context, QWidget* parent)
 
 page_dane::~page_dane()
 {
-    // the boxes leave their fields (focus out) while they go: before the bindings
-    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+    deleteControls();
 }
 
 CardPage* makePageDane(CardContext& context, QWidget* parent) { return new page_dane(context, parent); }
