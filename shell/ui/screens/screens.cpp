@@ -225,6 +225,12 @@ const QList<Screen>& screens()
         {QStringLiteral("FMTISKBEN"), [](Stage& s) { return ledgerScreen(s, "FMTISKBEN"); }},
         {QStringLiteral("FMPRACEDIT-2"), [](Stage& s) { return employeeCardScreen(s, 2); }},
         {QStringLiteral("FMPRACEDIT-3"), [](Stage& s) { return employeeCardScreen(s, 3); }},
+        {QStringLiteral("FMPRACEDIT-4"), [](Stage& s) { return employeeCardScreen(s, 4); }},
+        {QStringLiteral("FMPRACEDIT-5"), [](Stage& s) { return employeeCardScreen(s, 5); }},
+        {QStringLiteral("FMPRACEDIT-6"), [](Stage& s) { return employeeCardScreen(s, 6); }},
+        {QStringLiteral("FMPRACEDIT-7"), [](Stage& s) { return employeeCardScreen(s, 7); }},
+        {QStringLiteral("FMPRACEDIT-8"), [](Stage& s) { return employeeCardScreen(s, 8); }},
+        {QStringLiteral("FMPRACEDIT-9"), [](Stage& s) { return employeeCardScreen(s, 9); }},
     };
     return all;
 }
