@@ -2,6 +2,7 @@
 #include "shell/ui/screens/screens.h"
 
 #include "employees/ui/lists/fmpract.h"
+#include "monthly/ui/hub/fmvyplaty.h"
 #include "payroll/ui/close/fmuzavm.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
@@ -230,6 +231,7 @@ const QList<Screen>& screens()
         {QStringLiteral("FMTISKBEN"), [](Stage& s) { return ledgerScreen(s, "FMTISKBEN"); }},
         {QStringLiteral("FMPRACEDIT-2"), [](Stage& s) { return employeeCardScreen(s, 2); }},
         {QStringLiteral("FMPRACEDIT-3"), [](Stage& s) { return employeeCardScreen(s, 3); }},
+        {QStringLiteral("FMVYPLATY"), [](Stage& s) -> QWidget* { if (!s.openCompany()) return nullptr; auto* d = s.own(new forms::Desktop(s.app(), {}, &s.mainWindow())); d->registerWindow<monthly::fmvyplaty>(QStringLiteral("FMVYPLATY")); auto* w = dynamic_cast<monthly::fmvyplaty*>(forms::frm_reg(*d, Value(QStringLiteral("FMVYPLATY")))); if (!w) return nullptr; w->host()->move(0, 0); return w->host(); }},
     };
     return all;
 }
