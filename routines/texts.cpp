@@ -101,6 +101,16 @@ QString nazevsl1(int component, bool recap)
     return statRowName(component, recap, true);
 }
 
+QString lsku(int base)
+{
+    switch (base) {
+    case 1: return u8("Ze základu");
+    case 2: return u8("Z průměrné mzdy");
+    case 3: return u8("Ze zadané částky");
+    default: return QString();
+    }
+}
+
 QString pslmp(const Value& type, int component)
 {
     int code = 0;

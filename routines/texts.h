@@ -32,6 +32,10 @@ QString nazevsl1(int component, bool recap = false);
 // "Kč/M", "prům", "Kč/F"; one blank for anything else.
 QString pslmp(const Value& type, int component);
 
+// Caption of the base kind of a percentage component (SLM.LSKU): 1 "Ze základu", 2 "Z průměrné
+// mzdy", 3 "Ze zadané částky"; the empty text for 0 and anything else.
+QString lsku(int base);
+
 // One-character activity code of the old social-insurance overview: "0" for types 0, 6, 9,
 // "1" for 1, "3" for 2, "?" otherwise.
 QString druhcin(int cpom);

@@ -1,5 +1,7 @@
 #include "employees/list/employee_list.h"
 
+#include "monthly/standing/standing.h"
+
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "routines/texts.h"
@@ -162,62 +164,15 @@ bool oznacVyrazeni(WorkArea& prac, const QDate& end, QString* error)
 
 bool stalDoMesicnich(AppState& app, DataSession& session)
 {
-    const int keepDs = app.vq->vratds();
-    app.vq->nastavds(Value(session.id()));
-    QStringList opened;
-    auto open = [&](const QString& alias, bool exclusive) {
-        if (session.area(alias))
-            return !exclusive;
-        if (!vquse(app, alias, alias, false, exclusive))
-            return false;
-        opened << alias;
-        return true;
-    };
-    bool ok = open(QStringLiteral("SLM"), false) && open(QStringLiteral("MESDATA"), true) &&
-              open(QStringLiteral("ZALDATA"), false);
-    app.vq->nastavds(Value(keepDs));
-    int dnum = 0;
-    if (WorkArea* dod = session.area(QStringLiteral("DOD")))
-        dnum = int(dod->value(u"DNUM").value_or(Value()).integer());
-    if (ok) {
-        WorkArea& mes = *session.area(QStringLiteral("MESDATA"));
-        WorkArea& zal = *session.area(QStringLiteral("ZALDATA"));
-        WorkArea& slm = *session.area(QStringLiteral("SLM"));
-        ok = mes.table().zap();
-        if (!ok)
-            app.vq->chyba(1, mes.table().lastError(), QStringLiteral("DO_MES_DAT/MESDATA"));
-        for (zal.goTop(); ok && !zal.eof(); zal.skip(1)) {
-            if (zal.isDeleted().value_or(false))
-                continue;
-            FieldValues row;
-            for (int f = 0; f < zal.fieldCount(); ++f) {
-                const QString name = zal.fields().at(f).name;
-                const int to = mes.fieldIndex(name);
-                if (to >= 0 && name != QStringLiteral("DATOD") && name != QStringLiteral("DATDO"))
-                    row.emplace_back(to, zal.value(f).value_or(Value()));
-            }
-            const qint64 component = fieldOf(zal, u"DSLM").integer();
-            QString kind;
-            for (slm.goTop(); !slm.eof(); slm.skip(1))
-                if (fieldOf(slm, u"LCIS").integer() == component) {
-                    kind = fieldOf(slm, u"LTYP").text().trimmed().toUpper();
-                    break;
-                }
-            if (kind == QStringLiteral("D") || kind == QStringLiteral("M")) {
-                const int amount = mes.fieldIndex(u"DCASTKA"), days = mes.fieldIndex(u"DDNU");
-                std::erase_if(row, [&](const auto& v) { return v.first == amount || v.first == days; });
-                row.emplace_back(amount, fieldOf(zal, u"DCENA"));
-                row.emplace_back(days, Value(Decimal(dnum)));
-            }
-            if (!mes.append(row) || !commitRow(mes)) {
-                app.vq->chyba(1, mes.lastError(), QStringLiteral("DO_MES_DAT/MESDATA"));
-                ok = false;
-            }
-        }
-    }
-    for (const QString& alias : opened)
-        session.close(alias);
-    return ok;
+    // MESDATA is rewritten in one transaction, so it must not be open here.
+    (void)session;
+    const standing::CopyResult r = standing::standingToMonthlyAll(app.ccfcis);
+    if (r.status == standing::CopyStatus::InUse)
+        app.vq->zprava({QStringLiteral("VQ.USE: Nepodařilo se otevřít soubor  MESDATA\nZkuste to za chvíli."),
+                        QStringLiteral("Upozornění"), ui::Icon::Stop});
+    else if (r.status == standing::CopyStatus::Failed)
+        app.vq->chyba(1, r.error, QStringLiteral("DO_MES_DAT/MESDATA"));
+    return r.status == standing::CopyStatus::Done;
 }
 
 }  // namespace dufo::employees

@@ -52,11 +52,10 @@ bool vyraditRadky(AppState& app, DataSession& session, qint64 ccis, const QDate&
 bool oznacVyrazeni(WorkArea& prac, const QDate& end, QString* error = nullptr);
 
 // The standing components of every employee (ZALDATA, retired ones included) become the month's
-// wage rows: MESDATA, opened exclusively, is emptied for good and refilled field by field; rows
-// of a component of kind "D" or "M" get the amount DCASTKA = DCENA and the days DDNU = DNUM of
-// DOD; DATOD and DATDO are cleared. The tables are opened in the session and closed afterwards.
-// False when a table did not open (reported by the service object) or a write failed (reported
-// through chyba); the monthly rows are untouched when MESDATA did not open.
+// wage rows, by the hub's all-employee copy (standing::standingToMonthlyAll): MESDATA, opened
+// exclusively, is rewritten in one transaction. False when MESDATA is open elsewhere (reported
+// as the service object reports a table that does not open; `session` must not have it open
+// either) or the copy failed (reported through chyba); the monthly rows are then untouched.
 bool stalDoMesicnich(AppState& app, DataSession& session);
 
 }  // namespace employees

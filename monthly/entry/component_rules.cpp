@@ -18,54 +18,6 @@ Kind kindOf(const QString& ltyp)
     }
 }
 
-Kind kindOfNumber(int n)
-{
-    return n >= 1 && n <= 7 ? static_cast<Kind>(n) : Kind::S;
-}
-
-QString kindLetter(Kind k)
-{
-    static const char letters[] = "SPHDMNF";
-    return QString(QLatin1Char(letters[static_cast<int>(k) - 1]));
-}
-
-QString lsku(int base)
-{
-    switch (base) {
-    case 1: return QStringLiteral("Ze základu");
-    case 2: return QStringLiteral("Z průměrné mzdy");
-    case 3: return QStringLiteral("Ze zadané částky");
-    default: return QString();
-    }
-}
-
-QString pslmp(const QString& ltyp, int component)
-{
-    const QString t = ltyp.trimmed().toUpper();
-    if (t == QLatin1String("S"))
-        return QStringLiteral("Kč");
-    if (t == QLatin1String("P"))
-        return component < 400 ? QStringLiteral("%ZM") : component < 600 ? QStringLiteral("%HM") : QStringLiteral("%ČM");
-    if (t == QLatin1String("H"))
-        return QStringLiteral("Kč/H");
-    if (t == QLatin1String("D"))
-        return QStringLiteral("Kč/D");
-    if (t == QLatin1String("M"))
-        return QStringLiteral("Kč/M");
-    if (t == QLatin1String("N"))
-        return QStringLiteral("prům");
-    if (t == QLatin1String("F"))
-        return QStringLiteral("Kč/F");
-    return QStringLiteral(" ");
-}
-
-QString pslmp(int kindNumber, int component)
-{
-    if (kindNumber < 1 || kindNumber > 7)
-        return QStringLiteral(" ");
-    return pslmp(kindLetter(kindOfNumber(kindNumber)), component);
-}
-
 bool isEntryComponent(int n)
 {
     return (n >= 1 && n <= 399) || (n >= 402 && n <= 429) || (n >= 475 && n <= 479) || (n >= 701 && n <= 899);

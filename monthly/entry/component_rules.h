@@ -1,9 +1,9 @@
 #pragma once
-// The wage components a user types: their kinds (LTYP of SLM) and base kinds of a percentage
-// (LSKU), the unit labels, the components that may be entered, which boxes of an entry row a
-// kind opens, and the amount of a row (vypoc) and its day count from dates (val_dat). Pure
-// functions over a small value struct; the entry row widget, the row dialogs and the
-// all-employee grid apply them.
+// The wage components a user types: their kinds (LTYP of SLM), the components that may be
+// entered, which boxes of an entry row a kind opens, and the amount of a row (vypoc) and its day
+// count from dates (val_dat). Pure functions over a small value struct; the entry row widget,
+// the row dialogs and the all-employee grid apply them. The unit label of a kind (pslmp) and the
+// caption of a percentage's base kind (lsku) are routines/texts.h.
 
 #include "platform/value/decimal.h"
 #include "routines/calendar.h"
@@ -18,19 +18,6 @@ enum class Kind { S = 1, P, H, D, M, N, F };
 
 // A kind letter (any case, blanks around); blank or unknown is S.
 Kind kindOf(const QString& ltyp);
-// The kind of option number 1 to 7; anything else is S.
-Kind kindOfNumber(int n);
-QString kindLetter(Kind k);
-
-// Caption of a base kind of a percentage: 0 "", 1 "Ze základu", 2 "Z průměrné mzdy",
-// 3 "Ze zadané částky"; any other value "".
-QString lsku(int base);
-
-// Unit label of a component of the kind: "Kč" (S), "%ZM" (P below 400), "%HM" (P below 600),
-// "%ČM" (P from 600), "Kč/H", "Kč/D", "Kč/M", "prům" (N), "Kč/F"; " " for anything else (the
-// blank kind included).
-QString pslmp(const QString& ltyp, int component);
-QString pslmp(int kindNumber, int component);
 
 // The components a user may type as monthly or standing rows: 1-399, 402-429, 475-479 and
 // 701-899.

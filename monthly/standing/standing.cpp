@@ -139,7 +139,17 @@ CopyResult copyAll(const QString& folder, bool intoMonthly, const std::function<
     const QString sourceName = intoMonthly ? QStringLiteral("ZALDATA") : QStringLiteral("MESDATA");
     const QString targetName = intoMonthly ? QStringLiteral("MESDATA") : QStringLiteral("ZALDATA");
 
-    // Everything read and every new row encoded before the first change.
+    // The transaction first (it recovers one left unfinished in the folder), the target
+    // exclusively, then everything read and every new row encoded before the first change.
+    auto txn = Transaction::begin(folder, &result.error);
+    if (!txn)
+        return result;
+    Table* target = txn->open(targetName);
+    if (!target) {
+        result.status = CopyStatus::InUse;
+        result.error = txn->lastError();
+        return result;
+    }
     auto source = openShared(folder, sourceName, &result.error);
     auto slm = source ? openShared(folder, QStringLiteral("SLM"), &result.error) : nullptr;
     if (!source || !slm)
@@ -156,15 +166,6 @@ CopyResult copyAll(const QString& folder, bool intoMonthly, const std::function<
     }
     const QHash<int, QString> kinds = componentKinds(*slm);
 
-    auto txn = Transaction::begin(folder, &result.error);
-    if (!txn)
-        return result;
-    Table* target = txn->open(targetName);
-    if (!target) {
-        result.status = CopyStatus::InUse;
-        result.error = txn->lastError();
-        return result;
-    }
     std::vector<QByteArray> records;
     bool ok = true;
     const int dprac = source->fieldIndex(u"DPRAC");

@@ -74,4 +74,10 @@ CopyResult monthlyToStandingAll(const QString& folder, const std::function<void(
 bool doMesDat(AppState& app);
 bool doStSlozek(AppState& app);
 
+// "Do st.složek" of the monthly data window, in `session` (the window's): nothing when MESDATAP
+// holds no live row of the employee; the question with his name (surname, two blanks, first
+// name); his standing rows rewritten from MESDATAP (ZALDATA opened there when it is not); then
+// "Uloženo!". True when written.
+bool doStSlozekOne(AppState& app, DataSession& session, qint64 employee, const QString& name);
+
 }  // namespace dufo::standing

@@ -1,7 +1,9 @@
 // The hub's all-employee copies over the service object: questions, the copy and the report.
 #include "monthly/standing/standing.h"
 
+#include "monthly/entry/working_cursors.h"
 #include "platform/table/engine/session.h"
+#include "platform/table/engine/workarea.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 
@@ -66,6 +68,42 @@ bool doStSlozek(AppState& app)
                 QStringLiteral("Měsíčních data byly uloženy do stálých složek mezd!"),
                 QStringLiteral("Měsíčních data SE NEPODAŘILO ULOŽIT do stálých složek mezd!"), QStringLiteral("ZALDATA")},
                &monthlyToStandingAll);
+}
+
+bool doStSlozekOne(AppState& app, DataSession& session, qint64 employee, const QString& name)
+{
+    WorkArea* rows = session.area(entry::kMesdataP);
+    if (!rows)
+        return false;
+    bool any = false;
+    const qint64 at = rows->recno();
+    for (rows->goTop(); !rows->eof() && !any; rows->skip(1))
+        any = !rows->isDeleted().value_or(false);
+    if (at != 0)
+        rows->go(at);
+    if (!any)
+        return false;
+    if (!ask(app,
+             QStringLiteral("Přejete si uložit měsíční data pracovíka ") + name
+                 + QStringLiteral(" ?\nPOZOR ! Stálé složky pracovníka budou přepsány!"),
+             QStringLiteral("Měsíční data  >  stálé složky")))
+        return false;
+    const bool wasOpen = session.area(QStringLiteral("ZALDATA")) != nullptr;
+    if (!wasOpen && !app.vq->use(QStringLiteral("ZALDATA"), app.ccfcis + QStringLiteral("ZALDATA")))
+        return false;
+    WorkArea* slm = session.area(QStringLiteral("SLM"));
+    const QHash<int, QString> kinds = slm ? componentKinds(slm->table()) : QHash<int, QString>{};
+    QString error;
+    const bool ok = monthlyToStandingOne(*rows, session.area(QStringLiteral("ZALDATA"))->table(), employee, kinds,
+                                         &error);
+    if (!wasOpen)
+        session.close(QStringLiteral("ZALDATA"));
+    if (!ok) {
+        app.vq->zprava({error, app.msgcap, ui::Icon::Stop});
+        return false;
+    }
+    app.vq->zprava({QStringLiteral("Uloženo!"), QStringLiteral("Informace"), ui::Icon::Information});
+    return true;
 }
 
 }  // namespace dufo::standing

@@ -124,6 +124,10 @@ bool registerReportTexts(expr::FunctionRegistry& registry, vq_proc& vq, QString*
              int n = 0;
              return wholeArg(a, 1, n, e) ? Value(pslmp(a[0], n)) : Value();
          }))},
+        {"LSKU", 1, 1, T::Text, plain(nullPropagating([](Args a, QString& e) -> Value {
+             int base = 0;
+             return wholeArg(a, 0, base, e) ? Value(lsku(base)) : Value();
+         }))},
         {"DPOM", 1, 2, T::Text, plain(nullPropagating([](Args a, QString& e) -> Value {
              int cpom = 0;
              bool small = false;

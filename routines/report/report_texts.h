@@ -6,6 +6,7 @@
 //   NAZEVSL(n [, recap])             the name of a statistic row
 //   NAZEVSL1(n [, recap])            the same in the wording of holidays in hours
 //   PSLMP(type, n)                   the unit label of a component type (letter or number)
+//   LSKU(base)                       the caption of a percentage's base kind
 //   DPOM(cpom [, small])             the label of an employment type
 //   DDAN(czdan [, long [, nonres]])  the label of the tax declaration
 //   DRUHCIN(cpom)                    the activity code of the old social-insurance overview

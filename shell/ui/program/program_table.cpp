@@ -25,6 +25,7 @@
 #include "employees/ui/benefits/fmbenefity.h"
 #include "employees/ui/benefits/fmbenlimpr.h"
 #include "employees/ui/benefits/fmtiskben.h"
+#include "monthly/ui/standing/fmstdata.h"
 #include "shell/ui/forms/desktop.h"
 #include "vq_class/app_state.h"
 
@@ -53,6 +54,7 @@ void registerProgramWindows(forms::Desktop& desktop)
     desktop.registerWindow<employees::fmprac>(QStringLiteral("FMPRAC"));
     desktop.registerWindow<employees::fmpracedit>(QStringLiteral("FMPRACEDIT"));
     desktop.registerWindow<deductions::fmtrvsraz>(QStringLiteral("FMTRVSRAZ"));
+    desktop.registerWindow<standing::fmstdata>(QStringLiteral("FMSTDATA"));
     desktop.registerWindow<monthly::fmvyplaty>(QStringLiteral("FMVYPLATY"));
 }
 

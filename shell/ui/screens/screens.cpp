@@ -200,6 +200,7 @@ const QList<Screen>& screens()
         {QStringLiteral("fmslozka"), [](Stage& s) { return entryScreen(s, "fmslozka"); }},
         {QStringLiteral("fmslozka-st"), [](Stage& s) { return entryScreen(s, "fmslozka-st"); }},
         {QStringLiteral("fmslozky"), [](Stage& s) { return entryScreen(s, "fmslozky"); }},
+        {QStringLiteral("FMSTDATA"), [](Stage& s) { return entryScreen(s, "FMSTDATA"); }},
         {QStringLiteral("FMHLAK"), [](Stage& s) { return ledgerScreen(s, "FMHLAK"); }},
         {QStringLiteral("FMEXPOBD"), [](Stage& s) { return ledgerScreen(s, "FMEXPOBD"); }},
         {QStringLiteral("fmfirmy"), [](Stage& s) -> QWidget* { if (!vquse(s.app(), kCompanyListAlias, s.app().ccfnas + kCompanyListAlias)) return nullptr; auto* d = s.own(new fmfirmy(s.app(), &s.mainWindow())); if (!d->prepare({Value(false)})) return nullptr; d->show(); return d; }},

@@ -227,28 +227,8 @@ TEST(EntryRules, DaysBoxLeft)
     EXPECT_EQ(r.hod, Decimal(0));
 }
 
-TEST(EntryRules, LabelsRangesAndDefaults)
+TEST(EntryRules, RangesAndDefaults)
 {
-    struct Label {
-        const char* kind;
-        int component;
-        const char* label;
-    };
-    const Label labels[] = {{"S", 100, "Kč"},   {"P", 399, "%ZM"},  {"P", 400, "%HM"}, {"P", 599, "%HM"},
-                            {"P", 600, "%ČM"},  {"H", 1, "Kč/H"},   {"D", 1, "Kč/D"},  {"M", 1, "Kč/M"},
-                            {"N", 1, "prům"},   {"F", 1, "Kč/F"},   {"", 1, " "},      {"X", 1, " "}};
-    for (const Label& l : labels)
-        EXPECT_EQ(pslmp(QString::fromLatin1(l.kind), l.component), QString::fromUtf8(l.label)) << l.kind << l.component;
-    EXPECT_EQ(pslmp(2, 650), QStringLiteral("%ČM"));
-    EXPECT_EQ(pslmp(7, 1), QStringLiteral("Kč/F"));
-    EXPECT_EQ(pslmp(8, 1), QStringLiteral(" "));
-
-    EXPECT_EQ(lsku(0), QString());
-    EXPECT_EQ(lsku(1), QStringLiteral("Ze základu"));
-    EXPECT_EQ(lsku(2), QStringLiteral("Z průměrné mzdy"));
-    EXPECT_EQ(lsku(3), QStringLiteral("Ze zadané částky"));
-    EXPECT_EQ(lsku(4), QString());
-
     for (int n : {1, 399, 402, 429, 475, 479, 701, 899})
         EXPECT_TRUE(isEntryComponent(n)) << n;
     for (int n : {0, 400, 401, 430, 474, 480, 600, 700, 900, 999, -1})

@@ -276,6 +276,31 @@ TEST_F(StandingCompany, OneEmployeesCopies)
     EXPECT_EQ(zal.value(4, zal.fieldIndex(u"DDNU"))->number(), Decimal(0));
 }
 
+TEST_F(StandingCompany, MonthlyWindowsCopyAsksOnlyForAnEmployeeWithRows)
+{
+    DataSession& s = co.app.vq->session();
+    for (const char* t : {"MESDATA", "SLM"})
+        ASSERT_TRUE(co.app.vq->use(QString::fromLatin1(t), QString::fromLatin1(t)));
+    ASSERT_TRUE(fillMesdataP(s, 2));  // MESDATA has rows, none of his
+    EXPECT_FALSE(doStSlozekOne(co.app, s, 2, QStringLiteral("Velký  Jan")));
+    EXPECT_TRUE(co.dialogs.messages().isEmpty());
+    EXPECT_TRUE(rowsOf(folder, "ZALDATA").contains(QStringLiteral("2 110 0.0 0.00 200.00 0.00 ")));
+
+    ASSERT_TRUE(fillMesdataP(s, 1));
+    co.dialogs.answerNext(ui::Answer::Yes);
+    EXPECT_TRUE(doStSlozekOne(co.app, s, 1, QStringLiteral("Malá  Eva")));
+    ASSERT_EQ(co.dialogs.messages().size(), 2);
+    EXPECT_EQ(co.dialogs.messages().at(0).box.text,
+              QStringLiteral("Přejete si uložit měsíční data pracovíka Malá  Eva ?\nPOZOR ! Stálé složky pracovníka budou přepsány!"));
+    EXPECT_EQ(co.dialogs.messages().at(1).box.text, QStringLiteral("Uloženo!"));
+    QStringList his;
+    for (const QString& r : rowsOf(folder, "ZALDATA"))
+        if (r.startsWith(QStringLiteral("1 ")))
+            his << r;
+    EXPECT_EQ(his, (QStringList{QStringLiteral("1 330 0.0 0.00 0.00 1000.00 ")}));
+    EXPECT_FALSE(s.area(QStringLiteral("ZALDATA")));  // opened for the copy only
+}
+
 TEST_F(StandingCompany, HubButtonsAskTwiceAndReport)
 {
     co.dialogs.answerNext(ui::Answer::No);

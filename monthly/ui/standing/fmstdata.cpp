@@ -1,0 +1,287 @@
+#include "monthly/ui/standing/fmstdata.h"
+
+#include "monthly/entry/working_cursors.h"
+#include "monthly/standing/standing.h"
+#include "platform/table/engine/session.h"
+#include "platform/table/engine/workarea.h"
+#include "shell/forms/frm_admin.h"
+#include "shell/ui/forms/desktop.h"
+#include "vq_class/app_state.h"
+#include "vq_class/ui/grid/vq_grid.h"
+#include "vq_class/vq_proc.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace dufo::standing {
+
+namespace {
+
+QToolButton* tool(QWidget* parent, const QString& text, const QString& tip)
+{
+    auto* b = new QToolButton(parent);
+    b->setText(text);
+    b->setToolTip(tip);
+    b->setObjectName(tip);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+Decimal num(const std::optional<Value>& v)
+{
+    return v ? v->number() : Decimal(0);
+}
+
+}  // namespace
+
+fmstdata::fmstdata(forms::Desktop& desktop) : frmchild(desktop)
+{
+    setWindowTitle(QStringLiteral("Stálé složky mzdy pracovníka "));
+    setHelpTopic(112);
+    jmeno_ = new QLineEdit(this);
+    jmeno_->setReadOnly(true);
+    jmeno_->setFocusPolicy(Qt::NoFocus);
+    jmeno_->setMinimumWidth(260);
+    edit_ = tool(this, QStringLiteral("Upravit"), QStringLiteral("Upravit položku"));
+    new_ = tool(this, QStringLiteral("Nová"), QStringLiteral("Nová položka"));
+    delete_ = tool(this, QStringLiteral("Smazat"), QStringLiteral("Smazat složku ze stálých měsíčních dat"));
+    toMonth_ = tool(this, QStringLiteral("Do měsíčních dat"), QStringLiteral("Stálé složky mezd   >   měsíční data"));
+    connect(edit_, &QToolButton::clicked, this, [this] { edit(false); });
+    connect(new_, &QToolButton::clicked, this, [this] { edit(true); });
+    connect(delete_, &QToolButton::clicked, this, &fmstdata::smaz);
+    connect(toMonth_, &QToolButton::clicked, this, &fmstdata::doMesDat);
+
+    grid_ = new vq_grid(app().vq.get(), this);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->vyber = [this] { edit(false); };
+
+    auto* strip = new QHBoxLayout;
+    strip->addWidget(jmeno_, 1);
+    strip->addSpacing(12);
+    strip->addWidget(edit_);
+    strip->addWidget(new_);
+    strip->addWidget(delete_);
+    strip->addSpacing(12);
+    strip->addWidget(toMonth_);
+    auto* keys = new QLabel(
+        QStringLiteral("Ecs - konec     Enter - oprava údajů     F3 - nová položka     Del - smazat položku"), this);
+    auto* box = new QVBoxLayout(this);
+    box->setContentsMargins(6, 6, 6, 6);
+    box->addLayout(strip);
+    box->addWidget(grid_, 1);
+    box->addWidget(keys);
+    qApp->installEventFilter(this);
+}
+
+fmstdata::~fmstdata()
+{
+    qApp->removeEventFilter(this);
+}
+
+WorkArea* fmstdata::cursor()
+{
+    return session().area(entry::kZaldataP);
+}
+
+bool fmstdata::usefiles()
+{
+    for (const char* t : {"DOD", "PRAC", "ZALDATA", "SLM"})
+        if (!vquse(app(), QString::fromLatin1(t), QString::fromLatin1(t))) {
+            uklid();
+            return false;
+        }
+    return true;
+}
+
+bool fmstdata::Init(const QList<Value>& params)
+{
+    pracX = params.isEmpty() ? 0 : params.first().number().toInt64();
+    setCaption(QStringLiteral("Stálé složky mzdy pracovníka ") + QString::number(pracX));
+    WorkArea* prac = session().area(QStringLiteral("PRAC"));
+    if (prac->setOrder(QStringLiteral("CCIS")) && prac->seek(Value(Decimal(pracX))) && prac->found())
+        name_ = prac->value(u"CPRI").value_or(Value()).text().trimmed() + QStringLiteral("  ")
+                + prac->value(u"CJME").value_or(Value()).text().trimmed();
+    jmeno_->setText(name_);
+    int period = app().obdobi;
+    if (WorkArea* dod = session().area(QStringLiteral("DOD")))
+        period = num(dod->value(u"DOBDZ")).toInt();
+    pruh = prac->eof() ? Decimal(0) : entry::quarterAverage(*prac, period);
+
+    QString error;
+    WorkArea* rows = entry::fillZaldataP(session(), pracX, &error);
+    if (!rows) {
+        app().vq->oznam(error);
+        return false;
+    }
+    grid_->setRecordSource(rows);
+    grid_->setColumnCount(6);
+    const QString a = QStringLiteral("zaldatap.");
+    const struct {
+        const char* field;
+        const char* caption;
+        int width;
+        const char* mask;
+    } columns[] = {
+        {"dslm", "Číslo", 50, "999"},          {"dsln", "Název", 220, ""},
+        {"dtyp", "Typ", 35, ""},               {"dcena", "Kč/čas ", 90, "999999.99"},
+        {"dproc", "Proc.", 60, "999.99"},     {"dcastka", "Částka", 100, "999999999.99"},
+    };
+    int n = 1;
+    for (const auto& c : columns)
+        grid_->setColumn(n++, {a + QString::fromLatin1(c.field), QString::fromUtf8(c.caption), c.width, 3, true, true,
+                               QString::fromLatin1(c.mask), {}});
+    rows->goTop();
+    grid_->refresh();
+    resize(760, 360);
+    setMinimumSize(size());
+    grid_->setFocus();
+    return true;
+}
+
+void fmstdata::Activate()
+{
+    grid_->setFocus();
+}
+
+void fmstdata::reloadGrid(qint64 recno)
+{
+    WorkArea* rows = cursor();
+    grid_->gridModel().reload();
+    if (rows && recno > 0 && rows->go(recno) && !rows->isDeleted().value_or(true))
+        ;
+    else if (rows)
+        rows->goTop();
+    grid_->refresh();
+}
+
+void fmstdata::edit(bool isNew)
+{
+    WorkArea* rows = cursor();
+    if (!rows)
+        return;
+    if (rows->eof() || rows->bof())
+        isNew = true;
+    context_.pruh = pruh;
+    context_.dat1 = QDate();
+    context_.konecX = false;
+    app().shared_datasession = dataSession();
+    if (entry::runFmslozka(app(), isNew, true, context_))
+        uloz();
+    grid_->setFocus();
+}
+
+void fmstdata::smaz()
+{
+    WorkArea* rows = cursor();
+    if (!rows || rows->eof() || rows->bof())
+        return;
+    const QString question = QStringLiteral("Opravdu chcete odstranit položku ")
+                             + num(rows->value(u"DSLM")).toString(0) + QStringLiteral("  ")
+                             + rows->value(u"DSLN").value_or(Value()).text().trimmed();
+    if (app().vq->zprava({question, QStringLiteral("Dotaz"), ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No})
+        == ui::Answer::Yes) {
+        rows->deleteRecord();
+        if (rows->buffering() != Buffering::None)
+            rows->write();
+        uloz();
+    }
+    grid_->setFocus();
+}
+
+bool fmstdata::uloz()
+{
+    WorkArea* rows = cursor();
+    WorkArea* zal = session().area(QStringLiteral("ZALDATA"));
+    if (!rows || !zal)
+        return false;
+    app().vq->wait(QStringLiteral("Ukládám data ..."), 1);
+    const qint64 at = rows->recno();
+    QString error;
+    const bool ok = entry::writeBack(*rows, zal->table(), pracX, &error);
+    app().vq->wait(QString());
+    if (!ok)
+        app().vq->zprava({error, app().msgcap, ui::Icon::Stop});
+    reloadGrid(at);
+    return ok;
+}
+
+void fmstdata::doMesDat()
+{
+    WorkArea* rows = cursor();
+    if (!rows || rows->eof() || rows->bof())
+        return;
+    const QString caption = QStringLiteral("Stálé složky  >  Měsíční data");
+    auto ask = [&](const QString& text) {
+        return app().vq->zprava({text, caption, ui::Icon::Exclamation, ui::Buttons::YesNo, ui::Answer::No})
+               == ui::Answer::Yes;
+    };
+    if (!ask(QStringLiteral("Přejete si uložit stálé složky mzdy pracovníka ") + name_
+             + QStringLiteral(" ?\nPOZOR ! Všechny měsíční data pracovníka budou přepsána !"))
+        || !ask(QStringLiteral("Opravdu přepsat všechna měsíční data pracovníka ?"))) {
+        grid_->setFocus();
+        return;
+    }
+    const bool wasOpen = session().area(QStringLiteral("MESDATA")) != nullptr;
+    if (!wasOpen && !vquse(app(), QStringLiteral("MESDATA"), QStringLiteral("MESDATA")))
+        return;
+    WorkArea* prac = session().area(QStringLiteral("PRAC"));
+    WorkArea* dod = session().area(QStringLiteral("DOD"));
+    const Decimal chodd = prac && !prac->eof() ? num(prac->value(u"CHODD")) : Decimal(0);
+    const int dnum = dod ? num(dod->value(u"DNUM")).toInt() : 0;
+    const auto kinds = componentKinds(session().area(QStringLiteral("SLM"))->table());
+    QString error;
+    const bool ok = standingToMonthlyOne(*rows, session().area(QStringLiteral("MESDATA"))->table(), pracX, dnum,
+                                         chodd, kinds, &error);
+    if (!wasOpen)
+        session().close(QStringLiteral("MESDATA"));
+    if (!ok) {
+        app().vq->zprava({error, app().msgcap, ui::Icon::Stop});
+        return;
+    }
+    // The monthly data window of the employee takes his rows again.
+    forms::RegisteredWindow* monthly = nullptr;
+    if (forms::frm_admin* fa = app().frm_app)
+        monthly = fa->form(fa->index(QStringLiteral("Měsíční data pracovníka ") + QString::number(pracX)));
+    if (monthly)
+        monthly->iprac(Value(Decimal(pracX)));
+    app().vq->zprava({QStringLiteral("Stálé složky mzdy pracovníka byly uloženy do měsíčních dat!"),
+                      QStringLiteral("Informace"), ui::Icon::Information});
+    if (monthly)
+        release_form();
+    else
+        grid_->setFocus();
+}
+
+bool fmstdata::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || isReleased())
+        return false;
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w || (w != this && !isAncestorOf(w)) || QApplication::activeModalWidget()
+        || QApplication::activePopupWidget())
+        return false;
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_Escape:
+        release_form();
+        return true;
+    case Qt::Key_F3:
+        edit(true);
+        return true;
+    case Qt::Key_Delete:
+        smaz();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        edit(false);
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace dufo::standing
