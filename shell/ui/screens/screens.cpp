@@ -24,6 +24,7 @@
 #include "shell/ui/pickers/fmvyber.h"
 #include "shell/ui/pickers/fmvybstr.h"
 #include "shell/ui/pickers/fmvyprac.h"
+#include "shell/ui/screens/calculator_screens.h"
 #include "shell/ui/screens/contract_screens.h"
 #include "shell/ui/screens/control_screens.h"
 #include "shell/ui/screens/employee_screens.h"
@@ -225,6 +226,7 @@ const QList<Screen>& screens()
         {QStringLiteral("FMTISKBEN"), [](Stage& s) { return ledgerScreen(s, "FMTISKBEN"); }},
         {QStringLiteral("FMPRACEDIT-2"), [](Stage& s) { return employeeCardScreen(s, 2); }},
         {QStringLiteral("FMPRACEDIT-3"), [](Stage& s) { return employeeCardScreen(s, 3); }},
+        {QStringLiteral("FMKALKUL"), calculatorScreen},
     };
     return all;
 }
