@@ -213,6 +213,24 @@ TEST_F(Calculator, TheSearchFindsTheGrossOfAWantedNet)
             << c.name << " " << found[c.ccis];
 }
 
+// In the backward mode every recomputation searches again for the net shown: the pensioner's
+// discount lowers the employee's insurance, so the same net needs a smaller gross.
+TEST_F(Calculator, TheBackwardModeKeepsTheNetWhenAnInputChanges)
+{
+    open();
+    loadEmployee(1);
+    const Decimal target = 20000;
+    k->prac().S600 = target;
+    k->vyp_hrubou = true;
+    ASSERT_EQ(k->vypocet(0), Kalkulacka::Outcome::Found);
+    const Decimal before = k->s400p;
+    k->prac().cpduchslsp = true;
+    ASSERT_EQ(k->vypocet(0), Kalkulacka::Outcome::Found);
+    EXPECT_LT((k->s600p - target).abs(), Decimal(1));
+    EXPECT_LT(k->s400p, before);
+    EXPECT_GT(k->prac().slv_65_sp, Decimal(0));
+}
+
 // A net out of reach ends the search at its limit: 1000 candidates tested, the 1001st computed
 // and kept, the message shown.
 TEST_F(Calculator, TheSearchStopsAtItsLimit)
