@@ -73,7 +73,7 @@ bool isEntryComponent(int n)
 
 QString entryComponentCondition()
 {
-    return QStringLiteral("inlist_range(1,399) or inlist_range(402,429) or inlist_range(475,479) or inlist_range(701,899)");
+    return QStringLiteral("1-399,402-429,475-479,701-899");
 }
 
 bool countsCalendarDays(int component)

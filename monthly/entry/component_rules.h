@@ -35,7 +35,7 @@ QString pslmp(int kindNumber, int component);
 // The components a user may type as monthly or standing rows: 1-399, 402-429, 475-479 and
 // 701-899.
 bool isEntryComponent(int n);
-// The same as a condition for the component picker.
+// The same as the component picker's list condition (ranges "from-to" separated by commas).
 QString entryComponentCondition();
 
 // Components whose days are calendar days (unpaid leave); every other component counts working

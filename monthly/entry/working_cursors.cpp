@@ -67,27 +67,6 @@ QString tagOn(Table& table, QStringView expr)
     return QString();
 }
 
-std::vector<std::uint32_t> deletedRows(Table& table)
-{
-    std::vector<std::uint32_t> out;
-    const QString del = tagOn(table, u"deleted()");
-    if (!del.isEmpty()) {
-        const QByteArray key = table.seekKey(del, Value(true));
-        if (table.collect(del, key, key, out)) {
-            std::erase_if(out, [&](std::uint32_t r) { return !table.isDeleted(r).value_or(false); });
-            std::sort(out.begin(), out.end());
-            return out;
-        }
-        out.clear();
-    }
-    table.scan(1, 0, [&](std::uint32_t recno, QByteArrayView rec) {
-        if (DbfFile::isDeleted(rec))
-            out.push_back(recno);
-        return true;
-    });
-    return out;
-}
-
 // The cursor `alias` emptied, or created with `fields`.
 WorkArea* freshCursor(DataSession& session, const QString& alias, const QList<FieldDef>& fields, QString* error)
 {
@@ -203,6 +182,27 @@ WorkArea* fillMesdataP(DataSession& session, qint64 employee, QString* error)
 WorkArea* fillZaldataP(DataSession& session, qint64 employee, QString* error)
 {
     return fill(session, QStringLiteral("ZALDATA"), kZaldataP, employee, false, error);
+}
+
+std::vector<std::uint32_t> deletedRows(Table& table)
+{
+    std::vector<std::uint32_t> out;
+    const QString del = tagOn(table, u"deleted()");
+    if (!del.isEmpty()) {
+        const QByteArray key = table.seekKey(del, Value(true));
+        if (table.collect(del, key, key, out)) {
+            std::erase_if(out, [&](std::uint32_t r) { return !table.isDeleted(r).value_or(false); });
+            std::sort(out.begin(), out.end());
+            return out;
+        }
+        out.clear();
+    }
+    table.scan(1, 0, [&](std::uint32_t recno, QByteArrayView rec) {
+        if (DbfFile::isDeleted(rec))
+            out.push_back(recno);
+        return true;
+    });
+    return out;
 }
 
 std::vector<std::uint32_t> employeeRows(Table& table, qint64 employee)

@@ -57,6 +57,10 @@ WorkArea* fillZaldataP(DataSession& session, qint64 employee, QString* error = n
 // on DPRAC is used when the table has one).
 std::vector<std::uint32_t> employeeRows(Table& table, qint64 employee);
 
+// The deleted rows of the table in table order (through its tag DEL on the deleted mark, or a
+// scan when it has none).
+std::vector<std::uint32_t> deletedRows(Table& table);
+
 // Writes the cursor's rows (in its current order, deleted rows left out) as the employee's rows
 // of `table`: his rows there are deleted, then each cursor row takes the first deleted row of
 // the table (through its tag DEL on the deleted mark, or a scan when it has none), recalled, or

@@ -2,6 +2,7 @@
 #include "shell/ui/screens/screens.h"
 
 #include "employees/ui/lists/fmpract.h"
+#include "monthly/ui/hub/fmvyplaty.h"
 #include "payroll/ui/close/fmuzavm.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
@@ -30,6 +31,7 @@
 #include "shell/ui/screens/employee_screens.h"
 #include "shell/ui/screens/ledger_screens.h"
 #include "shell/ui/screens/deduction_screens.h"
+#include "shell/ui/screens/entry_screens.h"
 #include "shell/ui/screens/report_screens.h"
 #include "shell/ui/screens/settings_screens.h"
 #include "shell/ui/screens/shell_screens.h"
@@ -196,6 +198,9 @@ const QList<Screen>& screens()
         {QStringLiteral("fmslozkat"), [](Stage& s) { return deductionScreen(s, "fmslozkat"); }},
         {QStringLiteral("fmdovol"), [](Stage& s) { return deductionScreen(s, "fmdovol"); }},
         {QStringLiteral("fmdovold"), [](Stage& s) { return deductionScreen(s, "fmdovold"); }},
+        {QStringLiteral("fmslozka"), [](Stage& s) { return entryScreen(s, "fmslozka"); }},
+        {QStringLiteral("fmslozka-st"), [](Stage& s) { return entryScreen(s, "fmslozka-st"); }},
+        {QStringLiteral("fmslozky"), [](Stage& s) { return entryScreen(s, "fmslozky"); }},
         {QStringLiteral("FMHLAK"), [](Stage& s) { return ledgerScreen(s, "FMHLAK"); }},
         {QStringLiteral("FMEXPOBD"), [](Stage& s) { return ledgerScreen(s, "FMEXPOBD"); }},
         {QStringLiteral("fmfirmy"), [](Stage& s) -> QWidget* { if (!vquse(s.app(), kCompanyListAlias, s.app().ccfnas + kCompanyListAlias)) return nullptr; auto* d = s.own(new fmfirmy(s.app(), &s.mainWindow())); if (!d->prepare({Value(false)})) return nullptr; d->show(); return d; }},
@@ -226,6 +231,13 @@ const QList<Screen>& screens()
         {QStringLiteral("FMTISKBEN"), [](Stage& s) { return ledgerScreen(s, "FMTISKBEN"); }},
         {QStringLiteral("FMPRACEDIT-2"), [](Stage& s) { return employeeCardScreen(s, 2); }},
         {QStringLiteral("FMPRACEDIT-3"), [](Stage& s) { return employeeCardScreen(s, 3); }},
+        {QStringLiteral("FMVYPLATY"), [](Stage& s) -> QWidget* { if (!s.openCompany()) return nullptr; auto* d = s.own(new forms::Desktop(s.app(), {}, &s.mainWindow())); d->registerWindow<monthly::fmvyplaty>(QStringLiteral("FMVYPLATY")); auto* w = dynamic_cast<monthly::fmvyplaty*>(forms::frm_reg(*d, Value(QStringLiteral("FMVYPLATY")))); if (!w) return nullptr; w->host()->move(0, 0); return w->host(); }},
+        {QStringLiteral("FMPRACEDIT-4"), [](Stage& s) { return employeeCardScreen(s, 4); }},
+        {QStringLiteral("FMPRACEDIT-5"), [](Stage& s) { return employeeCardScreen(s, 5); }},
+        {QStringLiteral("FMPRACEDIT-6"), [](Stage& s) { return employeeCardScreen(s, 6); }},
+        {QStringLiteral("FMPRACEDIT-7"), [](Stage& s) { return employeeCardScreen(s, 7); }},
+        {QStringLiteral("FMPRACEDIT-8"), [](Stage& s) { return employeeCardScreen(s, 8); }},
+        {QStringLiteral("FMPRACEDIT-9"), [](Stage& s) { return employeeCardScreen(s, 9); }},
         {QStringLiteral("FMKALKUL"), calculatorScreen},
     };
     return all;
