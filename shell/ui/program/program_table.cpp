@@ -26,6 +26,7 @@
 #include "employees/ui/benefits/fmbenlimpr.h"
 #include "employees/ui/benefits/fmtiskben.h"
 #include "monthly/ui/standing/fmstdata.h"
+#include "monthly/ui/calculator/fmkalkul.h"
 #include "shell/ui/forms/desktop.h"
 #include "vq_class/app_state.h"
 
@@ -56,6 +57,7 @@ void registerProgramWindows(forms::Desktop& desktop)
     desktop.registerWindow<deductions::fmtrvsraz>(QStringLiteral("FMTRVSRAZ"));
     desktop.registerWindow<standing::fmstdata>(QStringLiteral("FMSTDATA"));
     desktop.registerWindow<monthly::fmvyplaty>(QStringLiteral("FMVYPLATY"));
+    desktop.registerWindow<monthly::fmkalkul>(QStringLiteral("FMKALKUL"));
 }
 
 void addProgramActions(AppState& app, MenuPrograms& programs, forms::Desktop* desktop)

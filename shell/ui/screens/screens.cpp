@@ -25,6 +25,7 @@
 #include "shell/ui/pickers/fmvyber.h"
 #include "shell/ui/pickers/fmvybstr.h"
 #include "shell/ui/pickers/fmvyprac.h"
+#include "shell/ui/screens/calculator_screens.h"
 #include "shell/ui/screens/contract_screens.h"
 #include "shell/ui/screens/control_screens.h"
 #include "shell/ui/screens/employee_screens.h"
@@ -238,6 +239,7 @@ const QList<Screen>& screens()
         {QStringLiteral("FMPRACEDIT-7"), [](Stage& s) { return employeeCardScreen(s, 7); }},
         {QStringLiteral("FMPRACEDIT-8"), [](Stage& s) { return employeeCardScreen(s, 8); }},
         {QStringLiteral("FMPRACEDIT-9"), [](Stage& s) { return employeeCardScreen(s, 9); }},
+        {QStringLiteral("FMKALKUL"), calculatorScreen},
     };
     return all;
 }
