@@ -113,6 +113,7 @@ fmmesdata::fmmesdata(forms::Desktop& desktop) : frmchild(desktop), data_(std::ma
 
     grid_ = new vq_grid(app().vq.get(), this);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->setMinimumWidth(730);
     grid_->vyber = [this] { edit(false); };
     connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
         if (section == 0 && data_->sortByComponent())
@@ -120,6 +121,7 @@ fmmesdata::fmmesdata(forms::Desktop& desktop) : frmchild(desktop), data_(std::ma
     });
 
     info_ = new info::MonthInfoPanel(this);
+    info_->setMaximumWidth(410);
     connect(info_->fillButton(), &QToolButton::clicked, this, [this] { doplnit(); });
 
     s400_ = amountLabel(this, "s400");
@@ -199,7 +201,7 @@ bool fmmesdata::Init(const QList<Value>& params)
     int n = 1;
     for (const auto& c : columns)
         grid_->setColumn(n++, {a + QString::fromLatin1(c.field), QString::fromUtf8(c.caption), c.width, 3, true, true, {}, {}});
-    resize(1040, 520);
+    resize(1160, 520);
     setMinimumSize(size().expandedTo(minimumSizeHint()));
     refreshView();
     grid_->setFocus();
