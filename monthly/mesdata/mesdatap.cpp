@@ -4,47 +4,10 @@
 #include "payroll/tables/table_rows.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
-#include "records/mesdata.h"
 
 #include <algorithm>
 
 namespace dufo::mesdata {
-
-QList<FieldDef> mesdatapFields(const QList<FieldDef>& mesdata)
-{
-    QList<FieldDef> f = mesdata;
-    f << FieldDef{QStringLiteral("DSLN"), 'C', 25, 0} << FieldDef{QStringLiteral("DTYP"), 'C', 1, 0}
-      << FieldDef{QStringLiteral("DSKU"), 'N', 1, 0} << FieldDef{QStringLiteral("DPOR"), 'N', 3, 0}
-      << FieldDef{QStringLiteral("DPORP"), 'N', 3, 0} << FieldDef{QStringLiteral("ZARUCE_ANO"), 'L', 1, 0}
-      << FieldDef{QStringLiteral("DCASTKA_ZA"), 'N', 12, 2};
-    return f;
-}
-
-WorkArea* vytvor_mesdatap(DataSession& session)
-{
-    if (WorkArea* a = session.area(kMesdatap)) {
-        a->setOrder(QString());
-        if (!a->table().zap())
-            return nullptr;
-        a->goTop();
-        return a;
-    }
-    QList<FieldDef> base;
-    if (WorkArea* mes = session.area(QStringLiteral("MESDATA")))
-        base = mes->fields();
-    else
-        base = rec::tableFields<rec::MESDATA>();
-    const int current = session.currentSlot();
-    WorkArea* a = session.createCursor(kMesdatap, mesdatapFields(base));
-    if (!a)
-        return nullptr;
-    a->setBuffering(Buffering::None);
-    a->table().createTag(TagDef{QStringLiteral("DSLM"), QStringLiteral("DSLM"), {}, false, false});
-    a->table().createTag(TagDef{QStringLiteral("DPOR"), QStringLiteral("DPOR"), {}, false, false});
-    if (current > 0)
-        session.select(current);
-    return a;
-}
 
 std::vector<WorkRow> rowsByPosition(WorkArea& a)
 {

@@ -1,8 +1,6 @@
 #pragma once
-// MESDATAP: the working copy of one employee's monthly rows in the monthly data window: the
-// fields of MESDATA followed by DSLN C(25), DTYP C(1), DSKU N(1), DPOR N(3), DPORP N(3),
-// ZARUCE_ANO L and DCASTKA_ZA N(12,2) (the amount the guaranteed-wage check counts: a table's
-// field name has at most ten characters); tags DSLM and DPOR.
+// The positions of the rows of MESDATAP (monthly/entry/working_cursors.h), the working copy of
+// one employee's monthly rows in the monthly data window: moving and renumbering in DPOR.
 
 #include "monthly/mesdata/employee_rows.h"
 
@@ -17,13 +15,6 @@ struct FieldDef;
 }
 
 namespace dufo::mesdata {
-
-inline const QString kMesdatap = QStringLiteral("MESDATAP");
-
-QList<FieldDef> mesdatapFields(const QList<FieldDef>& mesdata);
-
-// The cursor created in the session when it is not there, else emptied. Null on failure.
-WorkArea* vytvor_mesdatap(DataSession& session);
 
 // One visible row of MESDATAP in memory (its MESDATA fields and the window's own).
 struct WorkRow {

@@ -1,6 +1,7 @@
 // The logic of the monthly data window.
 #include "monthly/mesdata/monthly_data.h"
 
+#include "monthly/entry/working_cursors.h"
 #include "payroll/tables/one_employee.h"
 #include "payroll/tables/payroll_tables.h"
 #include "payroll/tables/prac_tables.h"
@@ -105,7 +106,7 @@ bool MonthlyData::usefiles()
 
 WorkArea* MonthlyData::rows()
 {
-    return session_.area(kMesdata + QLatin1Char('P'));
+    return session_.area(entry::kMesdataP);
 }
 
 bool MonthlyData::seekEmployee()
@@ -173,21 +174,19 @@ bool MonthlyData::nacti_prac(qint64 ccis)
 
 bool MonthlyData::fillRows()
 {
-    WorkArea* r = vytvor_mesdatap(session_);
+    QString error;
+    WorkArea* r = entry::fillMesdataP(session_, pracX_, &error);
     WorkArea* mes = session_.area(kMesdata);
-    if (!r || !mes)
+    if (!r || !mes) {
+        if (!error.isEmpty())
+            app_.vq->oznam(error);
         return false;
-    WorkArea* slm = session_.area(QStringLiteral("SLM"));
+    }
+    // The cursor holds the stored rows in their order: its record n came from the n-th.
     stored_ = storedRows(mes->table(), pracX_);
     origin_.clear();
-    int n = 0;
-    for (std::size_t i = 0; i < stored_.size(); ++i) {
-        appendStored(*r, decode(mes->table(), stored_[i].bytes));
-        r->replace(u"DPOR", Value(Decimal(++n)));
-        describe(*r, slm);
-        origin_[r->recno()] = i;
-    }
-    r->setOrder(QStringLiteral("DPOR"));
+    for (std::size_t i = 0; i < stored_.size() && i < r->recordCount(); ++i)
+        origin_[static_cast<qint64>(i + 1)] = i;
     r->goTop();
     return true;
 }

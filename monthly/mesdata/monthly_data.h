@@ -75,13 +75,14 @@ public:
     Decimal m_zarmzdavyp() const { return m_zarmzdavyp_; }
     bool semafor = false;
     QDate dat1, dat2;
+    // PRAC on the employee (the row dialogs read it); false when he is not there.
+    bool seekEmployee();
 
 private:
     bool fillRows();
     void rememberStored();
     void mergeForeign();
     rec::PRAC employee();
-    bool seekEmployee();
     // The settings row, read once per load or activation.
     const CompanySettings& settings();
 

@@ -2,6 +2,7 @@
 
 #include "monthly/mesdata/monthly_data.h"
 #include "monthly/mesdata/payslip.h"
+#include "monthly/ui/entry/fmslozka.h"
 #include "monthly/ui/info/month_info_panel.h"
 #include "payroll/tables/prac_tables.h"
 #include "platform/table/engine/session.h"
@@ -56,12 +57,6 @@ QLabel* amountLabel(QWidget* parent, const char* name)
 }
 
 }  // namespace
-
-RowDialogs& rowDialogs()
-{
-    static RowDialogs dialogs;
-    return dialogs;
-}
 
 QString amountBox(const Decimal& d)
 {
@@ -227,15 +222,6 @@ void fmmesdata::refreshView()
     grid_->refresh();
 }
 
-RowDialogContext fmmesdata::context()
-{
-    RowDialogContext c;
-    c.pruh = data_->month().pruh;
-    c.dat1 = data_->dat1;
-    c.dat2 = data_->dat2;
-    return c;
-}
-
 void fmmesdata::edit(bool isNew)
 {
     if (data_->entryRefused())
@@ -245,15 +231,11 @@ void fmmesdata::edit(bool isNew)
         return;
     if (r->eof() || r->bof() || rowCount(*r) == 0)
         isNew = true;
-    if (!rowDialogs().fmslozka) {
-        app().vq->zprava({QStringLiteral("Okno „Měsíční data - složka mzdy“ (fmslozka) zatím není k dispozici."),
-                          app().msgcap, ui::Icon::Information, ui::Buttons::Ok, ui::Answer::Ok});
-        return;
-    }
     for (;;) {
         app().shared_datasession = dataSession();
-        RowDialogContext c = context();
-        const bool saved = rowDialogs().fmslozka(app(), isNew, c);
+        data_->seekEmployee();
+        entry::SlozkaContext c{data_->month().pruh, data_->dat1, false};
+        const bool saved = entry::runFmslozka(app(), isNew, false, c);
         if (saved)
             data_->afterEdit(isNew);
         refreshView();
@@ -270,14 +252,10 @@ void fmmesdata::vyplnovacka()
     WorkArea* r = data_->rows();
     if (!r || rowCount(*r) == 0 || data_->entryRefused())
         return;
-    if (!rowDialogs().fmslozky) {
-        app().vq->zprava({QStringLiteral("Okno „Měsíční data - složky mzdy“ (fmslozky) zatím není k dispozici."),
-                          app().msgcap, ui::Icon::Information, ui::Buttons::Ok, ui::Answer::Ok});
-        return;
-    }
     app().shared_datasession = dataSession();
-    RowDialogContext c = context();
-    if (rowDialogs().fmslozky(app(), c))
+    data_->seekEmployee();
+    entry::SlozkaContext c{data_->month().pruh, data_->dat1, false};
+    if (entry::runFmslozky(app(), c))
         data_->uloz();
     refreshView();
 }

@@ -1,14 +1,12 @@
 #pragma once
 // fmmesdata "Měsíční data pracovníka <n>": one employee's wage rows of the open period, each
 // change written to MESDATA at once and the month recomputed; the month information and its
-// checks; the employee's other windows through the registry; previous and next employee through
-// the hub found by its title.
+// checks; the row dialogs fmslozka and fmslozky over MESDATAP; the employee's other windows
+// through the registry; previous and next employee through the hub found by its title.
 
 #include "platform/value/decimal.h"
 #include "shell/ui/forms/frmchild.h"
 
-#include <QDate>
-#include <functional>
 #include <memory>
 
 class QLabel;
@@ -25,22 +23,6 @@ class MonthInfoPanel;
 namespace dufo::mesdata {
 
 class MonthlyData;
-
-// What the row dialogs get from the window (its private values) and give back.
-struct RowDialogContext {
-    Decimal pruh;       // the quarter's hourly average
-    QDate dat1, dat2;   // the period's first and last day
-    bool konecX = false;  // set by the row dialog when the user cancels
-};
-
-// The row dialogs over MESDATAP in the caller's data session (app.shared_datasession): fmslozka
-// (one row, new or the current one) and fmslozky (the quick fill); each returns whether it saved.
-// The program puts them in; without them the window says the dialog is not available yet.
-struct RowDialogs {
-    std::function<bool(AppState& app, bool isNew, RowDialogContext& context)> fmslozka;
-    std::function<bool(AppState& app, RowDialogContext& context)> fmslozky;
-};
-RowDialogs& rowDialogs();
 
 class fmmesdata : public forms::frmchild {
     Q_OBJECT
@@ -77,7 +59,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    RowDialogContext context();
 
     std::unique_ptr<MonthlyData> data_;
     vq_grid* grid_;

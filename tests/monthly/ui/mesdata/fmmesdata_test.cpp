@@ -1,5 +1,6 @@
 // The monthly data window on a company: a component entered through the row dialog changes the
-// net pay shown; the keys; stepping through the hub by its title.
+// net pay shown; stepping through the hub by its title.
+#include "monthly/ui/entry/fmslozka.h"
 #include "monthly/ui/info/month_info_panel.h"
 #include "monthly/ui/mesdata/fmmesdata.h"
 #include "monthly/mesdata/monthly_data.h"
@@ -14,6 +15,7 @@
 #include "shell/ui/forms/desktop.h"
 #include "shell/ui/forms/frmchild.h"
 #include "vq_class/app_state.h"
+#include "vq_class/ui/controls/base_controls.h"
 #include "vq_class/ui/grid/vq_grid.h"
 #include "vq_class/vq_proc.h"
 
@@ -53,32 +55,18 @@ public:
     }
 };
 
-// A row dialog standing in for fmslozka: a component and an amount typed into a modal dialog.
-bool typedRow(AppState& app, bool isNew, RowDialogContext& context)
+void typeInto(QWidget* box, const QString& text)
 {
-    QDialog d;
-    auto* component = new QLineEdit(&d);
-    component->setObjectName(QStringLiteral("component"));
-    auto* amount = new QLineEdit(&d);
-    amount->setObjectName(QStringLiteral("amount"));
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &d, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &d, &QDialog::reject);
-    auto* box = new QVBoxLayout(&d);
-    box->addWidget(component);
-    box->addWidget(amount);
-    box->addWidget(buttons);
-    if (ui::runModal(d) != QDialog::Accepted) {
-        context.konecX = true;
-        return false;
-    }
-    WorkArea* rows = app.sessions->session(app.shared_datasession)->area(QStringLiteral("MESDATAP"));
-    if (!rows || (isNew && !rows->appendBlank()))
-        return false;
-    rows->replace(u"DSLM", Value(*Decimal::parse(component->text())));
-    rows->replace(u"DCASTKA", Value(*Decimal::parse(amount->text())));
-    return true;
+    box->setFocus(Qt::TabFocusReason);
+    if (auto* e = qobject_cast<QLineEdit*>(box))
+        e->selectAll();
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Tab);
 }
+
+}  // namespace
+
+namespace {
 
 struct MonthlyWindow : ::testing::Test {
     QTemporaryDir dir;
@@ -101,14 +89,9 @@ struct MonthlyWindow : ::testing::Test {
         desktop->registerWindow<FakeHub>(QStringLiteral("FMVYPLATY"));
         desktop->mainWindow()->resize(1200, 800);
         desktop->mainWindow()->show();
-        rowDialogs().fmslozka = typedRow;
         QApplication::processEvents();
     }
-    void TearDown() override
-    {
-        rowDialogs() = {};
-        desktop.reset();
-    }
+    void TearDown() override { desktop.reset(); }
 
     fmmesdata* open(qint64 ccis)
     {
@@ -140,15 +123,22 @@ TEST_F(MonthlyWindow, AComponentEnteredChangesTheNetPay)
     EXPECT_FALSE(net.isEmpty());
     const int rowsBefore = w->grid()->model()->rowCount();
 
-    // F3, a component 320 of 5 000 Kč typed, then Esc ends the series of new rows.
+    // F3 opens the row dialog: a component 320 of 5 000 Kč typed and saved (Ctrl+Enter), then
+    // Esc ends the series of new rows.
     int shown = 0;
     ui::ScopedModalHook hook([&](QDialog& d) {
+        auto* dlg = dynamic_cast<entry::fmslozka*>(&d);
+        ASSERT_TRUE(dlg);
+        d.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
         if (++shown == 1) {
-            QTest::keyClicks(d.findChild<QLineEdit*>(QStringLiteral("component")), QStringLiteral("320"));
-            QTest::keyClicks(d.findChild<QLineEdit*>(QStringLiteral("amount")), QStringLiteral("5000"));
-            d.accept();
+            entry::slozka* r = dlg->radek();
+            typeInto(r->tslm(), QStringLiteral("320"));
+            typeInto(r->tcastka(), QStringLiteral("5000"));
+            QApplication::processEvents();
+            QTest::keyClick(dlg, Qt::Key_Return, Qt::ControlModifier);
         } else {
-            d.reject();
+            QTest::keyClick(dlg, Qt::Key_Escape);
         }
     });
     QTest::keyClick(w->grid(), Qt::Key_F3);
@@ -195,16 +185,6 @@ TEST_F(MonthlyWindow, StepsThroughTheHubAndClosesPastItsEnd)
     other->skok(1);
     QApplication::processEvents();
     EXPECT_EQ(app.frm_app->index(QStringLiteral("Měsíční data pracovníka 3")), 0);
-}
-
-TEST_F(MonthlyWindow, WithoutTheRowDialogANotice)
-{
-    rowDialogs() = {};
-    fmmesdata* w = open(employeeWithRows());
-    ASSERT_TRUE(w);
-    dialogs.clear();
-    QTest::keyClick(w->grid(), Qt::Key_Return);
-    EXPECT_EQ(dialogs.lastText(), QStringLiteral("Okno „Měsíční data - složka mzdy“ (fmslozka) zatím není k dispozici."));
 }
 
 #include "fmmesdata_test.moc"
