@@ -2,6 +2,7 @@
 #include "monthly/mesdata/monthly_data.h"
 
 #include "monthly/entry/working_cursors.h"
+#include "monthly/standing/standing.h"
 #include "payroll/tables/one_employee.h"
 #include "payroll/tables/payroll_tables.h"
 #include "payroll/tables/prac_tables.h"
@@ -528,24 +529,14 @@ bool MonthlyData::doStSlozek()
 {
     WorkArea* r = rows();
     WorkArea* zal = session_.area(kZaldata);
-    if (!r || !zal)
+    WorkArea* slm = session_.area(QStringLiteral("SLM"));
+    if (!r || !zal || !slm)
         return false;
     // The employee's own rows decide, not whether the table holds any row.
-    std::vector<FieldRow> out;
-    for (const WorkRow& w : rowsByPosition(*r)) {
-        if (!r->go(w.recno) || !visible(*r) || w.row.integer(u"DSLM") == 0)
-            continue;
-        FieldRow row = w.row;
-        const QString kind = w.row.text(u"DTYP").trimmed().toUpper();
-        row.set(u"DATOD", Value(QDate()));
-        row.set(u"DATDO", Value(QDate()));
-        row.set(u"DDNU", Value(Decimal(0)));
-        row.set(u"DHOD", Value(Decimal(0)));
-        if (kind == QLatin1String("M") || kind == QLatin1String("H") || kind == QLatin1String("D"))
-            row.set(u"DCASTKA", Value(Decimal(0)));
-        out.push_back(row);
-    }
-    if (out.empty())
+    bool any = false;
+    for (const WorkRow& w : rowsByPosition(*r))
+        any = any || w.row.integer(u"DSLM") != 0;
+    if (!any)
         return false;
     const QString text = QStringLiteral("Přejete si uložit měsíční data pracovíka ") + nameText() + QStringLiteral(" ?")
                          + QStringLiteral("\nPOZOR ! Stálé složky pracovníka budou přepsány!");
@@ -553,9 +544,14 @@ bool MonthlyData::doStSlozek()
                          ui::Answer::No})
         != ui::Answer::Yes)
         return false;
-    if (!writeEmployeeRows(zal->table(), pracX_, out)) {
-        app_.vq->zprava({QStringLiteral("Stálé složky se nepodařilo uložit:\n") + zal->table().lastError(),
-                         QStringLiteral("Informace"), ui::Icon::Stop, ui::Buttons::Ok, ui::Answer::Ok});
+    QString error;
+    const qint64 here = visible(*r) ? r->recno() : 0;
+    const bool ok = standing::monthlyToStandingOne(*r, zal->table(), pracX_, standing::componentKinds(slm->table()), &error);
+    if (here > 0)
+        r->go(here);
+    if (!ok) {
+        app_.vq->zprava({QStringLiteral("Stálé složky se nepodařilo uložit:\n") + error, QStringLiteral("Informace"),
+                         ui::Icon::Stop, ui::Buttons::Ok, ui::Answer::Ok});
         return false;
     }
     app_.vq->zprava({QStringLiteral("Uloženo!"), QStringLiteral("Informace"), ui::Icon::Information, ui::Buttons::Ok,
