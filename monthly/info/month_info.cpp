@@ -1,6 +1,7 @@
 // The month information of one employee (texty).
 #include "monthly/info/month_info.h"
 
+#include "monthly/hub/sick_days.h"
 #include "platform/value/dates.h"
 
 #include <algorithm>
@@ -51,22 +52,11 @@ QString quarterAverageField(int p)
 
 std::array<bool, 31> sickDayFlags(int p, const std::vector<SickNote>& notes)
 {
-    std::array<bool, 31> flags{};
-    const QDate first = period::firstDay(p);
-    const QDate last = period::lastDay(p);
-    if (!first.isValid())
-        return flags;
-    for (const SickNote& n : notes) {
-        if (!n.datdo.isValid() || n.datdo < first)
-            continue;
-        const int from = !n.datod.isValid() || n.datod < first ? 1 : n.datod.day();
-        const int to = n.datdo > last || !n.ukon ? last.day() : n.datdo.day();
-        if (n.datod.isValid() && n.datod > last)
-            continue;
-        for (int d = from; d <= to && d <= 31; ++d)
-            flags[static_cast<std::size_t>(d - 1)] = true;
-    }
-    return flags;
+    // The one rule of the sick days, which the hub also counts.
+    QList<dufo::SickNote> list;
+    for (const SickNote& n : notes)
+        list.push_back({n.datod, n.datdo, n.ukon});
+    return dufo::sickDayFlags(p, list);
 }
 
 MonthInfo texty(const MonthInput& in)

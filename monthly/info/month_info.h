@@ -28,9 +28,9 @@ struct SickNote {
     bool ukon = false;
 };
 
-// The 31 sick-day flags of a period: a note that ended (UKON) flags its days up to its end,
-// one that has not ended up to the period's last day; a note whose end date is empty or lies
-// before the period flags none. Days beyond the month's length are never flagged.
+// The 31 sick-day flags of a period by the hub's rule (monthly/hub/sick_days.h): a note that
+// ended (UKON) flags its days up to its end, one that has not ended up to the period's last day;
+// a note whose end date is empty or lies before the period flags none.
 std::array<bool, 31> sickDayFlags(int period, const std::vector<SickNote>& notes);
 
 // One box of the calendar.
