@@ -1,6 +1,7 @@
 // The monthly data window on a company: a component entered through the row dialog changes the
 // net pay shown; stepping through the hub by its title.
 #include "monthly/ui/entry/fmslozka.h"
+#include "monthly/ui/hub/fmvyplaty.h"
 #include "monthly/ui/info/month_info_panel.h"
 #include "monthly/ui/mesdata/fmmesdata.h"
 #include "monthly/mesdata/monthly_data.h"
@@ -185,6 +186,26 @@ TEST_F(MonthlyWindow, StepsThroughTheHubAndClosesPastItsEnd)
     other->skok(1);
     QApplication::processEvents();
     EXPECT_EQ(app.frm_app->index(QStringLiteral("Měsíční data pracovníka 3")), 0);
+}
+
+TEST_F(MonthlyWindow, StepsThroughTheRealHub)
+{
+    desktop->registerWindow<monthly::fmvyplaty>(QStringLiteral("FMVYPLATY"));
+    auto* hub = dynamic_cast<monthly::fmvyplaty*>(forms::frm_reg(*desktop, Value(QStringLiteral("FMVYPLATY"))));
+    ASSERT_TRUE(hub);
+    QApplication::processEvents();
+    WorkArea* list = hub->grid()->recordSource();
+    ASSERT_TRUE(list);
+    list->goTop();
+    const qint64 first = list->value(u"CCIS")->number().toInt64();
+    list->skip(1);
+    const qint64 second = list->value(u"CCIS")->number().toInt64();
+    list->goTop();
+    fmmesdata* w = open(first);
+    ASSERT_TRUE(w);
+    w->skok(1);
+    EXPECT_EQ(w->data().pracX(), second);
+    EXPECT_EQ(w->caption(), QStringLiteral("Měsíční data pracovníka %1").arg(second));
 }
 
 #include "fmmesdata_test.moc"
