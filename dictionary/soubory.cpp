@@ -36,7 +36,7 @@ constexpr KeyRow kKeys[] = {
     {"SLM",       "SLM",       Company,  "Složky mzdy",         {"LCIS", "LNAZ"}},
     {"POJ",       "POJ",       Company,  "Pojišťovny",          {"JCIS", "JNAZ"}},
     {"UCTO",      "UCTO",      Company,  "Učetní data",         {}},
-    {"MESDATA",   "MESDATA",   Company,  "Měsíční data",        {R"(deleted()\DEL)"}},
+    {"MESDATA",   "MESDATA",   Company,  "Měsíční data",        {R"(deleted()\DEL)", "DPRAC"}},
     {"NEMDATA",   "NEMDATA",   Company,  "Nemocenské",          {"ID", R"(deleted()\DEL)"}},
     {"TRVDATA",   "TRVDATA",   Company,  "Trvalé srážky",       {"TRV_ID", "DPRAC", R"(deleted()\DEL)"}},
     {"ZALDATA",   "ZALDATA",   Company,  "Stálé složky",        {R"(deleted()\DEL)"}},

@@ -1,6 +1,9 @@
 // The company settings row DOD, read into typed members.
 #include "settings/company_settings.h"
 
+#include <QHash>
+#include <vector>
+
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "vq_class/vq_proc.h"
@@ -16,7 +19,17 @@ namespace {
 // Without an area it only records the names asked for.
 class SettingsFieldReader {
 public:
-    explicit SettingsFieldReader(WorkArea* area, QStringList* names = nullptr) : area_(area), names_(names) {}
+    explicit SettingsFieldReader(WorkArea* area, QStringList* names = nullptr) : area_(area), names_(names)
+    {
+        // The row read once, its fields found by name in a hash.
+        if (!area_)
+            return;
+        const QList<FieldDef>& fields = area_->fields();
+        for (int i = 0; i < fields.size(); ++i)
+            index_.insert(fields[i].name.toUpper(), i);
+        if (auto v = area_->values())
+            values_ = std::move(*v);
+    }
 
     Value get(QStringView name)
     {
@@ -24,10 +37,10 @@ public:
             names_->append(name.toString());
         if (!area_)
             return {};
-        const int f = area_->fieldIndex(name);
-        if (f < 0)
+        const auto it = index_.constFind(name.toString().toUpper());
+        if (it == index_.constEnd() || static_cast<std::size_t>(*it) >= values_.size())
             return {};
-        return area_->value(f).value_or(Value());
+        return values_[static_cast<std::size_t>(*it)];
     }
     void read(QStringView name, QString& out)
     {
@@ -61,6 +74,8 @@ private:
     }
     WorkArea* area_;
     QStringList* names_;
+    QHash<QString, int> index_;
+    std::vector<Value> values_;
 };
 
 void readRow(SettingsFieldReader& r, CompanySettings& s);

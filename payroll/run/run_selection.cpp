@@ -24,8 +24,8 @@ bool anyRowOf(DataSession& session, const char* alias, qint64 ccis, std::initial
         return false;
     const FieldSet f(area->table(), fields);
     bool found = false;
-    scanRows(area->table(), [&](std::uint32_t, const RecordView& r) {
-        if (!found && r.integer(f[0]) == ccis && match(r, f))
+    scanRowsOf(area->table(), QStringLiteral("DPRAC"), ccis, [&](std::uint32_t, const RecordView& r) {
+        if (!found && match(r, f))
             found = true;
     });
     return found;

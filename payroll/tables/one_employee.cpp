@@ -69,15 +69,9 @@ std::vector<TrvRow> permanentRows(PracTables& p)
     WorkArea* trv = p.session().area(QStringLiteral("TRVDATA"));
     if (!trv)
         return out;
-    const qint64 ccis = p.ccis.toInt64();
-    const FieldSet f(trv->table(), {rec::TRVDATA::F::dprac.name});
-    scanRows(trv->table(), [&](std::uint32_t recno, const RecordView& r) {
-        if (r.integer(f[0]) != ccis)
-            return;
-        WorkArea& a = *trv;
-        if (a.go(recno))
-            out.push_back(TrvRow::fromRow(rowOf(a)));
-    });
+    for (std::uint32_t recno : rowsOf(trv->table(), rec::TRVDATA::F::dprac.view(), p.ccis.toInt64()))
+        if (trv->go(recno))
+            out.push_back(TrvRow::fromRow(rowOf(*trv)));
     return out;
 }
 
@@ -147,13 +141,7 @@ void napln_vp(PracTables& p, bool nehlasit_neni)
 
     // 3. The monthly rows of every kind.
     if (WorkArea* mes = s.area(QStringLiteral("MESDATA"))) {
-        const FieldSet f(mes->table(), {rec::MESDATA::F::dprac.name});
-        std::vector<std::uint32_t> mine;
-        scanRows(mes->table(), [&](std::uint32_t recno, const RecordView& r) {
-            if (r.integer(f[0]) == ccis)
-                mine.push_back(recno);
-        });
-        for (std::uint32_t recno : mine)
+        for (std::uint32_t recno : rowsOf(mes->table(), rec::MESDATA::F::dprac.view(), ccis))
             if (mes->go(recno)) {
                 FieldRow row = rowOf(*mes);
                 row.with(rec::VYPLATY::F::typ.view(), Value(Decimal(1)));
@@ -168,10 +156,10 @@ void napln_vp(PracTables& p, bool nehlasit_neni)
     readSettings(s, dod, roles);
     if (WorkArea* nem = s.area(QStringLiteral("NEMDATA"))) {
         using N = rec::NEMDATA::F;
-        const FieldSet f(nem->table(), {N::dprac.name, N::dobd.name});
+        const FieldSet f(nem->table(), {N::dobd.name});
         std::vector<std::uint32_t> mine;
-        scanRows(nem->table(), [&](std::uint32_t recno, const RecordView& r) {
-            if (r.integer(f[0]) == ccis && r.integer(f[1]) == dod.dobdz)
+        scanRowsOf(nem->table(), N::dprac.view(), ccis, [&](std::uint32_t recno, const RecordView& r) {
+            if (r.integer(f[0]) == dod.dobdz)
                 mine.push_back(recno);
         });
         for (std::uint32_t recno : mine) {

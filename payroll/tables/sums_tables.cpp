@@ -1,9 +1,11 @@
 // The sums and the notional bases over the tables of a data session.
 
 #include "payroll/compute/notional_bases.h"
+#include "payroll/compute/rates.h"
 #include "payroll/tables/payroll_tables.h"
 #include "payroll/tables/prac_tables.h"
 
+#include "platform/table/engine/record_io.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/ui/dialogs.h"
@@ -120,15 +122,53 @@ void nacti_fiktz(AppState& app, DataSession& session, qint64 employee)
 
     std::vector<NotionalEmployee> employees;
     std::vector<qint64> recnos;
-    for (bool more = prac->goTop(); more && !prac->eof(); more = prac->skip(1)) {
-        employees.push_back(NotionalEmployee::fromRow(rowOf(*prac)));
-        recnos.push_back(prac->recno());
-    }
     std::vector<NotionalRow> rows;
-    for (bool more = mesdata->goTop(); more && !mesdata->eof(); more = mesdata->skip(1)) {
-        const FieldRow r = rowOf(*mesdata);
-        rows.push_back({r.integer(u"DPRAC"), static_cast<int>(r.integer(u"DSLM")), r.num(u"DPROC"),
-                        r.num(u"DCASTKA")});
+    auto rowFrom = [](const RecordView& r, const FieldSet& f) {
+        return NotionalRow{r.integer(f[0]), static_cast<int>(r.integer(f[1])), r.num(f[2]), r.num(f[3])};
+    };
+    const FieldSet m(mesdata->table(), {"DPRAC", "DSLM", "DPROC", "DCASTKA"});
+    if (employee == 0) {
+        for (bool more = prac->goTop(); more && !prac->eof(); more = prac->skip(1)) {
+            employees.push_back(NotionalEmployee::fromRow(rowOf(*prac)));
+            recnos.push_back(prac->recno());
+        }
+        for (bool more = mesdata->goTop(); more && !mesdata->eof(); more = mesdata->skip(1)) {
+            const FieldRow r = rowOf(*mesdata);
+            rows.push_back({r.integer(u"DPRAC"), static_cast<int>(r.integer(u"DSLM")), r.num(u"DPROC"),
+                            r.num(u"DCASTKA")});
+        }
+    } else {
+        // One employee: his own rows, and for an agreement the stored bases of the person's
+        // other employments.
+        if (!seekInTag(*prac, QStringLiteral("CCIS"), Value(Decimal(employee))))
+            return;
+        const NotionalEmployee me = NotionalEmployee::fromRow(rowOf(*prac));
+        employees.push_back(me);
+        recnos.push_back(prac->recno());
+        if (me.cpom == rates::cpom::kJobAgreement) {
+            const FieldSet f(prac->table(), {"CCIS", "CCISH", "CPOM", "CPRIPOC", "HRUBA", "FIKTZ_SP", "FIKTZ_ZP",
+                                             "SP_ANO", "ZP_ANO"});
+            scanRows(prac->table(), [&](std::uint32_t recno, const RecordView& r) {
+                NotionalEmployee e;
+                e.ccis = r.integer(f[0]);
+                e.ccish = r.integer(f[1]);
+                const bool related = e.ccis != me.ccis
+                                     && (e.ccish == me.ccis || (me.ccish != 0 && (e.ccis == me.ccish || e.ccish == me.ccish)));
+                if (!related || static_cast<qint64>(recno) == recnos.front())
+                    return;
+                e.cpom = static_cast<int>(r.integer(f[2]));
+                e.cpripoc = r.num(f[3]);
+                e.hruba = r.num(f[4]);
+                e.fiktz_sp = r.num(f[5]);
+                e.fiktz_zp = r.num(f[6]);
+                e.sp_ano = r.logical(f[7]);
+                e.zp_ano = r.logical(f[8]);
+                employees.push_back(e);
+                recnos.push_back(recno);
+            });
+        }
+        scanRowsOf(mesdata->table(), u"DPRAC", employee,
+                   [&](std::uint32_t, const RecordView& r) { rows.push_back(rowFrom(r, m)); });
     }
 
     SessionComponents components(session);

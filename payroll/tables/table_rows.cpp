@@ -1,8 +1,11 @@
 // Between work areas and the payroll's rows in memory.
 #include "payroll/tables/table_rows.h"
 
+#include "platform/table/engine/record_io.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
+
+#include <algorithm>
 
 namespace dufo {
 
@@ -21,6 +24,58 @@ FieldRow rowOf(WorkArea& area)
                 row.setAt(i, (*values)[i]);
     }
     return row;
+}
+
+namespace {
+
+// A tag of the table keyed on the bare field, without a filter.
+std::optional<QString> tagOnField(Table& table, QStringView field)
+{
+    for (const TagDef& t : table.tags())
+        if (t.forExpr.trimmed().isEmpty() && QStringView(t.keyExpr).trimmed().compare(field, Qt::CaseInsensitive) == 0)
+            return t.name;
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool scanRowsOf(Table& table, QStringView field, qint64 value,
+                const std::function<void(std::uint32_t recno, const RecordView& row)>& visit)
+{
+    const int index = table.fieldIndex(field);
+    if (index < 0)
+        return true;
+    if (const std::optional<QString> tag = tagOnField(table, field)) {
+        const QByteArray key = table.seekKey(*tag, Value(Decimal(value)));
+        std::vector<std::uint32_t> recnos;
+        if (table.collect(*tag, key, key, recnos)) {
+            std::sort(recnos.begin(), recnos.end());
+            const RecordReader reader(table);
+            QByteArray record;
+            for (std::uint32_t recno : recnos) {
+                if (!table.readRecord(recno, record))
+                    return false;
+                if (DbfFile::isDeleted(record))
+                    continue;
+                const RecordView row(reader, record);
+                // The tag is trusted only as far as the row itself agrees.
+                if (row.integer(index) == value)
+                    visit(recno, row);
+            }
+            return true;
+        }
+    }
+    return scanRows(table, [&](std::uint32_t recno, const RecordView& row) {
+        if (row.integer(index) == value)
+            visit(recno, row);
+    });
+}
+
+std::vector<std::uint32_t> rowsOf(Table& table, QStringView field, qint64 value)
+{
+    std::vector<std::uint32_t> out;
+    scanRowsOf(table, field, value, [&](std::uint32_t recno, const RecordView&) { out.push_back(recno); });
+    return out;
 }
 
 namespace {

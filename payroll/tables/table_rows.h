@@ -7,11 +7,16 @@
 #include "records/field_row.h"
 
 #include <QString>
+#include <cstdint>
+#include <functional>
 #include <optional>
+#include <vector>
 
 namespace dufo {
 
 class DataSession;
+class RecordView;
+class Table;
 class WorkArea;
 
 // The current row of the area (every field empty at end of file).
@@ -25,6 +30,15 @@ bool appendRow(WorkArea& area, const FieldRow& row);
 // Seeks `key` in the tag of the area, leaving the area's order as it was; the area stays on the
 // row found, or at end of file.
 bool seekInTag(WorkArea& area, const QString& tag, const Value& key);
+
+// The rows of one employee (or any number) of a table: the rows whose numeric field `field`
+// equals `value`, in record order, deleted rows left out. Through a tag whose key is that bare
+// field when the table has one, else by a scan of the whole table. False when the table cannot
+// be read.
+bool scanRowsOf(Table& table, QStringView field, qint64 value,
+                const std::function<void(std::uint32_t recno, const RecordView& row)>& visit);
+// Their record numbers.
+std::vector<std::uint32_t> rowsOf(Table& table, QStringView field, qint64 value);
 
 // The legal values and component roles from the settings row DOD open in the session; false when
 // DOD is not open (the values stay as they are).

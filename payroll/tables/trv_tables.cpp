@@ -23,11 +23,9 @@ bool napln_trv(PracTables& p, GarnishmentFigures* figures)
     // TRV1: the employee's rows.
     const qint64 ccis = p.ccis.toInt64();
     std::vector<FieldRow> mine;
-    for (bool more = trvdata->goTop(); more && !trvdata->eof(); more = trvdata->skip(1)) {
-        FieldRow row = rowOf(*trvdata);
-        if (rec::get(row, rec::TRVDATA::F::dprac) == ccis)
-            mine.push_back(std::move(row));
-    }
+    for (std::uint32_t recno : rowsOf(trvdata->table(), rec::TRVDATA::F::dprac.view(), ccis))
+        if (trvdata->go(recno))
+            mine.push_back(rowOf(*trvdata));
     std::vector<TrvRow> rows;
     rows.reserve(mine.size());
     for (const FieldRow& row : mine)

@@ -7,6 +7,7 @@
 #include "employees/ui/list/fmprac.h"
 #include "employees/ui/deductions/fmtrvsraz.h"
 #include "monthly/ui/hub/fmvyplaty.h"
+#include "monthly/ui/mesdata/fmmesdata.h"
 #include "payroll/ui/ledger/fmexpobd.h"
 #include "payroll/ui/ledger/fmexport.h"
 #include "payroll/ui/ledger/fmhlak.h"
@@ -58,6 +59,7 @@ void registerProgramWindows(forms::Desktop& desktop)
     desktop.registerWindow<standing::fmstdata>(QStringLiteral("FMSTDATA"));
     desktop.registerWindow<monthly::fmvyplaty>(QStringLiteral("FMVYPLATY"));
     desktop.registerWindow<monthly::fmkalkul>(QStringLiteral("FMKALKUL"));
+    desktop.registerWindow<mesdata::fmmesdata>(QStringLiteral("FMMESDATA"));
 }
 
 void addProgramActions(AppState& app, MenuPrograms& programs, forms::Desktop* desktop)

@@ -3,6 +3,7 @@
 
 #include "employees/ui/lists/fmpract.h"
 #include "monthly/ui/hub/fmvyplaty.h"
+#include "monthly/ui/mesdata/fmmesdata.h"
 #include "payroll/ui/close/fmuzavm.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
@@ -195,6 +196,7 @@ const QList<Screen>& screens()
         {QStringLiteral("report_designer"), designerScreen},
         {QStringLiteral("FMEXPORT"), [](Stage& s) { return ledgerScreen(s, "FMEXPORT"); }},
         {QStringLiteral("FMTRVSRAZ"), [](Stage& s) { return deductionScreen(s, "FMTRVSRAZ"); }},
+        {QStringLiteral("FMMESDATA"), [](Stage& s) -> QWidget* { if (!s.openCompany()) return nullptr; auto* d = s.own(new forms::Desktop(s.app(), {}, &s.mainWindow())); d->registerWindow<mesdata::fmmesdata>(QStringLiteral("FMMESDATA")); auto* w = dynamic_cast<forms::frmparent*>(forms::frm_reg(*d, Value(QStringLiteral("FMMESDATA")), Value(Decimal(1)))); if (!w) return nullptr; w->host()->move(10, 10); return &s.mainWindow(); }},
         {QStringLiteral("fmslozkat"), [](Stage& s) { return deductionScreen(s, "fmslozkat"); }},
         {QStringLiteral("fmdovol"), [](Stage& s) { return deductionScreen(s, "fmdovol"); }},
         {QStringLiteral("fmdovold"), [](Stage& s) { return deductionScreen(s, "fmdovold"); }},

@@ -1,0 +1,114 @@
+// The payslip of one employee.
+#include "monthly/mesdata/payslip.h"
+
+#include "payroll/run/payroll_run.h"
+#include "payroll/tables/table_rows.h"
+#include "platform/expr/context.h"
+#include "platform/table/engine/session.h"
+#include "platform/table/engine/workarea.h"
+#include "vq_class/app_state.h"
+#include "vq_class/print/tiskw.h"
+#include "vq_class/vq_proc.h"
+
+#include <algorithm>
+
+namespace dufo::mesdata {
+
+QString payslipLayout(int period)
+{
+    return period < 202101 ? QStringLiteral("R0PASKYS") : QStringLiteral("R0PASKY");
+}
+
+int payslipGroup(int c)
+{
+    if (c < 400)
+        return 1;
+    if (c < 500)
+        return 2;
+    if (c < 600)
+        return 3;
+    if (c == 600)
+        return 4;
+    if (c == 900)
+        return 9;
+    return 5;
+}
+
+bool tiskPasky(AppState& app, DataSession& session, qint64 ccis, bool print)
+{
+    // 1. The run for him alone.
+    if (!vyplaty(app, session, Value(Decimal(ccis)), Value(Decimal(ccis))))
+        return false;
+    // 2. The tables of the payslip.
+    if (!vquse(app, QStringLiteral("PRAC0"), QStringLiteral("PRAC"), true, false, false, true)
+        || !vquse(app, QStringLiteral("STR"), QStringLiteral("STR"), true)
+        || !vquse(app, QStringLiteral("POJ"), QStringLiteral("POJ"), true))
+        return false;
+    WorkArea* vyplaty = session.area(QStringLiteral("VYPLATY"));
+    WorkArea* prac0 = session.area(QStringLiteral("PRAC0"));
+    WorkArea* str = session.area(QStringLiteral("STR"));
+    WorkArea* poj = session.area(QStringLiteral("POJ"));
+    WorkArea* slm = session.area(QStringLiteral("SLM"));
+    if (!vyplaty || !prac0 || !str || !poj || !slm)
+        return false;
+    prac0->setOrder(QStringLiteral("CCIS"));
+    str->setOrder(QStringLiteral("SCIS"));
+    poj->setOrder(QStringLiteral("JCIS"));
+    slm->setOrder(QStringLiteral("LCIS"));
+
+    // 3.-4. The rows with the employee's centre and insurer, their group, the printed ones only.
+    std::vector<FieldRow> rows;
+    for (bool more = vyplaty->goTop(); more && !vyplaty->eof(); more = vyplaty->skip(1)) {
+        FieldRow r = rowOf(*vyplaty);
+        const int c = static_cast<int>(r.integer(u"DSLM"));
+        if (c <= 0)
+            continue;
+        if (seekInTag(*slm, QStringLiteral("LCIS"), Value(Decimal(c)))
+            && slm->value(u"LNETISK").value_or(Value(false)).logical())
+            continue;
+        if (seekInTag(*prac0, QStringLiteral("CCIS"), Value(Decimal(r.integer(u"DPRAC"))))) {
+            r.set(u"DSTR", prac0->value(u"CSTR").value_or(Value()));
+            r.set(u"DPOJ", prac0->value(u"CPOJ").value_or(Value()));
+        }
+        r.with(u"SKUP", Value(Decimal(payslipGroup(c)))).with(u"DTISK", Value(true));
+        rows.push_back(std::move(r));
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const FieldRow& a, const FieldRow& b) {
+        for (const char16_t* f : {u"DSTR", u"DPRAC", u"DSLM"}) {
+            const qint64 x = a.integer(f), y = b.integer(f);
+            if (x != y)
+                return x < y;
+        }
+        return false;
+    });
+    QList<FieldDef> fields = vyplaty->fields();
+    fields << FieldDef{QStringLiteral("SKUP"), 'N', 1, 0} << FieldDef{QStringLiteral("DTISK"), 'L', 1, 0};
+    session.close(QStringLiteral("VYPLATY"));
+    session.close(QStringLiteral("POM"));
+    WorkArea* pom = session.createCursor(QStringLiteral("POM"), fields);
+    if (!pom)
+        return false;
+    for (const FieldRow& r : rows)
+        appendRow(*pom, r);
+
+    // 5.-6. Related and printed.
+    pom->setRelation(QStringLiteral("DSTR"), *str);
+    pom->setRelation(QStringLiteral("DSLM"), *slm);
+    pom->setRelation(QStringLiteral("DPRAC"), *prac0);
+    pom->setRelation(QStringLiteral("DPOJ"), *poj);
+    pom->goTop();
+    session.select(QStringLiteral("POM"));
+    bool printed = false;
+    if (print) {
+        auto variables = std::make_shared<expr::Variables>();
+        variables->set(QStringLiteral("obdobiX"), Value(Decimal(app.obdobi)));
+        print::PrintContext context;
+        context.variables = variables;
+        printed = print::tiskw(app, payslipLayout(app.obdobi), context);
+        session.close(QStringLiteral("POM"));
+        session.close(QStringLiteral("PRAC0"));
+    }
+    return print ? printed : true;
+}
+
+}  // namespace dufo::mesdata
