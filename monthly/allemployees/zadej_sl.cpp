@@ -176,6 +176,63 @@ bool ZadejSl::chooseComponent(int component)
     return known && loaded;
 }
 
+WorkArea* ZadejSl::cursor() const { return s_.area(QStringLiteral("ZADEJ_SL")); }
+
+std::optional<std::size_t> ZadejSl::lineOfRow(qint64 recno) const
+{
+    if (recno < 1 || recno > qint64(lines_.size()))
+        return std::nullopt;
+    return std::size_t(recno - 1);
+}
+
+bool ZadejSl::syncCursor()
+{
+    WorkArea* c = cursor();
+    const int current = s_.currentSlot();
+    if (!c) {
+        c = s_.createCursor(QStringLiteral("ZADEJ_SL"),
+                            {{"CSTR", 'N', 3, 0}, {"CCIS", 'N', 10, 0}, {"CJME", 'C', 15, 0}, {"CPRI", 'C', 22, 0},
+                             {"CHODD", 'N', 6, 2}, {"DATOD", 'D', 0, 0}, {"DATDO", 'D', 0, 0}, {"DHOD", 'N', 7, 2},
+                             {"DDNU", 'N', 6, 1}, {"DPROC", 'N', 6, 2}, {"DCENA", 'N', 10, 2}, {"DCASTKA", 'N', 12, 2},
+                             {"ZAZNAM", 'N', 10, 0}});
+        if (!c)
+            return false;
+        for (const char* tag : {"CSTR", "CCIS", "CJME", "CPRI"})
+            if (!c->table().createTag({QString::fromLatin1(tag), QString::fromLatin1(tag), {}, false, false}))
+                return false;
+        bool byName = false;
+        if (WorkArea* dod = s_.area(QStringLiteral("DOD")))
+            byName = CompanySettings::read(*dod).a_tridit;
+        c->setOrder(byName ? QStringLiteral("CPRI") : QStringLiteral("CCIS"));
+        s_.select(current);
+    } else if (!c->table().zap()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        const Line& l = lines_[i];
+        if (!c->append({{0, Value(Decimal(l.cstr))}, {1, Value(Decimal(l.ccis))}, {2, Value(l.cjme)},
+                        {3, Value(l.cpri)}, {4, Value(l.chodd)}}))
+            return false;
+        if (!putLine(i))
+            return false;
+    }
+    c->goTop();
+    return true;
+}
+
+bool ZadejSl::putLine(std::size_t index)
+{
+    WorkArea* c = cursor();
+    if (!c || index >= lines_.size())
+        return false;
+    const Line& l = lines_[index];
+    return c->table().replace(std::uint32_t(index + 1),
+                              {{5, Value(l.datod)}, {6, Value(l.datdo)}, {7, Value(l.dhod)}, {8, Value(l.ddnu)},
+                               {9, Value(l.dproc)}, {10, Value(l.dcena)}, {11, Value(l.dcastka)},
+                               {12, Value(Decimal(l.zaznam))}})
+        && c->refresh();
+}
+
 bool ZadejSl::holidayEnabled() const
 {
     WorkArea* dod = s_.area(QStringLiteral("DOD"));
@@ -202,7 +259,7 @@ bool ZadejSl::loadLines()
             lines_.push_back(lineOf(p));
     }
     if (cslm_ == 0)
-        return true;
+        return syncCursor();
 
     WorkArea* mesdata = s_.area(QStringLiteral("MESDATA"));
     if (!mesdata)
@@ -247,7 +304,7 @@ bool ZadejSl::loadLines()
                 l.dcena = p->second->cpruh[quarter];
         }
     }
-    return true;
+    return syncCursor();
 }
 
 void ZadejSl::completeLine(Line& l, Column left)
@@ -324,7 +381,11 @@ ZadejSl::Bound ZadejSl::boundState(WorkArea& mesdata, const Line& l)
 
 bool ZadejSl::writeLine(std::size_t index)
 {
-    return index < lines_.size() && store(lines_[index]);
+    if (index >= lines_.size())
+        return false;
+    const bool ok = store(lines_[index]);
+    putLine(index);
+    return ok;
 }
 
 bool ZadejSl::store(Line& l)
@@ -452,6 +513,7 @@ bool ZadejSl::unionFee()
             amount = unionFeeAmount(o->second.s600, o->second.s641, percent);
         l.dcastka = amount;
         ok = writeAmountOnly(l) && ok;
+        putLine(i);
     }
     return ok;
 }

@@ -13,6 +13,7 @@
 #include <QDate>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace dufo {
@@ -90,6 +91,15 @@ public:
     bool unionFeeEnabled() const;
     bool importEnabled() const { return cslm_ != 0 && tslm_ == QStringLiteral("S"); }
 
+    // The working cursor ZADEJ_SL: one row per line in the lines' order (row n is line n - 1),
+    // tags CSTR, CCIS, CJME and CPRI, ordered by CCIS (by CPRI when the company sorts by name).
+    // Rebuilt with every load; each change of a line is put into its row.
+    WorkArea* cursor() const;
+    // The line of a cursor row.
+    std::optional<std::size_t> lineOfRow(qint64 recno) const;
+    // The line's values copied into its cursor row.
+    bool putLine(std::size_t line);
+
     std::vector<Line>& lines() { return lines_; }
     const std::vector<Line>& lines() const { return lines_; }
 
@@ -115,6 +125,7 @@ public:
 
 private:
     bool loadLines();
+    bool syncCursor();
     bool loadComponent(int component);
     void completeLine(Line& l, Column left);
     void recompute(Line& l);

@@ -92,6 +92,30 @@ TEST_F(Grid, LinesBindToTheComponentsRows)
     ASSERT_EQ(r.size(), 4u);   // with the rows of 4 and 99
     EXPECT_EQ(r[0].dcastka, Decimal(1000));
     EXPECT_EQ(r[1].dcastka, Decimal(2500));
+
+    // The working cursor mirrors the lines, row n being line n - 1.
+    WorkArea* c = grid->cursor();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->recordCount(), 5u);
+    EXPECT_EQ(c->order(), QStringLiteral("CCIS"));
+    ASSERT_TRUE(c->go(3));
+    EXPECT_EQ(c->value(u"CCIS")->integer(), 2);
+    EXPECT_EQ(c->value(u"DCASTKA")->number(), Decimal(2500));
+    EXPECT_EQ(c->value(u"ZAZNAM")->integer(), 3);
+    EXPECT_EQ(grid->lineOfRow(3), std::optional<std::size_t>(2));
+}
+
+TEST_F(Grid, CursorInNameOrderWhenTheCompanySortsByName)
+{
+    setDod({{"A_TRIDIT", Value(true)}});
+    s->close(QStringLiteral("ZADEJ_SL"));
+    ASSERT_TRUE(grid->chooseComponent(330));
+    WorkArea* c = grid->cursor();
+    EXPECT_EQ(c->order(), QStringLiteral("CPRI"));
+    QStringList names;
+    for (bool more = c->goTop(); more && !c->eof(); more = c->skip(1))
+        names << c->value(u"CPRI")->text().trimmed();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Adámek"), QStringLiteral("Beneš"), QStringLiteral("Nováková")}));
 }
 
 TEST_F(Grid, ChangesGoToMesdataAtOnce)
