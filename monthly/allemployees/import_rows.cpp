@@ -1,5 +1,8 @@
 #include "monthly/allemployees/import_rows.h"
 
+#include "platform/table/engine/session.h"
+#include "platform/table/engine/workarea.h"
+
 #include <map>
 
 namespace dufo::allemployees {
@@ -81,6 +84,43 @@ QStringList duplicateWarnings(const std::vector<ImportPair>& pairs)
         out << QStringLiteral("Číslo pracovníka %1 je v tabulce vícekrát (řádky %2), použije se první.")
                    .arg(number.toString(), r.join(QStringLiteral(", ")));
     }
+    return out;
+}
+
+WorkArea* fillImportCursor(DataSession& session, const std::vector<ImportPair>& pairs, QString* error)
+{
+    const int current = session.currentSlot();
+    WorkArea* c = session.createCursor(QStringLiteral("C_IMP"), {{"DPRAC", 'N', 10, 0}, {"CASTKA", 'N', 12, 2}});
+    if (!c || !c->table().createTag({QStringLiteral("DPRAC"), QStringLiteral("DPRAC"), {}, false, false})) {
+        if (error)
+            *error = session.lastError();
+        return nullptr;
+    }
+    for (const ImportPair& p : pairs) {
+        if (!c->append({{0, Value(p.number)}, {1, Value(p.amount.round(2))}})) {
+            if (error)
+                *error = QStringLiteral("Řádek %1: číslo %2 nebo částka %3 je na tabulku příliš velké.")
+                             .arg(p.row)
+                             .arg(p.number.toString(), p.amount.toString());
+            session.close(QStringLiteral("C_IMP"));
+            session.select(current);
+            return nullptr;
+        }
+    }
+    c->goTop();
+    return c;
+}
+
+std::vector<ImportPair> pairsOfCursor(WorkArea& c_imp)
+{
+    std::vector<ImportPair> out;
+    Table& t = c_imp.table();
+    t.scan(1, t.recordCount(), [&](std::uint32_t recno, QByteArrayView rec) {
+        if (!rec.isEmpty() && rec[0] == '*')
+            return true;
+        out.push_back({int(recno), t.value(rec, 0).value_or(Value()).number(), t.value(rec, 1).value_or(Value()).number()});
+        return true;
+    });
     return out;
 }
 

@@ -11,6 +11,11 @@
 #include <QStringList>
 #include <vector>
 
+namespace dufo {
+class DataSession;
+class WorkArea;
+}
+
 namespace dufo::allemployees {
 
 constexpr int kImportRowLimit = 300;
@@ -37,6 +42,12 @@ ImportRows readImportRows(const sheet::Sheet& sheet, int numberColumn, int amoun
 
 // Warnings for employee numbers (not 0) that appear more than once: the first pair counts.
 QStringList duplicateWarnings(const std::vector<ImportPair>& pairs);
+
+// The result set C_IMP (DPRAC N(10), CASTKA N(12,2), tag DPRAC) of the pairs, in their order,
+// for the user to correct; null when it cannot be made or a value does not fit its field.
+WorkArea* fillImportCursor(DataSession& session, const std::vector<ImportPair>& pairs, QString* error = nullptr);
+// The pairs as C_IMP holds them after the corrections (row numbers are the cursor's).
+std::vector<ImportPair> pairsOfCursor(WorkArea& c_imp);
 
 // The text that joins warnings for one message ("#" breaks lines in vq messages).
 QString joinWarnings(const QStringList& warnings);

@@ -1,4 +1,6 @@
 #include "monthly/allemployees/import_rows.h"
+#include "platform/table/engine/session.h"
+#include "platform/table/engine/workarea.h"
 
 #include <gtest/gtest.h>
 
@@ -84,4 +86,25 @@ TEST(ImportRows, DuplicateNumbersAreNamed)
     EXPECT_EQ(duplicateWarnings(pairs),
               QStringList{QStringLiteral("Číslo pracovníka 20 je v tabulce vícekrát (řádky 2, 5, 6), použije se první.")});
     EXPECT_TRUE(duplicateWarnings({{1, 5, 1}, {2, 6, 1}}).isEmpty());
+}
+
+TEST(ImportRows, CursorOfThePairsReadsBackCorrections)
+{
+    DataSessions sessions;
+    DataSession& s = sessions.defaultSession();
+    const std::vector<ImportPair> pairs = {{1, 12, dec("1234.50")}, {2, 0, 0}, {3, 7, dec("-3")}};
+    WorkArea* c = fillImportCursor(s, pairs);
+    ASSERT_NE(c, nullptr);
+    ASSERT_TRUE(c->go(3));
+    ASSERT_TRUE(c->replace(u"CASTKA", Value(dec("99.90"))));
+    const auto back = pairsOfCursor(*c);
+    ASSERT_EQ(back.size(), 3u);
+    EXPECT_EQ(back[0].number, Decimal(12));
+    EXPECT_EQ(back[0].amount, dec("1234.50"));
+    EXPECT_EQ(back[2].amount, dec("99.90"));
+
+    // A number too wide for DPRAC N(10) is refused, naming the row.
+    QString error;
+    EXPECT_EQ(fillImportCursor(s, {{5, dec("123456789012"), 1}}, &error), nullptr);
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Řádek 5:"))) << error.toStdString();
 }
