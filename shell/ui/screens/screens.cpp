@@ -29,6 +29,7 @@
 #include "shell/ui/screens/employee_screens.h"
 #include "shell/ui/screens/ledger_screens.h"
 #include "shell/ui/screens/deduction_screens.h"
+#include "shell/ui/screens/allemployees_screens.h"
 #include "shell/ui/screens/report_screens.h"
 #include "shell/ui/screens/settings_screens.h"
 #include "shell/ui/screens/shell_screens.h"
@@ -195,6 +196,9 @@ const QList<Screen>& screens()
         {QStringLiteral("fmslozkat"), [](Stage& s) { return deductionScreen(s, "fmslozkat"); }},
         {QStringLiteral("fmdovol"), [](Stage& s) { return deductionScreen(s, "fmdovol"); }},
         {QStringLiteral("fmdovold"), [](Stage& s) { return deductionScreen(s, "fmdovold"); }},
+        {QStringLiteral("FMZADEJSL"), [](Stage& s) { return allEmployeesScreen(s, "FMZADEJSL"); }},
+        {QStringLiteral("fmzal_sl"), [](Stage& s) { return allEmployeesScreen(s, "fmzal_sl"); }},
+        {QStringLiteral("fmimp_sl"), [](Stage& s) { return allEmployeesScreen(s, "fmimp_sl"); }},
         {QStringLiteral("FMHLAK"), [](Stage& s) { return ledgerScreen(s, "FMHLAK"); }},
         {QStringLiteral("FMEXPOBD"), [](Stage& s) { return ledgerScreen(s, "FMEXPOBD"); }},
         {QStringLiteral("fmfirmy"), [](Stage& s) -> QWidget* { if (!vquse(s.app(), kCompanyListAlias, s.app().ccfnas + kCompanyListAlias)) return nullptr; auto* d = s.own(new fmfirmy(s.app(), &s.mainWindow())); if (!d->prepare({Value(false)})) return nullptr; d->show(); return d; }},
