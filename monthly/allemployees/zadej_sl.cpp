@@ -473,10 +473,13 @@ bool ZadejSl::unionFee()
         return false;
     const Decimal percent = CompanySettings::read(*dod).odb_proc;
     // The run reports its own failure; without its result no union fee row may change.
-    VyplatyOptions options;
-    options.nehlasit_neni = true;
-    if (!vyplaty(app_, s_, Value(), Value(), Value(), Value(), options))
+    const int current = s_.currentSlot();
+    const bool run = vyplaty(app_, s_);
+    if (!run) {
+        s_.close(QStringLiteral("VYPLATY"));
+        s_.select(current);
         return false;
+    }
     WorkArea* vyplatyArea = s_.area(QStringLiteral("VYPLATY"));
     if (!vyplatyArea)
         return false;
@@ -503,6 +506,7 @@ bool ZadejSl::unionFee()
         });
     }
     s_.close(QStringLiteral("VYPLATY"));
+    s_.select(current);
 
     bool ok = true;
     for (std::size_t i = 0; i < lines_.size(); ++i) {

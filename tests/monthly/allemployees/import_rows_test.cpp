@@ -69,12 +69,10 @@ TEST(ImportRows, RowsPastTheLimitAreNamed)
         }
         const ImportRows r = readImportRows(s, 2, 4);
         EXPECT_EQ(r.pairs.size(), 300u) << last;
-        if (last == 300)
-            EXPECT_TRUE(r.warnings.isEmpty());
-        else
-            EXPECT_EQ(r.warnings, QStringList{QStringLiteral(
-                          "Načteno je jen prvních 300 řádků listu, řádek 301 a další nebyly načteny.")})
-                << last;
+        const QStringList want = last == 300
+            ? QStringList{}
+            : QStringList{QStringLiteral("Načteno je jen prvních 300 řádků listu, řádek 301 a další nebyly načteny.")};
+        EXPECT_EQ(r.warnings, want) << last;
     }
 }
 
