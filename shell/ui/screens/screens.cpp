@@ -29,6 +29,7 @@
 #include "shell/ui/screens/employee_screens.h"
 #include "shell/ui/screens/ledger_screens.h"
 #include "shell/ui/screens/deduction_screens.h"
+#include "shell/ui/screens/entry_screens.h"
 #include "shell/ui/screens/allemployees_screens.h"
 #include "shell/ui/screens/report_screens.h"
 #include "shell/ui/screens/settings_screens.h"
@@ -196,6 +197,9 @@ const QList<Screen>& screens()
         {QStringLiteral("fmslozkat"), [](Stage& s) { return deductionScreen(s, "fmslozkat"); }},
         {QStringLiteral("fmdovol"), [](Stage& s) { return deductionScreen(s, "fmdovol"); }},
         {QStringLiteral("fmdovold"), [](Stage& s) { return deductionScreen(s, "fmdovold"); }},
+        {QStringLiteral("fmslozka"), [](Stage& s) { return entryScreen(s, "fmslozka"); }},
+        {QStringLiteral("fmslozka-st"), [](Stage& s) { return entryScreen(s, "fmslozka-st"); }},
+        {QStringLiteral("fmslozky"), [](Stage& s) { return entryScreen(s, "fmslozky"); }},
         {QStringLiteral("FMZADEJSL"), [](Stage& s) { return allEmployeesScreen(s, "FMZADEJSL"); }},
         {QStringLiteral("fmzal_sl"), [](Stage& s) { return allEmployeesScreen(s, "fmzal_sl"); }},
         {QStringLiteral("fmimp_sl"), [](Stage& s) { return allEmployeesScreen(s, "fmimp_sl"); }},
