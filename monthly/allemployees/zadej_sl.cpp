@@ -1,5 +1,6 @@
 #include "monthly/allemployees/zadej_sl.h"
 
+#include "monthly/entry/component_rules.h"
 #include "payroll/run/payroll_run.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
@@ -73,13 +74,34 @@ Line lineOf(const PracRow& p)
     return l;
 }
 
-bool isCalendarDayComponent(int component) { return component == 80 || component == 81; }
-
 }  // namespace
 
-bool isEntryComponent(int n)
+void gridAmount(Line& l, const QString& kind, int baseKind, int component, int dnum)
 {
-    return (n >= 1 && n <= 399) || (n >= 402 && n <= 429) || (n >= 475 && n <= 479) || (n >= 701 && n <= 899);
+    const OpenColumns open = openColumns(kind, baseKind);
+    if (component == 0 || open == OpenColumns{} || open.amount)
+        return;   // no component, no value column, or an amount of its own (kind S)
+    const QString k = kind.trimmed().toUpper();
+    if (k == u"P" && baseKind != 2 && baseKind != 3)
+        return;   // the percent of the base wage: computed by the payroll run
+    entry::RowValues r;
+    r.slm = component;
+    r.typ = k;
+    r.sku = baseKind;
+    r.datod = l.datod;
+    r.datdo = l.datdo;
+    r.dnu = l.ddnu;
+    r.hod = l.dhod;
+    r.cena = l.dcena;
+    r.proc = l.dproc;
+    r.castka = l.dcastka;
+    entry::RowContext c;
+    c.chodd = l.chodd;
+    c.dnum = dnum;
+    c.mesVypoc = false;
+    c.pruh = l.dcena;
+    entry::vypoc(r, c);
+    l.dcastka = r.castka;
 }
 
 Decimal unionFeeAmount(const Decimal& s600, const Decimal& s641, const Decimal& percent)
@@ -315,7 +337,7 @@ void ZadejSl::completeLine(Line& l, Column left)
         holidays = CompanySettings::read(*dod).holidays();
         company = &holidays;
     }
-    const int dayType = isCalendarDayComponent(cslm_) ? kAnyDay : kWorkingDay;
+    const int dayType = entry::countsCalendarDays(cslm_) ? kAnyDay : kWorkingDay;
     auto countDays = [&] {
         l.ddnu = pdnu(l.datod, l.datdo, dayType, company);
         if (!l.ddnu.isZero())
@@ -351,8 +373,10 @@ void ZadejSl::completeLine(Line& l, Column left)
 
 void ZadejSl::recompute(Line& l)
 {
-    if (amountRule)
-        amountRule(l, *this);
+    int dnum = 0;
+    if (WorkArea* dod = s_.area(QStringLiteral("DOD")))
+        dnum = CompanySettings::read(*dod).dnum;
+    gridAmount(l, tslm_, typ_p_, cslm_, dnum);
 }
 
 bool ZadejSl::prepocet(std::size_t index, Column left)

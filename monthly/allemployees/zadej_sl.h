@@ -54,8 +54,11 @@ struct OpenColumns {
 };
 OpenColumns openColumns(const QString& kind, int baseKind);
 
-// The components a user may type as monthly rows.
-bool isEntryComponent(int n);
+// The amount of a line by its component's kind (vypoc of the grid): the entry rules, changing
+// only the amount: kind S keeps the amount as typed, kind P with base kind 0 or 1 the amount it
+// has; kind M ignores MES_VYPOC; the rate of kinds N and P with base kind 2 is the line's rate
+// (the quarter average loaded with the grid).
+void gridAmount(Line& line, const QString& kind, int baseKind, int component, int dnum);
 
 // The union fee of a member: (net pay + sick pay) × percent ÷ 100, rounded up to whole crowns.
 Decimal unionFeeAmount(const Decimal& s600, const Decimal& s641, const Decimal& percent);
@@ -102,10 +105,6 @@ public:
 
     std::vector<Line>& lines() { return lines_; }
     const std::vector<Line>& lines() const { return lines_; }
-
-    // The amount rule of the grid (vypoc): sets the line's amount from its kind. Unset: the
-    // amount stays as it is (kind S).
-    std::function<void(Line&, const ZadejSl&)> amountRule;
 
     // A cell of the line was left: completes dates, days and hours, recomputes the amount and
     // writes the line. False when the write failed (its message shown).

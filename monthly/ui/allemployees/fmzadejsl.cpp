@@ -1,6 +1,7 @@
 #include "monthly/ui/allemployees/fmzadejsl.h"
 
 #include "monthly/allemployees/import_rows.h"
+#include "monthly/entry/component_rules.h"
 #include "monthly/allemployees/zadej_sl.h"
 #include "monthly/ui/allemployees/fmimp_sl.h"
 #include "monthly/ui/allemployees/fmzal_sl.h"
@@ -257,13 +258,13 @@ void fmzadejsl::vyber_sl(bool forced)
 {
     const int typed = number_->text().trimmed().toInt();
     int chosen = 0;
-    if (!forced && isEntryComponent(typed) && logic_->inSlm(typed)) {
+    if (!forced && entry::isEntryComponent(typed) && logic_->inSlm(typed)) {
         chosen = typed;
     } else {
         if (forms::frm_admin* fa = app().frm_app) {
             if (fa->aParam.isEmpty())
                 fa->aParam.append(Value(false));
-            fa->aParam.first() = Value(QStringLiteral("1-399,402-429,475-479,701-899"));
+            fa->aParam.first() = Value(entry::entryComponentCondition());
         }
         app().shared_datasession = dataSession();
         if (pickers::fmvyber(app(), typed)) {

@@ -317,3 +317,62 @@ TEST(OpenColumns, ByKind)
     for (const auto& c : cases)
         EXPECT_EQ(openColumns(QString::fromLatin1(c.kind), c.base), c.want) << c.kind << c.base;
 }
+
+// The grid's amounts: the entry rules, changing nothing but the amount.
+TEST(GridAmount, ByKind)
+{
+    auto d = [](const char* t) { return *Decimal::parse(QString::fromLatin1(t)); };
+    struct Case {
+        const char* kind;
+        int base, dnum;
+        const char *chodd, *days, *hours, *rate, *percent, *amount, *want;
+    };
+    const Case cases[] = {
+        {"D", 0, 21, "8", "2", "12", "100", "0", "0", "200"},
+        {"D", 0, 21, "8", "0", "12", "100", "0", "0", "150"},
+        {"M", 0, 21, "8", "21", "176", "840", "0", "0", "840"},   // MES_VYPOC not looked at
+        {"M", 0, 21, "8", "21", "160", "840", "0", "0", "800"},
+        {"M", 0, 21, "8", "0", "80", "840", "0", "0", "400"},
+        {"M", 0, 0, "8", "0", "80", "840", "0", "0", "0"},         // no fund
+        {"H", 0, 21, "8", "0", "8", "25.50", "0", "0", "204"},
+        {"N", 0, 21, "8", "1", "8", "25.50", "0", "0", "204"},    // the loaded average
+        {"F", 0, 20, "8", "0", "160", "800", "0", "0", "800"},
+        {"F", 0, 20, "8", "0", "160", "800", "50", "0", "400"},
+        {"P", 3, 21, "8", "0", "0", "500", "10", "0", "50"},
+        {"P", 3, 21, "8", "0", "2", "500", "10", "0", "100"},
+        {"P", 2, 21, "8", "0", "8", "200", "10", "0", "160"},
+        {"P", 0, 21, "8", "1", "8", "0", "10", "333", "333"},    // kept, hours too
+        {"S", 0, 21, "8", "1", "8", "0", "0", "1234.56", "1234.56"},
+    };
+    for (const auto& c : cases) {
+        Line l;
+        l.chodd = d(c.chodd);
+        l.ddnu = d(c.days);
+        l.dhod = d(c.hours);
+        l.dcena = d(c.rate);
+        l.dproc = d(c.percent);
+        l.dcastka = d(c.amount);
+        gridAmount(l, QString::fromLatin1(c.kind), c.base, 120, c.dnum);
+        const std::string what = std::string(c.kind) + std::to_string(c.base) + " " + c.days + "d " + c.hours + "h";
+        EXPECT_EQ(l.dcastka, d(c.want)) << what;
+        EXPECT_EQ(l.dhod, d(c.hours)) << what;
+        EXPECT_EQ(l.dcena, d(c.rate)) << what;
+        EXPECT_EQ(l.dproc, d(c.percent)) << what;
+    }
+}
+
+TEST_F(Grid, MonthlyWageLineIgnoresMesVypoc)
+{
+    setDod({{"MES_VYPOC", Value(true)}, {"DNUM", Value(Decimal(21))}});
+    ASSERT_TRUE(grid->chooseComponent(100));   // Měsíční mzda, kind M
+    Line* l = lineOf(1);
+    l->dcena = 840;
+    l->ddnu = 21;
+    l->dhod = 176;
+    ASSERT_TRUE(grid->prepocet(indexOf(l), Column::Dhod));
+    EXPECT_EQ(l->dcastka, Decimal(840));
+    const auto r = rows(100);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].dcastka, Decimal(840));
+    EXPECT_EQ(r[0].dcena, Decimal(840));
+}
