@@ -1,4 +1,4 @@
-// The one-component window with a bonus component chosen, and its holiday and import dialogs.
+// The one-component window with the public-holiday component chosen, and its holiday and import dialogs.
 #include "shell/ui/screens/allemployees_screens.h"
 
 #include "monthly/ui/allemployees/fmimp_sl.h"
@@ -29,7 +29,7 @@ QWidget* allEmployeesScreen(Stage& s, const char* code)
         auto* w = dynamic_cast<allemployees::fmzadejsl*>(forms::frm_reg(*desktop, Value(c)));
         if (!w)
             return nullptr;
-        w->number()->setText(QStringLiteral("100"));
+        w->number()->setText(QStringLiteral("160"));
         w->vyber_sl(false);
         w->host()->move(10, 10);
         w->host()->resize(960, 520);

@@ -376,3 +376,25 @@ TEST_F(Grid, MonthlyWageLineIgnoresMesVypoc)
     EXPECT_EQ(r[0].dcastka, Decimal(840));
     EXPECT_EQ(r[0].dcena, Decimal(840));
 }
+
+// Kind N takes the quarter's average as every line's rate (CPRUH1 in March), MESDATA untouched
+// until a line is edited.
+TEST_F(Grid, QuarterAverageIsTheRateOfKindN)
+{
+    WorkArea& prac = area("PRAC");
+    for (bool more = prac.goTop(); more && !prac.eof(); more = prac.skip(1)) {
+        const qint64 n = prac.value(u"CCIS")->integer();
+        ASSERT_TRUE(prac.replace(u"CPRUH1", Value(Decimal(200 + n))));
+        ASSERT_TRUE(prac.replace(u"CPRUH2", Value(Decimal(999))));
+    }
+    put("MESDATA", wage(2, 150, 0).with(u"DCENA", Value(Decimal(50))));
+    ASSERT_TRUE(grid->chooseComponent(150));
+    EXPECT_EQ(lineOf(1)->dcena, Decimal(201));
+    EXPECT_EQ(lineOf(2)->dcena, Decimal(202));
+    EXPECT_EQ(rows(150).at(0).dcena, Decimal(50));
+    Line* l = lineOf(2);
+    l->dhod = 8;
+    ASSERT_TRUE(grid->prepocet(indexOf(l), Column::Dhod));
+    EXPECT_EQ(rows(150).at(0).dcena, Decimal(202));
+    EXPECT_EQ(rows(150).at(0).dcastka, Decimal(1616));
+}
