@@ -12,6 +12,8 @@
 #include "platform/xlsx/sheet_writer.h"
 #include "shell/demo/sample_company.h"
 #include "shell/ui/forms/desktop.h"
+#include "shell/ui/program/program_table.h"
+#include "monthly/ui/hub/fmvyplaty.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/controls/base_controls.h"
 #include "vq_class/ui/controls/vq_datum.h"
@@ -47,6 +49,14 @@ struct Window : ::testing::Test {
 
     void SetUp() override
     {
+        makeDesktop();
+        w = dynamic_cast<fmzadejsl*>(forms::frm_reg(*desktop, Value(QStringLiteral("FMZADEJSL"))));
+        ASSERT_NE(w, nullptr);
+        QApplication::processEvents();
+        dialogs.clear();
+    }
+    void makeDesktop()
+    {
         test::application();
         ASSERT_TRUE(sample::prepareInstallation(app, dir.path()));
         app.dialogs = &dialogs;
@@ -58,15 +68,11 @@ struct Window : ::testing::Test {
         ASSERT_TRUE(sample::openCompany(app, &error)) << error.toStdString();
         app.vq->session().closeAll();
         desktop = std::make_unique<forms::Desktop>(app);
-        desktop->registerWindow(QStringLiteral("FMZADEJSL"), &fmzadejsl::create);
+        registerProgramWindows(*desktop);
         desktop->mainWindow()->resize(1100, 700);
         desktop->mainWindow()->show();
         QApplication::setActiveWindow(desktop->mainWindow());
         QApplication::processEvents();
-        w = dynamic_cast<fmzadejsl*>(forms::frm_reg(*desktop, Value(QStringLiteral("FMZADEJSL"))));
-        ASSERT_NE(w, nullptr);
-        QApplication::processEvents();
-        dialogs.clear();
     }
     void TearDown() override { desktop.reset(); }
 
@@ -236,4 +242,31 @@ TEST_F(Window, MissingSheetEndsTheImportWithAMessage)
     }
     EXPECT_EQ(dialogs.lastText(), QStringLiteral("V sešitu jiny.xlsx není list List1."));
     EXPECT_EQ(rows(340), before);
+}
+
+// The hub's button "S" opens the window in the hub's data session: a line written there is a
+// MESDATA row of the hub's own work area, and closing the window leaves the hub's tables open.
+struct FromHub : Window {
+    void SetUp() override { makeDesktop(); }
+};
+
+TEST_F(FromHub, OpensInTheHubsSession)
+{
+    auto* hub = dynamic_cast<forms::frmparent*>(forms::frm_reg(*desktop, Value(QStringLiteral("FMVYPLATY"))));
+    ASSERT_NE(hub, nullptr);
+    QApplication::processEvents();
+    auto* s = dynamic_cast<monthly::fmvyplaty*>(hub)->button(QStringLiteral("Zadání jedné složky"));
+    ASSERT_NE(s, nullptr);
+    s->click();
+    QApplication::processEvents();
+    w = dynamic_cast<fmzadejsl*>(forms::frm_reg(*desktop, Value(QStringLiteral("FMZADEJSL"))));   // the open one
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->dataSession(), hub->dataSession());
+    choose(340);
+    const qint64 first = w->logic().lines().front().ccis;
+    ASSERT_TRUE(w->grid()->model()->setData(cell(0, 10), QStringLiteral("777"), Qt::EditRole));
+    EXPECT_EQ(rows(340)[first].back(), Decimal(777));
+    ASSERT_TRUE(w->release_form());
+    QApplication::processEvents();
+    EXPECT_NE(hub->session().area(QStringLiteral("MESDATA")), nullptr);
 }
