@@ -42,6 +42,7 @@ std::vector<RegistryEntry> makeTable()
         fixed("FMBENEFITY", "Zaměstnanecké benefity"),
         fixed("FMPRAC", "Pracovníci"),
         fixed("FMVYPLATY", "Zadání a výpočet výplat"),
+        fixed("FMZADEJSL", "Zadání mzdové složky"),
         {QStringLiteral("FMNEMDATA"), QStringLiteral("Dočasné prac. neschopnosti pracovníka "),
          R::FirstWhenGiven, P::FirstWhenGiven, QStringLiteral("Dočasné prac. neschopnosti")},
         entry("FMKALKUL", "Mzdová kalkulačka", R::Fixed, P::First),

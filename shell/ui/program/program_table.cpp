@@ -8,6 +8,7 @@
 #include "employees/ui/deductions/fmtrvsraz.h"
 #include "monthly/ui/hub/fmvyplaty.h"
 #include "monthly/ui/mesdata/fmmesdata.h"
+#include "monthly/ui/allemployees/fmzadejsl.h"
 #include "payroll/ui/ledger/fmexpobd.h"
 #include "payroll/ui/ledger/fmexport.h"
 #include "payroll/ui/ledger/fmhlak.h"
@@ -60,6 +61,7 @@ void registerProgramWindows(forms::Desktop& desktop)
     desktop.registerWindow<monthly::fmvyplaty>(QStringLiteral("FMVYPLATY"));
     desktop.registerWindow<monthly::fmkalkul>(QStringLiteral("FMKALKUL"));
     desktop.registerWindow<mesdata::fmmesdata>(QStringLiteral("FMMESDATA"));
+    desktop.registerWindow(QStringLiteral("FMZADEJSL"), &allemployees::fmzadejsl::create);
 }
 
 void addProgramActions(AppState& app, MenuPrograms& programs, forms::Desktop* desktop)

@@ -33,6 +33,7 @@
 #include "shell/ui/screens/ledger_screens.h"
 #include "shell/ui/screens/deduction_screens.h"
 #include "shell/ui/screens/entry_screens.h"
+#include "shell/ui/screens/allemployees_screens.h"
 #include "shell/ui/screens/report_screens.h"
 #include "shell/ui/screens/settings_screens.h"
 #include "shell/ui/screens/shell_screens.h"
@@ -204,6 +205,9 @@ const QList<Screen>& screens()
         {QStringLiteral("fmslozka-st"), [](Stage& s) { return entryScreen(s, "fmslozka-st"); }},
         {QStringLiteral("fmslozky"), [](Stage& s) { return entryScreen(s, "fmslozky"); }},
         {QStringLiteral("FMSTDATA"), [](Stage& s) { return entryScreen(s, "FMSTDATA"); }},
+        {QStringLiteral("FMZADEJSL"), [](Stage& s) { return allEmployeesScreen(s, "FMZADEJSL"); }},
+        {QStringLiteral("fmzal_sl"), [](Stage& s) { return allEmployeesScreen(s, "fmzal_sl"); }},
+        {QStringLiteral("fmimp_sl"), [](Stage& s) { return allEmployeesScreen(s, "fmimp_sl"); }},
         {QStringLiteral("FMHLAK"), [](Stage& s) { return ledgerScreen(s, "FMHLAK"); }},
         {QStringLiteral("FMEXPOBD"), [](Stage& s) { return ledgerScreen(s, "FMEXPOBD"); }},
         {QStringLiteral("fmfirmy"), [](Stage& s) -> QWidget* { if (!vquse(s.app(), kCompanyListAlias, s.app().ccfnas + kCompanyListAlias)) return nullptr; auto* d = s.own(new fmfirmy(s.app(), &s.mainWindow())); if (!d->prepare({Value(false)})) return nullptr; d->show(); return d; }},
