@@ -24,6 +24,7 @@
 #include "employees/ui/benefits/fmbenefity.h"
 #include "employees/ui/benefits/fmbenlimpr.h"
 #include "employees/ui/benefits/fmtiskben.h"
+#include "monthly/ui/attendance/fmimp_doch.h"
 #include "shell/ui/forms/desktop.h"
 #include "vq_class/app_state.h"
 
@@ -52,6 +53,7 @@ void registerProgramWindows(forms::Desktop& desktop)
     desktop.registerWindow<employees::fmprac>(QStringLiteral("FMPRAC"));
     desktop.registerWindow<employees::fmpracedit>(QStringLiteral("FMPRACEDIT"));
     desktop.registerWindow<deductions::fmtrvsraz>(QStringLiteral("FMTRVSRAZ"));
+    desktop.registerWindow<attendance::fmimp_doch>(QStringLiteral("FMIMP_DOCH"));
 }
 
 void addProgramActions(AppState& app, MenuPrograms& programs, forms::Desktop* desktop)
