@@ -33,6 +33,7 @@
 #include "shell/ui/screens/employee_screens.h"
 #include "shell/ui/screens/ledger_screens.h"
 #include "shell/ui/screens/deduction_screens.h"
+#include "shell/ui/screens/entry_screens.h"
 #include "shell/ui/screens/report_screens.h"
 #include "shell/ui/screens/settings_screens.h"
 #include "shell/ui/screens/shell_screens.h"
@@ -203,6 +204,9 @@ const QList<Screen>& screens()
         {QStringLiteral("fmslozkat"), [](Stage& s) { return deductionScreen(s, "fmslozkat"); }},
         {QStringLiteral("fmdovol"), [](Stage& s) { return deductionScreen(s, "fmdovol"); }},
         {QStringLiteral("fmdovold"), [](Stage& s) { return deductionScreen(s, "fmdovold"); }},
+        {QStringLiteral("fmslozka"), [](Stage& s) { return entryScreen(s, "fmslozka"); }},
+        {QStringLiteral("fmslozka-st"), [](Stage& s) { return entryScreen(s, "fmslozka-st"); }},
+        {QStringLiteral("fmslozky"), [](Stage& s) { return entryScreen(s, "fmslozky"); }},
         {QStringLiteral("FMHLAK"), [](Stage& s) { return ledgerScreen(s, "FMHLAK"); }},
         {QStringLiteral("FMEXPOBD"), [](Stage& s) { return ledgerScreen(s, "FMEXPOBD"); }},
         {QStringLiteral("fmfirmy"), [](Stage& s) -> QWidget* { if (!vquse(s.app(), kCompanyListAlias, s.app().ccfnas + kCompanyListAlias)) return nullptr; auto* d = s.own(new fmfirmy(s.app(), &s.mainWindow())); if (!d->prepare({Value(false)})) return nullptr; d->show(); return d; }},

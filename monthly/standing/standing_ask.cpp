@@ -1,0 +1,71 @@
+// The hub's all-employee copies over the service object: questions, the copy and the report.
+#include "monthly/standing/standing.h"
+
+#include "platform/table/engine/session.h"
+#include "vq_class/app_state.h"
+#include "vq_class/vq_proc.h"
+
+namespace dufo::standing {
+
+namespace {
+
+bool ask(AppState& app, const QString& text, const QString& caption)
+{
+    return app.vq->zprava({text, caption, ui::Icon::Exclamation, ui::Buttons::YesNo, ui::Answer::No})
+           == ui::Answer::Yes;
+}
+
+struct Texts {
+    QString question1, question2, caption, done, failed, target;
+};
+
+bool run(AppState& app, const Texts& t, CopyResult (*copy)(const QString&, const std::function<void(int)>&))
+{
+    if (!ask(app, t.question1, t.caption) || !ask(app, t.question2, t.caption))
+        return false;
+    DataSession& session = app.vq->session();
+    const bool wasOpen = session.area(t.target) != nullptr;
+    session.close(t.target);
+    app.vq->wait(QStringLiteral("Ukládám data ..."));
+    const CopyResult r = copy(app.ccfcis, {});
+    app.vq->wait(QString());
+    if (r.status == CopyStatus::InUse)
+        app.vq->zprava({QStringLiteral("VQ.USE: Nepodařilo se otevřít soubor  ") + t.target
+                            + QStringLiteral("\nZkuste to za chvíli."),
+                        QStringLiteral("Upozornění"), ui::Icon::Stop});
+    if (r.status == CopyStatus::Done)
+        app.vq->zprava({t.done, QStringLiteral("Informace"), ui::Icon::Information});
+    else
+        app.vq->zprava({r.status == CopyStatus::Failed && !r.error.isEmpty() ? t.failed + QStringLiteral("\n") + r.error
+                                                                              : t.failed,
+                        QStringLiteral("Informace"), ui::Icon::Stop});
+    if (wasOpen)
+        app.vq->use(t.target, app.ccfcis + t.target);
+    return r.status == CopyStatus::Done;
+}
+
+}  // namespace
+
+bool doMesDat(AppState& app)
+{
+    return run(app,
+               {QStringLiteral("Přejete si uložit stálé složky mezd všech pracovníků ?\n"
+                               "POZOR ! Všechny měsíční data budou přepsána !"),
+                QStringLiteral("Opravdu přepsat všechna měsíční data ?"), QStringLiteral("Stálé složky  >  Měsíční data"),
+                QStringLiteral("Stálé složky mezd byly uloženy do měsíčních dat!"),
+                QStringLiteral("Stálé složky SE NEPODAŘILO ULOŽIT do měsíčních dat!"), QStringLiteral("MESDATA")},
+               &standingToMonthlyAll);
+}
+
+bool doStSlozek(AppState& app)
+{
+    return run(app,
+               {QStringLiteral("Přejete si uložit měsíční data všech pracovíků ?\n"
+                               "POZOR ! Všechny stálé složky budou přepsány!"),
+                QStringLiteral("Opravdu přepsat stálé složky mzdy ?"), QStringLiteral("Měsíční data  >  stálé složky"),
+                QStringLiteral("Měsíčních data byly uloženy do stálých složek mezd!"),
+                QStringLiteral("Měsíčních data SE NEPODAŘILO ULOŽIT do stálých složek mezd!"), QStringLiteral("ZALDATA")},
+               &monthlyToStandingAll);
+}
+
+}  // namespace dufo::standing
