@@ -1,5 +1,6 @@
 #include "monthly/attendance/dbf_source.h"
 
+#include "monthly/attendance/import_data.h"
 #include "monthly/attendance/row_builder.h"
 #include "monthly/attendance/time_units.h"
 #include "platform/table/file/dbf.h"
@@ -198,7 +199,10 @@ std::optional<DochRows> importDbfFile(AppState& app, const QString& path, const 
     case DbfReadStatus::Ok:
         break;
     }
-    return mapDbfSource(read.records, context);
+    DochRows rows = mapDbfSource(read.records, context);
+    if (const auto bad = checkRowWidths(rows))
+        return stop(sourceErrorText(*bad));
+    return rows;
 }
 
 }  // namespace dufo::attendance

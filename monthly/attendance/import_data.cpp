@@ -1,5 +1,7 @@
 #include "monthly/attendance/import_data.h"
 
+#include "monthly/entry/component_rules.h"
+
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "routines/calendar.h"
@@ -15,12 +17,6 @@ namespace {
 Value field(WorkArea& a, const char* name) { return a.value(QString::fromLatin1(name)).value_or(Value()); }
 Decimal number(WorkArea& a, const char* name) { return field(a, name).number(); }
 int whole(WorkArea& a, const char* name) { return int(field(a, name).integer()); }
-
-// The components a user may enter as monthly rows.
-bool entryComponent(int n)
-{
-    return (n >= 1 && n <= 399) || (n >= 402 && n <= 429) || (n >= 475 && n <= 479) || (n >= 701 && n <= 899);
-}
 
 void stop(AppState& app, const QString& text)
 {
@@ -146,7 +142,7 @@ QString componentRefusal(int component, const ImportContext& ctx)
 {
     if (component == 0)
         return {};
-    if (!entryComponent(component))
+    if (!entry::isEntryComponent(component))
         return QStringLiteral("Složku %1 nelze importovat: povoleny jsou složky 1-399, 402-429, 475-479 a 701-899.").arg(component);
     if (!ctx.component(component))
         return QStringLiteral("Složka %1 není v číselníku mzdových složek.").arg(component);

@@ -9,6 +9,7 @@
 
 #include <QDirIterator>
 
+#include <atomic>
 #include <thread>
 
 namespace dufo::test {
@@ -114,18 +115,41 @@ TEST_F(PortalFtp, EachFailureIsAMessageAndNothingIsRead)
 TEST_F(PortalFtp, ServerStoppedMidTransfer)
 {
     const QByteArray before = mesdataBytes();
-    auto server = std::make_unique<LocalFtpServer>(QStringLiteral("mzdy"), QStringLiteral("tajne"), QStringList{}, false, 64 * 1024);
+    auto server = std::make_unique<LocalFtpServer>(QStringLiteral("mzdy"), QStringLiteral("tajne"), QStringList{}, false, 32 * 1024);
     ASSERT_GT(server->port(), 0);
-    server->put(QStringLiteral("attendance/2025-01.json"), kFile + QByteArray(1 << 20, ' '));  // 16 s at that rate
+    server->put(QStringLiteral("attendance/2025-01.json"), kFile + QByteArray(1 << 20, ' '));  // half a minute at that rate
     settings(QStringLiteral("127.0.0.1:%1").arg(server->port()));
+    // The server is stopped once it has read the first block of the file (its read count jumps).
+    const auto readBytes = [pid = server->pid()] {
+        QFile io(QStringLiteral("/proc/%1/io").arg(pid));
+        if (!io.open(QIODevice::ReadOnly))
+            return qint64(-1);
+        for (const QByteArray& line : io.readAll().split('\n'))
+            if (line.startsWith("rchar:"))
+                return line.mid(6).trimmed().toLongLong();
+        return qint64(-1);
+    };
+    const qint64 start = readBytes();
+    ASSERT_GE(start, 0);
+    QTemporaryDir tmp;  // the download's private folder goes under TMPDIR
+    const QByteArray oldTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", tmp.path().toLocal8Bit());
+    std::atomic<bool> done{false}, midway{false};
     std::thread stopper([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        while (!done && readBytes() - start < 64 * 1024)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        midway = !done;
         server->stop();
     });
     const auto text = fetch();
+    done = true;
     stopper.join();
+    qputenv("TMPDIR", oldTmp);
+    EXPECT_TRUE(midway);
     EXPECT_FALSE(text);
     EXPECT_TRUE(messages().startsWith(QStringLiteral("Chyba při stažení souboru: 2025-01.json"))) << messages().toStdString();
+    QDirIterator left(tmp.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    EXPECT_FALSE(left.hasNext());  // the cut-off file is not kept
     EXPECT_EQ(mesdataBytes(), before);
 }
 

@@ -148,8 +148,16 @@ TEST_F(DbfSource, PaidTimeSplitsAtTheFundAndSupplementsFollowTheirComponents)
                     {{"CCIS", "3"}, {"PLACENO", "9000"}},
                     {{"CCIS", "4"}, {"PLACENO", "9000"}}}});
     const ImportContext ctx = context();
+    const auto bytes = [&] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray before = bytes();
     const auto rows = importDbfFile(app, file, ctx);
     ASSERT_TRUE(rows) << dialogs.lastText().toStdString();
+    // Read only: the file as it was, and no index or journal made beside it.
+    EXPECT_EQ(bytes(), before);
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("dochazka*")}, QDir::Files), QStringList{QStringLiteral("dochazka.dbf")});
     EXPECT_EQ(rowTexts(*rows), (QStringList{
                                    "102/23/184/200/36800/0",  // up to the fund of 23 x 8 hours
                                    "103/0/6/200/1200/0",      // 190 paid hours: 6 above it

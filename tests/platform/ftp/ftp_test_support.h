@@ -110,6 +110,7 @@ server.serve_forever()
     }
 
     int port() const { return port_; }
+    qint64 pid() const { return process_.processId(); }
     // The served folder on disk.
     QString root() const { return root_; }
     QString path(const QString& relative) const { return root_ + QLatin1Char('/') + relative; }
