@@ -87,7 +87,7 @@ bool Benefity::nacti(const QString& id)
     KeepSelection keep(*session_);
     defaults();
     WorkArea& a = *session_->area(kBenefity);
-    forEachRow(a, [&](WorkArea& row) {
+    eachRow(a, [&](WorkArea& row) {
         if (txt(row, "ID").trimmed() != id.trimmed() || id.trimmed().isEmpty())
             return;
         for (auto& [name, value] : props_)
@@ -124,7 +124,7 @@ Decimal remainingLimit(DataSession& session, qint64 employee, int year, const QS
     KeepSelection keep(session);
     Decimal drawn;
     if (WorkArea* d = session.area(QStringLiteral("BEN_PRAC")))
-        forEachRow(*d, [&](WorkArea& row) {
+        eachRow(*d, [&](WorkArea& row) {
             if (whole(row, "CISP") != employee || !inYear(cell(row, "DATUM").date(), year))
                 return;
             if (!exceptId.trimmed().isEmpty() && txt(row, "ID").trimmed() == exceptId.trimmed())
@@ -133,7 +133,7 @@ Decimal remainingLimit(DataSession& session, qint64 employee, int year, const QS
         });
     std::optional<Decimal> limit;
     if (WorkArea* l = session.area(QStringLiteral("BENLIM_PR")))
-        forEachRow(*l, [&](WorkArea& row) {
+        eachRow(*l, [&](WorkArea& row) {
             if (!limit && whole(row, "BCIS") == employee && whole(row, "ROK") == year)
                 limit = num(row, "BENEFIT");
         });
@@ -167,13 +167,13 @@ QString sum_benf(AppState& app, qint64 employee, int period)
     const QDate end = periodEnd(period);
     Decimal drawn, limit;
     if (WorkArea* d = s.area(QStringLiteral("BEN_PRAC")))
-        forEachRow(*d, [&](WorkArea& row) {
+        eachRow(*d, [&](WorkArea& row) {
             const QDate at = cell(row, "DATUM").date();
             if (whole(row, "CISP") == employee && at.isValid() && at.year() == year && at <= end)
                 drawn += num(row, "CASTKA");
         });
     if (WorkArea* l = s.area(QStringLiteral("BENLIM_PR")))
-        forEachRow(*l, [&](WorkArea& row) {
+        eachRow(*l, [&](WorkArea& row) {
             if (whole(row, "BCIS") == employee && whole(row, "ROK") == year)
                 limit += num(row, "BENEFIT");
         });

@@ -63,7 +63,7 @@ bool nastav_benefity(DataSession& s, qint64 employee)
     struct Limit { int rok; Decimal benefit; };
     std::vector<Limit> limits;
     if (WorkArea* l = s.area(QStringLiteral("BENLIM_PR")))
-        forEachRow(*l, [&](WorkArea& row) {
+        eachRow(*l, [&](WorkArea& row) {
             if (whole(row, "BCIS") == employee)
                 limits.push_back({static_cast<int>(whole(row, "ROK")), num(row, "BENEFIT")});
         });
@@ -72,7 +72,7 @@ bool nastav_benefity(DataSession& s, qint64 employee)
     std::vector<Drawing> drawings;
     std::map<int, Decimal> byYear;
     if (WorkArea* d = s.area(kDrawings))
-        forEachRow(*d, [&](WorkArea& row) {
+        eachRow(*d, [&](WorkArea& row) {
             if (whole(row, "CISP") != employee)
                 return;
             Drawing x = *drawingAt(row);
@@ -81,7 +81,7 @@ bool nastav_benefity(DataSession& s, qint64 employee)
         });
     std::map<QString, QString> kinds;
     if (WorkArea* k = s.area(QStringLiteral("BENEFITY")))
-        forEachRow(*k, [&](WorkArea& row) {
+        eachRow(*k, [&](WorkArea& row) {
             const QString id = txt(row, "ID").trimmed();
             if (!id.isEmpty() && !kinds.count(id))
                 kinds[id] = txt(row, "POPIS").trimmed();

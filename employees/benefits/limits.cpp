@@ -25,7 +25,7 @@ std::map<qint64, Person> employees(DataSession& s)
 {
     std::map<qint64, Person> out;
     if (WorkArea* p = s.area(QStringLiteral("PRAC")))
-        forEachRow(*p, [&](WorkArea& row) {
+        eachRow(*p, [&](WorkArea& row) {
             out[whole(row, "CCIS")] = {txt(row, "CPRI").trimmed() + QLatin1Char(' ') + txt(row, "CJME").trimmed(),
                                        whole(row, "CSTR")};
         });
@@ -37,7 +37,7 @@ std::map<qint64, Decimal> storedLimits(DataSession& s, int year)
 {
     std::map<qint64, Decimal> out;
     if (WorkArea* l = s.area(kLimits))
-        forEachRow(*l, [&](WorkArea& row) {
+        eachRow(*l, [&](WorkArea& row) {
             if (whole(row, "ROK") == year)
                 out.emplace(whole(row, "BCIS"), num(row, "BENEFIT"));
         });
@@ -69,7 +69,7 @@ WorkArea* loadLimits(DataSession& s, int year)
     struct Row { qint64 cislo; QString jmeno; QDate zar; };
     std::vector<Row> rows;
     if (WorkArea* p = s.area(QStringLiteral("PRAC")))
-        forEachRow(*p, [&](WorkArea& row) {
+        eachRow(*p, [&](WorkArea& row) {
             if (cell(row, "CVYR").logical())
                 return;
             const QDate end = cell(row, "CDATK").date();
@@ -105,7 +105,7 @@ bool limitsChanged(DataSession& s)
         return false;
     bool changed = false;
     std::map<int, std::map<qint64, Decimal>> byYear;
-    forEachRow(*d, [&](WorkArea& row) {
+    eachRow(*d, [&](WorkArea& row) {
         const int year = static_cast<int>(whole(row, "ROK"));
         if (!byYear.count(year))
             byYear[year] = storedLimits(s, year);
@@ -128,7 +128,7 @@ bool saveLimits(DataSession& s)
         return false;
     KeepSelection keep(s);
     bool ok = true;
-    forEachRow(*d, [&](WorkArea& row) {
+    eachRow(*d, [&](WorkArea& row) {
         const qint64 cislo = whole(row, "CISLO_PR");
         const int year = static_cast<int>(whole(row, "ROK"));
         const Decimal benefit = num(row, "BENEFIT");
@@ -155,7 +155,7 @@ void copyPreviousYear(DataSession& s, int year)
         return;
     const std::map<qint64, Decimal> previous = storedLimits(s, year - 1);
     std::map<qint64, bool> taken;
-    forEachRow(*d, [&](WorkArea& row) {
+    eachRow(*d, [&](WorkArea& row) {
         const qint64 cislo = whole(row, "CISLO_PR");
         const auto it = previous.find(cislo);
         const bool first = !taken[cislo];
@@ -179,7 +179,7 @@ WorkArea* reportList(DataSession& s)
     struct Kind { QString id; Value cislo, popis, slozka; };
     std::vector<Kind> kinds;
     if (WorkArea* k = s.area(QStringLiteral("BENEFITY")))
-        forEachRow(*k, [&](WorkArea& row) {
+        eachRow(*k, [&](WorkArea& row) {
             if (!cell(row, "VYRAZENO").logical())
                 kinds.push_back({txt(row, "ID"), cell(row, "CISLO"), cell(row, "POPIS"), cell(row, "SLOZKA")});
         });
@@ -199,7 +199,7 @@ WorkArea* reportYear(DataSession& s, int year, int centre)
     struct Row { QString id; qint64 cislo; Decimal benefit; };
     std::vector<Row> rows;
     if (WorkArea* l = s.area(kLimits))
-        forEachRow(*l, [&](WorkArea& row) {
+        eachRow(*l, [&](WorkArea& row) {
             const qint64 cislo = whole(row, "BCIS");
             const auto it = people.find(cislo);
             if (whole(row, "ROK") != year || it == people.end() || (centre != 0 && it->second.centre != centre))
@@ -233,7 +233,7 @@ WorkArea* reportDrawings(DataSession& s, int year, int centre, qint64 kind, bool
     struct Kind { qint64 cislo; QString popis; };
     std::map<QString, Kind> kinds;
     if (WorkArea* k = s.area(QStringLiteral("BENEFITY")))
-        forEachRow(*k, [&](WorkArea& row) {
+        eachRow(*k, [&](WorkArea& row) {
             const QString id = txt(row, "ID").trimmed();
             if (!id.isEmpty())
                 kinds.emplace(id, Kind{whole(row, "CISLO"), txt(row, "POPIS")});
@@ -241,7 +241,7 @@ WorkArea* reportDrawings(DataSession& s, int year, int centre, qint64 kind, bool
     // (kind number, employee or 0) -> sum, with the kind's ID
     std::map<std::pair<qint64, qint64>, std::pair<QString, Decimal>> sums;
     if (WorkArea* d = s.area(QStringLiteral("BEN_PRAC")))
-        forEachRow(*d, [&](WorkArea& row) {
+        eachRow(*d, [&](WorkArea& row) {
             const QDate at = cell(row, "DATUM").date();
             const auto k = kinds.find(txt(row, "ID_BEN").trimmed());
             const qint64 cisp = whole(row, "CISP");

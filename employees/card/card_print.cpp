@@ -1,5 +1,7 @@
 #include "employees/card/card_print.h"
 
+#include "employees/rows/rows.h"
+
 #include "platform/expr/context.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
@@ -38,15 +40,11 @@ void eachOf(DataSession& s, const QString& alias, qint64 ccis, F&& f)
     WorkArea* a = s.area(alias);
     if (!a)
         return;
-    const qint64 at = a->recno();
-    const QString order = a->order();
-    a->setOrder(QString());
     const QStringView key = alias == QStringLiteral("DETI") ? QStringView(u"DCIS") : QStringView(u"DPRAC");
-    for (a->goTop(); !a->eof(); a->skip(1))
-        if (fieldOf(*a, key).integer() == ccis && !a->isDeleted().value_or(false))
-            f(*a);
-    a->setOrder(order);
-    a->go(at);
+    eachRow(*a, [&](WorkArea& row) {
+        if (fieldOf(row, key).integer() == ccis)
+            f(row);
+    }, true);
 }
 
 QString amountText(const Value& v)

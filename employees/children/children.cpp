@@ -1,5 +1,6 @@
 #include "employees/children/children.h"
 
+#include "employees/rows/rows.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/ui/dialogs.h"
@@ -44,23 +45,6 @@ bool sameValue(char type, const Value& a, const Value& b)
 }
 
 bool visible(WorkArea& a) { return !a.eof() && !a.isDeleted().value_or(true); }
-
-// Walks the live rows of a working list, the pointer put back afterwards.
-template <class F>
-void eachRow(WorkArea& a, F&& f)
-{
-    const qint64 at = a.recno();
-    const bool atEnd = a.eof();
-    for (bool more = a.goTop(); more && !a.eof(); more = a.skip(1))
-        if (visible(a) && !f())
-            break;
-    if (atEnd) {
-        a.goBottom();
-        a.skip(1);
-    } else {
-        a.go(at);
-    }
-}
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "employees/deductions/deductions.h"
 
+#include "employees/rows/rows.h"
+
 #include "payroll/compute/garnishments.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/table.h"
@@ -13,24 +15,9 @@
 
 namespace dufo::deductions {
 
-namespace {
+using employees::eachRow;
 
-// Every visible row of `area` in record order, the order and position kept.
-template <class F> void eachInTableOrder(WorkArea& area, F&& visit)
-{
-    const QString order = area.order();
-    const qint64 at = area.recno();
-    area.setOrder(QString());
-    for (area.goTop(); !area.eof(); area.skip(1)) {
-        if (area.isDeleted().value_or(false))
-            continue;
-        if (!visit())
-            break;
-    }
-    area.setOrder(order);
-    if (at > 0)
-        area.go(at);
-}
+namespace {
 
 bool fail(QString* error, const QString& text)
 {
@@ -157,7 +144,7 @@ WorkArea* naplnTrvdatap(DataSession& session, qint64 ccis, QString* error)
         return nullptr;
     }
     const int dprac = trv->fieldIndex(u"DPRAC");
-    eachInTableOrder(*trv, [&] {
+    eachRow(*trv, [&] {
         if (trv->value(dprac).value_or(Value()).number() != Decimal(ccis))
             return true;
         const std::optional<std::vector<Value>> values = trv->values();
@@ -167,7 +154,7 @@ WorkArea* naplnTrvdatap(DataSession& session, qint64 ccis, QString* error)
             list->replace(i, (*values)[size_t(i)]);
         fillComponentColumns(session, *list, int(trv->value(u"DSLM").value_or(Value()).number().toInt64()));
         return true;
-    });
+    }, true);
     list->table().createTag({QStringLiteral("TRV_ID"), QStringLiteral("TRV_ID"), {}, false, false});
     list->setOrder(QString());
     list->goTop();
@@ -256,12 +243,12 @@ WorkArea* naplnOpisTrv(DataSession& session, const QString& trvId, QString* erro
     const int dobd = rok->fieldIndex(u"DOBD");
     std::vector<std::pair<qint64, std::vector<Value>>> rows;
     if (idField >= 0) {
-        eachInTableOrder(*rok, [&] {
+        eachRow(*rok, [&] {
             if (rok->value(idField).value_or(Value()).text().trimmed() == trvId.trimmed())
                 if (const auto v = rok->values())
                     rows.emplace_back(rok->value(dobd).value_or(Value()).number().toInt64(), *v);
             return true;
-        });
+        }, true);
     }
     std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     WorkArea* out = session.createCursor(kHistory, rok->fields());

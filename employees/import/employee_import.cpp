@@ -356,7 +356,7 @@ bool importWorkers(AppState& app, DataSession& session, const OpenWorkerCard& op
                     return prac->value(QString::fromLatin1(field)).value_or(Value());
                 });
             }
-            if (openCard && openCard(w) && storeImportedWorker(app, session, w))
+            if (openCard && openCard(w) && (w.storedByCard || storeImportedWorker(app, session, w)))
                 ++sum.saved;
         }
         done << name;

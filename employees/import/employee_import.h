@@ -30,11 +30,13 @@ struct ImportedWorker {
     bool isNew = false;
     QString note;              // shown read-only, kept in TXT_DOCH
     QList<CardValue> values;   // written into the card's copy of the row; never an empty value
+    bool storedByCard = false; // the card stored the row itself when it was saved
 };
 
 // Shows the card of `worker` (modal) with its values filled in. Returns true when the user
-// saved it; the card then leaves in worker.values what it saved (the user's corrections), and
-// the import stores them. False: nothing is stored.
+// saved it. A card that stored the row itself sets worker.storedByCard; otherwise it leaves in
+// worker.values what was saved (the user's corrections), and the import stores them. False:
+// nothing is stored.
 using OpenWorkerCard = std::function<bool(ImportedWorker& worker)>;
 
 // The notes and values of one staging row.

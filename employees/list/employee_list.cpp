@@ -100,7 +100,9 @@ QString otazkaVyrazeni(qint64 ccis, const QString& jmeno, const QString& prijmen
 
 QString otazkaRadku()
 {
-    return QStringLiteral("Vyřadit z měsíčních dat,\nze stálých složek a trvalých srážek ?");
+    return QStringLiteral("Vyřadit ze stálých složek mzdy ?\n"
+                          "Měsíční data zůstanou zachována. Trvalé srážky se označí jako neplatné,\n"
+                          "jen pokud pracovní poměr skončil před aktuálním obdobím.");
 }
 
 bool vyraditRadky(AppState& app, DataSession& session, qint64 ccis, const QDate& end, int period,

@@ -27,7 +27,8 @@ qint64 navrhCisla(std::optional<qint64> highest);
 // by JCIS). False with the engine's error when a write failed.
 bool obnovTexty(WorkArea& prac, WorkArea& poj, QString* error = nullptr);
 
-// The question before retiring and the one about the employee's other rows.
+// The question before retiring and the one about the employee's other rows (what vyraditRadky
+// does on Yes).
 QString otazkaVyrazeni(qint64 ccis, const QString& jmeno, const QString& prijmeni);
 QString otazkaRadku();
 

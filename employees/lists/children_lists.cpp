@@ -1,5 +1,6 @@
 #include "employees/lists/children_lists.h"
 
+#include "employees/lists/list_print.h"
 #include "platform/expr/context.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
@@ -197,15 +198,9 @@ WorkArea* selectCreditOverview(DataSession& session, int dobdz, const CreditOver
 bool printCreditOverview(AppState& app, DataSession& session, int dobdz, const CreditOverviewOptions& options)
 {
     const int previous = session.currentSlot();
-    if (!selectCreditOverview(session, dobdz, options))
-        return false;
-    session.select(QStringLiteral("DETIP1"));
-    auto vars = std::make_shared<expr::Variables>();
-    vars->set(QStringLiteral("qobd"), Value(Decimal(dobdz)));
-    const bool printed = print::tiskw(app, QStringLiteral("r0deti2"), {vars, nullptr});
-    session.close(QStringLiteral("DETIP1"));
-    session.select(previous);
-    return printed;
+    WorkArea* sel = selectCreditOverview(session, dobdz, options);
+    return sel && printList(app, session, *sel, QStringLiteral("r0deti2"), QStringLiteral("qobd"), Value(Decimal(dobdz)),
+                            previous);
 }
 
 bool printChildren(AppState& app, DataSession& session, ChildList which, int period)
@@ -223,16 +218,10 @@ bool printChildren(AppState& app, DataSession& session, ChildList which, int per
         if (prac->setOrder(QStringLiteral("CCIS")))
             sel->setRelation(QStringLiteral("DCIS"), *prac);
     }
-    sel->goTop();
-    session.select(sel->slot());
-    auto vars = std::make_shared<expr::Variables>();
-    vars->set(QStringLiteral("qobd"), Value(Decimal(period)));
-    const bool printed = print::tiskw(app, childListLayout(which), {vars, nullptr});
-    sel->clearRelations();
-    session.close(QStringLiteral("DETIP1"));
+    const bool printed = printList(app, session, *sel, childListLayout(which), QStringLiteral("qobd"),
+                                   Value(Decimal(period)), previous);
     if (prac)
         prac->setOrder(order);
-    session.select(previous);
     return printed;
 }
 

@@ -1,5 +1,6 @@
 #include "employees/lists/employee_lists.h"
 
+#include "employees/lists/list_print.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/expr/context.h"
@@ -227,15 +228,7 @@ bool printEmployees(AppState& app, DataSession& session, const EmployeeFilter& f
     WorkArea* poj = session.area(QStringLiteral("POJ"));
     if (poj && poj->setOrder(QStringLiteral("JCIS")))
         sel->setRelation(QStringLiteral("CPOJ"), *poj);
-    sel->goTop();
-    session.select(sel->slot());
-    auto vars = std::make_shared<expr::Variables>();
-    vars->set(QStringLiteral("txpodm"), Value(txpodm(f)));
-    const bool printed = print::tiskw(app, employeeListLayout(f), {vars, nullptr});
-    sel->clearRelations();
-    session.close(QStringLiteral("PRAC0P"));
-    session.select(previous);
-    return printed;
+    return printList(app, session, *sel, employeeListLayout(f), QStringLiteral("txpodm"), Value(txpodm(f)), previous);
 }
 
 CopyToXlsResult exportEmployees(AppState& app, DataSession& session, const EmployeeFilter& f, const QString& file)

@@ -37,14 +37,20 @@ struct EmployeeTables : ::testing::Test {
     void TearDown() override { app.vq->session().closeAll(); }
     DataSession& session() { return app.vq->session(); }
 
+    static QList<FieldDef> fieldsOf(const char* layout)
+    {
+        QList<FieldDef> fields;
+        for (const layouts::Row& r : layouts::rawLayout(QString::fromLatin1(layout)))
+            fields.push_back({QString::fromLatin1(r.name).trimmed().toUpper(), r.type, r.width, r.decimals});
+        return fields;
+    }
+
     // The table of `layout` holding `rows` with the tags {name, expression}; open under its
     // layout's name, ordered by the first tag, buffered when `buffered`.
     WorkArea* table(const char* layout, std::vector<std::pair<QString, QString>> tags, std::vector<Cells> rows,
                     bool buffered = false)
     {
-        QList<FieldDef> fields;
-        for (const layouts::Row& r : layouts::rawLayout(QString::fromLatin1(layout)))
-            fields.push_back({QString::fromLatin1(r.name).trimmed().toUpper(), r.type, r.width, r.decimals});
+        const QList<FieldDef> fields = fieldsOf(layout);
         TableCreateOptions o;
         o.replace = true;
         for (const auto& [name, expr] : tags)

@@ -99,8 +99,8 @@ bool fmbenprac::Init(const QList<Value>&)
     // kinds not retired with a description, by description
     QList<QPair<QString, QString>> kinds;
     if (WorkArea* k = session().area(QStringLiteral("BENEFITY"))) {
-        benefits::KeepSelection keep(session());
-        benefits::forEachRow(*k, [&](WorkArea& row) {
+        KeepSelection keep(session());
+        eachRow(*k, [&](WorkArea& row) {
             const QString popis = benefits::txt(row, "POPIS").trimmed();
             if (!benefits::cell(row, "VYRAZENO").logical() && !popis.isEmpty())
                 kinds.push_back({popis, benefits::txt(row, "ID").trimmed()});

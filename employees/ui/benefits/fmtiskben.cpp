@@ -86,7 +86,7 @@ bool fmtiskben::Init(const QList<Value>&)
 
     laStrediska = {{QStringLiteral("Všechna"), 0}};
     QList<QPair<int, QString>> centres;
-    benefits::forEachRow(*session().area(QStringLiteral("STR")), [&](WorkArea& r) {
+    eachRow(*session().area(QStringLiteral("STR")), [&](WorkArea& r) {
         centres.push_back({static_cast<int>(benefits::whole(r, "SCIS")), benefits::txt(r, "SNAZ").trimmed()});
     });
     std::stable_sort(centres.begin(), centres.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -94,7 +94,7 @@ bool fmtiskben::Init(const QList<Value>&)
         laStrediska.push_back({QString::number(n) + QLatin1Char('-') + name, n});
     laBenefity = {{QStringLiteral("Všechny benefity"), 0}};
     QList<QPair<qint64, QString>> kinds;
-    benefits::forEachRow(*session().area(QStringLiteral("BENEFITY")), [&](WorkArea& r) {
+    eachRow(*session().area(QStringLiteral("BENEFITY")), [&](WorkArea& r) {
         kinds.push_back({benefits::whole(r, "CISLO"), benefits::txt(r, "POPIS").trimmed()});
     });
     std::stable_sort(kinds.begin(), kinds.end(), [](const auto& a, const auto& b) { return a.first < b.first; });

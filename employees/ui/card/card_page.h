@@ -43,6 +43,9 @@ public:
 
 protected:
     CardContext& ctx() const { return ctx_; }
+    // Deletes the page's controls before its bindings go: a box hands its value over as it
+    // leaves (focus out). A page with bound boxes calls it in its destructor.
+    void deleteControls() { qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly)); }
 
 private:
     CardContext& ctx_;

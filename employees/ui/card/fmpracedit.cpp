@@ -190,6 +190,14 @@ bool fmpracedit::Init(const QList<Value>& params)
                 prac->replace(fields[i], v);
         }
     }
+    if (modal)
+        for (const CardValue& v : importValues_) {
+            const int i = prac->fieldIndex(v.field);
+            if (i < 0 || v.field == QLatin1String("CCIS"))
+                continue;
+            const FieldDef& f = prac->fields().at(i);
+            prac->replace(i, f.type == 'C' ? Value(v.value.text().left(f.width)) : v.value);
+        }
     if (!aParam.isEmpty())
         aParam.first() = Value(false);
 
@@ -231,6 +239,8 @@ void fmpracedit::ulozeni_dat(int kind)
     bylo_ulozeno = false;
     frmedit_child::ulozeni_dat(kind);
     const bool closing = ukoncit_form || isReleased();
+    if (bylo_ulozeno && saved_)
+        *saved_ = true;
     if (closing) {
         if (bylo_ulozeno)
             nova_polozka = false;
@@ -278,7 +288,8 @@ bool fmpracedit::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress || isReleased())
         return false;
     auto* w = qobject_cast<QWidget*>(watched);
-    if (!w || (w != this && !isAncestorOf(w)) || QApplication::activeModalWidget() != nullptr ||
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!w || (w != this && !isAncestorOf(w)) || (modal && modal != modalHost()) ||
         QApplication::activePopupWidget() != nullptr)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
@@ -291,6 +302,25 @@ bool fmpracedit::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return false;
+}
+
+bool fmpracedit::runImported(forms::Desktop& desktop, ImportedWorker& worker, QWidget* parent)
+{
+    QList<Value>& aParam = desktop.forms().aParam;
+    if (aParam.isEmpty())
+        aParam << Value(false);
+    aParam.first() = Value(worker.isNew);
+    bool saved = false;
+    auto* card = new fmpracedit(desktop);
+    card->importValues_ = worker.values;
+    card->saved_ = &saved;
+    if (!card->openModal({Value(Decimal(worker.number)), Value(true), Value(worker.note)}, parent)) {
+        delete card;
+        aParam.first() = Value(false);
+        return false;
+    }
+    worker.storedByCard = saved;
+    return saved;
 }
 
 void fmpracedit::tisk()

@@ -3,7 +3,9 @@
 // the employee's PRAC and PRAC_CSSZ rows in table buffers on nine pages and saves them through
 // the protocol of frmedit_child. A new employee's row (aParam[1] of the form manager) is stored
 // as soon as the card opens, so that the number counts as taken; dropping the card removes it.
+// The attendance import opens it modally (runImported) with the worker's values in its buffer.
 
+#include "employees/import/employee_import.h"
 #include "employees/ui/card/card_page.h"
 #include "shell/ui/forms/frmedit_child.h"
 
@@ -36,6 +38,11 @@ public:
     // The card printout (r0karta over tisk_prac1).
     void tisk();
 
+    // The card of an imported worker, modal over `parent`: a new worker's row is reserved as for
+    // a new employee, the worker's values are written into the buffer and stored only when the
+    // card is saved. True when it was saved (worker.storedByCard is then set).
+    static bool runImported(forms::Desktop& desktop, ImportedWorker& worker, QWidget* parent = nullptr);
+
 protected:
     bool usefiles() override;
     bool Init(const QList<Value>& params) override;
@@ -54,6 +61,8 @@ private:
     QToolButton* print_ = nullptr;
     std::unique_ptr<CardContext> ctx_;
     std::vector<std::pair<int, CardPage*>> pages_;
+    QList<CardValue> importValues_;  // written into the buffer by Init of a modal card
+    bool* saved_ = nullptr;          // set once the card stored its rows
 };
 
 }  // namespace dufo::employees

@@ -218,8 +218,7 @@ page_deti::page_deti(CardContext& context, QWidget* parent)
 
 page_deti::~page_deti()
 {
-    // the boxes leave their fields (focus out) while they go: before the bindings
-    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+    deleteControls();
 }
 
 CardPage* makePageDeti(CardContext& context, QWidget* parent) { return new page_deti(context, parent); }

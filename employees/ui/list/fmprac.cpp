@@ -2,6 +2,7 @@
 #include "employees/ui/list/fmprac.h"
 
 #include "employees/list/employee_list.h"
+#include "employees/ui/card/fmpracedit.h"
 #include "employees/ui/list/fmvyrad.h"
 #include "employees/ui/lists/fmpract.h"
 #include "platform/table/engine/session.h"
@@ -20,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -91,7 +93,7 @@ fmprac::fmprac(forms::Desktop& desktop, QWidget* parent) : frmchild(desktop, par
     prum_ = tool(QStringLiteral("Prům."), QStringLiteral("Zadání průměrů pracovníka pro nemocenské"), QStyle::SP_CustomBase,
                  [this] { registry(QStringLiteral("FMPRNEM"), true); });
     tool(QStringLiteral("Doch."), QStringLiteral("Zadání pracovníka  z docházky"), QStyle::SP_CustomBase,
-         [this] { notYet(QStringLiteral("Zadání pracovníka z docházky")); });
+         [this] { dochazka(); });
     tool(QStringLiteral("ZP př./odhl."), QStringLiteral("Přihlášky / odhlášky zaměstnance k zdravotnímu pojištění"),
          QStyle::SP_CustomBase, [this] { notYet(QStringLiteral("Přihlášky / odhlášky k zdravotnímu pojištění")); });
     strip->addStretch(1);
@@ -268,6 +270,19 @@ void fmprac::nastav()
                             "Nahrát stálé složky mezd do měsíčních dat"})
         if (QToolButton* b = button(QString::fromUtf8(tip)))
             b->setEnabled(!retired);
+}
+
+void fmprac::dochazka()
+{
+    importWorkers(app(), session(), [this](ImportedWorker& w) { return fmpracedit::runImported(desktop(), w, this); },
+                  importOptions);
+    app().vq->nastavds(Value(dataSession()));
+    // Active employees again, the new rows shown.
+    {
+        const QSignalBlocker block(filtr_);
+        filtr_->setCurrentIndex(0);
+    }
+    setFilter(0);
 }
 
 void fmprac::notYet(const QString& name)

@@ -1,8 +1,9 @@
 #pragma once
 // fmprac: the employee list "Pracovníci" (code FMPRAC). A grid over PRAC, by default only the
 // active employees, from which the card and the employee's other windows open; new employees,
-// retirement, and the copy of the standing components into the month.
+// retirement, the copy of the standing components into the month, and the employee import.
 
+#include "employees/import/employee_import.h"
 #include "shell/ui/forms/frmchild.h"
 
 class QComboBox;
@@ -31,6 +32,10 @@ public:
     void novy();
     void vyrad();
     void doMesicnichDat();
+    // The employee import from the attendance system: one modal card per worker.
+    void dochazka();
+    // What the import runs with (the FTP port, the time-out).
+    ImportOptions importOptions;
     // Rows read again (after the card saved, a retirement ...).
     Q_INVOKABLE void obnov();
     // The per-row buttons for the current row.

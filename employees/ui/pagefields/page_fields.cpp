@@ -62,7 +62,9 @@ QLineEdit* PageFields::number(QWidget* parent, const QString& alias, const QStri
     box->setMaxLength(mask.size());
     const int places = mask.contains(u'.') ? int(mask.size() - mask.indexOf(u'.') - 1) : 0;
     bindings_.push_back({alias, field,
-                         [box, places](const Value& v) { box->setText(v.number().toString(places)); },
+                         [box, places](const Value& v) {
+                             box->setText(v.number().toString(places).replace(u'.', u','));
+                         },
                          [box](Value& v) {
                              QString t = box->text().trimmed();
                              t.replace(u',', u'.');

@@ -31,7 +31,7 @@ public:
 
     // A text box; upper: typed letters become capitals; limit: fewer characters than the field.
     QLineEdit* text(QWidget* parent, const QString& alias, const QString& field, bool upper = false, int limit = 0);
-    // A box for a number, shown without leading blanks.
+    // A box for a number, shown without leading blanks and with a decimal comma ("." is taken too).
     QLineEdit* number(QWidget* parent, const QString& alias, const QString& field, const QString& mask);
     vq_datum* date(QWidget* parent, const QString& alias, const QString& field);
     QCheckBox* check(QWidget* parent, const QString& text, const QString& alias, const QString& field);

@@ -23,11 +23,11 @@ namespace {
 
 const int kActions[4] = {1, 2, 3, 5};
 
-// A box as wide as `chars` letters.
+// A box as wide as `chars` letters (a date box with room for its button), not stretched.
 template <class W>
 W* sized(W* w, int chars)
 {
-    w->setMinimumWidth(w->fontMetrics().horizontalAdvance(QString(chars, u'0')) + 14);
+    w->setFixedWidth(w->fontMetrics().horizontalAdvance(QString(chars, u'0')) + 14 + (chars >= 10 ? 24 : 0));
     return w;
 }
 
@@ -44,16 +44,22 @@ page_onz::page_onz(CardContext& context, QWidget* parent)
     auto label = [this](const char* text, QWidget* parent) { return new QLabel(QString::fromUtf8(text), parent ? parent : this); };
 
     auto* top = new QGridLayout;
-    top->addWidget(label("Stav:", nullptr), 0, 0);
-    top->addWidget(fields_.list(this, P, QStringLiteral("CSTAV"),
-                                {QStringLiteral("svobodný"), QStringLiteral("svobodná"), QStringLiteral("ženatý"),
-                                 QStringLiteral("vdaná"), QStringLiteral("rozvedený"), QStringLiteral("rozvedená"),
-                                 QStringLiteral("vdovec"), QStringLiteral("vdova")}),
-                   0, 1);
-    top->addWidget(label("Počet vychovaných dětí (u žen):", nullptr), 0, 2);
-    top->addWidget(sized(tip(fields_.number(this, P, QStringLiteral("CVYCHD"), QStringLiteral("99")), "Počet vychovaných dětí"), 3), 0, 3);
-    top->addWidget(label("Pracovní úvazek (dní a hodin v týdnu):", nullptr), 1, 0, 1, 2);
-    top->addWidget(tip(fields_.text(this, P, QStringLiteral("CUVAZEK")), "Úvazek-textově - na mzdové listy"), 1, 2, 1, 2);
+    auto* state = new QHBoxLayout;
+    state->addWidget(label("Stav:", nullptr));
+    QComboBox* stav = fields_.list(this, P, QStringLiteral("CSTAV"),
+                                   {QStringLiteral("svobodný"), QStringLiteral("svobodná"), QStringLiteral("ženatý"),
+                                    QStringLiteral("vdaná"), QStringLiteral("rozvedený"), QStringLiteral("rozvedená"),
+                                    QStringLiteral("vdovec"), QStringLiteral("vdova")});
+    state->addWidget(sized(stav, 14));
+    state->addSpacing(12);
+    state->addWidget(label("Počet vychovaných dětí (u žen):", nullptr));
+    state->addWidget(sized(tip(fields_.number(this, P, QStringLiteral("CVYCHD"), QStringLiteral("99")), "Počet vychovaných dětí"), 3));
+    state->addStretch(1);
+    top->addLayout(state, 0, 0, 1, 4);
+    auto* load = new QHBoxLayout;
+    load->addWidget(label("Pracovní úvazek (dní a hodin v týdnu):", nullptr));
+    load->addWidget(tip(fields_.text(this, P, QStringLiteral("CUVAZEK")), "Úvazek-textově - na mzdové listy"), 1);
+    top->addLayout(load, 1, 0, 1, 4);
     auto* job = new QHBoxLayout;
     job->addWidget(label("Pracovní úvazek číselně: dní týdně:", nullptr));
     job->addWidget(sized(tip(fields_.number(this, C, QStringLiteral("JB_DAY"), QStringLiteral("9.99")), "počet dní týdně"), 5));
@@ -66,8 +72,10 @@ page_onz::page_onz(CardContext& context, QWidget* parent)
     job->addWidget(sized(tip(fields_.text(this, C, QStringLiteral("JB_PER"), true), "Stát výkonu"), 3));
     job->addStretch(1);
     top->addLayout(job, 2, 0, 1, 4);
-    top->addWidget(label("Předch.příjmení:", nullptr), 3, 0);
-    top->addWidget(tip(fields_.text(this, C, QStringLiteral("CLN_ONA"), false, 60), "Dřívější přijímení pro hlášení na ČSSZ - bez rodného"), 3, 1, 1, 3);
+    auto* former = new QHBoxLayout;
+    former->addWidget(label("Předch.příjmení:", nullptr));
+    former->addWidget(tip(fields_.text(this, C, QStringLiteral("CLN_ONA"), false, 60), "Dřívější přijímení pro hlášení na ČSSZ - bez rodného"), 1);
+    top->addLayout(former, 3, 0, 1, 4);
     auto* pension = new QHBoxLayout;
     pension->addWidget(label("Typ důchodu:", nullptr));
     pension->addWidget(tip(fields_.text(this, C, QStringLiteral("CDUCHOD")), "Typ důchodu"));

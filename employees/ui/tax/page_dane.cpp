@@ -280,7 +280,11 @@ page_dane::page_dane(CardContext& context, QWidget* parent)
         auto* b = new vq_commandbutton(QString::fromUtf8(n.caption), social);
         b->setToolTip(QString::fromUtf8(n.tip));
         connect(b, &QPushButton::clicked, this, [this, typ = n.typ] { sleva_sp(typ); });
+        // each button with its read-only "done" mark right beside it, a gap before the next
+        if (n.typ > 1)
+            buttons->addSpacing(14);
         buttons->addWidget(b);
+        buttons->addSpacing(3);
         QCheckBox* done = check(social, n.flag, QString(), QString::fromUtf8(n.flagTip));
         done->setEnabled(false);
         buttons->addWidget(done);
@@ -412,8 +416,7 @@ page_dane::page_dane(CardContext& context, QWidget* parent)
 
 page_dane::~page_dane()
 {
-    // the boxes leave their fields (focus out) while they go: before the bindings
-    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+    deleteControls();
 }
 
 CardPage* makePageDane(CardContext& context, QWidget* parent) { return new page_dane(context, parent); }

@@ -6,15 +6,40 @@
 #include "shell/forms/frm_admin.h"
 #include "shell/ui/forms/desktop.h"
 #include "vq_class/app_state.h"
+#include "platform/ui/modal.h"
 #include "vq_class/vq_proc.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QVBoxLayout>
 
 namespace dufo::forms {
+
+namespace {
+
+// The dialog around a window opened modally: closing it closes the window, which may refuse.
+class ModalHost : public QDialog {
+public:
+    ModalHost(frmparent& window, QWidget* parent) : QDialog(parent), window_(&window) {}
+
+    void reject() override
+    {
+        if (window_ && !window_->isReleased())
+            window_->release_form();
+        else
+            QDialog::reject();
+    }
+
+private:
+    QPointer<frmparent> window_;
+};
+
+}  // namespace
 
 frmparent::frmparent(Desktop& desktop, QWidget* parent) : QWidget(parent), desktop_(desktop)
 {
@@ -64,6 +89,31 @@ bool frmparent::open(const QList<Value>& params)
         return false;
     }
     desktop_.show(this);
+    return true;
+}
+
+bool frmparent::openModal(const QList<Value>& params, QWidget* parent)
+{
+    app().vq->nastavds(Value(session_));
+    applyWindowEnvironment(session());
+    if (!usefiles() || !Init(params)) {
+        uklid();
+        return false;
+    }
+    QPointer<frmparent> self(this);
+    QPointer<QDialog> host = new ModalHost(*this, parent ? parent : desktop_.mainWindow());
+    modalHost_ = host;
+    host->setWindowTitle(windowTitle());
+    auto* box = new QVBoxLayout(host);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->addWidget(this);
+    host->resize(testAttribute(Qt::WA_Resized) ? size() : sizeHint());
+    ui::runModal(*host);
+    // A dialog closed from outside the window still releases it, without saving.
+    if (self && !self->released_)
+        self->releaseStep(false);
+    if (host)
+        host->deleteLater();
     return true;
 }
 
@@ -175,6 +225,11 @@ void frmparent::releaseStep(bool fromCloseEvent)
     dropSession();
     if (fromCloseEvent)
         return;  // the MDI window is closing already
+    if (modalHost_) {
+        modalHost_->done(QDialog::Accepted);
+        deleteLater();
+        return;
+    }
     if (host_)
         host_->close();
     else

@@ -26,6 +26,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <QDialog>
 #include <QMdiSubWindow>
 
 namespace dufo {
@@ -45,6 +46,13 @@ public:
 
     // Load, usefiles, Init and show. False: the window did not open (the caller deletes it).
     bool open(const QList<Value>& params = {});
+    // Load, usefiles and Init as open() does, then shows the window in a modal dialog of its own
+    // (not in the MDI area, not registered) and returns once the window has closed; the window
+    // is then deleted later. The dialog's close box and Esc close the window as its close box
+    // would. False: the window did not open (the caller deletes it).
+    bool openModal(const QList<Value>& params = {}, QWidget* parent = nullptr);
+    // The dialog of a window opened by openModal; null otherwise.
+    QDialog* modalHost() const { return modalHost_; }
 
     // Work in the data session of another window instead of a private one (before open).
     void joinSession(int session);
@@ -106,6 +114,7 @@ private:
 
     Desktop& desktop_;
     QPointer<QMdiSubWindow> host_;
+    QPointer<QDialog> modalHost_;
     int session_ = 0;
     bool ownsSession_ = false;
     bool released_ = false;

@@ -6,6 +6,7 @@
 #include "employees/ui/card/fmpracedit.h"
 #include "employees/ui/list/fmprac.h"
 #include "employees/ui/deductions/fmtrvsraz.h"
+#include "monthly/ui/hub/fmvyplaty.h"
 #include "payroll/ui/ledger/fmexpobd.h"
 #include "payroll/ui/ledger/fmexport.h"
 #include "payroll/ui/ledger/fmhlak.h"
@@ -53,6 +54,7 @@ void registerProgramWindows(forms::Desktop& desktop)
     desktop.registerWindow<employees::fmprac>(QStringLiteral("FMPRAC"));
     desktop.registerWindow<employees::fmpracedit>(QStringLiteral("FMPRACEDIT"));
     desktop.registerWindow<deductions::fmtrvsraz>(QStringLiteral("FMTRVSRAZ"));
+    desktop.registerWindow<monthly::fmvyplaty>(QStringLiteral("FMVYPLATY"));
     desktop.registerWindow<attendance::fmimp_doch>(QStringLiteral("FMIMP_DOCH"));
 }
 

@@ -27,7 +27,7 @@ QWidget* employeeListScreen(Stage& s)
     return w->host();
 }
 
-QWidget* employeeCardScreen(Stage& s, int tab)
+QWidget* employeeCardScreen(Stage& s, int page)
 {
     if (!s.openCompany())
         return nullptr;
@@ -40,7 +40,8 @@ QWidget* employeeCardScreen(Stage& s, int tab)
     auto* w = dynamic_cast<employees::fmpracedit*>(forms::frm_reg(*desktop, Value(QStringLiteral("FMPRACEDIT")), ccis));
     if (!w)
         return nullptr;
-    w->pages()->setCurrentIndex(tab - 1);
+    if (QWidget* p = w->page(page))
+        w->pages()->setCurrentWidget(p);
     w->host()->move(0, 0);
     return w->host();
 }

@@ -9,7 +9,7 @@ class Stage;
 
 // The employee list.
 QWidget* employeeListScreen(Stage& s);
-// The card of the demo company's first employee on a page (1 to 9, in tab order).
-QWidget* employeeCardScreen(Stage& s, int tab);
+// The card of the demo company's first employee on a page (its number, 1 to 9; not the tab order).
+QWidget* employeeCardScreen(Stage& s, int page);
 
 }  // namespace dufo::screens

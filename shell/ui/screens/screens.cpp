@@ -2,6 +2,7 @@
 #include "shell/ui/screens/screens.h"
 
 #include "employees/ui/lists/fmpract.h"
+#include "monthly/ui/hub/fmvyplaty.h"
 #include "monthly/ui/attendance/fmimp_doch.h"
 #include "monthly/ui/attendance/fmimp_doch1.h"
 #include "monthly/ui/attendance/fmimp_doch2.h"
@@ -237,6 +238,13 @@ const QList<Screen>& screens()
         {QStringLiteral("FMTISKBEN"), [](Stage& s) { return ledgerScreen(s, "FMTISKBEN"); }},
         {QStringLiteral("FMPRACEDIT-2"), [](Stage& s) { return employeeCardScreen(s, 2); }},
         {QStringLiteral("FMPRACEDIT-3"), [](Stage& s) { return employeeCardScreen(s, 3); }},
+        {QStringLiteral("FMVYPLATY"), [](Stage& s) -> QWidget* { if (!s.openCompany()) return nullptr; auto* d = s.own(new forms::Desktop(s.app(), {}, &s.mainWindow())); d->registerWindow<monthly::fmvyplaty>(QStringLiteral("FMVYPLATY")); auto* w = dynamic_cast<monthly::fmvyplaty*>(forms::frm_reg(*d, Value(QStringLiteral("FMVYPLATY")))); if (!w) return nullptr; w->host()->move(0, 0); return w->host(); }},
+        {QStringLiteral("FMPRACEDIT-4"), [](Stage& s) { return employeeCardScreen(s, 4); }},
+        {QStringLiteral("FMPRACEDIT-5"), [](Stage& s) { return employeeCardScreen(s, 5); }},
+        {QStringLiteral("FMPRACEDIT-6"), [](Stage& s) { return employeeCardScreen(s, 6); }},
+        {QStringLiteral("FMPRACEDIT-7"), [](Stage& s) { return employeeCardScreen(s, 7); }},
+        {QStringLiteral("FMPRACEDIT-8"), [](Stage& s) { return employeeCardScreen(s, 8); }},
+        {QStringLiteral("FMPRACEDIT-9"), [](Stage& s) { return employeeCardScreen(s, 9); }},
     };
     return all;
 }

@@ -2,53 +2,22 @@
 // Company tables of the dictionary's layouts in a temporary folder, open in the service
 // object's session (a window's settings), with the scripted dialogs.
 
-#include "dictionary/layouts.h"
-#include "platform/table/engine/session.h"
-#include "platform/table/engine/table.h"
-#include "platform/table/engine/workarea.h"
-#include "platform/ui/dialogs.h"
-#include "vq_class/app_state.h"
-#include "vq_class/vq_proc.h"
+#include "tests/employees/employee_tables.h"
 
-#include <QDir>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
-
-#include <initializer_list>
-#include <utility>
 #include <vector>
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace dufo::test {
 
-using Cells = std::initializer_list<std::pair<const char*, Value>>;
-
 inline Value amount(const char* text) { return Value(*Decimal::parse(QString::fromLatin1(text))); }
 inline Decimal dec(const char* text) { return *Decimal::parse(QString::fromLatin1(text)); }
 
-struct BenefitsFixture : ::testing::Test {
-    QTemporaryDir dir;
-    ui::ScriptedDialogs dialogs;
-    AppState app;
-
+struct BenefitsFixture : EmployeeTables {
     void SetUp() override
     {
-        app.startFolder = dir.path();
-        app.dialogs = &dialogs;
+        EmployeeTables::SetUp();
         app.uz_datum = QDate(2025, 3, 15);
-        app.vq->session().setSettings(SessionSettings::window());
-    }
-    void TearDown() override { app.vq->session().closeAll(); }
-
-    DataSession& session() { return app.vq->session(); }
-
-    static QList<FieldDef> fieldsOf(const char* layout)
-    {
-        QList<FieldDef> fields;
-        for (const layouts::Row& r : layouts::rawLayout(QString::fromLatin1(layout)))
-            fields.push_back({QString::fromLatin1(r.name).trimmed().toUpper(), r.type, r.width, r.decimals});
-        return fields;
     }
 
     // A table with `fields` holding `rows` (a cell "DELETED" true marks the row deleted),
@@ -94,8 +63,6 @@ struct BenefitsFixture : ::testing::Test {
             a->goTop();
         return a;
     }
-
-    static Value get(WorkArea* a, const char* field) { return a->value(QString::fromLatin1(field)).value_or(Value()); }
 
     // A number without trailing zeros of its decimals.
     static QString plain(const Decimal& d)

@@ -7,6 +7,7 @@
 #include "platform/table/engine/workarea.h"
 #include "platform/ui/dialogs.h"
 #include "employees/ui/card/card_page.h"
+#include "tests/employees/employees_fixture.h"
 #include "shell/demo/sample_company.h"
 #include "shell/ui/forms/desktop.h"
 #include "vq_class/app_state.h"
@@ -43,9 +44,10 @@ struct NotingPrint : print::PrintDialogRunner {
 };
 
 struct CardFixture : ::testing::Test {
-    QTemporaryDir dir;
-    ui::ScriptedDialogs dialogs;
-    AppState app;
+    EmployeeCompany company;
+    QTemporaryDir& dir = company.dir;
+    ui::ScriptedDialogs& dialogs = company.dialogs;
+    AppState& app = company.app;
     NotingPrint printing{app};
     FakeOutput output;
     std::unique_ptr<forms::Desktop> desktop;
@@ -56,20 +58,9 @@ struct CardFixture : ::testing::Test {
         application();
         app.tiskwDialog = &printing;
         app.reportOutput = &output;
-        const QString root = dir.path();
-        for (const char* sub : {"DATA_NAST", "DATA", "PRAC"})
-            ASSERT_TRUE(QDir(root).mkpath(QString::fromLatin1(sub)));
-        app.startFolder = root;
-        app.ccfnas = root + QStringLiteral("/DATA_NAST/");
-        app.ccfcis = root + QStringLiteral("/DATA/");
-        app.searchPath = {root + QStringLiteral("/PRAC"), app.ccfcis};
-        app.dialogs = &dialogs;
         app.datum = QDate(2025, 3, 3);
         app.uz_datum = QDate(2025, 3, 14);
-        sample::CompanyOptions o;
-        o.employees = 3;
-        QString error;
-        ASSERT_TRUE(sample::makeCompany(app, o, nullptr, &error)) << error.toStdString();
+        company.make(3);
         app.vq->session().closeAll();
         desktop = std::make_unique<forms::Desktop>(app);
         desktop->mainWindow()->resize(1000, 700);

@@ -337,6 +337,8 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
         return cols_[std::size_t(section)]->def.caption;
     if (role == Qt::BackgroundRole && sorted_)
         return section == *sorted_ ? kSortedHeader : kHeader;
+    if (role == Qt::ForegroundRole && headerColours_.value(section).isValid())
+        return headerColours_.value(section);
     return {};
 }
 

@@ -60,6 +60,8 @@ public:
     // The area's field a column shows (-1: an expression or another area's field).
     int fieldOf(int column) const;
     void setRowColours(RowColours colours);
+    // The text colour of a column's header (from 0); an invalid colour gives the grid's own.
+    void setHeaderColour(int column, const QColor& colour) { headerColours_[column] = colour; }
     void setCellWriter(CellWriter writer) { writer_ = std::move(writer); }
 
     // Header shading after a sort: every header light grey, the sorted one darker.
@@ -107,6 +109,7 @@ private:
     std::unique_ptr<SessionContext> context_;
     std::vector<std::unique_ptr<Col>> cols_;
     RowColours colours_;
+    QHash<int, QColor> headerColours_;
     CellWriter writer_;
     std::optional<int> sorted_;
     mutable int count_ = 0;

@@ -6,7 +6,7 @@
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/ui/modal.h"
-#include "shell/demo/sample_company.h"
+#include "tests/employees/employees_fixture.h"
 #include "shell/ui/forms/desktop.h"
 #include "shell/ui/pickers/fmnew.h"
 #include "shell/ui/pickers/picker_widgets.h"
@@ -48,9 +48,9 @@ struct NotingPrint : print::PrintDialogRunner {
 };
 
 struct BenefitWindows : ::testing::Test {
-    QTemporaryDir dir;
-    ui::ScriptedDialogs dialogs;
-    AppState app;
+    test::EmployeeCompany company;
+    ui::ScriptedDialogs& dialogs = company.dialogs;
+    AppState& app = company.app;
     std::unique_ptr<forms::Desktop> desktop;
     NotingPrint printing{app};
     test::FakeOutput output;
@@ -60,19 +60,8 @@ struct BenefitWindows : ::testing::Test {
         test::application();
         app.tiskwDialog = &printing;
         app.reportOutput = &output;
-        const QString root = dir.path();
-        for (const char* sub : {"DATA_NAST", "DATA", "PRAC"})
-            ASSERT_TRUE(QDir(root).mkpath(QString::fromLatin1(sub)));
-        app.startFolder = root;
-        app.ccfnas = root + QStringLiteral("/DATA_NAST/");
-        app.ccfcis = root + QStringLiteral("/DATA/");
-        app.searchPath = {root + QStringLiteral("/PRAC"), app.ccfcis};
-        app.dialogs = &dialogs;
         app.uz_datum = QDate(2025, 3, 15);
-        sample::CompanyOptions o;
-        o.employees = 3;
-        QString error;
-        ASSERT_TRUE(sample::makeCompany(app, o, nullptr, &error)) << error.toStdString();
+        company.make(3);
         app.vq->session().closeAll();
         desktop = std::make_unique<forms::Desktop>(app);
         desktop->registerWindow<fmbenefity>(QStringLiteral("FMBENEFITY"));

@@ -1,6 +1,7 @@
 // The employee list and card on a small company, driven as a clerk would: a new employee added
 // through the card, saved, reopened, changed and cancelled; a dropped new card; retirement on
-// the card and from the list; a save while another workstation changed the row; the filter.
+// the card and from the list; a save while another workstation changed the row; the filter;
+// the attendance import's modal cards.
 #include "employees/ui/card/fmpracedit.h"
 #include "employees/ui/card/page_hlavni.h"
 #include "employees/ui/list/fmprac.h"
@@ -9,7 +10,9 @@
 #include "platform/ui/modal.h"
 #include "shell/ui/forms/buttons.h"
 #include "shell/ui/forms/desktop.h"
+#include "settings/secrets.h"
 #include "shell/ui/pickers/fmnew.h"
+#include "tests/platform/ftp/ftp_test_support.h"
 #include "vq_class/ui/controls/vq_datum.h"
 #include "vq_class/ui/controls/vq_pageframe.h"
 #include "vq_class/ui/grid/vq_grid.h"
@@ -352,6 +355,74 @@ TEST_F(Card, ListFilterRetiredRowsAndRetirementDialog)
     l->filtr()->setCurrentIndex(0);
     QApplication::processEvents();
     EXPECT_EQ(gridNumbers(l), QStringList{QStringLiteral("1")});
+}
+
+// "Doch." opens one modal card per worker of the server's file: a new worker saved with the
+// clerk's change, a new worker dropped (its reserved row goes) and a changed employee cancelled
+// (nothing stored). The file is deleted on the server once imported; the list shows the rows.
+TEST_F(Card, AttendanceImportOpensAModalCardPerWorker)
+{
+    employee(5, "Malá");
+    test::LocalFtpServer server{QStringLiteral("dochazka"), QStringLiteral("heslo")};
+    ASSERT_GT(server.port(), 0);
+    server.put(QStringLiteral("worker/prac.json"), R"([
+ {"new": 1, "personalid": 60, "surname": "Nová", "name": "Jana", "city": "Brno", "weekworkTime": "40"},
+ {"new": 1, "personalid": 61, "surname": "Zrušená"},
+ {"new": 0, "personalid": 5, "surname": "Veselá", "city": "Zlín"}])");
+    {
+        auto dod = company.table("DOD");
+        ASSERT_TRUE(dod);
+        dod->close();
+        DataSession& s = app.vq->session();
+        ASSERT_TRUE(vquse(app, QStringLiteral("DOD"), QStringLiteral("DOD")));
+        WorkArea* d = s.area(QStringLiteral("DOD"));
+        d->goTop();
+        ASSERT_TRUE(d->replace(u"DFTP_S", Value(QStringLiteral("127.0.0.1"))));
+        ASSERT_TRUE(d->replace(u"DFTP_U", Value(QStringLiteral("dochazka"))));
+        ASSERT_TRUE(storeCompanySecret(app, *d, CompanySecret::FtpPassword, QStringLiteral("heslo")));
+        s.close(QStringLiteral("DOD"));
+    }
+    fmprac* l = list();
+    ASSERT_TRUE(l);
+    l->importOptions.port = server.port();
+    l->importOptions.timeoutSeconds = 10;
+
+    QStringList seen;
+    ui::ScopedModalHook hook([&](QDialog& d) {
+        auto* c = d.findChild<fmpracedit*>();
+        ASSERT_TRUE(c);
+        const qint64 n = c->context()->employee;
+        seen << QStringLiteral("%1 %2 %3").arg(n).arg(d.windowTitle(), c->findChild<QLineEdit*>(QStringLiteral("CPRI"))->text());
+        if (n == 60) {
+            // reserved with the number only; the worker's values wait in the buffer
+            EXPECT_EQ(stored(60, "CPRI"), QString());
+            EXPECT_EQ(company.rowsOf("PRAC", "CCIS", 60, "CHODD").value(0).number(), Decimal(8));
+            type(c, "CJME", QStringLiteral("Janička"));
+            dialogs.answerNext(ui::Answer::Yes);
+            c->Buttons1->Cmdbutton1->click();
+        } else {
+            dialogs.answerNext(ui::Answer::Yes);
+            QTest::keyClick(c->findChild<QLineEdit*>(QStringLiteral("CPRI")), Qt::Key_Escape);
+        }
+    });
+    l->button(QStringLiteral("Zadání pracovníka  z docházky"))->click();
+    QApplication::processEvents();
+
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("60 Pracovník Nová"), QStringLiteral("61 Pracovník Zrušená"),
+                                 QStringLiteral("5 Pracovník Veselá")}));
+    EXPECT_EQ(stored(60, "CPRI"), QStringLiteral("Nová"));
+    EXPECT_EQ(stored(60, "CJME"), QStringLiteral("Janička"));
+    EXPECT_EQ(stored(60, "COBE"), QStringLiteral("Brno"));
+    EXPECT_EQ(company.rowsOf("PRAC", "CCIS", 60, "CHODT").value(0).number(), Decimal(40));
+    EXPECT_TRUE(stored(60, "TXT_DOCH").startsWith(QStringLiteral("Nezařazeno docházka:")));
+    EXPECT_EQ(company.rowsOf("PRAC_CSSZ", "CCIS", 60, "CCIS").size(), 1);
+    EXPECT_TRUE(company.rowsOf("PRAC", "CCIS", 61, "CCIS").isEmpty());
+    EXPECT_TRUE(company.rowsOf("PRAC_CSSZ", "CCIS", 61, "CCIS").isEmpty());
+    EXPECT_EQ(stored(5, "CPRI"), QStringLiteral("Malá"));
+    EXPECT_EQ(stored(5, "COBE"), QString());
+    EXPECT_FALSE(QFile::exists(server.path(QStringLiteral("worker/prac.json"))));
+    EXPECT_EQ(l->filtr()->currentIndex(), 0);
+    EXPECT_EQ(gridNumbers(l), (QStringList{QStringLiteral("5"), QStringLiteral("60")}));
 }
 
 }  // namespace

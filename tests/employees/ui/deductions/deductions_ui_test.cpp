@@ -10,7 +10,7 @@
 #include "platform/table/engine/workarea.h"
 #include "platform/ui/modal.h"
 #include "settings/company_settings.h"
-#include "shell/demo/sample_company.h"
+#include "tests/employees/employees_fixture.h"
 #include "shell/ui/forms/desktop.h"
 #include "shell/ui/pickers/fmvyber.h"
 #include "vq_class/app_state.h"
@@ -42,26 +42,15 @@ using namespace dufo::deductions;
 namespace {
 
 struct DeductionWindows : ::testing::Test {
-    QTemporaryDir dir;
-    ui::ScriptedDialogs dialogs;
-    AppState app;
+    test::EmployeeCompany company;
+    ui::ScriptedDialogs& dialogs = company.dialogs;
+    AppState& app = company.app;
     std::unique_ptr<forms::Desktop> desktop;
 
     void SetUp() override
     {
         test::application();
-        const QString root = dir.path();
-        for (const char* sub : {"DATA_NAST", "DATA"})
-            ASSERT_TRUE(QDir(root).mkpath(QString::fromLatin1(sub)));
-        app.startFolder = root;
-        app.ccfnas = root + QStringLiteral("/DATA_NAST/");
-        app.ccfcis = root + QStringLiteral("/DATA/");
-        app.searchPath = {app.ccfcis};
-        app.dialogs = &dialogs;
-        sample::CompanyOptions o;
-        o.employees = 3;
-        QString error;
-        ASSERT_TRUE(sample::makeCompany(app, o, nullptr, &error)) << error.toStdString();
+        company.make(3);
         app.vq->session().closeAll();
         desktop = std::make_unique<forms::Desktop>(app);
         desktop->registerWindow<fmtrvsraz>(QStringLiteral("FMTRVSRAZ"));

@@ -60,6 +60,7 @@ TEST_F(OnzPage, NoticesFromSavedAndDroppedEdits)
 TEST_F(OnzPage, ValuesIntoTheBufferedRows)
 {
     CardContext& c = card();
+    ASSERT_TRUE(area("PRAC_CSSZ")->replace(u"JB_DAY", Value(*Decimal::parse(u"2.5"))));
     page_onz page(c);
     page.load();
     picture(page, "page_onz");
@@ -68,6 +69,7 @@ TEST_F(OnzPage, ValuesIntoTheBufferedRows)
     EXPECT_EQ(stav->count(), 9);
     stav->setCurrentText(QStringLiteral("vdova"));
     auto* day = page.findChild<QLineEdit*>(QStringLiteral("JB_DAY"));
+    EXPECT_EQ(day->text(), QStringLiteral("2,50")) << "a decimal comma";
     day->clear();
     QTest::keyClicks(day, QStringLiteral("4,5"));
     auto* ona = page.findChild<QLineEdit*>(QStringLiteral("CLN_ONA"));

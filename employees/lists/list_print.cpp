@@ -1,0 +1,26 @@
+#include "employees/lists/list_print.h"
+
+#include "platform/expr/context.h"
+#include "platform/table/engine/session.h"
+#include "platform/table/engine/workarea.h"
+#include "vq_class/print/tiskw.h"
+
+namespace dufo::employees {
+
+bool printList(AppState& app, DataSession& session, WorkArea& list, const QString& layout, const QString& variable,
+               const Value& value, int previous)
+{
+    const QString alias = list.alias();
+    list.goTop();
+    session.select(list.slot());
+    auto vars = std::make_shared<expr::Variables>();
+    vars->set(variable, value);
+    const bool printed = print::tiskw(app, layout, {vars, nullptr});
+    if (WorkArea* a = session.area(alias))
+        a->clearRelations();
+    session.close(alias);
+    session.select(previous);
+    return printed;
+}
+
+}  // namespace dufo::employees

@@ -1,0 +1,68 @@
+#pragma once
+// Walking the live rows of a work area without moving what the caller sees: the area's order
+// and current row come back afterwards (the first row when that row no longer exists, the end
+// when it stood there), and KeepSelection puts back the session's selected area.
+
+#include "platform/table/engine/session.h"
+#include "platform/table/engine/workarea.h"
+
+#include <QString>
+
+#include <type_traits>
+
+namespace dufo::employees {
+
+class KeepSelection {
+public:
+    explicit KeepSelection(DataSession& s) : s_(s), slot_(s.currentSlot()) {}
+    ~KeepSelection() { s_.select(slot_); }
+    KeepSelection(const KeepSelection&) = delete;
+    KeepSelection& operator=(const KeepSelection&) = delete;
+
+private:
+    DataSession& s_;
+    int slot_;
+};
+
+// Notes the order and the row of `area`; recordOrder switches the order off until it goes.
+class KeepPosition {
+public:
+    explicit KeepPosition(WorkArea& area, bool recordOrder = false);
+    ~KeepPosition();
+    KeepPosition(const KeepPosition&) = delete;
+    KeepPosition& operator=(const KeepPosition&) = delete;
+
+private:
+    WorkArea& a_;
+    QString order_;
+    qint64 at_;
+    bool atEnd_;
+    bool reordered_;
+};
+
+// Calls visit(row) (or visit()) for every live row of `area`, in its order or in record order;
+// a visit that returns false ends the walk.
+template <class F>
+void eachRow(WorkArea& area, F&& visit, bool recordOrder = false)
+{
+    KeepPosition keep(area, recordOrder);
+    for (bool more = area.goTop(); more && !area.eof(); more = area.skip(1)) {
+        if (area.isDeleted().value_or(true))
+            continue;
+        if constexpr (std::is_invocable_v<F&, WorkArea&>) {
+            if constexpr (std::is_same_v<std::invoke_result_t<F&, WorkArea&>, bool>) {
+                if (!visit(area))
+                    break;
+            } else {
+                visit(area);
+            }
+        } else if constexpr (std::is_same_v<std::invoke_result_t<F&>, bool>) {
+            if (!visit())
+                break;
+        } else {
+            visit();
+        }
+    }
+}
+
+}  // namespace dufo::employees
