@@ -29,6 +29,7 @@
 #include "employees/ui/benefits/fmtiskben.h"
 #include "monthly/ui/standing/fmstdata.h"
 #include "monthly/ui/calculator/fmkalkul.h"
+#include "monthly/ui/attendance/fmimp_doch.h"
 #include "shell/ui/forms/desktop.h"
 #include "vq_class/app_state.h"
 
@@ -62,6 +63,7 @@ void registerProgramWindows(forms::Desktop& desktop)
     desktop.registerWindow<monthly::fmkalkul>(QStringLiteral("FMKALKUL"));
     desktop.registerWindow<mesdata::fmmesdata>(QStringLiteral("FMMESDATA"));
     desktop.registerWindow(QStringLiteral("FMZADEJSL"), &allemployees::fmzadejsl::create);
+    desktop.registerWindow<attendance::fmimp_doch>(QStringLiteral("FMIMP_DOCH"));
 }
 
 void addProgramActions(AppState& app, MenuPrograms& programs, forms::Desktop* desktop)

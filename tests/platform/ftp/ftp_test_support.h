@@ -2,7 +2,8 @@
 // A local FTP server on 127.0.0.1 (pyftpdlib under Debian's interpreter) serving a folder to
 // one user. Names given in `extraNames` are added to every name list, as a hostile server
 // might list them; the user and password reach it in its environment. With `tls` the server
-// requires TLS on the control connection (a self-signed certificate made for it).
+// requires TLS on the control connection (a self-signed certificate made for it). With
+// `bytesPerSecond` downloads are sent no faster than that (to stop the server mid-transfer).
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,11 +14,16 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <atomic>
+#include <csignal>
+#include <sys/types.h>
+
 namespace dufo::test {
 
 class LocalFtpServer {
 public:
-    LocalFtpServer(const QString& user, const QString& password, const QStringList& extraNames = {}, bool tls = false)
+    LocalFtpServer(const QString& user, const QString& password, const QStringList& extraNames = {}, bool tls = false,
+                   int bytesPerSecond = 0)
     {
         const QString cert = dir_.filePath(QStringLiteral("server.pem"));
         if (tls) {
@@ -37,7 +43,7 @@ public:
         s.write(R"PY(
 import os, sys, logging
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import FTPHandler, TLS_FTPHandler
+from pyftpdlib.handlers import FTPHandler, TLS_FTPHandler, ThrottledDTPHandler
 from pyftpdlib.filesystems import AbstractedFS
 from pyftpdlib.servers import FTPServer
 
@@ -56,6 +62,11 @@ handler = TLS_FTPHandler if cert else FTPHandler
 if cert:
     handler.certfile = cert
     handler.tls_control_required = True
+rate = int(os.environ.get("FTP_TEST_RATE", "0"))
+if rate:
+    ThrottledDTPHandler.read_limit = rate
+    ThrottledDTPHandler.write_limit = rate
+    handler.dtp_handler = ThrottledDTPHandler
 handler.authorizer = auth
 handler.abstracted_fs = Fs
 handler.encoding = "utf8"
@@ -74,6 +85,8 @@ server.serve_forever()
         env.insert(QStringLiteral("FTP_TEST_EXTRA"), extraNames.join(QLatin1Char('\n')));
         if (tls)
             env.insert(QStringLiteral("FTP_TEST_CERT"), cert);
+        if (bytesPerSecond > 0)
+            env.insert(QStringLiteral("FTP_TEST_RATE"), QString::number(bytesPerSecond));
         process_.setProcessEnvironment(env);
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process_.start(QStringLiteral("/usr/bin/python3"), {script, root_, portFile});
@@ -85,13 +98,19 @@ server.serve_forever()
         if (p.open(QIODevice::ReadOnly))
             port_ = p.readAll().toInt();
     }
-    ~LocalFtpServer()
+    ~LocalFtpServer() { stop(); }
+
+    // Kills the server (any thread may call it once; the process object stays with its owner).
+    void stop()
     {
-        process_.kill();
-        process_.waitForFinished(5000);
+        if (const qint64 pid = process_.processId(); pid > 0 && !stopped_.exchange(true))
+            ::kill(pid_t(pid), SIGKILL);
+        if (QThread::currentThread() == process_.thread())
+            process_.waitForFinished(5000);
     }
 
     int port() const { return port_; }
+    qint64 pid() const { return process_.processId(); }
     // The served folder on disk.
     QString root() const { return root_; }
     QString path(const QString& relative) const { return root_ + QLatin1Char('/') + relative; }
@@ -108,6 +127,7 @@ private:
     QTemporaryDir dir_;
     QString root_;
     QProcess process_;
+    std::atomic<bool> stopped_{false};
     int port_ = 0;
 };
 
