@@ -210,6 +210,15 @@ void fmmesdata::Activate()
     grid_->setFocus();
 }
 
+void fmmesdata::iprac(const Value& employee)
+{
+    const qint64 n = employee.isNull() ? data_->pracX() : qint64(employee.number().toInt64());
+    if (n == 0 || n != data_->pracX())
+        return;
+    data_->nacti_prac(n);
+    refreshView();
+}
+
 void fmmesdata::refreshView()
 {
     name_->setText(data_->nameText());

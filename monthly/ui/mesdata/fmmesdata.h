@@ -51,6 +51,8 @@ public:
     void open(const char* code);
     // Shows the employee, the amounts, the information and the rows.
     void refreshView();
+    // Reloads the employee's rows (the standing components window calls it after a copy).
+    void iprac(const Value& employee) override;
 
 protected:
     bool usefiles() override;

@@ -209,3 +209,28 @@ TEST_F(MonthlyWindow, StepsThroughTheRealHub)
 }
 
 #include "fmmesdata_test.moc"
+
+TEST_F(MonthlyWindow, AReloadOfItsEmployeeShowsRowsWrittenElsewhere)
+{
+    const qint64 ccis = employeeWithRows();
+    fmmesdata* w = open(ccis);
+    ASSERT_TRUE(w);
+    const int rowsBefore = w->grid()->model()->rowCount();
+
+    DataSession& other = app.sessions->create(SessionSettings::window());
+    UseOptions o;
+    o.alias = QStringLiteral("MESDATA");
+    WorkArea* mes = other.use(app.ccfcis + QStringLiteral("MESDATA"), o);
+    ASSERT_TRUE(mes);
+    mes->setBuffering(Buffering::None);
+    ASSERT_TRUE(mes->appendBlank());
+    ASSERT_TRUE(mes->replace(u"DPRAC", Value(Decimal(ccis))));
+    ASSERT_TRUE(mes->replace(u"DSLM", Value(Decimal(330))));
+    ASSERT_TRUE(mes->replace(u"DCASTKA", Value(Decimal(1500))));
+
+    w->iprac(Value(Decimal(ccis + 1)));  // another employee: nothing happens
+    EXPECT_EQ(w->grid()->model()->rowCount(), rowsBefore);
+    w->iprac(Value(Decimal(ccis)));
+    EXPECT_EQ(w->grid()->model()->rowCount(), rowsBefore + 1);
+    EXPECT_EQ(w->grossBox()->text(), amountBox(w->data().prac().S400));
+}
