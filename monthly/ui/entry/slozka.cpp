@@ -46,7 +46,7 @@ bool blankDate(const QString& text)
 
 void showNumber(QLineEdit* e, const Decimal& v, int decimals)
 {
-    e->setText(v.toString(decimals));
+    e->setText(v.toString(decimals).replace(u'.', u','));  // a decimal comma; both are read
 }
 
 }  // namespace

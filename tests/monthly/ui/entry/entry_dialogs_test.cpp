@@ -108,16 +108,16 @@ TEST_F(EntryDialogs, NewMonthlyRowTakesTheComponentAndRecomputes)
         sawRefusal = co.dialogs.messages().size() == 1;
         typeInto(r->tslm(), QStringLiteral("100"));
         EXPECT_EQ(r->row.typ, QStringLiteral("M"));
-        EXPECT_EQ(r->tcena()->text(), QStringLiteral("840.00"));  // LCAS into the rate
+        EXPECT_EQ(r->tcena()->text(), QStringLiteral("840,00"));  // LCAS into the rate
         EXPECT_TRUE(r->tcena()->isEnabled());
         EXPECT_FALSE(r->tcastka()->isEnabled());
         typeInto(r->tdnu(), QStringLiteral("10"));
-        EXPECT_EQ(r->thod()->text(), QStringLiteral("80.00"));
-        EXPECT_EQ(r->tcastka()->text(), QStringLiteral("400.00"));  // 840 / (21 × 8) × 80
+        EXPECT_EQ(r->thod()->text(), QStringLiteral("80,00"));
+        EXPECT_EQ(r->tcastka()->text(), QStringLiteral("400,00"));  // 840 / (21 × 8) × 80
         typeInto(r->thod(), QStringLiteral("84"));  // above the days' fund: by the day
-        EXPECT_EQ(r->tcastka()->text(), QStringLiteral("400.00"));
+        EXPECT_EQ(r->tcastka()->text(), QStringLiteral("400,00"));
         typeInto(r->thod(), QStringLiteral("60"));  // short of it: by the hour
-        EXPECT_EQ(r->tcastka()->text(), QStringLiteral("300.00"));
+        EXPECT_EQ(r->tcastka()->text(), QStringLiteral("300,00"));
         // A date outside the period is refused.
         typeInto(r->tdatod(), QStringLiteral("01062025"));
         EXPECT_FALSE(r->row.datod.isValid());
@@ -166,13 +166,13 @@ TEST_F(EntryDialogs, ComputedComponentOpensThePickerAndReopeningKeepsValues)
         ASSERT_TRUE(dlg);
         activate(d);
         slozka* r = dlg->radek();
-        EXPECT_EQ(r->tcena()->text(), QStringLiteral("500.00"));  // reopened: no default
+        EXPECT_EQ(r->tcena()->text(), QStringLiteral("500,00"));  // reopened: no default
         typeInto(r->tslm(), QStringLiteral("400"));
         EXPECT_EQ(r->row.slm, 120);  // kept
         typeInto(r->tslm(), QStringLiteral("120"));  // the same component: the typed rate stays
-        EXPECT_EQ(r->tcena()->text(), QStringLiteral("500.00"));
+        EXPECT_EQ(r->tcena()->text(), QStringLiteral("500,00"));
         typeInto(r->tslm(), QStringLiteral("100"));  // another one: its default
-        EXPECT_EQ(r->tcena()->text(), QStringLiteral("840.00"));
+        EXPECT_EQ(r->tcena()->text(), QStringLiteral("840,00"));
         QTest::keyClick(dlg, Qt::Key_Return, Qt::ControlModifier);
     });
     EXPECT_TRUE(runFmslozka(co.app, false, false, context));
