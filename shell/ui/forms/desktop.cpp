@@ -53,6 +53,21 @@ bool Desktop::hasWindow(const QString& code) const
     return factories_.count(code.trimmed().toUpper()) > 0;
 }
 
+bool Desktop::openModal(const QString& code, const QList<Value>& params, QWidget* parent)
+{
+    const auto it = factories_.find(code.trimmed().toUpper());
+    if (it == factories_.end() || !it->second)
+        return false;
+    frmparent* window = it->second(*this);
+    if (!window)
+        return false;
+    if (!window->openModal(params, parent)) {
+        delete window;
+        return false;
+    }
+    return true;
+}
+
 QStringList Desktop::unbuiltCodes() const
 {
     QStringList out;

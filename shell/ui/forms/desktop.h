@@ -65,6 +65,9 @@ public:
         registerWindow(code, [](Desktop& d) -> frmparent* { return new W(d); });
     }
     bool hasWindow(const QString& code) const;
+    // Runs the window of `code` as a modal dialog over `parent` (frmparent::openModal) and
+    // returns once it has closed; false when the code has no window or the window did not open.
+    bool openModal(const QString& code, const QList<Value>& params = {}, QWidget* parent = nullptr);
     // The registry's codes that have no factory yet, in the registry's order.
     QStringList unbuiltCodes() const;
 

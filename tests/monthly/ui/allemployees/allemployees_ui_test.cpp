@@ -244,8 +244,9 @@ TEST_F(Window, MissingSheetEndsTheImportWithAMessage)
     EXPECT_EQ(rows(340), before);
 }
 
-// The hub's button "S" opens the window in the hub's data session: a line written there is a
-// MESDATA row of the hub's own work area, and closing the window leaves the hub's tables open.
+// The hub's button "S" opens the window as a modal dialog in the hub's data session: a line
+// written there is a MESDATA row of the hub's own work area, and closing the window leaves the
+// hub's tables open.
 struct FromHub : Window {
     void SetUp() override { makeDesktop(); }
 };
@@ -257,16 +258,25 @@ TEST_F(FromHub, OpensInTheHubsSession)
     QApplication::processEvents();
     auto* s = dynamic_cast<monthly::fmvyplaty*>(hub)->button(QStringLiteral("Zadání jedné složky"));
     ASSERT_NE(s, nullptr);
+    bool shown = false;
+    ui::ScopedModalHook hook([&](QDialog& d) {
+        shown = true;
+        w = d.findChild<fmzadejsl*>();
+        if (!w) {
+            d.reject();
+            return;
+        }
+        EXPECT_EQ(w->dataSession(), hub->dataSession());
+        choose(340);
+        const qint64 first = w->logic().lines().front().ccis;
+        EXPECT_TRUE(w->grid()->model()->setData(cell(0, 10), QStringLiteral("777"), Qt::EditRole));
+        EXPECT_EQ(rows(340)[first].back(), Decimal(777));
+        EXPECT_TRUE(w->release_form());
+    });
     s->click();
     QApplication::processEvents();
-    w = dynamic_cast<fmzadejsl*>(forms::frm_reg(*desktop, Value(QStringLiteral("FMZADEJSL"))));   // the open one
+    EXPECT_TRUE(shown);
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->dataSession(), hub->dataSession());
-    choose(340);
-    const qint64 first = w->logic().lines().front().ccis;
-    ASSERT_TRUE(w->grid()->model()->setData(cell(0, 10), QStringLiteral("777"), Qt::EditRole));
-    EXPECT_EQ(rows(340)[first].back(), Decimal(777));
-    ASSERT_TRUE(w->release_form());
-    QApplication::processEvents();
+    w = nullptr;  // closed with its dialog
     EXPECT_NE(hub->session().area(QStringLiteral("MESDATA")), nullptr);
 }
