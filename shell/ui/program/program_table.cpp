@@ -27,6 +27,8 @@
 #include "employees/ui/benefits/fmtiskben.h"
 #include "shell/ui/forms/desktop.h"
 #include "vq_class/app_state.h"
+#include "vq_class/ui/filters/fmfiltr1.h"
+#include "vq_class/ui/filters/fmpohl1.h"
 
 #include <QCoreApplication>
 
@@ -54,6 +56,8 @@ void registerProgramWindows(forms::Desktop& desktop)
     desktop.registerWindow<employees::fmpracedit>(QStringLiteral("FMPRACEDIT"));
     desktop.registerWindow<deductions::fmtrvsraz>(QStringLiteral("FMTRVSRAZ"));
     desktop.registerWindow<monthly::fmvyplaty>(QStringLiteral("FMVYPLATY"));
+    desktop.registerWindow<filters::fmfiltr1>(QStringLiteral("FMFILTR1"));
+    desktop.registerWindow<filters::fmpohl1>(QStringLiteral("FMPOHL1"));
 }
 
 void addProgramActions(AppState& app, MenuPrograms& programs, forms::Desktop* desktop)
