@@ -2,6 +2,7 @@
 
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
+#include "platform/ui/modal.h"
 #include "vq_class/app_state.h"
 #include "vq_class/container/container.h"
 #include "vq_class/export/copytoxls.h"
@@ -61,9 +62,13 @@ fmzpr_pohl::fmzpr_pohl(forms::Desktop& desktop) : frmchild(desktop)
     layout->addWidget(grid_, 1);
 
     ask = [this](const QString& title, const QString& prompt) -> std::optional<QString> {
-        bool ok = false;
-        const QString v = QInputDialog::getText(this, title, prompt, QLineEdit::Normal, QString(), &ok);
-        return ok ? std::optional<QString>(v) : std::nullopt;
+        QInputDialog box(this);
+        box.setWindowTitle(title);
+        box.setLabelText(prompt);
+        box.setInputMode(QInputDialog::TextInput);
+        if (ui::runModal(box) != QDialog::Accepted)
+            return std::nullopt;
+        return box.textValue();
     };
 }
 

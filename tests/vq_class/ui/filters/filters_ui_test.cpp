@@ -3,6 +3,7 @@
 #include "tests/vq_class/filters/filters_fixture.h"
 
 #include "platform/table/engine/workarea.h"
+#include "platform/ui/modal.h"
 #include "shell/ui/forms/desktop.h"
 #include "ui_application.h"
 #include "vq_class/ui/filters/fmfiltr1.h"
@@ -12,6 +13,7 @@
 #include "vq_class/ui/grid/vq_grid.h"
 
 #include <QComboBox>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTableWidget>
@@ -162,6 +164,30 @@ TEST_F(FilterWindows, TheQueryWindowAsksWithoutAFilterAndShowsTheRowsOrSaysThere
     EXPECT_EQ(dialogs.lastText(), QStringLiteral("Zadaným podmínkám nevyhovují žádná data."));
     EXPECT_TRUE(w->grid()->isHidden());
     EXPECT_FALSE(w->exportButton()->isEnabled());
+}
+
+TEST_F(FilterWindows, AQuestionInTheFilterIsAnsweredInAnInputBoxEachTimeTheQueryRuns)
+{
+    saved("POHLEDY", 1, 7, "PRAC", "V", "Seznam", "VYBER", QStringLiteral("PRAC.CCIS\r"));
+    saved("FILTRY", 1, 7, "PRAC", "V", "Dotaz", "FILTR",
+          writeLines({{QString(), {}, QStringLiteral("PRAC.CPRI"), 1, QStringLiteral("?Příjmení"), {}, {}}}));
+    auto* w = open<fmzpr_pohl>();
+    ASSERT_TRUE(w);
+    QStringList asked;
+    for (const char* answer : {"dvořák", "veselý"}) {
+        ui::ScopedModalHook hook([&](QDialog& d) {
+            auto& box = dynamic_cast<QInputDialog&>(d);
+            asked << box.windowTitle() + u'|' + box.labelText();
+            box.setTextValue(QString::fromUtf8(answer));
+            box.accept();
+        });
+        w->provest();
+        ASSERT_TRUE(w->result().xdata);
+        EXPECT_EQ(w->result().rows, 1);
+    }
+    EXPECT_EQ(asked, QStringList(2, QStringLiteral("Doplnění hodnoty filtru:|?Příjmení")));
+    w->result().xdata->goTop();
+    EXPECT_EQ(w->result().xdata->value(0)->integer(), 11);
 }
 
 TEST_F(FilterWindows, WithoutFiltersTheQueryAsksBeforeShowingEveryRow)
