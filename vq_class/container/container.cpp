@@ -1,5 +1,8 @@
 #include "vq_class/container/container.h"
 
+#include "platform/table/engine/session.h"
+#include "platform/table/engine/workarea.h"
+
 #include <algorithm>
 
 namespace dufo::container {
@@ -107,6 +110,26 @@ QList<Relation> relationsOf(QStringView tableName)
         if (QStringView(r.table).compare(tableName.trimmed(), Qt::CaseInsensitive) == 0)
             out << r;
     return out;
+}
+
+WorkArea* zjisti_relace(DataSession& session)
+{
+    const QString alias = QStringLiteral("RELACE");
+    if (session.area(alias))
+        session.close(alias);
+    WorkArea* a = session.createCursor(alias, {{QStringLiteral("TABULKA"), 'C', 20, 0},
+                                               {QStringLiteral("POLOZKA"), 'C', 20, 0},
+                                               {QStringLiteral("TAB_REL"), 'C', 20, 0},
+                                               {QStringLiteral("POL_REL"), 'C', 20, 0},
+                                               {QStringLiteral("POUZITO"), 'L', 1, 0}});
+    if (!a)
+        return nullptr;
+    for (const Relation& r : relations())
+        if (!a->append({{0, Value(r.table)}, {1, Value(r.field)}, {2, Value(r.relatedTable)}, {3, Value(r.relatedField)},
+                        {4, Value(false)}}))
+            return nullptr;
+    a->goTop();
+    return a;
 }
 
 QString caption(QStringView tableName, QStringView fieldName)

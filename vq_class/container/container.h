@@ -12,6 +12,11 @@
 
 #include <optional>
 
+namespace dufo {
+class DataSession;
+class WorkArea;
+}
+
 namespace dufo::container {
 
 struct TableInfo {
@@ -46,6 +51,11 @@ std::optional<QualifiedField> qualified(QStringView name);
 // Every relation of the container, and those of one table (table == name).
 const QList<Relation>& relations();
 QList<Relation> relationsOf(QStringView table);
+
+// zjisti_relace: the temporary result set RELACE in `session` (TABULKA, POLOZKA, TAB_REL,
+// POL_REL text 20, POUZITO logical false), one row per relation; replaces an older RELACE.
+// Null when it cannot be made.
+WorkArea* zjisti_relace(DataSession& session);
 
 // The field's caption: its description, or its name when it has none.
 QString caption(QStringView table, QStringView field);

@@ -2,6 +2,9 @@
 
 #include "vq_class/container/container.h"
 
+#include "platform/table/engine/session.h"
+#include "platform/table/engine/workarea.h"
+
 #include <gtest/gtest.h>
 
 using namespace dufo;
@@ -18,6 +21,17 @@ TEST(Container, RelationsPairFieldsOfTheSameTypeAndWidthInContainerTables)
         EXPECT_EQ(a->decimals, b->decimals);
     }
     EXPECT_EQ(container::relationsOf(u"mesdata").size(), 2);
+
+    // RELACE holds the same pairs, made again on each call.
+    DataSessions sessions;
+    DataSession& s = *sessions.session(1);
+    for (int pass = 0; pass < 2; ++pass) {
+        WorkArea* relace = container::zjisti_relace(s);
+        ASSERT_TRUE(relace);
+        EXPECT_EQ(relace->recordCount(), std::uint32_t(container::relations().size()));
+        EXPECT_EQ(relace->value(u"TAB_REL")->text().trimmed(), container::relations().first().relatedTable);
+        EXPECT_FALSE(relace->value(u"POUZITO")->logical());
+    }
     EXPECT_TRUE(container::relationsOf(u"STR").isEmpty());
 }
 
