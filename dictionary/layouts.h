@@ -30,6 +30,7 @@ std::span<const Layout> employeesLayouts();
 std::span<const Layout> wagesLayouts();
 std::span<const Layout> sicknessLayouts();
 std::span<const Layout> csszLayouts();
+std::span<const Layout> formsLayouts();
 
 // Every layout of every group; empty span for an unknown name (case-insensitive).
 std::span<const Row> rawLayout(QStringView name);

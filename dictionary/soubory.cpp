@@ -56,6 +56,8 @@ constexpr KeyRow kKeys[] = {
     {"NEM_PRIL",  "NEM_PRIL",  Company,  "Přílohy k nemocenským", {"ID", "ID_NEM", R"(deleted()\DEL)"}},
     {"RIZIKA",    "RIZIKA",    Company,  "Rizikové faktory",    {"KOD", "NAZEV", R"(deleted()\DEL)"}},
     {"SLEVY_SP",  "SLEVY_SP",  Company,  "Slevy SP zamestnavatele", {"ID", R"(deleted()\DEL)"}},
+    {"FILTRY",    "FILTRY",    Company,  "Uložené filtry",      {"ID", "TABULKA"}},
+    {"POHLEDY",   "POHLEDY",   Company,  "Uložené pohledy",     {"ID", "TABULKA"}},
 };
 
 QList<TableEntry> buildEntries()
@@ -235,7 +237,7 @@ template <typename F>
 void forEachLayout(F&& f)
 {
     for (auto group : {settingsLayouts(), employeesLayouts(), wagesLayouts(),
-                       sicknessLayouts(), csszLayouts()}) {
+                       sicknessLayouts(), csszLayouts(), formsLayouts()}) {
         for (const Layout& layout : group)
             f(layout);
     }

@@ -83,6 +83,8 @@ std::vector<RegistryEntry> makeTable()
         entry("FMEDIT_MZDY", "Úprava mzdového listu pracovníka ", R::EmployeePeriod, P::Both),
         fixed("FMKERU", "KERU - výkony po linkách"),
         fixed("FMKERU_MA", "KERU - výkony po linkách z TORGELU"),
+        entry("FMFILTR1", "Filtr ", R::FirstSecond, P::Both),
+        entry("FMPOHL1", "Pohled ", R::FirstSecond, P::Both),
     };
     return t;
 }

@@ -32,6 +32,8 @@
 #include "monthly/ui/attendance/fmimp_doch.h"
 #include "shell/ui/forms/desktop.h"
 #include "vq_class/app_state.h"
+#include "vq_class/ui/filters/fmfiltr1.h"
+#include "vq_class/ui/filters/fmpohl1.h"
 
 #include <QCoreApplication>
 
@@ -64,6 +66,8 @@ void registerProgramWindows(forms::Desktop& desktop)
     desktop.registerWindow<mesdata::fmmesdata>(QStringLiteral("FMMESDATA"));
     desktop.registerWindow(QStringLiteral("FMZADEJSL"), &allemployees::fmzadejsl::create);
     desktop.registerWindow<attendance::fmimp_doch>(QStringLiteral("FMIMP_DOCH"));
+    desktop.registerWindow<filters::fmfiltr1>(QStringLiteral("FMFILTR1"));
+    desktop.registerWindow<filters::fmpohl1>(QStringLiteral("FMPOHL1"));
 }
 
 void addProgramActions(AppState& app, MenuPrograms& programs, forms::Desktop* desktop)

@@ -38,6 +38,7 @@
 #include "shell/ui/screens/deduction_screens.h"
 #include "shell/ui/screens/entry_screens.h"
 #include "shell/ui/screens/allemployees_screens.h"
+#include "shell/ui/screens/filter_screens.h"
 #include "shell/ui/screens/report_screens.h"
 #include "shell/ui/screens/settings_screens.h"
 #include "shell/ui/screens/shell_screens.h"
@@ -254,6 +255,11 @@ const QList<Screen>& screens()
         {QStringLiteral("FMPRACEDIT-8"), [](Stage& s) { return employeeCardScreen(s, 8); }},
         {QStringLiteral("FMPRACEDIT-9"), [](Stage& s) { return employeeCardScreen(s, 9); }},
         {QStringLiteral("FMKALKUL"), calculatorScreen},
+        {QStringLiteral("FMFILTRY"), [](Stage& s) { return filterScreen(s, "FMFILTRY"); }},
+        {QStringLiteral("FMFILTR1"), [](Stage& s) { return filterScreen(s, "FMFILTR1"); }},
+        {QStringLiteral("FMPOHLEDY"), [](Stage& s) { return filterScreen(s, "FMPOHLEDY"); }},
+        {QStringLiteral("FMPOHL1"), [](Stage& s) { return filterScreen(s, "FMPOHL1"); }},
+        {QStringLiteral("FMZPR_POHL"), [](Stage& s) { return filterScreen(s, "FMZPR_POHL"); }},
     };
     return all;
 }
