@@ -47,12 +47,9 @@ ZipPtr openRead(const QString& path, QString* error)
     int code = 0;
     const QByteArray native = QFile::encodeName(path);
     zip_t* z = zip_open(native.constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    (void)code;
     if (!z) {
-        zip_error_t e;
-        zip_error_init_with_code(&e, code);
-        setError(error, QStringLiteral("Soubor %1 není platný archiv ZIP (%2).")
-                            .arg(QDir::toNativeSeparators(path), QString::fromUtf8(zip_error_strerror(&e))));
-        zip_error_fini(&e);
+        setError(error, QStringLiteral("Soubor %1 není platný archiv ZIP.").arg(QDir::toNativeSeparators(path)));
     }
     return ZipPtr(z);
 }
@@ -215,8 +212,7 @@ bool writeArchive(const QString& path, const std::vector<SourceFile>& files, int
         crcs.push_back(*crc);
     }
     if (zip_close(z.get()) != 0) {
-        setError(error, QStringLiteral("Zálohu %1 nelze zapsat (%2).")
-                            .arg(shown, QString::fromUtf8(zip_strerror(z.get()))));
+        setError(error, QStringLiteral("Zálohu %1 nelze zapsat.").arg(shown));
         z.reset();
         QFile::remove(temp);
         return false;

@@ -220,8 +220,10 @@ bool zip_zaloha::obnov_ze_zalohy()
     QString error;
     if (!QFileInfo(folder).isDir())
         return refuse(QStringLiteral("Složka %1 neexistuje.").arg(QDir::toNativeSeparators(folder)));
-    if (!finishFolderSwap(folder, &error) || !Transaction::recover(folder, &error))
+    if (!finishFolderSwap(folder, &error))
         return refuse(error);
+    if (!Transaction::recover(folder, &error))
+        return refuse(QStringLiteral("Nedokončenou akci v datech firmy se nepodařilo vrátit."));
 
     zip::ReadRules rules;
     rules.masks = backup::masks();

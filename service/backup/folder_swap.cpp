@@ -88,10 +88,12 @@ bool removeMarker(const QString& folder)
     return syncPath(QFileInfo(folder).absolutePath(), true);
 }
 
+// The engine's own files beside a table (journals, staged replacements, kept copies): they belong
+// to the tables they sit beside and never outlive them.
 bool isJournalFile(const QString& name)
 {
     return name.compare(QStringLiteral("transaction.tjn"), Qt::CaseInsensitive) == 0
-        || name.endsWith(QStringLiteral(".txn~"), Qt::CaseInsensitive);
+        || name.endsWith(QLatin1Char('~')) || name.endsWith(QStringLiteral(".jnl"), Qt::CaseInsensitive);
 }
 
 // The swap, from any state after "VYMENA" was written.

@@ -29,7 +29,7 @@ public:
     const QString& staging() const { return staging_; }
 
     // Carries the old folder's files that match none of `replaced` (and are not the engine's
-    // journal files) into the staging folder, syncs it, marks the swap and does it. False with
+    // journals or staged files: "transaction.tjn", "*.jnl", "*~") into the staging folder, syncs it, marks the swap and does it. False with
     // *error when nothing was swapped (the old folder stays).
     bool commit(const QStringList& replaced, QString* error);
     // Removes the staging folder and the marker (the old folder stays).

@@ -73,7 +73,6 @@ void setStepHook(void (*hook)(const char*))
 Outcome precislovat(AppState& app, qint64 from, qint64 to)
 {
     const QString folder = companyFolder(app);
-    app.vq->session().closeAll();
     if (const QStringList others = otherWorkstations(folder, app.presence.get()); !others.isEmpty()) {
         say(app, QStringLiteral("Nelze provést přečíslování. Jsou přihlášení další uživatelé:\n\n")
                      + others.join(QLatin1Char('\n')));
@@ -99,7 +98,7 @@ Outcome precislovat(AppState& app, qint64 from, qint64 to)
             }
             Table* t = txn->open(QFileInfo(*path).fileName());
             if (!t) {
-                error = txn->lastError();
+                error = QStringLiteral("Soubor %1 používá jiné okno nebo jiný uživatel.").arg(name);
                 opened = false;
                 break;
             }

@@ -23,6 +23,8 @@ fmzaloha_unzip::fmzaloha_unzip(AppState& app, QString cesta_data, QWidget* paren
     soubor_ = new QComboBox(this);
     soubor_->setMinimumWidth(260);
     obnovit_ = new vq_commandbutton(QStringLiteral("obnovit data ze zálohy a přepsat aktuální stav"), this);
+    obnovit_->setMaximumWidth(QWIDGETSIZE_MAX);
+    obnovit_->setMinimumWidth(obnovit_->fontMetrics().horizontalAdvance(obnovit_->text()) + 24);
     auto* zpet = new vq_commandbutton(QStringLiteral("zpět"), this);
 
     auto* grid = new QGridLayout;

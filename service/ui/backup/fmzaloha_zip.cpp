@@ -24,6 +24,8 @@ fmzaloha_zip::fmzaloha_zip(AppState& app, QString cesta_data, QDateTime now, QWi
     soubor_ = new QLineEdit(this);
     soubor_->setMaxLength(60);
     vytvorit_ = new vq_commandbutton(QStringLiteral("vytvořit zálohu dat"), this);
+    vytvorit_->setMaximumWidth(QWIDGETSIZE_MAX);
+    vytvorit_->setMinimumWidth(vytvorit_->fontMetrics().horizontalAdvance(vytvorit_->text()) + 24);
     auto* zpet = new vq_commandbutton(QStringLiteral("zpět"), this);
 
     auto* grid = new QGridLayout;

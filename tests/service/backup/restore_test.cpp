@@ -87,6 +87,8 @@ struct Restore : CompanyFixture {
 
 TEST_F(Restore, TheFolderHoldsExactlyTheArchivesTablesAndKeepsItsOtherFiles)
 {
+    // a write journal left beside a table of the old folder must not meet the restored table
+    write(QDir(folder()).filePath("prac.dbf.jnl"), "journal");
     const auto before = tables(folder());
     ASSERT_NE(before, saved);
     EXPECT_TRUE(restore());
@@ -101,6 +103,7 @@ TEST_F(Restore, TheFolderHoldsExactlyTheArchivesTablesAndKeepsItsOtherFiles)
     EXPECT_EQ(tables(folder()), saved);  // MESIC_DPP.DBF of the later month is gone
     EXPECT_EQ(read(QDir(folder()).filePath("export.txt")), QByteArray("export"));
     EXPECT_EQ(read(QDir(folder()).filePath("tisky/vyplatnice.pdf")), QByteArray("pdf"));
+    EXPECT_FALSE(QFile::exists(QDir(folder()).filePath("prac.dbf.jnl")));
     expectNoLeftovers();
     // the restored index answers
     auto prac = open("PRAC");
