@@ -13,6 +13,7 @@ namespace ui { class Dialogs; }
 namespace forms { class frm_admin; }
 class vq_proc;
 class DataSessions;
+class CompanyPresence;
 class security;
 class parametrs;
 namespace print {
@@ -106,6 +107,10 @@ struct AppState {
     print::PrintDialogRunner* tiskwDialog = nullptr;
     print::MailHandover* mailHandover = nullptr;
     QString tiskPrinter;
+
+    // Backup, restore and renumbering: this program's announcement in the open company's folder
+    // (made by the company opening; null without a company).
+    std::shared_ptr<CompanyPresence> presence;
 
     // Set when the user ended the program from the error window; quit (when set, by the
     // program's main) then ends the event loop.

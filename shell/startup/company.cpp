@@ -7,10 +7,14 @@
 #include "platform/table/engine/workarea.h"
 #include "platform/table/file/paths.h"
 #include "platform/value/dates.h"
+#include "service/backup/folder_swap.h"
+#include "service/presence/presence.h"
 #include "settings/company_settings.h"
 #include "shell/startup/folders.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
+
+#include <QDir>
 
 namespace dufo {
 
@@ -83,8 +87,18 @@ QString normalFolder(QString s)
     return s.toUpper();
 }
 
+// The company folder on disk (ccfcis relative to the start folder unless absolute).
+QString companyPath(const AppState& app)
+{
+    const QString folder = paths::normalizeSeparators(app.ccfcis);
+    if (const auto found = paths::resolveExisting(folder, app.startFolder))
+        return *found;
+    return QDir::isAbsolutePath(folder) || app.startFolder.isEmpty() ? folder : QDir(app.startFolder).filePath(folder);
+}
+
 void clearCompany(AppState& app)
 {
+    app.presence.reset();
     app.obdobi = 0;
     app.firma.clear();
     app.xxheslo_pdf.clear();
@@ -196,8 +210,10 @@ bool nastav_firmu(AppState& app)
 {
     const QString file = app.ccfcis + kDod;
     session(app).close(kDod);
-    // A period action that did not finish is rolled back before anything reads the tables.
-    if (QString error; !app.ccfcis.isEmpty() && !Transaction::recover(app.ccfcis, &error)) {
+    // A restore that did not finish is finished or undone, and a period action that did not
+    // finish is rolled back, before anything reads the tables.
+    if (QString error; !app.ccfcis.isEmpty()
+        && (!finishFolderSwap(companyPath(app), &error) || !Transaction::recover(app.ccfcis, &error))) {
         inform(app, QStringLiteral("Nedokončenou akci v datech firmy se nepodařilo vrátit:\n") + error, ui::Icon::Stop);
         app.exit_x = true;
         clearCompany(app);
@@ -256,6 +272,8 @@ bool nastav_firmu(AppState& app)
     app.mainCaption = QStringLiteral("DUFO: ") + app.firma + QStringLiteral("   verze: ") + app.vq_verze;
     if (app.applyMainCaption)
         app.applyMainCaption();
+    app.presence.reset();
+    app.presence = CompanyPresence::enter(companyPath(app), workstationName(), app.uz_jmeno);
     app.exit_x = false;
     return true;
 }

@@ -16,6 +16,9 @@
 #include "settings/year/year_program.h"
 #include "service/ui/fm_prostrw.h"
 #include "service/ui/fmprg_nast.h"
+#include "service/ui/backup/fmzaloha_unzip.h"
+#include "service/ui/backup/fmzaloha_zip.h"
+#include "service/ui/renumber/fmadmin.h"
 #include "settings/companies/company_switch.h"
 #include "settings/ui/companies/fmfirmy.h"
 #include "settings/ui/company_window/fminfo.h"
@@ -36,6 +39,7 @@
 #include "vq_class/ui/filters/fmpohl1.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 
 namespace dufo {
 
@@ -68,6 +72,7 @@ void registerProgramWindows(forms::Desktop& desktop)
     desktop.registerWindow<attendance::fmimp_doch>(QStringLiteral("FMIMP_DOCH"));
     desktop.registerWindow<filters::fmfiltr1>(QStringLiteral("FMFILTR1"));
     desktop.registerWindow<filters::fmpohl1>(QStringLiteral("FMPOHL1"));
+    desktop.registerWindow<fmadmin>(QStringLiteral("FMADMIN"));
 }
 
 void addProgramActions(AppState& app, MenuPrograms& programs, forms::Desktop* desktop)
@@ -91,6 +96,14 @@ void addProgramActions(AppState& app, MenuPrograms& programs, forms::Desktop* de
                                   if (!a.konec || a.konec())
                                       QCoreApplication::exit(0);
                               }}) != SwitchResult::Refused;
+    };
+    programs.actions[QStringLiteral("zuloz")] = [](AppState& a, const RepairShell& s, const QString&) {
+        return backup::zuloz(a, s, [](AppState& x, const QString& cesta) {
+            fmzaloha_zip(x, cesta, QDateTime::currentDateTime()).run();
+        });
+    };
+    programs.actions[QStringLiteral("zobnov")] = [](AppState& a, const RepairShell& s, const QString&) {
+        return backup::zobnov(a, s, [](AppState& x, const QString& cesta) { fmzaloha_unzip(x, cesta).run(); });
     };
     programs.actions[QStringLiteral("prostrw")] = [](AppState& a, const RepairShell&, const QString&) {
         prostrw(a);

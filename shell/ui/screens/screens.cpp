@@ -12,7 +12,10 @@
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/ui/error_window.h"
+#include "service/ui/backup/fmzaloha_unzip.h"
+#include "service/ui/backup/fmzaloha_zip.h"
 #include "service/ui/fm_prostrw.h"
+#include "service/ui/renumber/fmadmin.h"
 #include "service/ui/fmprg_nast.h"
 #include "settings/ui/companies/fmfedit.h"
 #include "settings/ui/companies/fmfirmy.h"
@@ -222,6 +225,9 @@ const QList<Screen>& screens()
         {QStringLiteral("fmfirmy"), [](Stage& s) -> QWidget* { if (!vquse(s.app(), kCompanyListAlias, s.app().ccfnas + kCompanyListAlias)) return nullptr; auto* d = s.own(new fmfirmy(s.app(), &s.mainWindow())); if (!d->prepare({Value(false)})) return nullptr; d->show(); return d; }},
         {QStringLiteral("fmfedit"), [](Stage& s) -> QWidget* { if (!vquse(s.app(), kCompanyListAlias, s.app().ccfnas + kCompanyListAlias)) return nullptr; auto* d = s.own(new fmfedit(s.app(), &s.mainWindow())); if (!d->prepare({Value(true)})) return nullptr; d->show(); return d; }},
         {QStringLiteral("FMPRG_NAST"), [](Stage& s) -> QWidget* { auto* d = s.own(new forms::Desktop(s.app(), {}, &s.mainWindow())); auto* w = new fmprg_nast(*d); if (!w->open()) { delete w; return nullptr; } return w->host() ? static_cast<QWidget*>(w->host()) : w; }},
+        {QStringLiteral("FMZALOHA_ZIP"), [](Stage& s) { return dialogOnCompany<fmzaloha_zip>(s, {}, s.app().ccfcis, QDateTime::currentDateTime()); }},
+        {QStringLiteral("FMZALOHA_UNZIP"), [](Stage& s) { return dialogOnCompany<fmzaloha_unzip>(s, {}, s.app().ccfcis); }},
+        {QStringLiteral("FMADMIN"), [](Stage& s) -> QWidget* { auto* d = s.own(new forms::Desktop(s.app(), {}, &s.mainWindow())); auto* w = new fmadmin(*d); if (!w->open()) { delete w; return nullptr; } return w->host() ? static_cast<QWidget*>(w->host()) : w; }},
         {QStringLiteral("fm_prostrw"), [](Stage& s) -> QWidget* { auto* w = s.own(new fm_prostrw(s.app(), &s.mainWindow())); w->show(); return w; }},
         {QStringLiteral("FMINFO"), [](Stage& s) { return companySettingsScreen(s, 1); }},
         {QStringLiteral("FMPRAC"), employeeListScreen},

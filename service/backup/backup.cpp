@@ -1,0 +1,452 @@
+#include "service/backup/backup.h"
+
+#include "dictionary/soubory.h"
+#include "platform/table/engine/session.h"
+#include "platform/table/engine/table.h"
+#include "platform/table/engine/transaction.h"
+#include "platform/table/engine/workarea.h"
+#include "platform/table/file/paths.h"
+#include "platform/ui/dialogs.h"
+#include "platform/zip/zip_archive.h"
+#include "service/backup/folder_swap.h"
+#include "service/presence/presence.h"
+#include "settings/company_settings.h"
+#include "vq_class/app_state.h"
+#include "vq_class/vq_proc.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace dufo {
+
+namespace {
+
+std::function<void(const QString&)>& restoreHook()
+{
+    static std::function<void(const QString&)> hook;
+    return hook;
+}
+
+void say(AppState& app, const QString& text, ui::Icon icon, const QString& caption)
+{
+    app.vq->zprava({text, caption, icon, ui::Buttons::Ok, ui::Answer::Ok});
+}
+
+bool isAbsolute(const QString& folder)
+{
+    return folder.startsWith(QLatin1Char('/')) || folder.startsWith(QStringLiteral("\\\\"))
+        || (folder.size() > 1 && folder.at(1) == QLatin1Char(':'));
+}
+
+QString withoutSlash(QString path)
+{
+    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    return path;
+}
+
+// DICO and DNA1 of the first row of a DOD file.
+std::optional<std::pair<QString, QString>> companyOf(const QString& dodFile)
+{
+    auto t = Table::open(dodFile, [] {
+        TableOptions o;
+        o.readOnly = true;
+        return o;
+    }());
+    if (!t || t->recordCount() == 0)
+        return std::nullopt;
+    const auto field = [&](const char* name) {
+        const int i = t->fieldIndex(QString::fromLatin1(name));
+        return i < 0 ? QString() : t->value(1, i).value_or(Value()).text().trimmed();
+    };
+    return std::make_pair(field("DICO"), field("DNA1"));
+}
+
+}  // namespace
+
+namespace backup {
+
+const QStringList& masks()
+{
+    static const QStringList list{QStringLiteral("*.DBF"), QStringLiteral("*.FPT"), QStringLiteral("*.CDX"),
+                                  QStringLiteral("*.IDX"), QStringLiteral("*.DBC"), QStringLiteral("*.DC*"),
+                                  QStringLiteral("*.CF*"), QStringLiteral("*.INI"), QStringLiteral("*.FR*"),
+                                  QStringLiteral("*.TIX")};
+    return list;
+}
+
+Proposal propose(const std::optional<CompanySettings>& dod, const QDateTime& now)
+{
+    if (!dod)
+        return {QStringLiteral("ZAL"), QStringLiteral("ZALOHA_") + now.toString(QStringLiteral("yyyyMMdd_HHmm"))};
+    return {dod->backupFolder(), dod->backupFileName(now)};
+}
+
+QString restorePrefix(const std::optional<CompanySettings>& dod)
+{
+    if (!dod || dod->dzaldata.trimmed().isEmpty())
+        return {};
+    const QString name = dod->dzalsoub.trimmed();
+    return name.isEmpty() ? dod->dico.trimmed() : name;
+}
+
+// The path with as much of it as exists spelt as on disk.
+QString resolvedAsFarAsItExists(const QString& path)
+{
+    if (const auto found = paths::resolveExisting(path))
+        return *found;
+    const QFileInfo info(path);
+    const QString parent = info.path();
+    if (parent == path || parent.isEmpty())
+        return path;
+    return QDir(resolvedAsFarAsItExists(parent)).filePath(info.fileName());
+}
+
+QString resolveFolder(const AppState& app, const QString& folder)
+{
+    const QString f = folder.trimmed();
+    QString path = QDir::cleanPath(paths::normalizeSeparators(f));
+    if (!isAbsolute(f))
+        path = QDir::cleanPath(QDir(app.startFolder).filePath(path));
+    return withoutSlash(QDir::cleanPath(resolvedAsFarAsItExists(path)));
+}
+
+QList<Listed> listBackups(const QString& folder, const QString& prefix)
+{
+    QList<Listed> out;
+    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QFileInfo& f : files) {
+        const QString name = f.fileName();
+        if (!name.endsWith(QStringLiteral(".zip"), Qt::CaseInsensitive)
+            || !name.startsWith(prefix, Qt::CaseInsensitive))
+            continue;
+        const QDateTime at = f.lastModified();
+        out.push_back({name, at.date(), QTime(at.time().hour(), at.time().minute(), at.time().second())});
+    }
+    std::stable_sort(out.begin(), out.end(), [](const Listed& a, const Listed& b) { return a.date > b.date; });
+    if (out.size() > 25)
+        out.resize(25);
+    return out;
+}
+
+QString othersText(const QStringList& others)
+{
+    return QStringLiteral("Nelze provést zálohu. Jsou přihlášení další uživatelé:\n\n") + others.join(QLatin1Char('\n'));
+}
+
+}  // namespace backup
+
+zip_zaloha::zip_zaloha(AppState& app) : app_(app) {}
+
+QString zip_zaloha::dataFolder() const
+{
+    return backup::resolveFolder(app_, cesta_data);
+}
+
+QStringList zip_zaloha::filesOf(const QString& mask) const
+{
+    QStringList out;
+    const QDir dir(dataFolder());
+    for (const QFileInfo& f : dir.entryInfoList(QDir::Files | QDir::Hidden, QDir::Name))
+        if (!f.isSymLink() && zip::matchesMasks(f.fileName(), {mask}))
+            out << f.fileName();
+    return out;
+}
+
+void zip_zaloha::pridej_typ(const QString& mask)
+{
+    if (pocet_typu == 0) {
+        pocet_kb = 0;
+        pole_hvezd.clear();
+    }
+    const QStringList files = filesOf(mask);
+    if (files.isEmpty())
+        return;
+    qint64 kb = 0;
+    const QDir dir(dataFolder());
+    for (const QString& f : files)
+        kb += (QFileInfo(dir.filePath(f)).size() + 999) / 1000;
+    pole_hvezd.push_back({mask, kb});
+    ++pocet_typu;
+    pocet_kb += kb;
+}
+
+bool zip_zaloha::vytvor_zalohu()
+{
+    vq_proc& vq = *app_.vq;
+    vq.progressStart(QStringLiteral("Zálohování dat"));
+    std::vector<zip::SourceFile> files;
+    QStringList taken;
+    const QDir dir(dataFolder());
+    for (const Typ& t : pole_hvezd) {
+        const int share = pocet_kb > 0 ? int(t.kb * 100 / pocet_kb) : 0;
+        vq.progress(share, QStringLiteral("Zálohování dat - soubory typu ") + t.maska);
+        for (const QString& f : filesOf(t.maska)) {
+            if (taken.contains(f, Qt::CaseInsensitive))
+                continue;
+            taken << f;
+            files.push_back({f, dir.filePath(f)});
+        }
+    }
+    QString error;
+    const bool ok = zip::writeArchive(nazev_souboru, files, 9, &error);
+    if (ok)
+        vq.progress(100, QStringLiteral("Dokončení ... "));
+    vq.progressEnd();
+    if (!ok)
+        say(app_,
+            QStringLiteral("Nepodařilo se vytvořit soubor ") + QDir::toNativeSeparators(nazev_souboru)
+                + QStringLiteral(".\n") + error + QStringLiteral("\nZáloha dat nebude provedena."),
+            ui::Icon::Stop, backup::kZipCaption);
+    return ok;
+}
+
+bool zip_zaloha::obnov_ze_zalohy()
+{
+    odmitnuto = false;
+    vq_proc& vq = *app_.vq;
+    const QString folder = dataFolder();
+    const auto refuse = [&](const QString& why) {
+        vq.progressEnd();
+        say(app_, why + QStringLiteral("\nData nebyla obnovena ze zálohy !!!"), ui::Icon::Exclamation,
+            backup::kUnzipCaption);
+        return false;
+    };
+    vq.progressStart(QStringLiteral("Rozbalení dat ze zálohy"));
+    QString error;
+    if (!QFileInfo(folder).isDir())
+        return refuse(QStringLiteral("Složka %1 neexistuje.").arg(QDir::toNativeSeparators(folder)));
+    if (!finishFolderSwap(folder, &error))
+        return refuse(error);
+    if (!Transaction::recover(folder, &error))
+        return refuse(QStringLiteral("Nedokončenou akci v datech firmy se nepodařilo vrátit."));
+
+    zip::ReadRules rules;
+    rules.masks = backup::masks();
+    const auto entries = zip::checkArchive(nazev_souboru, rules, &error);
+    if (!entries)
+        return refuse(error);
+    if (std::none_of(entries->begin(), entries->end(), [](const zip::Entry& e) {
+            return e.name.compare(QStringLiteral("DOD.DBF"), Qt::CaseInsensitive) == 0;
+        }))
+        return refuse(QStringLiteral("Záloha neobsahuje nastavení firmy (DOD.DBF)."));
+
+    const auto current = paths::resolveExisting(QDir(folder).filePath(QStringLiteral("DOD.DBF")));
+    const auto ours = current ? companyOf(*current) : std::nullopt;
+
+    // The company's tables held exclusively until the folders are swapped.
+    std::vector<std::unique_ptr<Table>> held;
+    TableOptions exclusive;
+    exclusive.share = ShareMode::Exclusive;
+    for (const QFileInfo& f : QDir(folder).entryInfoList({QStringLiteral("*")}, QDir::Files, QDir::Name)) {
+        if (f.suffix().compare(QStringLiteral("dbf"), Qt::CaseInsensitive) != 0)
+            continue;
+        auto t = Table::open(f.absoluteFilePath(), exclusive, &error);
+        if (!t)
+            return refuse(QStringLiteral("Soubor %1 nelze otevřít s výhradním přístupem.").arg(f.fileName()));
+        held.push_back(std::move(t));
+    }
+
+    auto swap = FolderSwap::prepare(folder, &error);
+    if (!swap)
+        return refuse(error);
+    const int count = int(entries->size());
+    const bool extracted = zip::extractArchive(nazev_souboru, swap->staging(), rules, &error,
+                                               [&](int i, int n, const QString& name) {
+                                                   vq.progress(n > 0 ? i * 100 / n : 0,
+                                                               QStringLiteral("Rozbaluji soubor: ") + name);
+                                                   if (restoreHook() && i > 0)
+                                                       restoreHook()(name);
+                                               });
+    (void)count;
+    if (!extracted)
+        return refuse(error);
+
+    // Another company's archive is restored only when the user says so.
+    const auto theirs = companyOf(QDir(swap->staging()).filePath(QStringLiteral("DOD.DBF")));
+    if (ours && (!theirs || theirs->first != ours->first || theirs->second != ours->second)) {
+        vq.progressEnd();
+        const QString text = QStringLiteral("Záloha patří jiné firmě.\n\nV záloze: IČO %1, %2\nAktuální firma: IČO %3, %4"
+                                            "\n\nPřesto obnovit data z této zálohy?")
+                                 .arg(theirs ? theirs->first : QString(), theirs ? theirs->second : QString(),
+                                      ours->first, ours->second);
+        if (vq.zprava({text, backup::kUnzipCaption, ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No})
+            != ui::Answer::Yes) {
+            odmitnuto = true;
+            return false;
+        }
+        vq.progressStart(QStringLiteral("Rozbalení dat ze zálohy"));
+    }
+    if (restoreHook())
+        restoreHook()(QStringLiteral("staged"));
+    held.clear();
+    if (!swap->commit(backup::masks(), &error))
+        return refuse(error);
+
+    // The restored tables' indexes are built anew.
+    for (const QFileInfo& f : QDir(folder).entryInfoList(QDir::Files, QDir::Name)) {
+        if (f.suffix().compare(QStringLiteral("dbf"), Qt::CaseInsensitive) != 0)
+            continue;
+        if (auto t = Table::open(f.absoluteFilePath(), exclusive); t && t->hasIndex())
+            t->reindex();
+    }
+    vq.progressEnd();
+    say(app_, QStringLiteral("Rozbalení dat bylo dokončeno."), ui::Icon::Information, backup::kUnzipCaption);
+    return true;
+}
+
+namespace backup {
+
+namespace {
+
+QStringList othersOf(AppState& app, const QString& cesta_data)
+{
+    return otherWorkstations(resolveFolder(app, cesta_data), app.presence.get());
+}
+
+}  // namespace
+
+bool vytvorit(AppState& app, const QString& cesta_data, const QString& folder, const QString& name)
+{
+    if (const QStringList others = othersOf(app, cesta_data); !others.isEmpty()) {
+        say(app, othersText(others), ui::Icon::Stop, kZipCaption);
+        return false;
+    }
+    app.vq->session().closeAll();
+    QString target = resolveFolder(app, folder);
+    QDir().mkpath(target);
+    if (!QFileInfo(target).isDir())
+        target = withoutSlash(QDir::cleanPath(app.startFolder));
+    const QString base = name.trimmed();
+    if (!zip::isBareFileName(base + QStringLiteral(".ZIP"))) {
+        say(app, QStringLiteral("Název záložního souboru nesmí obsahovat složku."), ui::Icon::Stop, kZipCaption);
+        return false;
+    }
+    QString archive = QDir(target).filePath(base + QStringLiteral(".ZIP"));
+    if (const auto existing = paths::resolveExisting(archive)) {
+        archive = *existing;
+        if (!app.vq->jistota(QStringLiteral("Záložní soubor již existuje - přepsat ?"), true)) {
+            say(app, QStringLiteral("Záloha nebyla uložena."), ui::Icon::Stop, kZipCaption);
+            return false;
+        }
+    }
+    zip_zaloha z(app);
+    z.cesta_data = cesta_data;
+    z.nazev_souboru = archive;
+    z.pocet_typu = 0;
+    for (const QString& mask : masks())
+        z.pridej_typ(mask);
+    if (z.vytvor_zalohu())
+        say(app, QStringLiteral("Záloha byla vytvořena. Byla uložena do souboru:\n") + QDir::toNativeSeparators(archive),
+            ui::Icon::Information, kZipCaption);
+    else
+        say(app, QStringLiteral("Chyba při komprimaci - záloha nebyla vytvořena !"), ui::Icon::Stop, kZipCaption);
+    return true;
+}
+
+bool obnovit(AppState& app, const QString& cesta_data, const QString& folder, const QString& name,
+             const QList<Listed>& list)
+{
+    if (const QStringList others = othersOf(app, cesta_data); !others.isEmpty()) {
+        say(app, othersText(others), ui::Icon::Stop, kUnzipCaption);
+        return false;
+    }
+    app.vq->session().closeAll();
+    QDate date;
+    QString time = QStringLiteral("00:00");
+    for (const Listed& l : list)
+        if (l.name.trimmed().compare(name.trimmed(), Qt::CaseInsensitive) == 0) {
+            date = l.date;
+            time = l.time.toString(QStringLiteral("HH:mm:ss"));
+            break;
+        }
+    const QString question = QStringLiteral("Záloha z ") + date.toString(QStringLiteral("dd.MM.yyyy"))
+        + QStringLiteral(" ") + time + QStringLiteral(".\n\nObnovit data z této zálohy?");
+    if (app.vq->zprava({question, kUnzipCaption, ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::Yes})
+        != ui::Answer::Yes) {
+        say(app, QStringLiteral("Data nebyla obnovena !"), ui::Icon::Stop, kUnzipCaption);
+        return false;
+    }
+    const QString wanted = QDir(resolveFolder(app, folder)).filePath(name.trimmed());
+    const auto archive = zip::isBareFileName(name.trimmed()) ? paths::resolveExisting(wanted) : std::nullopt;
+    if (!archive || !QFileInfo(*archive).isFile()) {
+        say(app,
+            QStringLiteral("Soubor:\n") + QDir::toNativeSeparators(wanted)
+                + QStringLiteral("\nnebyl na disku nalezen. Zálohu nelze obnovit."),
+            ui::Icon::Stop, kUnzipCaption);
+        return false;
+    }
+    zip_zaloha z(app);
+    z.cesta_data = cesta_data;
+    z.nazev_souboru = *archive;
+    if (!z.obnov_ze_zalohy()) {
+        if (z.odmitnuto) {
+            say(app, QStringLiteral("Data nebyla obnovena !"), ui::Icon::Stop, kUnzipCaption);
+            return false;
+        }
+        say(app, QStringLiteral("Chyba při obnovení ze zálohy - data nebyla obnovena !"), ui::Icon::Stop, kUnzipCaption);
+    }
+    bool repair = true;
+    if (app.vq->use(QStringLiteral("DOD"), cesta_data + QStringLiteral("DOD"))) {
+        WorkArea* dod = app.vq->session().area(QStringLiteral("DOD"));
+        const int f = dod ? dod->fieldIndex(QStringLiteral("VER_STRU")) : -1;
+        if (f >= 0) {
+            dod->goTop();
+            repair = dod->value(f).value_or(Value()).integer() < VERZE_STRUKTUR;
+        }
+    }
+    app.vq->session().closeAll();
+    if (repair)
+        say(app, QStringLiteral("Proveďte opravu struktur v nabídce SPRÁVA."), ui::Icon::Exclamation, kUnzipCaption);
+    say(app, QStringLiteral("Ukončete program DUFO a znovu jej spusťte."), ui::Icon::Exclamation, kUnzipCaption);
+    return true;
+}
+
+namespace {
+
+bool runProgram(AppState& app, const RepairShell& shell, const DialogRunner& dialog, bool closeFirst)
+{
+    if (shell.posledni && shell.posledni() > 0) {
+        say(app, QStringLiteral("Nejprve uzavřete všechny okna aplikace !"), ui::Icon::Information, app.msgcap);
+        return false;
+    }
+    const auto toolbar = [&](bool on) {
+        if (shell.enableToolbar)
+            shell.enableToolbar(on);
+        if (shell.refreshToolbar)
+            shell.refreshToolbar();
+    };
+    toolbar(false);
+    app.vq->nastavds(Value(1));
+    if (closeFirst)
+        app.vq->session().closeAll();
+    if (dialog)
+        dialog(app, app.ccfcis);
+    app.vq->session().closeAll();
+    toolbar(true);
+    return true;
+}
+
+}  // namespace
+
+bool zuloz(AppState& app, const RepairShell& shell, const DialogRunner& dialog)
+{
+    return runProgram(app, shell, dialog, false);
+}
+
+bool zobnov(AppState& app, const RepairShell& shell, const DialogRunner& dialog)
+{
+    return runProgram(app, shell, dialog, true);
+}
+
+void setRestoreStepHook(std::function<void(const QString&)> hook)
+{
+    restoreHook() = std::move(hook);
+}
+
+}  // namespace backup
+}  // namespace dufo
