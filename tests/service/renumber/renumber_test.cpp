@@ -6,7 +6,11 @@
 #include "service/company_fixture.h"
 #include "service/presence/presence.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <csignal>
 #include <random>
@@ -216,10 +220,29 @@ TEST_F(Renumber, TheAnswerNoAMissingTableAndAnotherWorkstationChangeNothing)
     EXPECT_TRUE(renumber::precislovat(app, 5, 50).done);
 }
 
+namespace {
+
+// Copies the files of one folder over those of another.
+bool copyFiles(const QString& from, const QString& to)
+{
+    for (const QFileInfo& f : QDir(from).entryInfoList(QDir::Files)) {
+        const QString target = QDir(to).filePath(f.fileName());
+        QFile::remove(target);
+        if (!QFile::copy(f.filePath(), target))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 TEST_F(Renumber, KilledAtAnyMomentTheCompanyIsAsBeforeOrAsAfter)
 {
     const QSet<QString> old5 = holders(5);
     const QString kept = QStringLiteral("MESDATA.DPRAC#%1").arg(deletedMesdata);
+    QTemporaryDir start;
+    app.vq->session().closeAll();
+    ASSERT_TRUE(copyFiles(folder(), start.path()));
     std::mt19937 rng(7);
     int sawBefore = 0, sawAfter = 0;
     for (int round = 0; round < 24; ++round) {
@@ -252,10 +275,10 @@ TEST_F(Renumber, KilledAtAnyMomentTheCompanyIsAsBeforeOrAsAfter)
         ASSERT_EQ(now5, QSet<QString>{kept}) << "a half-renumbered company";
         ASSERT_EQ(now50.size(), old5.size() - 1);
         ++sawAfter;
-        // back to the start for the next round (the deleted row never moved)
-        dialogs.clear();
-        dialogs.answerNext(ui::Answer::Yes);
-        ASSERT_TRUE(renumber::precislovat(app, 50, 5).done);
+        // back to the start for the next round: the deleted row still holds 5, so 5 is no
+        // free number any more and the files are put back instead
+        app.vq->session().closeAll();
+        ASSERT_TRUE(copyFiles(start.path(), folder()));
         ASSERT_EQ(holders(5), old5);
     }
     EXPECT_GE(sawBefore, 12);
