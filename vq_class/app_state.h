@@ -107,6 +107,11 @@ struct AppState {
     print::MailHandover* mailHandover = nullptr;
     QString tiskPrinter;
 
+    // FTP, update check and remote support: the main window's status bar (set by the program;
+    // null: none) and whether the update check showed the server's version file.
+    std::function<void(const QString&)> statusBar;
+    bool zjistil_verzi = false;
+
     // Set when the user ended the program from the error window; quit (when set, by the
     // program's main) then ends the event loop.
     bool quitRequested = false;

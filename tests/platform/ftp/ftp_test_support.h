@@ -2,7 +2,8 @@
 // A local FTP server on 127.0.0.1 (pyftpdlib under Debian's interpreter) serving a folder to
 // one user. Names given in `extraNames` are added to every name list, as a hostile server
 // might list them; the user and password reach it in its environment. With `tls` the server
-// requires TLS on the control connection (a self-signed certificate made for it).
+// requires TLS on the control connection (a self-signed certificate made for it). `perm` is
+// pyftpdlib's permission string of the user ("elr": read only, no deletion).
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,7 +18,8 @@ namespace dufo::test {
 
 class LocalFtpServer {
 public:
-    LocalFtpServer(const QString& user, const QString& password, const QStringList& extraNames = {}, bool tls = false)
+    LocalFtpServer(const QString& user, const QString& password, const QStringList& extraNames = {}, bool tls = false,
+                   const QString& perm = QStringLiteral("elradfmw"))
     {
         const QString cert = dir_.filePath(QStringLiteral("server.pem"));
         if (tls) {
@@ -50,7 +52,7 @@ class Fs(AbstractedFS):
 
 logging.basicConfig(level=logging.ERROR)
 auth = DummyAuthorizer()
-auth.add_user(os.environ["FTP_TEST_USER"], os.environ["FTP_TEST_PASSWORD"], root, perm="elradfmw")
+auth.add_user(os.environ["FTP_TEST_USER"], os.environ["FTP_TEST_PASSWORD"], root, perm=os.environ.get("FTP_TEST_PERM", "elradfmw"))
 cert = os.environ.get("FTP_TEST_CERT", "")
 handler = TLS_FTPHandler if cert else FTPHandler
 if cert:
@@ -72,6 +74,7 @@ server.serve_forever()
         env.insert(QStringLiteral("FTP_TEST_USER"), user);
         env.insert(QStringLiteral("FTP_TEST_PASSWORD"), password);
         env.insert(QStringLiteral("FTP_TEST_EXTRA"), extraNames.join(QLatin1Char('\n')));
+        env.insert(QStringLiteral("FTP_TEST_PERM"), perm);
         if (tls)
             env.insert(QStringLiteral("FTP_TEST_CERT"), cert);
         process_.setProcessEnvironment(env);
