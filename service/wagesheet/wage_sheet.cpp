@@ -245,8 +245,9 @@ std::optional<Decimal> WageSheet::compute(int dslm) const
         const auto base = row(490);
         if (!base)
             return std::nullopt;
-        // the higher band exists from 2021, when the base stopped being the super-gross wage
-        if (p <= 202012)
+        // the higher band exists from 2021, when the base stopped being the super-gross wage;
+        // without a known average wage there is no limit to apply
+        if (p <= 202012 || prumMzda_ <= 0)
             return (*base * pct(150)).ceil(0);
         return taxAdvance(*base, highIncomePart(*base, prumMzda_));
     }

@@ -67,6 +67,7 @@ public:
     int find(int dslm) const;
     // Adds a row of the component when there is none (in component order); returns its index.
     int pridej_slm(int dslm, bool tick);
+    void setComponents(Components components) { components_ = std::move(components); }
     // Renews every row's name and kind from the components.
     void aktualizuj();
 

@@ -14,6 +14,8 @@
 #include "settings/year/year_program.h"
 #include "service/ui/fm_prostrw.h"
 #include "service/ui/fmprg_nast.h"
+#include "service/ui/update/fmakt.h"
+#include "service/ui/wagesheet/fmedit_mzdy.h"
 #include "settings/companies/company_switch.h"
 #include "settings/ui/companies/fmfirmy.h"
 #include "settings/ui/company_window/fminfo.h"
@@ -54,6 +56,7 @@ void registerProgramWindows(forms::Desktop& desktop)
     desktop.registerWindow<employees::fmpracedit>(QStringLiteral("FMPRACEDIT"));
     desktop.registerWindow<deductions::fmtrvsraz>(QStringLiteral("FMTRVSRAZ"));
     desktop.registerWindow<monthly::fmvyplaty>(QStringLiteral("FMVYPLATY"));
+    desktop.registerWindow<fmedit_mzdy>(QStringLiteral("FMEDIT_MZDY"));
 }
 
 void addProgramActions(AppState& app, MenuPrograms& programs, forms::Desktop* desktop)
@@ -81,6 +84,13 @@ void addProgramActions(AppState& app, MenuPrograms& programs, forms::Desktop* de
     programs.actions[QStringLiteral("prostrw")] = [](AppState& a, const RepairShell&, const QString&) {
         prostrw(a);
         return true;
+    };
+    programs.actions[QStringLiteral("aktual")] = [](AppState& a, const RepairShell&, const QString&) {
+        aktual(a);
+        return true;
+    };
+    programs.actions[QStringLiteral("stahni_tv")] = [](AppState& a, const RepairShell&, const QString&) {
+        return runStahniTv(a);
     };
 }
 

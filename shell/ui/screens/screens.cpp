@@ -29,6 +29,7 @@
 #include "shell/ui/screens/control_screens.h"
 #include "shell/ui/screens/employee_screens.h"
 #include "shell/ui/screens/ledger_screens.h"
+#include "shell/ui/screens/service_screens.h"
 #include "shell/ui/screens/deduction_screens.h"
 #include "shell/ui/screens/entry_screens.h"
 #include "shell/ui/screens/report_screens.h"
@@ -205,6 +206,10 @@ const QList<Screen>& screens()
         {QStringLiteral("fmfirmy"), [](Stage& s) -> QWidget* { if (!vquse(s.app(), kCompanyListAlias, s.app().ccfnas + kCompanyListAlias)) return nullptr; auto* d = s.own(new fmfirmy(s.app(), &s.mainWindow())); if (!d->prepare({Value(false)})) return nullptr; d->show(); return d; }},
         {QStringLiteral("fmfedit"), [](Stage& s) -> QWidget* { if (!vquse(s.app(), kCompanyListAlias, s.app().ccfnas + kCompanyListAlias)) return nullptr; auto* d = s.own(new fmfedit(s.app(), &s.mainWindow())); if (!d->prepare({Value(true)})) return nullptr; d->show(); return d; }},
         {QStringLiteral("FMPRG_NAST"), [](Stage& s) -> QWidget* { auto* d = s.own(new forms::Desktop(s.app(), {}, &s.mainWindow())); auto* w = new fmprg_nast(*d); if (!w->open()) { delete w; return nullptr; } return w->host() ? static_cast<QWidget*>(w->host()) : w; }},
+        {QStringLiteral("FMEDIT_MZDY"), wageSheetScreen},
+        {QStringLiteral("fmakt"), fmaktScreen},
+        {QStringLiteral("aktweb"), aktwebScreen},
+        {QStringLiteral("fmftp"), fmftpScreen},
         {QStringLiteral("fm_prostrw"), [](Stage& s) -> QWidget* { auto* w = s.own(new fm_prostrw(s.app(), &s.mainWindow())); w->show(); return w; }},
         {QStringLiteral("FMINFO"), [](Stage& s) { return companySettingsScreen(s, 1); }},
         {QStringLiteral("FMPRAC"), employeeListScreen},
