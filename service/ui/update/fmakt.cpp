@@ -133,15 +133,32 @@ void fmakt::check()
     accept();
 }
 
-bool aktual(AppState& app)
+namespace {
+
+UpdateServer updateServer(AppState& app)
 {
     UpdateServer server = readUpdateServer(app);
     const QString saved = QDir(app.startFolder).filePath(QStringLiteral("vqftp.cfg"));
     if (QFile::exists(saved))
         restoreFtpVariables(saved, server);
+    return server;
+}
+
+bool runFmakt(AppState& app, const UpdateServer& server)
+{
     app.zjistil_verzi = false;
     fmakt(app, server).run();
     return app.zjistil_verzi;
+}
+
+}  // namespace
+
+bool aktual(AppState& app) { return runFmakt(app, updateServer(app)); }
+
+bool aktualAtStartup(AppState& app)
+{
+    const UpdateServer server = updateServer(app);
+    return !server.host.trimmed().isEmpty() && runFmakt(app, server);
 }
 
 bool runStahniTv(AppState& app)

@@ -52,6 +52,9 @@ private:
 // The menu program aktual: the installation's update server (vqftp.cfg of the start folder
 // over it), then FMAKT. True when the version file was shown (zjistil_verzi).
 bool aktual(AppState& app);
+// The check due at start-up: as aktual, but only when the installation names an update server
+// (without one there is nothing to ask); false otherwise.
+bool aktualAtStartup(AppState& app);
 // The menu program stahni_tv.
 bool runStahniTv(AppState& app);
 

@@ -44,7 +44,7 @@ StartupHooks programHooks(AppState& app, ProgramStartupUi* const& ui)
             notYet(name);
     };
     hooks.chooseCompany = [](AppState& a) { chooseCompanyAtStartup(a); };
-    hooks.updateWindow = [](AppState& a) { return aktual(a); };
+    hooks.updateWindow = [](AppState& a) { return aktualAtStartup(a); };
     hooks.runProgram = [&app, &ui, notYet](const QString& name, const QString& argument) {
         MenuPrograms programs;
         if (ui && ui->desktop())

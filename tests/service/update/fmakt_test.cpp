@@ -63,3 +63,22 @@ TEST(UpdateWindows, TheCheckShowsTheOfferedVersionsVerdict)
         EXPECT_EQ(verdicts, QStringList{QString::fromUtf8(verdict)});
     }
 }
+
+TEST(UpdateWindows, StartUpSkipsTheCheckWithoutAnUpdateServer)
+{
+    QTemporaryDir dir;
+    AppState app;
+    ui::ScriptedDialogs dialogs;
+    app.dialogs = &dialogs;
+    app.startFolder = dir.path();
+    app.ccfnas = dir.path() + QStringLiteral("/DATA_NAST/");
+    int shown = 0;
+    ui::ScopedModalHook hook([&](QDialog& d) {
+        ++shown;
+        d.reject();
+    });
+    EXPECT_FALSE(aktualAtStartup(app));
+    EXPECT_EQ(shown, 0);
+    EXPECT_FALSE(aktual(app));  // the menu command opens the window all the same
+    EXPECT_EQ(shown, 1);
+}
