@@ -111,6 +111,10 @@ struct AppState {
     // Backup, restore and renumbering: this program's announcement in the open company's folder
     // (made by the company opening; null without a company).
     std::shared_ptr<CompanyPresence> presence;
+    // FTP, update check and remote support: the main window's status bar (set by the program;
+    // null: none) and whether the update check showed the server's version file.
+    std::function<void(const QString&)> statusBar;
+    bool zjistil_verzi = false;
 
     // Set when the user ended the program from the error window; quit (when set, by the
     // program's main) then ends the event loop.

@@ -1,6 +1,8 @@
 // Income tax of the month: the base and its rounding, the advance at 15 % and 23 %, the
 // withholding tax, the monthly credits, the child credit and the tax bonus.
 
+#include "payroll/compute/income_tax.h"
+
 #include "payroll/compute/components.h"
 #include "payroll/compute/prac.h"
 #include "payroll/compute/rates.h"
@@ -16,6 +18,21 @@ bool nonResidentWithholding(const prac& p)
     return p.cpom_sd && (p.cpom == kContractual || p.cpom == kExecutiveAbroad);
 }
 }  // namespace
+
+Decimal highIncomePart(const Decimal& income, const Decimal& prumMzda)
+{
+    const Decimal limit = prumMzda * rates::kHighIncomeMultiple;
+    return income > limit ? income - limit : Decimal(0);
+}
+
+Decimal taxAdvance(const Decimal& base, const Decimal& high)
+{
+    if (base <= 0)
+        return 0;
+    if (high > 0)
+        return ((base - high) * rates::kTaxRate + high * rates::kTaxHighRate).ceil(0);
+    return (base * rates::kTaxRate).ceil(0);
+}
 
 bool prac::uplatnuje_slevy() const
 {
@@ -81,20 +98,14 @@ void prac::vypocdp()
             high = 0;
         } else {
             base = base.ceil(-2);
-            const Decimal limit = env_.dod.prum_mzda * rates::kHighIncomeMultiple;
-            high = high > limit ? high - limit : Decimal(0);
+            high = highIncomePart(high, env_.dod.prum_mzda);
         }
     } else {
         high = 0;  // nothing is taxed, so nothing at the higher rate
     }
 
     S494 = high;
-    if (base > 0) {
-        if (high > 0)
-            S581 = ((base - high) * rates::kTaxRate + high * rates::kTaxHighRate).ceil(0);
-        else
-            S581 = (base * rates::kTaxRate).ceil(0);
-    }
+    S581 = taxAdvance(base, high);
 
     if (student) {
         // no tax is deducted

@@ -77,6 +77,12 @@ size_t toFile(char* data, size_t size, size_t n, void* target)
     return size * n;
 }
 
+int onProgress(void* target, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t)
+{
+    const auto* progress = static_cast<const std::function<bool(qint64, qint64)>*>(target);
+    return (*progress)(qint64(received), qint64(total)) ? 0 : 1;
+}
+
 }  // namespace
 
 struct FtpClient::Impl {
@@ -218,7 +224,14 @@ FtpResult FtpClient::download(const QString& folder, const QString& name, const 
     curl_easy_setopt(d_->curl, CURLOPT_WRITEFUNCTION, toFile);
     curl_easy_setopt(d_->curl, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(d_->curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(sink.cap));
+    if (d_->s.progress) {
+        curl_easy_setopt(d_->curl, CURLOPT_XFERINFOFUNCTION, onProgress);
+        curl_easy_setopt(d_->curl, CURLOPT_XFERINFODATA, &d_->s.progress);
+        curl_easy_setopt(d_->curl, CURLOPT_NOPROGRESS, 0L);
+    }
     FtpResult r = d_->perform();
+    if (r.code == int(CURLE_ABORTED_BY_CALLBACK))
+        r.error = QStringLiteral("Stahování bylo přerušeno");
     if (r && !file.commit())
         r = {false, int(CURLE_WRITE_ERROR), file.errorString()};
     if (!r)

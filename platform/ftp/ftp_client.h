@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -21,6 +22,9 @@ struct FtpSettings {
     int timeoutSeconds = 30;                // connection and each transfer
     qint64 maxFileBytes = 16 * 1024 * 1024;  // a larger download is refused
     bool verifyPeer = false;                // check the server's certificate under TLS
+    // Called while a download runs with the bytes received and the size (0 when unknown);
+    // false stops the download (it then fails and leaves no file).
+    std::function<bool(qint64 received, qint64 total)> progress;
 };
 
 struct FtpResult {

@@ -19,6 +19,8 @@
 #include "service/ui/backup/fmzaloha_unzip.h"
 #include "service/ui/backup/fmzaloha_zip.h"
 #include "service/ui/renumber/fmadmin.h"
+#include "service/ui/update/fmakt.h"
+#include "service/ui/wagesheet/fmedit_mzdy.h"
 #include "settings/companies/company_switch.h"
 #include "settings/ui/companies/fmfirmy.h"
 #include "settings/ui/company_window/fminfo.h"
@@ -73,6 +75,7 @@ void registerProgramWindows(forms::Desktop& desktop)
     desktop.registerWindow<filters::fmfiltr1>(QStringLiteral("FMFILTR1"));
     desktop.registerWindow<filters::fmpohl1>(QStringLiteral("FMPOHL1"));
     desktop.registerWindow<fmadmin>(QStringLiteral("FMADMIN"));
+    desktop.registerWindow<fmedit_mzdy>(QStringLiteral("FMEDIT_MZDY"));
 }
 
 void addProgramActions(AppState& app, MenuPrograms& programs, forms::Desktop* desktop)
@@ -108,6 +111,13 @@ void addProgramActions(AppState& app, MenuPrograms& programs, forms::Desktop* de
     programs.actions[QStringLiteral("prostrw")] = [](AppState& a, const RepairShell&, const QString&) {
         prostrw(a);
         return true;
+    };
+    programs.actions[QStringLiteral("aktual")] = [](AppState& a, const RepairShell&, const QString&) {
+        aktual(a);
+        return true;
+    };
+    programs.actions[QStringLiteral("stahni_tv")] = [](AppState& a, const RepairShell&, const QString&) {
+        return runStahniTv(a);
     };
 }
 

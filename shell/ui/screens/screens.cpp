@@ -38,6 +38,7 @@
 #include "shell/ui/screens/control_screens.h"
 #include "shell/ui/screens/employee_screens.h"
 #include "shell/ui/screens/ledger_screens.h"
+#include "shell/ui/screens/service_screens.h"
 #include "shell/ui/screens/deduction_screens.h"
 #include "shell/ui/screens/entry_screens.h"
 #include "shell/ui/screens/allemployees_screens.h"
@@ -228,6 +229,10 @@ const QList<Screen>& screens()
         {QStringLiteral("FMZALOHA_ZIP"), [](Stage& s) { return dialogOnCompany<fmzaloha_zip>(s, {}, s.app().ccfcis, QDateTime::currentDateTime()); }},
         {QStringLiteral("FMZALOHA_UNZIP"), [](Stage& s) { return dialogOnCompany<fmzaloha_unzip>(s, {}, s.app().ccfcis); }},
         {QStringLiteral("FMADMIN"), [](Stage& s) -> QWidget* { auto* d = s.own(new forms::Desktop(s.app(), {}, &s.mainWindow())); auto* w = new fmadmin(*d); if (!w->open()) { delete w; return nullptr; } return w->host() ? static_cast<QWidget*>(w->host()) : w; }},
+        {QStringLiteral("FMEDIT_MZDY"), wageSheetScreen},
+        {QStringLiteral("fmakt"), fmaktScreen},
+        {QStringLiteral("aktweb"), aktwebScreen},
+        {QStringLiteral("fmftp"), fmftpScreen},
         {QStringLiteral("fm_prostrw"), [](Stage& s) -> QWidget* { auto* w = s.own(new fm_prostrw(s.app(), &s.mainWindow())); w->show(); return w; }},
         {QStringLiteral("FMINFO"), [](Stage& s) { return companySettingsScreen(s, 1); }},
         {QStringLiteral("FMPRAC"), employeeListScreen},

@@ -4,6 +4,7 @@
 #include "shell/startup/menu_programs.h"
 #include "shell/ui/forms/desktop.h"
 #include "shell/ui/program/program_table.h"
+#include "service/ui/update/fmakt.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/users/users_ui.h"
 #include "vq_class/users/security.h"
@@ -43,6 +44,7 @@ StartupHooks programHooks(AppState& app, ProgramStartupUi* const& ui)
             notYet(name);
     };
     hooks.chooseCompany = [](AppState& a) { chooseCompanyAtStartup(a); };
+    hooks.updateWindow = [](AppState& a) { return aktualAtStartup(a); };
     hooks.runProgram = [&app, &ui, notYet](const QString& name, const QString& argument) {
         MenuPrograms programs;
         if (ui && ui->desktop())

@@ -4,6 +4,7 @@
 // might list them; the user and password reach it in its environment. With `tls` the server
 // requires TLS on the control connection (a self-signed certificate made for it). With
 // `bytesPerSecond` downloads are sent no faster than that (to stop the server mid-transfer).
+// `perm` is pyftpdlib's permission string of the user ("elr": read only, no deletion).
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,7 +24,7 @@ namespace dufo::test {
 class LocalFtpServer {
 public:
     LocalFtpServer(const QString& user, const QString& password, const QStringList& extraNames = {}, bool tls = false,
-                   int bytesPerSecond = 0)
+                   int bytesPerSecond = 0, const QString& perm = QStringLiteral("elradfmw"))
     {
         const QString cert = dir_.filePath(QStringLiteral("server.pem"));
         if (tls) {
@@ -56,7 +57,7 @@ class Fs(AbstractedFS):
 
 logging.basicConfig(level=logging.ERROR)
 auth = DummyAuthorizer()
-auth.add_user(os.environ["FTP_TEST_USER"], os.environ["FTP_TEST_PASSWORD"], root, perm="elradfmw")
+auth.add_user(os.environ["FTP_TEST_USER"], os.environ["FTP_TEST_PASSWORD"], root, perm=os.environ.get("FTP_TEST_PERM", "elradfmw"))
 cert = os.environ.get("FTP_TEST_CERT", "")
 handler = TLS_FTPHandler if cert else FTPHandler
 if cert:
@@ -83,6 +84,7 @@ server.serve_forever()
         env.insert(QStringLiteral("FTP_TEST_USER"), user);
         env.insert(QStringLiteral("FTP_TEST_PASSWORD"), password);
         env.insert(QStringLiteral("FTP_TEST_EXTRA"), extraNames.join(QLatin1Char('\n')));
+        env.insert(QStringLiteral("FTP_TEST_PERM"), perm);
         if (tls)
             env.insert(QStringLiteral("FTP_TEST_CERT"), cert);
         if (bytesPerSecond > 0)
