@@ -12,11 +12,6 @@ namespace dufo::employees {
 
 namespace {
 
-Value fieldOf(WorkArea& a, QStringView name)
-{
-    return a.value(name).value_or(Value());
-}
-
 // The text of `nameField` of the row of `alias` whose `codeField` is `code`, found by reading.
 QString lookup(DataSession& s, const QString& alias, QStringView codeField, QStringView nameField, qint64 code)
 {

@@ -1,5 +1,6 @@
 #include "employees/list/employee_list.h"
 
+#include "employees/rows/rows.h"
 #include "monthly/standing/standing.h"
 
 #include "platform/table/engine/session.h"
@@ -13,41 +14,10 @@
 
 namespace dufo::employees {
 
-namespace {
-
-Value fieldOf(WorkArea& a, QStringView name)
-{
-    return a.value(name).value_or(Value());
-}
-
-// A buffered area (a window's session may buffer rows) writes the row at once.
-bool commitRow(WorkArea& a)
-{
-    return a.buffering() == Buffering::None || !a.hasChanges() || a.write(false).ok();
-}
-
-// Visits every stored row that is not deleted, by record number, whatever the area's filter and
-// order; the pointer is put back afterwards. The visit returns false to stop.
-template <class F>
-void eachRow(WorkArea& a, F&& visit)
-{
-    const qint64 at = a.recno();
-    const std::uint32_t count = a.recordCount();
-    for (std::uint32_t r = 1; r <= count; ++r) {
-        if (!a.go(r) || a.isDeleted().value_or(true))
-            continue;
-        if (!visit())
-            break;
-    }
-    a.go(at);
-}
-
-}  // namespace
-
 std::optional<qint64> nejvyssiCislo(WorkArea& prac)
 {
     std::optional<qint64> best;
-    eachRow(prac, [&] {
+    eachStoredRow(prac, [&] {
         const qint64 n = fieldOf(prac, u"CCIS").integer();
         if (!best || n > *best)
             best = n;
@@ -68,7 +38,7 @@ bool obnovTexty(WorkArea& prac, WorkArea& poj, QString* error)
     const qint64 pojAt = poj.recno();
     const QString pojOrder = poj.order();
     bool ok = true;
-    eachRow(prac, [&] {
+    eachStoredRow(prac, [&] {
         const int cpom = int(fieldOf(prac, u"CPOM").integer());
         const int czdan = int(fieldOf(prac, u"CZDAN").integer());
         const int cpoj = int(fieldOf(prac, u"CPOJ").integer());
@@ -128,7 +98,7 @@ bool vyraditRadky(AppState& app, DataSession& session, qint64 ccis, const QDate&
             ok = false;
             continue;
         }
-        eachRow(*a, [&] {
+        eachStoredRow(*a, [&] {
             if (fieldOf(*a, u"DPRAC").integer() != ccis)
                 return true;
             bool written = false;

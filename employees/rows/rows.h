@@ -1,7 +1,8 @@
 #pragma once
 // Walking the live rows of a work area without moving what the caller sees: the area's order
 // and current row come back afterwards (the first row when that row no longer exists, the end
-// when it stood there), and KeepSelection puts back the session's selected area.
+// when it stood there), and KeepSelection puts back the session's selected area. Also the
+// record-number walk that ignores order and filter, and reading and writing the current row.
 
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
@@ -63,6 +64,34 @@ void eachRow(WorkArea& area, F&& visit, bool recordOrder = false)
             visit();
         }
     }
+}
+
+// Calls visit() for every live stored row of `area` by record number, whatever its order and
+// filter; the record number comes back afterwards. A visit that returns false ends the walk.
+template <class F>
+void eachStoredRow(WorkArea& area, F&& visit)
+{
+    const qint64 at = area.recno();
+    const std::uint32_t count = area.recordCount();
+    for (std::uint32_t r = 1; r <= count; ++r) {
+        if (!area.go(r) || area.isDeleted().value_or(true))
+            continue;
+        if (!visit())
+            break;
+    }
+    area.go(at);
+}
+
+// The field of the current row; null when it cannot be read.
+inline Value fieldOf(WorkArea& area, QStringView name)
+{
+    return area.value(name).value_or(Value());
+}
+
+// A buffered area (a window's session may buffer rows) writes the current row at once.
+inline bool commitRow(WorkArea& area)
+{
+    return area.buffering() == Buffering::None || !area.hasChanges() || area.write(false).ok();
 }
 
 }  // namespace dufo::employees

@@ -124,16 +124,9 @@ DbfRead readDbfSource(const QString& path, int doctorComponent)
 
 DochRows mapDbfSource(const SourceRecords& records, const ImportContext& ctx)
 {
-    DochRows rows;
-    RowBuilder b(ctx, rows);
     const CompanySettings& dod = ctx.dod;
     const Decimal zero(0);
-    for (const SourceRecord& rec : records) {
-        const auto found = ctx.employees.constFind(rec.employee(kCcis));
-        if (found == ctx.employees.constEnd() || !found->imported())
-            continue;
-        const qsizetype first = rows.size();
-        b.setEmployee(*found);
+    return buildRows(records, ctx, kCcis, [&](RowBuilder& b, const SourceRecord& rec) {
         const ImportEmployee& e = b.employee();
         const Decimal avg = e.average(ctx.period);
         const Decimal paid = quarterHoursFromMinutes(rec.get(QStringLiteral("PLACENO")));
@@ -176,10 +169,7 @@ DochRows mapDbfSource(const SourceRecords& records, const ImportContext& ctx)
         b.add(dod.d_strav1, vouchers1, zero, rec.get(QStringLiteral("STRAV_ZAM1")), false);
         b.add(dod.d_stravz1, vouchers1, zero, rec.get(QStringLiteral("STRAV_FIR1")), false);
         b.add(dod.d_obed, zero, zero, rec.get(QStringLiteral("OBED_KC")), false);
-        for (qsizetype i = first; i < rows.size(); ++i)
-            rows[i].source = rec.number;
-    }
-    return rows;
+    });
 }
 
 std::optional<DochRows> importDbfFile(AppState& app, const QString& path, const ImportContext& context)

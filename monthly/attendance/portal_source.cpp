@@ -120,16 +120,9 @@ PortalRead readPortalJson(const QByteArray& text, qint64 maxBytes)
 
 DochRows mapPortalSource(const SourceRecords& records, const ImportContext& ctx)
 {
-    DochRows rows;
-    RowBuilder b(ctx, rows);
     const CompanySettings& dod = ctx.dod;
     const Decimal zero(0);
-    for (const SourceRecord& r : records) {
-        const auto found = ctx.employees.constFind(r.employee(kId));
-        if (found == ctx.employees.constEnd() || !found->imported())
-            continue;
-        const qsizetype first = rows.size();
-        b.setEmployee(*found);
+    return buildRows(records, ctx, kId, [&](RowBuilder& b, const SourceRecord& r) {
         const ImportEmployee& e = b.employee();
         const Decimal avg = e.average(ctx.period);
         const Decimal total = v(r, "TOTAL"), overtime = v(r, "OVERTIME");
@@ -178,10 +171,7 @@ DochRows mapPortalSource(const SourceRecords& records, const ImportContext& ctx)
             b.add(dod.d_str_paz, zero, zero, v(r, "FOOD"), false);
             b.add(dod.d_cestovne, zero, zero, v(r, "TRAVEL"), false);
         }
-        for (qsizetype i = first; i < rows.size(); ++i)
-            rows[i].source = r.number;
-    }
-    return rows;
+    });
 }
 
 }  // namespace dufo::attendance

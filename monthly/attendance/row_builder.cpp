@@ -2,6 +2,24 @@
 
 namespace dufo::attendance {
 
+DochRows buildRows(const SourceRecords& records, const ImportContext& context, const QString& employeeField,
+                   const std::function<void(RowBuilder&, const SourceRecord&)>& add)
+{
+    DochRows rows;
+    RowBuilder b(context, rows);
+    for (const SourceRecord& rec : records) {
+        const auto found = context.employees.constFind(rec.employee(employeeField));
+        if (found == context.employees.constEnd() || !found->imported())
+            continue;
+        const qsizetype first = rows.size();
+        b.setEmployee(*found);
+        add(b, rec);
+        for (qsizetype i = first; i < rows.size(); ++i)
+            rows[i].source = rec.number;
+    }
+    return rows;
+}
+
 Decimal ImportEmployee::average(int period) const
 {
     const int month = period % 100;

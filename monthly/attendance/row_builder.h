@@ -3,6 +3,9 @@
 // computed by the kind of the component with the import's own rules.
 
 #include "monthly/attendance/attendance_types.h"
+#include "monthly/attendance/source_record.h"
+
+#include <functional>
 
 namespace dufo::attendance {
 
@@ -32,6 +35,12 @@ private:
     ImportEmployee emp_;
     Decimal fund_;
 };
+
+// The rows of the source records whose employee (the number in `employeeField`) is imported:
+// for each such record the builder is set to the employee and `add` adds his rows, which are
+// then marked with the record's number.
+DochRows buildRows(const SourceRecords& records, const ImportContext& context, const QString& employeeField,
+                   const std::function<void(RowBuilder&, const SourceRecord&)>& add);
 
 // The amount of a row by its kind (the row's days, hours, rate and percent as stored); sets the
 // row's DCASTKA and clears what the kind does not keep.

@@ -1,5 +1,7 @@
 #include "monthly/entry/working_cursors.h"
 
+#include "monthly/entry/entry_values.h"
+#include "payroll/tables/table_rows.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/table.h"
 #include "platform/table/engine/workarea.h"
@@ -10,18 +12,6 @@
 namespace dufo::entry {
 
 namespace {
-
-bool fail(QString* error, const QString& text)
-{
-    if (error)
-        *error = text;
-    return false;
-}
-
-Decimal num(const std::optional<Value>& v)
-{
-    return v ? v->number() : Decimal(0);
-}
 
 // Every live component of SLM by number (the first row of a number wins).
 QHash<int, ComponentInfo> components(DataSession& session)
@@ -207,29 +197,7 @@ std::vector<std::uint32_t> deletedRows(Table& table)
 
 std::vector<std::uint32_t> employeeRows(Table& table, qint64 employee)
 {
-    std::vector<std::uint32_t> out;
-    const int dprac = table.fieldIndex(u"DPRAC");
-    if (dprac < 0)
-        return out;
-    const Decimal who(employee);
-    const QString tag = tagOn(table, u"DPRAC");
-    if (!tag.isEmpty()) {
-        const QByteArray key = table.seekKey(tag, Value(who));
-        if (table.collect(tag, key, key, out)) {
-            std::erase_if(out, [&](std::uint32_t r) {
-                return table.isDeleted(r).value_or(true) || num(table.value(r, dprac)) != who;
-            });
-            std::sort(out.begin(), out.end());
-            return out;
-        }
-        out.clear();
-    }
-    table.scan(1, 0, [&](std::uint32_t recno, QByteArrayView rec) {
-        if (!DbfFile::isDeleted(rec) && num(table.value(rec, dprac)) == who)
-            out.push_back(recno);
-        return true;
-    });
-    return out;
+    return rowsOf(table, u"DPRAC", employee);
 }
 
 bool writeBack(WorkArea& cursor, Table& table, qint64 employee, QString* error)

@@ -1,6 +1,7 @@
 // The payroll entry hub's table work.
 #include "monthly/hub/hub_tables.h"
 
+#include "employees/rows/rows.h"
 #include "payroll/run/payroll_run.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
@@ -12,10 +13,7 @@ namespace dufo {
 
 namespace {
 
-Value fieldOf(WorkArea& a, QStringView name)
-{
-    return a.value(name).value_or(Value());
-}
+using employees::fieldOf;
 
 QList<std::pair<QString, QString>> pairs(std::initializer_list<std::pair<const char*, const char*>> list)
 {

@@ -1,6 +1,7 @@
 // The sick days of the month.
 #include "monthly/hub/sick_days.h"
 
+#include "employees/rows/rows.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/value/dates.h"
 #include "vq_class/app_state.h"
@@ -12,31 +13,8 @@ namespace dufo {
 
 namespace {
 
-Value fieldOf(WorkArea& a, QStringView name)
-{
-    return a.value(name).value_or(Value());
-}
-
-bool commitRow(WorkArea& a)
-{
-    return a.buffering() == Buffering::None || !a.hasChanges() || a.write(false).ok();
-}
-
-// Visits every live stored row by record number, whatever the order and filter; the pointer is
-// put back.
-template <class F>
-void eachRow(WorkArea& a, F&& visit)
-{
-    const qint64 at = a.recno();
-    const std::uint32_t count = a.recordCount();
-    for (std::uint32_t r = 1; r <= count; ++r) {
-        if (!a.go(r) || a.isDeleted().value_or(true))
-            continue;
-        if (!visit())
-            break;
-    }
-    a.go(at);
-}
+using employees::commitRow;
+using employees::fieldOf;
 
 SickNote noteOf(WorkArea& nemdata)
 {
@@ -77,7 +55,7 @@ int sickDayCount(int p, const QList<SickNote>& notes)
 QList<SickNote> sickNotes(WorkArea& nemdata, qint64 ccis, int p)
 {
     QList<SickNote> out;
-    eachRow(nemdata, [&] {
+    employees::eachStoredRow(nemdata, [&] {
         if (fieldOf(nemdata, u"DPRAC").integer() == ccis && fieldOf(nemdata, u"DOBD").integer() == p)
             out << noteOf(nemdata);
         return true;
@@ -88,13 +66,13 @@ QList<SickNote> sickNotes(WorkArea& nemdata, qint64 ccis, int p)
 bool prepoc(AppState& app, WorkArea& prac, WorkArea& nemdata, int p)
 {
     QHash<qint64, QList<SickNote>> byEmployee;
-    eachRow(nemdata, [&] {
+    employees::eachStoredRow(nemdata, [&] {
         if (fieldOf(nemdata, u"DOBD").integer() == p)
             byEmployee[fieldOf(nemdata, u"DPRAC").integer()] << noteOf(nemdata);
         return true;
     });
     bool ok = true;
-    eachRow(prac, [&] {
+    employees::eachStoredRow(prac, [&] {
         const auto notes = byEmployee.constFind(fieldOf(prac, u"CCIS").integer());
         const int days = notes == byEmployee.constEnd() ? 0 : sickDayCount(p, *notes);
         if (fieldOf(prac, u"CNEMOC").number() == Decimal(days))

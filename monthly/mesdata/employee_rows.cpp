@@ -1,6 +1,7 @@
 // One employee's rows of MESDATA or ZALDATA.
 #include "monthly/mesdata/employee_rows.h"
 
+#include "monthly/entry/working_cursors.h"
 #include "payroll/tables/table_rows.h"
 #include "platform/table/engine/record_io.h"
 #include "platform/table/engine/table.h"
@@ -20,30 +21,11 @@ std::vector<StoredRow> storedRows(Table& table, qint64 ccis)
 
 std::vector<std::uint32_t> freeRows(Table& table, std::size_t count)
 {
-    std::vector<std::uint32_t> out;
     if (count == 0)
-        return out;
-    for (const TagDef& t : table.tags())
-        if (t.forExpr.trimmed().isEmpty() && t.keyExpr.trimmed().compare(u"deleted()", Qt::CaseInsensitive) == 0) {
-            const QByteArray key = table.seekKey(t.name, Value(true));
-            if (table.collect(t.name, key, key, out)) {
-                std::sort(out.begin(), out.end());
-                // Only rows that are deleted indeed.
-                std::erase_if(out, [&](std::uint32_t r) { return !table.isDeleted(r).value_or(false); });
-                if (out.size() > count)
-                    out.resize(count);
-                return out;
-            }
-            out.clear();
-            break;
-        }
-    const std::uint32_t n = table.recordCount();
-    if (n > 0)
-        table.scan(1, n, [&](std::uint32_t recno, QByteArrayView record) {
-            if (DbfFile::isDeleted(record))
-                out.push_back(recno);
-            return out.size() < count;
-        });
+        return {};
+    std::vector<std::uint32_t> out = entry::deletedRows(table);
+    if (out.size() > count)
+        out.resize(count);
     return out;
 }
 

@@ -1,6 +1,7 @@
 // The attendance portal's preliminary hourly pay.
 #include "monthly/sql/portal_pay.h"
 
+#include "employees/rows/rows.h"
 #include "monthly/sql/vqsql.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
@@ -21,10 +22,7 @@ QString textOf(WorkArea& a, QStringView field)
     return a.value(field).value_or(Value()).text().trimmed();
 }
 
-bool commitRow(WorkArea& a)
-{
-    return a.buffering() == Buffering::None || !a.hasChanges() || a.write(false).ok();
-}
+using employees::commitRow;
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "monthly/standing/standing.h"
 
 #include "monthly/entry/working_cursors.h"
+#include "monthly/entry/entry_values.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/table.h"
 #include "platform/table/engine/transaction.h"
@@ -11,22 +12,12 @@
 
 namespace dufo::standing {
 
+using entry::fail;
 using entry::Kind;
+using entry::num;
 using entry::RowValues;
 
 namespace {
-
-bool fail(QString* error, const QString& text)
-{
-    if (error)
-        *error = text;
-    return false;
-}
-
-Decimal num(const std::optional<Value>& v)
-{
-    return v ? v->number() : Decimal(0);
-}
 
 // The row values the rules read, from a record of `t`.
 RowValues rowOf(Table& t, QByteArrayView rec)

@@ -5,6 +5,7 @@
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "records/prac.h"
+#include "shell/ui/forms/buttons.h"
 #include "shell/ui/forms/desktop.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/grid/vq_grid.h"
@@ -20,29 +21,15 @@
 
 namespace dufo::deductions {
 
-namespace {
-
-QToolButton* tool(QWidget* parent, const QString& text, const QString& tip)
-{
-    auto* b = new QToolButton(parent);
-    b->setText(text);
-    b->setToolTip(tip);
-    b->setObjectName(tip);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
-}  // namespace
-
 fmtrvsraz::fmtrvsraz(forms::Desktop& desktop) : frmchild(desktop)
 {
     setWindowTitle(QStringLiteral("Trvalé srážky pracovníka "));
     setHelpTopic(113);
     header_ = new QLabel(this);
     header_->setObjectName(QStringLiteral("header"));
-    edit_ = tool(this, QStringLiteral("Upravit"), QStringLiteral("Upravit položku"));
-    new_ = tool(this, QStringLiteral("Nová"), QStringLiteral("Nová položka"));
-    delete_ = tool(this, QStringLiteral("Smazat"), QStringLiteral("Smazat složku z trvalých srážek"));
+    edit_ = forms::toolButton(this, QStringLiteral("Upravit"), QStringLiteral("Upravit položku"));
+    new_ = forms::toolButton(this, QStringLiteral("Nová"), QStringLiteral("Nová položka"));
+    delete_ = forms::toolButton(this, QStringLiteral("Smazat"), QStringLiteral("Smazat složku z trvalých srážek"));
     connect(edit_, &QToolButton::clicked, this, [this] { edit(false); });
     connect(new_, &QToolButton::clicked, this, [this] { edit(true); });
     connect(delete_, &QToolButton::clicked, this, &fmtrvsraz::smazat);
@@ -189,11 +176,8 @@ void fmtrvsraz::smazat()
 
 bool fmtrvsraz::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress || isReleased())
-        return false;
-    auto* w = qobject_cast<QWidget*>(watched);
-    if (!w || (w != this && !isAncestorOf(w)) || QApplication::activeModalWidget()
-        || QApplication::activePopupWidget())
+    QWidget* w = keyTarget(watched, event);
+    if (!w)
         return false;
     switch (static_cast<QKeyEvent*>(event)->key()) {
     case Qt::Key_Escape:

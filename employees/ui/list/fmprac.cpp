@@ -364,10 +364,8 @@ void fmprac::doMesicnichDat()
 
 bool fmprac::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress || isReleased())
-        return false;
-    auto* w = qobject_cast<QWidget*>(watched);
-    if (!w || (w != this && !isAncestorOf(w)) || QApplication::activeModalWidget() || QApplication::activePopupWidget())
+    QWidget* w = keyTarget(watched, event);
+    if (!w)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
     const QModelIndex cell = grid_->currentIndex();

@@ -9,6 +9,7 @@
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "shell/forms/frm_admin.h"
+#include "shell/ui/forms/buttons.h"
 #include "shell/ui/forms/desktop.h"
 #include "shell/ui/pickers/fmvyber.h"
 #include "vq_class/app_state.h"
@@ -33,13 +34,10 @@ namespace dufo::allemployees {
 
 namespace {
 
+// Off until the list is shown.
 QToolButton* tool(QWidget* parent, const QString& text, const QString& tip)
 {
-    auto* b = new QToolButton(parent);
-    b->setText(text);
-    b->setToolTip(tip);
-    b->setObjectName(tip);
-    b->setFocusPolicy(Qt::NoFocus);
+    QToolButton* b = forms::toolButton(parent, text, tip);
     b->setEnabled(false);
     return b;
 }

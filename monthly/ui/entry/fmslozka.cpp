@@ -1,5 +1,6 @@
 #include "monthly/ui/entry/fmslozka.h"
 
+#include "monthly/entry/entry_values.h"
 #include "monthly/entry/working_cursors.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
@@ -16,14 +17,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace dufo::entry {
 
 namespace {
-
-Decimal num(const std::optional<Value>& v)
-{
-    return v ? v->number() : Decimal(0);
-}
 
 // The labels over an entry row's boxes.
 QWidget* header(QWidget* parent, const slozka& row)
@@ -67,14 +65,27 @@ QWidget* buttonBar(QWidget* parent, QPushButton*& uloz, QPushButton*& storno)
     return w;
 }
 
-bool ctrlEnter(QKeyEvent* e)
+// Ctrl+Enter saves, Enter moves to the next box; true when the key was one of them.
+bool entryKeys(QKeyEvent* e, const std::function<void()>& save, const std::function<void()>& next)
 {
-    return (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && (e->modifiers() & Qt::ControlModifier);
+    if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter)
+        return false;
+    if (e->modifiers() & Qt::ControlModifier)
+        save();
+    else
+        next();
+    return true;
 }
 
-bool plainEnter(QKeyEvent* e)
+// The tables the dialog works in are open in its session; the message names the first missing.
+bool tablesOpen(AppState& app, DataSession& session, std::initializer_list<QString> aliases)
 {
-    return (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !(e->modifiers() & Qt::ControlModifier);
+    for (const QString& t : aliases)
+        if (!session.area(t)) {
+            app.vq->oznam(QStringLiteral("Soubor %1 není otevřen.").arg(t));
+            return false;
+        }
+    return true;
 }
 
 }  // namespace
@@ -111,12 +122,7 @@ fmslozka::fmslozka(AppState& app, SlozkaContext& context, QWidget* parent)
 
 bool fmslozka::usefiles()
 {
-    for (const char* t : {"PRAC", "DOD", "SLM"})
-        if (!session().area(QString::fromLatin1(t))) {
-            app().vq->oznam(QStringLiteral("Soubor %1 není otevřen.").arg(QString::fromLatin1(t)));
-            return false;
-        }
-    return true;
+    return tablesOpen(app(), session(), {QStringLiteral("PRAC"), QStringLiteral("DOD"), QStringLiteral("SLM")});
 }
 
 bool fmslozka::Init(const QList<Value>& params)
@@ -214,14 +220,8 @@ bool fmslozka::uloz()
 
 void fmslozka::keyPressEvent(QKeyEvent* event)
 {
-    if (ctrlEnter(event)) {
-        uloz();
+    if (entryKeys(event, [this] { uloz(); }, [this] { focusNextChild(); }))
         return;
-    }
-    if (plainEnter(event)) {
-        focusNextChild();
-        return;
-    }
     if (event->key() == Qt::Key_Escape) {
         reject();
         return;
@@ -257,12 +257,7 @@ fmslozky::fmslozky(AppState& app, SlozkaContext& context, QWidget* parent)
 
 bool fmslozky::usefiles()
 {
-    for (const QString& t : {QStringLiteral("PRAC"), QStringLiteral("DOD"), QStringLiteral("SLM"), kMesdataP})
-        if (!session().area(t)) {
-            app().vq->oznam(QStringLiteral("Soubor %1 není otevřen.").arg(t));
-            return false;
-        }
-    return true;
+    return tablesOpen(app(), session(), {QStringLiteral("PRAC"), QStringLiteral("DOD"), QStringLiteral("SLM"), kMesdataP});
 }
 
 bool fmslozky::Init(const QList<Value>&)
@@ -324,14 +319,8 @@ bool fmslozky::uloz()
 
 void fmslozky::keyPressEvent(QKeyEvent* event)
 {
-    if (ctrlEnter(event)) {
-        uloz();
+    if (entryKeys(event, [this] { uloz(); }, [this] { focusNextChild(); }))
         return;
-    }
-    if (plainEnter(event)) {
-        focusNextChild();
-        return;
-    }
     frmmodal::keyPressEvent(event);
 }
 

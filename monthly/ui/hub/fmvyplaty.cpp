@@ -385,10 +385,8 @@ void fmvyplaty::tiskVyplat()
 
 bool fmvyplaty::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress || isReleased())
-        return false;
-    auto* w = qobject_cast<QWidget*>(watched);
-    if (!w || (w != this && !isAncestorOf(w)) || QApplication::activeModalWidget() || QApplication::activePopupWidget())
+    QWidget* w = keyTarget(watched, event);
+    if (!w)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
     if (qobject_cast<QLineEdit*>(w))

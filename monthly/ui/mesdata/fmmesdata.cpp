@@ -341,10 +341,8 @@ void fmmesdata::skok(int direction)
 
 bool fmmesdata::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress || isReleased())
-        return false;
-    auto* w = qobject_cast<QWidget*>(watched);
-    if (!w || (w != this && !isAncestorOf(w)) || QApplication::activeModalWidget() || QApplication::activePopupWidget())
+    QWidget* w = keyTarget(watched, event);
+    if (!w)
         return false;
     auto* k = static_cast<QKeyEvent*>(event);
     const bool ctrl = k->modifiers() & Qt::ControlModifier;

@@ -1,10 +1,12 @@
 #include "monthly/ui/standing/fmstdata.h"
 
+#include "monthly/entry/entry_values.h"
 #include "monthly/entry/working_cursors.h"
 #include "monthly/standing/standing.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "shell/forms/frm_admin.h"
+#include "shell/ui/forms/buttons.h"
 #include "shell/ui/forms/desktop.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/grid/vq_grid.h"
@@ -20,24 +22,7 @@
 
 namespace dufo::standing {
 
-namespace {
-
-QToolButton* tool(QWidget* parent, const QString& text, const QString& tip)
-{
-    auto* b = new QToolButton(parent);
-    b->setText(text);
-    b->setToolTip(tip);
-    b->setObjectName(tip);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
-Decimal num(const std::optional<Value>& v)
-{
-    return v ? v->number() : Decimal(0);
-}
-
-}  // namespace
+using entry::num;
 
 fmstdata::fmstdata(forms::Desktop& desktop) : frmchild(desktop)
 {
@@ -47,10 +32,10 @@ fmstdata::fmstdata(forms::Desktop& desktop) : frmchild(desktop)
     jmeno_->setReadOnly(true);
     jmeno_->setFocusPolicy(Qt::NoFocus);
     jmeno_->setMinimumWidth(260);
-    edit_ = tool(this, QStringLiteral("Upravit"), QStringLiteral("Upravit položku"));
-    new_ = tool(this, QStringLiteral("Nová"), QStringLiteral("Nová položka"));
-    delete_ = tool(this, QStringLiteral("Smazat"), QStringLiteral("Smazat složku ze stálých měsíčních dat"));
-    toMonth_ = tool(this, QStringLiteral("Do měsíčních dat"), QStringLiteral("Stálé složky mezd   >   měsíční data"));
+    edit_ = forms::toolButton(this, QStringLiteral("Upravit"), QStringLiteral("Upravit položku"));
+    new_ = forms::toolButton(this, QStringLiteral("Nová"), QStringLiteral("Nová položka"));
+    delete_ = forms::toolButton(this, QStringLiteral("Smazat"), QStringLiteral("Smazat složku ze stálých měsíčních dat"));
+    toMonth_ = forms::toolButton(this, QStringLiteral("Do měsíčních dat"), QStringLiteral("Stálé složky mezd   >   měsíční data"));
     connect(edit_, &QToolButton::clicked, this, [this] { edit(false); });
     connect(new_, &QToolButton::clicked, this, [this] { edit(true); });
     connect(delete_, &QToolButton::clicked, this, &fmstdata::smaz);
@@ -259,11 +244,8 @@ void fmstdata::doMesDat()
 
 bool fmstdata::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress || isReleased())
-        return false;
-    auto* w = qobject_cast<QWidget*>(watched);
-    if (!w || (w != this && !isAncestorOf(w)) || QApplication::activeModalWidget()
-        || QApplication::activePopupWidget())
+    QWidget* w = keyTarget(watched, event);
+    if (!w)
         return false;
     switch (static_cast<QKeyEvent*>(event)->key()) {
     case Qt::Key_Escape:

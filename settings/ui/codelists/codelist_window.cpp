@@ -2,6 +2,7 @@
 
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
+#include "shell/ui/forms/buttons.h"
 #include "shell/ui/pickers/fmnew.h"
 #include "shell/ui/pickers/picker_widgets.h"
 #include "vq_class/app_state.h"
@@ -22,29 +23,15 @@
 
 namespace dufo::codelists {
 
-namespace {
-
-QToolButton* tool(QWidget* parent, const QString& text, const QString& tip)
-{
-    auto* b = new QToolButton(parent);
-    b->setText(text);
-    b->setToolTip(tip);
-    b->setObjectName(tip);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
-}  // namespace
-
 CodeListWindow::CodeListWindow(forms::Desktop& desktop, WindowSetup setup)
     : frmchild(desktop), setup_(std::move(setup))
 {
     setWindowTitle(setup_.title);
     setHelpTopic(setup_.helpTopic);
 
-    new_ = tool(this, QStringLiteral("Nová"), QStringLiteral("Nová položka"));
-    delete_ = tool(this, QStringLiteral("Odstranit"), QStringLiteral("Odstranit položku ze seznamu"));
-    print_ = tool(this, QStringLiteral("Tisk"), QStringLiteral("Tisk"));
+    new_ = forms::toolButton(this, QStringLiteral("Nová"), QStringLiteral("Nová položka"));
+    delete_ = forms::toolButton(this, QStringLiteral("Odstranit"), QStringLiteral("Odstranit položku ze seznamu"));
+    print_ = forms::toolButton(this, QStringLiteral("Tisk"), QStringLiteral("Tisk"));
     connect(new_, &QToolButton::clicked, this, &CodeListWindow::nova);
     connect(delete_, &QToolButton::clicked, this, &CodeListWindow::odstranit);
     connect(print_, &QToolButton::clicked, this, &CodeListWindow::tisk);
@@ -68,8 +55,8 @@ CodeListWindow::CodeListWindow(forms::Desktop& desktop, WindowSetup setup)
 
     auto* detail = new QWidget(pages_);
     body_ = new QWidget(detail);
-    back_ = tool(detail, QStringLiteral("<"), QStringLiteral("Předchozí"));
-    forward_ = tool(detail, QStringLiteral(">"), setup_.forwardTip);
+    back_ = forms::toolButton(detail, QStringLiteral("<"), QStringLiteral("Předchozí"));
+    forward_ = forms::toolButton(detail, QStringLiteral(">"), setup_.forwardTip);
     back_->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
     forward_->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
     save_ = new QPushButton(QStringLiteral("Uložit"), detail);
@@ -287,10 +274,8 @@ void CodeListWindow::orderBy(int column)
 
 bool CodeListWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress || isReleased())
-        return false;
-    auto* w = qobject_cast<QWidget*>(watched);
-    if (!w || (w != this && !isAncestorOf(w)) || QApplication::activeModalWidget() || QApplication::activePopupWidget())
+    QWidget* w = keyTarget(watched, event);
+    if (!w)
         return false;
     const int key = static_cast<QKeyEvent*>(event)->key();
     const bool inGrid = w == grid_ || grid_->isAncestorOf(w);

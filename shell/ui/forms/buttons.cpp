@@ -11,6 +11,16 @@
 
 namespace dufo::forms {
 
+QToolButton* toolButton(QWidget* parent, const QString& text, const QString& tip)
+{
+    auto* b = new QToolButton(parent);
+    b->setText(text);
+    b->setToolTip(tip);
+    b->setObjectName(tip);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
 cmdbutton::cmdbutton(QWidget* parent) : QToolButton(parent)
 {
     setAutoRaise(false);

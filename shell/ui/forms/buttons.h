@@ -11,6 +11,10 @@ class QLabel;
 
 namespace dufo::forms {
 
+// A text button of a window's tool strip: its tool tip is also its object name, and it takes no
+// focus from the window's grid.
+QToolButton* toolButton(QWidget* parent, const QString& text, const QString& tip);
+
 // A command button with an empty caption.
 class cmdbutton : public QToolButton {
     Q_OBJECT

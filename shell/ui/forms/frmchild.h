@@ -14,6 +14,12 @@ public:
     }
 
     QString tool_ref;
+
+protected:
+    // For a window's application-wide key filter: the widget of this window that a key press went
+    // to; null for other events, other windows, a released window, or while a modal dialog or a
+    // popup is up.
+    QWidget* keyTarget(QObject* watched, QEvent* event) const;
 };
 
 }  // namespace dufo::forms
