@@ -101,20 +101,6 @@ std::optional<QString> tableForCreate(const AppState& app, const QString& path)
     return paths::resolveForCreate(path, app.startFolder, QStringLiteral("dbf"));
 }
 
-QList<FieldDef> fieldDefs(const QList<FieldSpec>& specs)
-{
-    QList<FieldDef> out;
-    out.reserve(specs.size());
-    for (const FieldSpec& f : specs) {
-        FieldDef d;
-        d.name = f.name;
-        d.type = f.type;
-        d.width = f.width;
-        d.decimals = f.type == 'N' ? f.decimals : 0;
-        out << d;
-    }
-    return out;
-}
 
 // Whether a table's fields differ from the dictionary's: count, or at some position the
 // name, the type, the width or (type N) the decimals.
@@ -290,6 +276,27 @@ QString makeScratchCopy(AppState& app, Table& t)
 }
 
 }  // namespace
+
+QList<FieldDef> fieldDefs(const QList<FieldSpec>& specs)
+{
+    QList<FieldDef> out;
+    out.reserve(specs.size());
+    for (const FieldSpec& f : specs) {
+        FieldDef d;
+        d.name = f.name;
+        d.type = f.type;
+        d.width = f.width;
+        d.decimals = f.type == 'N' ? f.decimals : 0;
+        out << d;
+    }
+    return out;
+}
+
+QList<FieldDef> tableFields(QStringView key)
+{
+    const TableEntry* e = soubory(key);
+    return e ? fieldDefs(e->fields) : QList<FieldDef>();
+}
 
 void setRepairReplaceHook(std::function<void(const QString& tableFile)> hook)
 {

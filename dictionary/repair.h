@@ -20,6 +20,7 @@
 #include <QStringList>
 
 #include "dictionary/soubory.h"
+#include "platform/table/file/dbf.h"
 
 namespace dufo {
 
@@ -97,6 +98,11 @@ RepairReport vseoprav(vq_proc& vq, bool reindex, int lnoprava_struktur, const Re
 // or the settings tables (kind 0); the reindex pass over the company tables.
 RepairReport opravas(AppState& app, int kind = COMPANY_TABLES, const RepairShell& shell = {});
 RepairReport opravai(AppState& app, const RepairShell& shell = {});
+
+// The engine's field list of a dictionary layout (decimals only for N fields); empty for an
+// unknown key.
+QList<FieldDef> fieldDefs(const QList<FieldSpec>& specs);
+QList<FieldDef> tableFields(QStringView key);
 
 // Called with the table file right before a re-created table replaces it (tests look at the
 // table in that moment); empty for none.

@@ -38,10 +38,7 @@ namespace dufo::test {
 
 inline QList<FieldDef> dictionaryFields(const char* key)
 {
-    QList<FieldDef> out;
-    for (const FieldSpec& f : soubory(QString::fromLatin1(key))->fields)
-        out << FieldDef{f.name, f.type, f.width, f.decimals};
-    return out;
+    return tableFields(QString::fromLatin1(key));
 }
 
 inline QStringList tagNames(const char* key)

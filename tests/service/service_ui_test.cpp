@@ -4,6 +4,7 @@
 #include "service/ui/fmprg_nast.h"
 
 #include "dictionary/soubory.h"
+#include "dictionary/repair.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/table.h"
 #include "platform/table/file/dbf.h"
@@ -30,10 +31,7 @@ const auto* const kApplication = ::testing::AddGlobalTestEnvironment(new test::A
 
 QList<FieldDef> layout(const char* key)
 {
-    QList<FieldDef> out;
-    for (const FieldSpec& f : soubory(QString::fromLatin1(key))->fields)
-        out << FieldDef{f.name, f.type, f.width, f.decimals};
-    return out;
+    return tableFields(QString::fromLatin1(key));
 }
 
 struct ProgramSettings : ::testing::Test {

@@ -22,10 +22,7 @@ namespace {
 
 QList<FieldDef> dictionaryFields(const char* key)
 {
-    QList<FieldDef> out;
-    for (const FieldSpec& f : soubory(QString::fromLatin1(key))->fields)
-        out << FieldDef{f.name, f.type, f.width, f.decimals};
-    return out;
+    return tableFields(QString::fromLatin1(key));
 }
 
 struct CompanyFolder : ::testing::Test {

@@ -8,6 +8,7 @@
 // dictionary table that satisfies it, and only noted when none does (a result set not declared).
 
 #include "dictionary/layouts.h"
+#include "dictionary/repair.h"
 #include "dictionary/result_layouts.h"
 #include "dictionary/soubory.h"
 #include "platform/report/context.h"
@@ -123,14 +124,6 @@ QStringList layoutFiles()
     for (const QString& name : QDir(kRep).entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name))
         if (!isCatalogue(readJson(QDir(kRep).filePath(name))))
             out << name;
-    return out;
-}
-
-QList<FieldDef> fieldDefs(const QList<FieldSpec>& fields)
-{
-    QList<FieldDef> out;
-    for (const FieldSpec& f : fields)
-        out << FieldDef{f.name, f.type, f.width, f.decimals};
     return out;
 }
 

@@ -3,6 +3,7 @@
 // service object; rows are written by field name.
 
 #include "dictionary/soubory.h"
+#include "dictionary/repair.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/file/dbf.h"
 #include "platform/ui/dialogs.h"
@@ -22,10 +23,7 @@ using NamedValues = std::initializer_list<std::pair<const char*, Value>>;
 
 inline QList<FieldDef> dictionaryFields(const char* key)
 {
-    QList<FieldDef> out;
-    for (const FieldSpec& f : soubory(QString::fromLatin1(key))->fields)
-        out << FieldDef{f.name, f.type, f.width, f.decimals};
-    return out;
+    return tableFields(QString::fromLatin1(key));
 }
 
 inline FieldValues named(WorkArea& a, NamedValues values)

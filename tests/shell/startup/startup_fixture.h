@@ -3,6 +3,7 @@
 // the folder globals at their defaults, and helpers that make tables of the dictionary's layouts.
 
 #include "dictionary/soubory.h"
+#include "dictionary/repair.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/table/file/dbf.h"
@@ -20,10 +21,8 @@ namespace dufo::test {
 
 inline QList<FieldDef> layoutFields(const char* key, QStringList without = {})
 {
-    QList<FieldDef> out;
-    for (const FieldSpec& f : soubory(QString::fromLatin1(key))->fields)
-        if (!without.contains(f.name))
-            out << FieldDef{f.name, f.type, f.width, f.decimals};
+    QList<FieldDef> out = tableFields(QString::fromLatin1(key));
+    out.removeIf([&](const FieldDef& f) { return without.contains(f.name); });
     return out;
 }
 

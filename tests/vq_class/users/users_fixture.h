@@ -3,6 +3,7 @@
 // on it with scripted dialogs, and helpers to add and read users.
 
 #include "dictionary/soubory.h"
+#include "dictionary/repair.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/table.h"
 #include "platform/table/file/dbf.h"
@@ -53,10 +54,7 @@ struct UsersFixture : ::testing::Test {
 
     static QList<FieldDef> fields()
     {
-        QList<FieldDef> out;
-        for (const FieldSpec& f : soubory(u"UZIVATEL")->fields)
-            out << FieldDef{f.name, f.type, f.width, f.decimals};
-        return out;
+        return tableFields(u"UZIVATEL");
     }
 
     void makeUsers(const QList<User>& users, QList<FieldDef> layout = fields())
