@@ -20,6 +20,8 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
@@ -181,6 +183,22 @@ TEST_F(PanelWindows, ArchiveStopsAtTheMonthBeforeTheOpenPeriod)
     QTest::keyClicks(p, QStringLiteral("202607"));
     p->interpretText();
     EXPECT_LE(p->value(), 202512);
+
+    // The file question of the exports goes through the file dialog.
+    {
+        const QString file = c.dir.filePath(QStringLiteral("export.xlsx"));
+        QString accept;
+        ui::ScopedModalHook hook([&](QDialog& d) {
+            auto* fd = qobject_cast<QFileDialog*>(&d);
+            ASSERT_TRUE(fd);
+            accept = fd->labelText(QFileDialog::Accept);
+            fd->selectFile(file);
+            static_cast<QDialog*>(fd)->accept();
+        });
+        w->panel().vyb_soubor();
+        EXPECT_EQ(accept, QStringLiteral("EXPORT"));
+        EXPECT_EQ(QFileInfo(w->panel().soubor).fileName(), QStringLiteral("export.xlsx"));
+    }
 
     // The panel builds the stored rows of the chosen period in the window's own session.
     ASSERT_TRUE(w->panel().vyplaty());
