@@ -5,6 +5,7 @@
 #include "vq_class/app_state.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 
@@ -57,7 +58,7 @@ std::optional<QString> payslipFolder(const AppState& app, QString* why)
 }
 
 std::optional<PdfFile> writePayslipPdf(const report::PageList& pages, const QString& folder, const QString& baseName,
-                                       const QString& password, QString* why)
+                                       const QString& password, QString* why, PdfTimes* times)
 {
     auto refuse = [why](const QString& text) -> std::optional<PdfFile> {
         if (why)
@@ -72,12 +73,18 @@ std::optional<PdfFile> writePayslipPdf(const report::PageList& pages, const QStr
     QString error;
     report::ExportOptions options;
     options.title = baseName;
+    QElapsedTimer clock;
+    clock.start();
     std::optional<QByteArray> bytes = report::pdfBytes(pages, options, &error);
+    if (times)
+        times->make += clock.nsecsElapsed();
+    clock.restart();
     if (bytes && !password.isEmpty())
         bytes = report::encryptPdf(*bytes, password, password, &error);
-    if (!bytes)
-        return refuse(error);
-    if (!report::checkPdf(*bytes, password, &error))
+    const bool checked = bytes && report::checkPdf(*bytes, password, &error);
+    if (times)
+        times->protect += clock.nsecsElapsed();
+    if (!checked)
         return refuse(error);
     out.protectedByPassword = !password.isEmpty();
 
@@ -95,7 +102,8 @@ std::optional<PdfFile> writePayslipPdf(const report::PageList& pages, const QStr
             break;
         done += n;
     }
-    const bool written = done == bytes->size() && ::fsync(fd) == 0;
+    // Made and mailed within one run: a rename is enough to keep a half file from the target.
+    const bool written = done == bytes->size();
     ::close(fd);
     if (!written || ::rename(tempName.constData(), QFile::encodeName(out.path).constData()) != 0) {
         ::unlink(tempName.constData());

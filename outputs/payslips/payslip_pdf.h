@@ -25,9 +25,15 @@ struct PdfFile {
     bool protectedByPassword = false;
 };
 
+// Nanoseconds spent making the PDF and protecting it (encryption and the check).
+struct PdfTimes {
+    qint64 make = 0;
+    qint64 protect = 0;
+};
+
 // Writes `pages` as folder/baseName.PDF (mode 0600). nullopt with a Czech reason; nothing is
 // left at the target then.
 std::optional<PdfFile> writePayslipPdf(const report::PageList& pages, const QString& folder, const QString& baseName,
-                                       const QString& password, QString* why = nullptr);
+                                       const QString& password, QString* why = nullptr, PdfTimes* times = nullptr);
 
 }  // namespace dufo::outputs

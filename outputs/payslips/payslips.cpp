@@ -9,6 +9,7 @@
 #include "payroll/tables/table_rows.h"
 #include "platform/expr/context.h"
 #include "platform/mail/smtp.h"
+#include "platform/report/fonts.h"
 #include "platform/report/layout.h"
 #include "platform/report/runner.h"
 #include "platform/table/engine/session.h"
@@ -26,12 +27,24 @@
 #include "vq_class/vq_proc.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
+#include <QThread>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <future>
 
 namespace dufo::outputs {
 
 namespace {
+
+struct PdfOutcome {
+    std::optional<PdfFile> file;
+    QString why;
+    PdfTimes times;
+};
 
 const QString kDefaultText = QStringLiteral("V příloze najdete výplatní pásku.");
 
@@ -311,8 +324,11 @@ bool paskyExport(tiskv& panel)
     return saved.saved;
 }
 
-QList<MailResult> paskyMail(tiskv& panel, const BatchWindow& window)
+QList<MailResult> paskyMail(tiskv& panel, const BatchWindow& window, MailTimes* times)
 {
+    MailTimes unused;
+    MailTimes& t = times ? *times : unused;
+    QElapsedTimer clock;
     AppState& app = panel.app;
     DataSession& s = panel.session;
     QList<MailResult> results;
@@ -372,24 +388,32 @@ QList<MailResult> paskyMail(tiskv& panel, const BatchWindow& window)
     if (smtp)
         session = std::make_unique<mail::SmtpSession>(*smtp);
     QList<PreparedPayslip> batch;
-    QHash<qint64, int> resultOf;
     const QString subjectTemplate = dod.dpredmet_m.trimmed();
     const QString bodyText = dod.dtext_m.trimmed().isEmpty() ? kDefaultText : dod.dtext_m.trimmed();
+    // Each payslip's layout runs here, one after another over POM; its PDF is drawn, protected
+    // and written on a worker thread meanwhile. The mail then goes in employee order.
+    struct Job {
+        MailResult res;
+        PreparedPayslip p;
+        std::future<PdfOutcome> pdf;
+        bool pending = false;
+    };
+    std::vector<Job> jobs;
+    jobs.reserve(size_t(marked.size()));
+    (void)report::unitFont(report::Font{});  // the faces are registered on this thread
+    QThreadPool pool;
+    pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 1, 6));
     for (const Recipient& r : marked) {
-        MailResult res{r.ccis, (r.cpri + QLatin1Char(' ') + r.cjme).trimmed(), false, {}};
-        resultOf.insert(r.ccis, int(results.size()));
-        auto done = [&](const QString& reason) {
-            res.reason = reason;
-            results << res;
-        };
+        Job& job = jobs.emplace_back();
+        job.res = MailResult{r.ccis, (r.cpri + QLatin1Char(' ') + r.cjme).trimmed(), false, {}};
         const auto address = singleAddress(r.email, &why);
         if (!address) {
-            done(why);
+            job.res.reason = why;
             continue;
         }
         const auto password = revealSecret(app, r.cheslo);
         if (!password) {
-            done(QStringLiteral("heslo pro PDF nelze přečíst"));
+            job.res.reason = QStringLiteral("heslo pro PDF nelze přečíst");
             continue;
         }
         PomEml row;
@@ -401,39 +425,67 @@ QList<MailResult> paskyMail(tiskv& panel, const BatchWindow& window)
         row.obdobi = panel.obdobi;
         row.cheslo_pdf = password->trimmed();
 
-        PreparedPayslip p;
+        PreparedPayslip& p = job.p;
         p.ccis = r.ccis;
-        p.jmeno = res.jmeno;
+        p.jmeno = job.res.jmeno;
         p.email = *address;
         p.soubor = payslipBaseName(r.ccis, r.cpri, panel.obdobi);
         p.subject = subjectTemplate.isEmpty() ? QStringLiteral("Výplatní páska ") + p.soubor : text_m(subjectTemplate, row);
         p.text = bodyText;
         if (!refillPom(*pom, *lines, rowsOf.value(r.ccis))) {
-            done(QStringLiteral("řádky pásky nelze připravit"));
+            job.res.reason = QStringLiteral("řádky pásky nelze připravit");
             continue;
         }
         report::ReportError err;
-        const auto pages = report::runReport(*layout, input.input(), &err);
+        clock.start();
+        auto pages = report::runReport(*layout, input.input(), &err);
+        t.render += clock.nsecsElapsed();
         if (!pages) {
-            done(err.toString());
+            job.res.reason = err.toString();
             continue;
         }
-        const auto pdf = writePayslipPdf(*pages, *folder, p.soubor, row.cheslo_pdf, &why);
-        if (!pdf) {
-            done(QStringLiteral("PDF nebylo vytvořeno: ") + why);
+        auto promise = std::make_shared<std::promise<PdfOutcome>>();
+        job.pdf = promise->get_future();
+        job.pending = true;
+        pool.start([promise, pages = std::move(*pages), folder = *folder, name = p.soubor, password = row.cheslo_pdf] {
+            PdfOutcome out;
+            out.file = writePayslipPdf(pages, folder, name, password, &out.why, &out.times);
+            promise->set_value(std::move(out));
+        });
+    }
+
+    for (Job& job : jobs) {
+        MailResult& res = job.res;
+        PreparedPayslip& p = job.p;
+        auto done = [&](const QString& reason) {
+            res.reason = reason;
+            results << res;
+        };
+        if (!job.pending) {
+            results << res;
             continue;
         }
-        p.file = pdf->path;
-        p.protectedPdf = pdf->protectedByPassword;
+        const PdfOutcome pdf = job.pdf.get();
+        t.make += pdf.times.make;
+        t.protect += pdf.times.protect;
+        if (!pdf.file) {
+            done(QStringLiteral("PDF nebylo vytvořeno: ") + pdf.why);
+            continue;
+        }
+        p.file = pdf.file->path;
+        p.protectedPdf = pdf.file->protectedByPassword;
+        ++t.payslips;
 
         switch (route) {
         case MailRoute::Batch:
-            batch << p;
             results << res;  // filled after the batch
+            batch << p;
             break;
         case MailRoute::AtOnce: {
             app.vq->wait(QStringLiteral("Odesílám pásku ") + p.soubor);
+            clock.start();
             const mail::SendResult sent = session->send(messageOf(p));
+            t.send += clock.nsecsElapsed();
             res.sent = sent.ok;
             if (sent.ok)
                 afterSent(app, panel.obdobi, p, QStringLiteral("SMTP"));
@@ -470,11 +522,16 @@ QList<MailResult> paskyMail(tiskv& panel, const BatchWindow& window)
             list->goTop();
         }
         PayslipBatch sender(app, batch);
+        clock.start();
         if (window)
             window(sender);
         else
             sender.sendAll();
+        t.send += clock.nsecsElapsed();
         s.close(QStringLiteral("ODESLAT_EML"));
+        QHash<qint64, int> resultOf;
+        for (int i = 0; i < results.size(); ++i)
+            resultOf.insert(results[i].ccis, i);
         for (int i = 0; i < sender.count(); ++i) {
             MailResult& r = results[resultOf.value(sender.row(i).ccis)];
             if (sender.result(i)) {

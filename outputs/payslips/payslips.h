@@ -94,8 +94,17 @@ bool pasky_prehled(tiskv& panel, bool export_ = false);
 // The work after panel.vyplaty() (an export's file in panel.soubor).
 bool paskyPrint(tiskv& panel);
 bool paskyExport(tiskv& panel);
+// Nanoseconds a mail run spent per phase, and the payslips it made (for the benchmark).
+struct MailTimes {
+    qint64 render = 0;   // the layout run over the employee's lines
+    qint64 make = 0;     // the PDF drawn
+    qint64 protect = 0;  // encrypted with his password and checked
+    qint64 send = 0;
+    int payslips = 0;
+};
+
 // The results of the mail run in employee order (empty when nobody was marked).
-QList<MailResult> paskyMail(tiskv& panel, const BatchWindow& window = {});
+QList<MailResult> paskyMail(tiskv& panel, const BatchWindow& window = {}, MailTimes* times = nullptr);
 bool paskyOverview(tiskv& panel, bool export_);
 
 // "Výplatní pásky e-mailem: odesláno n, neodesláno m." and a line for each employee who did
