@@ -11,7 +11,8 @@ bool pasky_tisk(tiskv& panel, bool export_, bool email, const BatchWindow& windo
         if (panel.soubor.isEmpty())
             return false;
     }
-    panel.vyplaty();
+    if (!panel.vyplaty())
+        return false;
     if (export_)
         return paskyExport(panel);
     if (email) {
@@ -28,7 +29,8 @@ bool pasky_prehled(tiskv& panel, bool export_)
         if (panel.soubor.isEmpty())
             return false;
     }
-    panel.vyplaty();
+    if (!panel.vyplaty())
+        return false;
     return paskyOverview(panel, export_);
 }
 

@@ -15,7 +15,6 @@
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/table/file/paths.h"
-#include "routines/calendar.h"
 #include "settings/company_settings.h"
 #include "settings/secrets.h"
 #include "vq_class/app_state.h"
@@ -86,9 +85,8 @@ CompanySettings settingsOf(DataSession& s)
 
 std::shared_ptr<expr::Variables> layoutVariables(tiskv& panel)
 {
-    auto v = std::make_shared<expr::Variables>();
-    v->set(QStringLiteral("obdobiX"), Value(qint64(panel.obdobi)));
-    v->set(QStringLiteral("pocet_dnum"), Value(qint64(pracdnu(panel.obdobi))));  // as dny_v_obdobi()
+    auto v = panel.variables();
+    v->set(QStringLiteral("pocet_dnum"), Value(qint64(panel.dny_v_obdobi())));
     v->set(QStringLiteral("qstr"), Value(qint64(panel.qstr)));
     return v;
 }
@@ -98,11 +96,8 @@ bool printPom(tiskv& panel, const QString& layout)
     print::PrintContext context;
     context.variables = layoutVariables(panel);
     panel.session.select(QStringLiteral("POM"));
-    const int was = panel.app.vq->vratds();
-    panel.app.vq->nastavds(Value(qint64(panel.session.id())));
-    const bool printed = print::tiskw(panel.app, layout, context);
-    panel.app.vq->nastavds(Value(qint64(was)));
-    return printed;
+    const tiskv::InSession in(panel);
+    return print::tiskw(panel.app, layout, context);
 }
 
 // The portal's evaluation in DNAZ of the printable lines, when the customer module is on and
@@ -315,10 +310,11 @@ bool paskyExport(tiskv& panel)
             appendRow(*pom, r);
     pom->goTop();
     s.select(QStringLiteral("POM"));
-    const int was = panel.app.vq->vratds();
-    panel.app.vq->nastavds(Value(qint64(s.id())));
-    const CopyToXlsResult saved = copytoxls(panel.app, panel.soubor);
-    panel.app.vq->nastavds(Value(qint64(was)));
+    CopyToXlsResult saved;
+    {
+        const tiskv::InSession in(panel);
+        saved = copytoxls(panel.app, panel.soubor);
+    }
     oznamulozeni(panel.app, saved);
     s.close(QStringLiteral("POM"));
     return saved.saved;
@@ -567,10 +563,11 @@ bool paskyOverview(tiskv& panel, bool export_)
         return false;
     bool ok = false;
     if (export_) {
-        const int was = panel.app.vq->vratds();
-        panel.app.vq->nastavds(Value(qint64(panel.session.id())));
-        const CopyToXlsResult saved = copytoxls(panel.app, panel.soubor);
-        panel.app.vq->nastavds(Value(qint64(was)));
+        CopyToXlsResult saved;
+        {
+            const tiskv::InSession in(panel);
+            saved = copytoxls(panel.app, panel.soubor);
+        }
         oznamulozeni(panel.app, saved);
         ok = saved.saved;
     } else {

@@ -47,6 +47,8 @@ TEST_F(PayslipLinesTest, ThePrintTakesTheRangeCentreSortAndRemovals)
         {"mailed left out (16 has no address)", 1, 0, 9999999999LL, 0, true, false, {12, 15, 16, 99}},
         {"empty left out (a hidden line is content)", 1, 0, 9999999999LL, 0, false, true, {7, 12, 15, 99}},
         {"by centre", 3, 0, 9999999999LL, 0, false, false, {99, 7, 15, 16, 12}},
+        {"by surname, 99 unknown first", 2, 0, 9999999999LL, 0, false, false, {99, 12, 15, 16, 7}},
+        {"by centre and surname", 4, 0, 9999999999LL, 0, false, false, {99, 15, 16, 7, 12}},
         {"range", 1, 10, 15, 0, false, false, {12, 15}},
         {"centre 2", 1, 0, 9999999999LL, 2, false, false, {12}},
     };
@@ -58,7 +60,7 @@ TEST_F(PayslipLinesTest, ThePrintTakesTheRangeCentreSortAndRemovals)
         panel->tisk_bez_eml = c.withoutMailed;
         panel->bez_prazdnych = c.withoutEmpty;
         output.printed.clear();
-        EXPECT_TRUE(outputs::paskyPrint(*panel)) << c.what;
+        EXPECT_TRUE(outputs::pasky_tisk(*panel)) << c.what;
         ASSERT_EQ(output.printed.size(), 1) << c.what;
         EXPECT_EQ(output.printed[0].layout, QStringLiteral("R2PASKY")) << c.what;
         EXPECT_EQ(output.printed[0].employees, c.printed) << c.what;
@@ -74,9 +76,9 @@ TEST_F(PayslipLinesTest, ThePrintTakesTheRangeCentreSortAndRemovals)
 
 TEST_F(PayslipLinesTest, TheSpreadsheetHoldsThePrintableLinesWithNames)
 {
-    panel->soubor = path(QStringLiteral("pasky.xlsx"));
+    panel->chooseFile = [this](const QString&, const QString&, const QString&) { return path(QStringLiteral("pasky.xlsx")); };
     panel->trideni = 2;
-    ASSERT_TRUE(outputs::paskyExport(*panel));
+    ASSERT_TRUE(outputs::pasky_tisk(*panel, true));
     EXPECT_EQ(dialogs.lastText(), QStringLiteral("Data byla uložena do souboru %1.").arg(panel->soubor));
     const test::Tool read = test::runTool(QStringLiteral("/usr/bin/python3"),
                                           {QStringLiteral("-c"),
@@ -131,7 +133,7 @@ TEST_F(PayslipLinesTest, TheOverviewHasALineAnEmployeeWithTenDigitNumbers)
                                   "16|Dušek Jan|1|1000.00|0.00", "99||0|0.00|0.00",
                                   "1234567890|Zelený Ota|1|2000.00|1500.00"}));
     output.printed.clear();
-    EXPECT_TRUE(outputs::paskyOverview(*panel, false));
+    EXPECT_TRUE(outputs::pasky_prehled(*panel));
     ASSERT_EQ(output.printed.size(), 1);
     EXPECT_EQ(output.printed[0].layout, QStringLiteral("R1PASKY"));
 }
