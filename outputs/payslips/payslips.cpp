@@ -226,8 +226,8 @@ QString mailLogLine(const QDateTime& at, int period, const PreparedPayslip& p, c
 
 // --- batch
 
-PayslipBatch::PayslipBatch(AppState& app, const QList<PreparedPayslip>& rows)
-    : app_(app), rows_(rows), results_(size_t(rows.size()))
+PayslipBatch::PayslipBatch(AppState& app, const QList<PreparedPayslip>& rows, WorkArea* list)
+    : app_(app), rows_(rows), list_(list), results_(size_t(rows.size()))
 {
 }
 
@@ -254,6 +254,8 @@ bool PayslipBatch::send(int i)
     if (r.sent)
         afterSent(app_, app_.obdobi, p, QStringLiteral("SMTP"));
     results_[size_t(i)] = r;
+    if (list_ && list_->go(i + 1))
+        list_->replace(u"STAV", Value(state(i).left(60)));
     return r.sent;
 }
 
@@ -512,12 +514,13 @@ QList<MailResult> paskyMail(tiskv& panel, const BatchWindow& window, MailTimes* 
         s.close(QStringLiteral("ODESLAT_EML"));
         if (WorkArea* list = s.createCursor(QStringLiteral("ODESLAT_EML"), {{QStringLiteral("EMAIL"), 'C', 45, 0},
                                                                            {QStringLiteral("SOUBOR"), 'C', 60, 0},
-                                                                           {QStringLiteral("TEXT1"), 'C', 100, 0}})) {
+                                                                           {QStringLiteral("TEXT1"), 'C', 100, 0},
+                                                                           {QStringLiteral("STAV"), 'C', 60, 0}})) {
             for (const PreparedPayslip& p : batch)
                 list->append({{0, Value(p.email)}, {1, Value(p.soubor)}, {2, Value(p.subject.left(100))}});
             list->goTop();
         }
-        PayslipBatch sender(app, batch);
+        PayslipBatch sender(app, batch, s.area(QStringLiteral("ODESLAT_EML")));
         clock.start();
         if (window)
             window(sender);

@@ -24,6 +24,7 @@
 
 namespace dufo {
 struct AppState;
+class WorkArea;
 namespace mail {
 class SmtpSession;
 struct SmtpSettings;
@@ -58,10 +59,11 @@ struct MailResult {
 };
 
 // The prepared payslips of a batch route and their sending, row by row; the batch window
-// drives it, or sendAll() without a window.
+// drives it, or sendAll() without a window. With `list` (ODESLAT_EML, a row per payslip in the
+// same order) each row's STAV shows its result once tried.
 class PayslipBatch {
 public:
-    PayslipBatch(AppState& app, const QList<PreparedPayslip>& rows);
+    PayslipBatch(AppState& app, const QList<PreparedPayslip>& rows, WorkArea* list = nullptr);
     ~PayslipBatch();
 
     int count() const { return int(rows_.size()); }
@@ -78,6 +80,7 @@ public:
 private:
     AppState& app_;
     QList<PreparedPayslip> rows_;
+    WorkArea* list_ = nullptr;
     std::vector<std::optional<MailResult>> results_;
     std::unique_ptr<mail::SmtpSession> smtp_;
     QString smtpError_;

@@ -193,12 +193,12 @@ TEST_F(PayslipMail, TheBatchRouteListsThePayslipsWithoutPasswordsAndSendsRowByRo
         for (const FieldDef& f : list->fields())
             columns << f.name;
         EXPECT_EQ(int(list->recordCount()), batch.count());
-        for (int i = 0; i < batch.count(); ++i) {
+        for (int i = 0; i < batch.count(); ++i)
             batch.send(i);
-            states << batch.state(i);
-        }
+        for (bool more = list->goTop(); more && !list->eof(); more = list->skip(1))
+            states << list->value(u"STAV")->text().trimmed();
     });
-    EXPECT_EQ(columns, (QStringList{"EMAIL", "SOUBOR", "TEXT1"}));
+    EXPECT_EQ(columns, (QStringList{"EMAIL", "SOUBOR", "TEXT1", "STAV"}));
     EXPECT_EQ(states, (QStringList{"odeslán", "odeslán", "Poštovní server zprávu odmítl (odpověď 550).", "odeslán"}));
     EXPECT_EQ(server->messages().size(), 3);
     EXPECT_TRUE(sentSummary(results).startsWith(QStringLiteral("Výplatní pásky e-mailem: odesláno 3, neodesláno 3.")));
