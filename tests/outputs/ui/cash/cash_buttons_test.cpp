@@ -8,6 +8,9 @@
 
 #include "employees/employees_fixture.h"
 #include "panel_fixture.h"
+#include "platform/report/layout.h"
+#include "platform/report/render.h"
+#include "platform/report/runner.h"
 #include "platform/table/engine/record_io.h"
 #include "platform/ui/modal.h"
 #include "shell/ui/forms/desktop.h"
@@ -25,13 +28,36 @@
 namespace dufo {
 namespace {
 
+// DUFO_LAYOUT_PNG=<folder>: the first page of each printed output, drawn from the real result
+// set, to look at.
+struct DrawingPrint : test::RecordingPrint {
+    print::OutputResult preview(const print::ReportJob& job, const QString& caption) override
+    {
+        const QString folder = qEnvironmentVariable("DUFO_LAYOUT_PNG");
+        if (!folder.isEmpty()) {
+            DataSession* s = app->sessions->session(job.session);
+            auto layout = report::Layout::load(job.layoutFile);
+            if (s && layout) {
+                report::RunInput in;
+                in.session = s;
+                in.driving = s->area(job.alias);
+                in.scope = job.variables.get();
+                auto pages = report::runReport(*layout, in);
+                if (pages && pages->pageCount() > 0)
+                    report::renderPage(*pages, 0, 60).save(QStringLiteral("%1/%2_%3.png").arg(folder, job.layout).arg(jobs.size()));
+            }
+        }
+        return RecordingPrint::preview(job, caption);
+    }
+};
+
 TEST(CashButtons, EachButtonPrintsItsLayoutOverTheOpenPeriod)
 {
     test::application();
     test::EmployeeCompany c;
     c.make(6, 202503);
     c.app.vq->session().closeAll();
-    test::RecordingPrint printing;
+    DrawingPrint printing;
     printing.app = &c.app;
     c.app.reportOutput = &printing;
     c.app.tiskwDialog = &printing;
