@@ -1,6 +1,8 @@
 #include "outputs/ui/panel/panel_buttons.h"
 
+#include "outputs/cash/cash.h"
 #include "outputs/panel/sick_lists.h"
+#include "outputs/payments/srazky.h"
 #include "outputs/panel/tiskv.h"
 #include "shell/startup/menu_programs.h"
 
@@ -54,12 +56,12 @@ const std::vector<PanelButton>& panelButtons()
         {{}, {}, kMail, QStringLiteral("Odeslat pásky zaměstnancům e-mailem"), mailPayslips(later("pasky_tisk"))},
         {{}, QStringLiteral("Přehled"), kNone, {}, later("pasky_prehled")},
         {{}, {}, kXls, xls, later("pasky_prehled")},
-        {QStringLiteral("Výplatnice:"), QStringLiteral("Dobírka"), kNone, {}, later("vyplatnice")},
-        {QStringLiteral("Výplatnice:"), QStringLiteral("Záloha"), kNone, {}, later("vyplatnice")},
-        {QStringLiteral("Mincovky:"), QStringLiteral("Dobírka"), kNone, {}, later("mincovka")},
-        {QStringLiteral("Mincovky:"), QStringLiteral("Záloha"), kNone, {}, later("mincovka")},
-        {QStringLiteral("Celkem:"), QStringLiteral("Dobírka"), kNone, {}, later("mincovka")},
-        {QStringLiteral("Celkem:"), QStringLiteral("Záloha"), kNone, {}, later("mincovka")},
+        {QStringLiteral("Výplatnice:"), QStringLiteral("Dobírka"), kNone, {}, [](tiskv& p, QWidget*) { vyplatnice(p, false); }},
+        {QStringLiteral("Výplatnice:"), QStringLiteral("Záloha"), kNone, {}, [](tiskv& p, QWidget*) { vyplatnice(p, true); }},
+        {QStringLiteral("Mincovky:"), QStringLiteral("Dobírka"), kNone, {}, [](tiskv& p, QWidget*) { mincovka(p, true, false); }},
+        {QStringLiteral("Mincovky:"), QStringLiteral("Záloha"), kNone, {}, [](tiskv& p, QWidget*) { mincovka(p, false, false); }},
+        {QStringLiteral("Celkem:"), QStringLiteral("Dobírka"), kNone, {}, [](tiskv& p, QWidget*) { mincovka(p, true, true); }},
+        {QStringLiteral("Celkem:"), QStringLiteral("Záloha"), kNone, {}, [](tiskv& p, QWidget*) { mincovka(p, false, true); }},
         {QStringLiteral("Odvody:"), QStringLiteral("Celkové"), kNone, {}, later("t0souce")},
         {QStringLiteral("Odvody:"), QStringLiteral("Zálohy na DP"), kNone, {}, later("t0soudp")},
         {{}, QStringLiteral("Ž.bon."), kNone, QStringLiteral("Žádost o poukázání chybějící částky vyplaceného daňového bonusu"), later("fu_bonus")},
@@ -70,8 +72,8 @@ const std::vector<PanelButton>& panelButtons()
         {QStringLiteral("Výkaz příjmů DPP"), QStringLiteral("Odeslání"), kNone, {}, later("t0soupdpp")},
         {QStringLiteral("Zdravotní pojištění"), QStringLiteral("Přehledy"), kNone, {}, later("t0souzp")},
         {QStringLiteral("Zdravotní pojištění"), QStringLiteral("Sestava"), kNone, {}, later("t0souzp")},
-        {QStringLiteral("Srážky příkazem k úhradě:"), QStringLiteral("Tisk"), kNone, {}, later("srazky")},
-        {QStringLiteral("Srážky příkazem k úhradě:"), QStringLiteral("Příkazy"), kNone, {}, later("srazky")},
+        {QStringLiteral("Srážky příkazem k úhradě:"), QStringLiteral("Tisk"), kNone, {}, [](tiskv& p, QWidget*) { srazky(p, false); }},
+        {QStringLiteral("Srážky příkazem k úhradě:"), QStringLiteral("Příkazy"), kNone, {}, [](tiskv& p, QWidget*) { srazky(p, true, [&p](WorkArea&) { notYet(p, QStringLiteral("fmvypr")); }); }},
         {{}, QStringLiteral("Samolepky"), kNone, QStringLiteral("Vytiskne samolepky s adresami (8x3)"), later("samolepky")},
         {QStringLiteral("Výpočet náhrady:"), QStringLiteral("Tisk"), kNone, {}, [](tiskv& p, QWidget*) { nemoc_tisk(p, true); }},
         {QStringLiteral("Dočasné prac. neschopnosti:"), QStringLiteral("Tisk"), kNone, {}, [](tiskv& p, QWidget*) { nemoc_tisk(p, false); }},
