@@ -1,0 +1,37 @@
+// The panel's "Zaúčtování 1" and "Zaúčtování 2".
+#include "outputs/posting/posting_report.h"
+
+#include "outputs/panel/tiskv.h"
+#include "payroll/posting/posting.h"
+#include "platform/table/engine/session.h"
+#include "platform/ui/dialogs.h"
+#include "vq_class/app_state.h"
+#include "vq_class/print/tiskw.h"
+#include "vq_class/vq_proc.h"
+
+#include <QStringList>
+
+namespace dufo::outputs {
+
+bool zauctovani(tiskv& panel, bool platby)
+{
+    panel.vyplaty();
+    DataSession& session = panel.session;
+    for (const QString& notice : postingNotices(session, panel.obdobi))
+        panel.app.vq->zprava({notice, QStringLiteral("Informace"), ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok});
+    const bool made = uctovat(panel.app, session, platby ? 2 : 1) && buildPostingReport(session);
+    if (!made) {
+        if (!session.lastError().isEmpty())
+            panel.app.vq->chyba(0, session.lastError(), QStringLiteral("TISKV"));
+        session.close(QStringLiteral("UCTOP"));
+        return false;
+    }
+    auto vars = std::make_shared<expr::Variables>();
+    vars->set(QStringLiteral("obdobiX"), Value(Decimal(panel.obdobi)));
+    const bool printed = print::tiskw(panel.app, QStringLiteral("R0UCTOP"), {vars, nullptr});
+    session.close(QStringLiteral("UCTOP"));
+    session.close(QStringLiteral("POMU"));
+    return printed;
+}
+
+}  // namespace dufo::outputs
