@@ -13,15 +13,18 @@ namespace {
 
 bool printSummary(tiskv& panel, LevySummary kind)
 {
-    panel.vyplaty();
+    if (!panel.vyplaty())
+        return false;
     WorkArea* pom = buildLevySummary(panel.session, kind);
     if (!pom) {
         panel.app.vq->chyba(0, panel.session.lastError(), QStringLiteral("TISKV"));
         return false;
     }
-    auto vars = std::make_shared<expr::Variables>();
-    vars->set(QStringLiteral("obdobiX"), Value(Decimal(panel.obdobi)));
-    const bool printed = print::tiskw(panel.app, levyLayout(kind), {vars, nullptr});
+    bool printed = false;
+    {
+        tiskv::InSession in(panel);
+        printed = print::tiskw(panel.app, levyLayout(kind), {panel.variables(), nullptr});
+    }
     panel.session.close(QStringLiteral("POM"));
     return printed;
 }

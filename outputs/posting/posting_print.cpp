@@ -15,7 +15,8 @@ namespace dufo::outputs {
 
 bool zauctovani(tiskv& panel, bool platby)
 {
-    panel.vyplaty();
+    if (!panel.vyplaty())
+        return false;
     DataSession& session = panel.session;
     for (const QString& notice : postingNotices(session, panel.obdobi))
         panel.app.vq->zprava({notice, QStringLiteral("Informace"), ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok});
@@ -26,9 +27,11 @@ bool zauctovani(tiskv& panel, bool platby)
         session.close(QStringLiteral("UCTOP"));
         return false;
     }
-    auto vars = std::make_shared<expr::Variables>();
-    vars->set(QStringLiteral("obdobiX"), Value(Decimal(panel.obdobi)));
-    const bool printed = print::tiskw(panel.app, QStringLiteral("R0UCTOP"), {vars, nullptr});
+    bool printed = false;
+    {
+        tiskv::InSession in(panel);
+        printed = print::tiskw(panel.app, QStringLiteral("R0UCTOP"), {panel.variables(), nullptr});
+    }
     session.close(QStringLiteral("UCTOP"));
     session.close(QStringLiteral("POMU"));
     return printed;

@@ -32,6 +32,7 @@ QString exportFile(tiskv& panel)
 bool deliver(tiskv& panel, const QString& file, const QString& layout, std::shared_ptr<expr::Variables> vars)
 {
     bool done = false;
+    tiskv::InSession in(panel);
     if (file.isEmpty()) {
         done = print::tiskw(panel.app, layout, {std::move(vars), nullptr});
     } else {
@@ -46,8 +47,7 @@ bool deliver(tiskv& panel, const QString& file, const QString& layout, std::shar
 
 std::shared_ptr<expr::Variables> periodVariables(const tiskv& panel, int vyber)
 {
-    auto vars = std::make_shared<expr::Variables>();
-    vars->set(QStringLiteral("obdobiX"), Value(Decimal(panel.obdobi)));
+    auto vars = panel.variables();
     vars->set(QStringLiteral("qobd1"), Value(Decimal(panel.obdobi)));
     vars->set(QStringLiteral("qobd2"), Value(Decimal(panel.obdobi)));
     vars->set(QStringLiteral("tx_pomer"), Value(tx_pomer(vyber)));
@@ -61,7 +61,8 @@ bool rek_celk(tiskv& panel, bool exportXls, int vyber)
     QString file;
     if (exportXls && (file = exportFile(panel)).isEmpty())
         return false;
-    panel.vyplaty();
+    if (!panel.vyplaty())
+        return false;
     const CompanyRecap recap = buildCompanyRecap(panel.session, panel.obdobi, vyber);
     if (!recap.pom) {
         panel.app.vq->chyba(0, panel.session.lastError(), QStringLiteral("TISKV"));
@@ -78,7 +79,8 @@ bool rek_str(tiskv& panel, bool exportXls, int vyber)
     QString file;
     if (exportXls && (file = exportFile(panel)).isEmpty())
         return false;
-    panel.vyplaty();
+    if (!panel.vyplaty())
+        return false;
     if (!buildCentreRecap(panel.session, vyber)) {
         panel.app.vq->chyba(0, panel.session.lastError(), QStringLiteral("TISKV"));
         return false;

@@ -4,6 +4,7 @@
 // STR and SLEVY_SP; and the rows of a result set as text.
 
 #include "payroll/tables/vyplaty_layout.h"
+#include "outputs/rows_text.h"
 #include "platform/report/layout_run_fixture.h"
 
 #include <QStringList>
@@ -67,32 +68,6 @@ protected:
                                               {"SP_SNIZVZZ", 'N', 12, 2}},
                                  {{"1", Value(period), Value(true), dec("10000")}});
         ASSERT_TRUE(slevy);
-    }
-
-    // The rows of a work area from the top, each "v1|v2|...", numbers without trailing zeros.
-    static QStringList rowsOf(WorkArea& a)
-    {
-        QStringList out;
-        for (bool on = a.goTop(); on && !a.eof(); on = a.skip()) {
-            QStringList r;
-            const auto values = a.values();
-            for (const Value& v : *values) {
-                if (v.isNumeric()) {
-                    QString n = v.number().toString();
-                    if (n.contains(u'.')) {
-                        while (n.endsWith(u'0'))
-                            n.chop(1);
-                        if (n.endsWith(u'.'))
-                            n.chop(1);
-                    }
-                    r << n;
-                } else {
-                    r << v.toText().trimmed();
-                }
-            }
-            out << r.join(u'|');
-        }
-        return out;
     }
 
     WorkArea* vyplaty = nullptr;
