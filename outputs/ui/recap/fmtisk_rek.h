@@ -38,6 +38,6 @@ private:
 };
 
 // The panel's "Tisk" of "Rekapitulace podle složek mezd:": fmtisk_rek, then the recapitulation.
-bool rekapitulace(tiskv& panel);
+bool rekapitulace(tiskv& panel, QWidget* parent = nullptr);
 
 }  // namespace dufo::outputs

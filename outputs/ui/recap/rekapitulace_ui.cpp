@@ -4,10 +4,10 @@
 
 namespace dufo::outputs {
 
-bool rekapitulace(tiskv& panel)
+bool rekapitulace(tiskv& panel, QWidget* parent)
 {
-    return rekapitulace(panel, [&panel](RecapChoice& choice) {
-        fmtisk_rek dialog(panel.app, choice);
+    return rekapitulace(panel, [&panel, parent](RecapChoice& choice) {
+        fmtisk_rek dialog(panel.app, choice, parent);
         dialog.run();
         choice = dialog.choice();
     });
