@@ -6,14 +6,18 @@
 #include "outputs/panel/tiskv.h"
 #include "outputs/rows_text.h"
 #include "payroll/run_fixture.h"
+#include "vq_class/print/engine/engine_run.h"
 #include "vq_class/print/print_fixture.h"
 
 #include <memory>
 
 namespace dufo::testing {
 
+// DUFO_LAYOUT_PDF=<folder> also writes each report printed as <layout>.pdf there through the
+// report engine, to look at (pdftoppm).
 struct RecordingRunner : print::PrintDialogRunner {
     AppState* app = nullptr;
+    test::FakeOutput* output = nullptr;
     QStringList reports;
     QList<QStringList> rows;  // of the work area selected for the report
     void run(print::fm_tiskw_logic& dialog) override
@@ -22,6 +26,14 @@ struct RecordingRunner : print::PrintDialogRunner {
         WorkArea* a = app->vq->session().current();
         rows << (a ? rowsOf(*a) : QStringList());
         dialog.print();
+        const QString pdf = qEnvironmentVariable("DUFO_LAYOUT_PDF");
+        if (!pdf.isEmpty() && output && !output->calls.isEmpty()) {
+            QDir().mkpath(pdf);
+            print::ExportRequest request;
+            request.file = pdf + u'/' + dialog.report() + QStringLiteral(".pdf");
+            request.type = QStringLiteral("PDF");
+            EXPECT_TRUE(print::exportJob(*app, output->calls.last().job, request, {}).finished) << dialog.report().toStdString();
+        }
     }
 };
 
@@ -33,6 +45,7 @@ struct PanelOutputs : test::RunFixture {
         app.tiskwDialog = &runner;
         app.ccfrep = QStringLiteral(DUFO_SOURCE_DIR "/rep/");
         runner.app = &app;
+        runner.output = &output;
         ASSERT_TRUE(app.vq->use(QStringLiteral("SLEVY_SP"), app.ccfcis + QStringLiteral("SLEVY_SP")));
         panel = std::make_unique<outputs::tiskv>(app, *s);
         panel->Init();
