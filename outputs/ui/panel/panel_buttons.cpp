@@ -1,9 +1,12 @@
 #include "outputs/ui/panel/panel_buttons.h"
 
 #include "outputs/cash/cash.h"
+#include "outputs/levies/levies.h"
 #include "outputs/panel/sick_lists.h"
 #include "outputs/payments/srazky.h"
+#include "outputs/posting/posting_report.h"
 #include "outputs/panel/tiskv.h"
+#include "outputs/ui/recap/fmtisk_rek.h"
 #include "shell/startup/menu_programs.h"
 
 #include "platform/ui/dialogs.h"
@@ -62,8 +65,8 @@ const std::vector<PanelButton>& panelButtons()
         {QStringLiteral("Mincovky:"), QStringLiteral("Záloha"), kNone, {}, [](tiskv& p, QWidget*) { mincovka(p, false, false); }},
         {QStringLiteral("Celkem:"), QStringLiteral("Dobírka"), kNone, {}, [](tiskv& p, QWidget*) { mincovka(p, true, true); }},
         {QStringLiteral("Celkem:"), QStringLiteral("Záloha"), kNone, {}, [](tiskv& p, QWidget*) { mincovka(p, false, true); }},
-        {QStringLiteral("Odvody:"), QStringLiteral("Celkové"), kNone, {}, later("t0souce")},
-        {QStringLiteral("Odvody:"), QStringLiteral("Zálohy na DP"), kNone, {}, later("t0soudp")},
+        {QStringLiteral("Odvody:"), QStringLiteral("Celkové"), kNone, {}, [](tiskv& p, QWidget*) { t0souce(p); }},
+        {QStringLiteral("Odvody:"), QStringLiteral("Zálohy na DP"), kNone, {}, [](tiskv& p, QWidget*) { t0soudp(p); }},
         {{}, QStringLiteral("Ž.bon."), kNone, QStringLiteral("Žádost o poukázání chybějící částky vyplaceného daňového bonusu"), later("fu_bonus")},
         {{}, QStringLiteral("Odeslání"), kNone, QStringLiteral("Výtvoření XML souboru"), later("fu_bonus")},
         {QStringLiteral("Sociální pojištění"), QStringLiteral("Přehled"), kNone, {}, later("t0sousp")},
@@ -79,9 +82,11 @@ const std::vector<PanelButton>& panelButtons()
         {QStringLiteral("Dočasné prac. neschopnosti:"), QStringLiteral("Tisk"), kNone, {}, [](tiskv& p, QWidget*) { nemoc_tisk(p, false); }},
         {QStringLiteral("Mzdové náklady linek:"), QStringLiteral("Tisk"), kNone, {}, later("nakl_linek")},
         {QStringLiteral("Mzdové náklady linek:"), {}, kXls, xls, later("nakl_linek")},
-        {QStringLiteral("Rekapitulace podle složek mezd:"), QStringLiteral("Tisk"), kNone, {}, later("rekapitulace")},
-        {{}, QStringLiteral("Zaúčtování 1"), kNone, QStringLiteral("Zaúčtování podle účetních případů"), later("zauctovani")},
-        {{}, QStringLiteral("Zaúčtování 2"), kNone, QStringLiteral("Zaúčtování podle plateb"), later("zauctovani")},
+        {QStringLiteral("Rekapitulace podle složek mezd:"), QStringLiteral("Tisk"), kNone, {}, [](tiskv& p, QWidget* parent) { rekapitulace(p, parent); }},
+        {{}, QStringLiteral("Zaúčtování 1"), kNone, QStringLiteral("Zaúčtování podle účetních případů"),
+         [](tiskv& p, QWidget*) { zauctovani(p, false); }},
+        {{}, QStringLiteral("Zaúčtování 2"), kNone, QStringLiteral("Zaúčtování podle plateb"),
+         [](tiskv& p, QWidget*) { zauctovani(p, true); }},
     };
     return table;
 }

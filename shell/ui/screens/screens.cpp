@@ -3,6 +3,7 @@
 
 #include "employees/ui/lists/fmpract.h"
 #include "monthly/ui/hub/fmvyplaty.h"
+#include "outputs/ui/recap/fmtisk_rek.h"
 #include "monthly/ui/mesdata/fmmesdata.h"
 #include "monthly/ui/attendance/fmimp_doch.h"
 #include "monthly/ui/attendance/fmimp_doch1.h"
@@ -195,6 +196,7 @@ const QList<Screen>& screens()
         {QStringLiteral("fmkalendar"), [](Stage& s) { return dialogOnCompany<fmkalendar>(s, {Value(QDate::currentDate()), Value(QDate::currentDate()), Value(true), Value(false)}, QDate::currentDate()); }},
         {QStringLiteral("fmnew"), [](Stage& s) { return dialogOnCompany<fmnew>(s, {Value(true), Value(QStringLiteral("Číslo nového pracovníka")), Value(QStringLiteral("9999999999"))}, newNumber()); }},
         {QStringLiteral("fmpract"), [](Stage& s) { return dialogOnCompany<employees::fmpract>(s, {}, QStringLiteral("CCIS")); }},
+        {QStringLiteral("fmtisk_rek"), [](Stage& s) { return dialogOnCompany<outputs::fmtisk_rek>(s, {}); }},
         {QStringLiteral("fmuzavm"), [](Stage& s) { return dialogOnCompany<fmuzavm>(s, {}, DayCountRequest{202504, {22, 1}, false}); }},
         {QStringLiteral("fmdatum"), [](Stage& s) { return dialogOnCompany<fmdatum>(s, {Value(QStringLiteral("Zadejte datum hlášení")), Value(QDate::currentDate())}); }},
         {QStringLiteral("fmpozor"), [](Stage& s) -> QWidget* { auto* w = s.own(new fmpozor(s.app(), &s.mainWindow())); w->show(); return w; }},

@@ -88,7 +88,7 @@ TEST_F(PanelWindows, HubOpensThePanelModallyInItsSession)
         // Every button of the table is there, under its caption.
         EXPECT_EQ(pw->buttons().size(), int(outputs::panelButtons().size()));
         c.dialogs.clear();
-        pw->button(QStringLiteral("Odvody:"), QStringLiteral("Celkové"))->click();
+        pw->button(QStringLiteral("Sociální pojištění"), QStringLiteral("Přehled"))->click();
         ASSERT_EQ(c.dialogs.messages().size(), 1);
         notices << c.dialogs.messages()[0].box.text;
 
@@ -109,7 +109,7 @@ TEST_F(PanelWindows, HubOpensThePanelModallyInItsSession)
     QApplication::processEvents();
     EXPECT_TRUE(shown);
     ASSERT_EQ(notices.size(), 1);
-    EXPECT_NE(notices[0].indexOf(QStringLiteral("t0souce")), -1);
+    EXPECT_NE(notices[0].indexOf(QStringLiteral("t0sousp")), -1);
     // The hub's hand-over closed the panel's tables and reopened its own.
     EXPECT_FALSE(hub->session().area(QStringLiteral("PRAC0")));
     EXPECT_FALSE(hub->session().area(QStringLiteral("JPLATBY")));
