@@ -1,0 +1,1 @@
+#include "vq_class/ui/dochaz/frmchild.h"
