@@ -13,7 +13,7 @@
 #include "vq_class/vq_proc.h"
 
 #include <algorithm>
-#include <set>
+#include <map>
 
 namespace dufo::outputs {
 
@@ -96,19 +96,17 @@ bool samolepky_pom(tiskv& panel)
     if (!vyplaty || !prac0)
         return false;
 
-    // One candidate per employee of the period.
-    std::set<qint64> seen;
-    QList<qint64> numbers;
-    for (bool more = vyplaty->goTop(); more && !vyplaty->eof(); more = vyplaty->skip(1)) {
-        const qint64 n = whole(*vyplaty, u"DPRAC");
-        if (seen.insert(n).second)
-            numbers << n;
-    }
-    std::sort(numbers.begin(), numbers.end());
+    // One candidate per employee of the period, with the panel's alphabetical position when it
+    // has given one.
+    const bool byName = panel.trideni == 2 || panel.trideni == 4;
+    const bool poradi = byName && vyplaty->fieldIndex(u"PORADI") >= 0;
+    std::map<qint64, qint64> numbers;
+    for (bool more = vyplaty->goTop(); more && !vyplaty->eof(); more = vyplaty->skip(1))
+        numbers.try_emplace(whole(*vyplaty, u"DPRAC"), poradi ? whole(*vyplaty, u"PORADI") : 0);
 
     Collation& czech = Collation::czech();
     QList<Label> labels;
-    for (qint64 n : numbers) {
+    for (const auto& [n, position] : numbers) {
         if (n < panel.prac1 || n > panel.prac2)
             continue;
         if (!seekInTag(*prac0, QStringLiteral("CCIS"), Value(Decimal(n)))) {
@@ -125,7 +123,7 @@ bool samolepky_pom(tiskv& panel)
         if (panel.tisk_bez_eml && paskyEmailem(*prac0))
             continue;
         l.jmeno = text(*prac0, u"CPRI") + u' ' + text(*prac0, u"CJME");
-        l.key = czech.sortKey(l.jmeno);
+        l.key = poradi ? QByteArray::number(position).rightJustified(20, '0') : czech.sortKey(l.jmeno);
         address(*prac0, l);
         labels << l;
     }

@@ -13,11 +13,13 @@ namespace dufo::outputs {
 
 bool samolepky(tiskv& panel)
 {
-    panel.vyplaty();
+    if (!panel.vyplaty())
+        return false;
+    tiskv::InSession in(panel);
     if (!samolepky_pom(panel))
         return false;
     const QDate first(panel.obdobi / 100, panel.obdobi % 100, 1);
-    auto variables = std::make_shared<expr::Variables>();
+    auto variables = panel.variables();
     variables->set(QStringLiteral("dat1"), Value(first));
     variables->set(QStringLiteral("dat2"), Value(first.isValid() ? first.addMonths(1).addDays(-1) : QDate()));
     panel.session.select(QStringLiteral("POM"));

@@ -18,7 +18,9 @@ bool nakl_linek(tiskv& panel, bool _export)
             return false;
     }
     const SestavaColumns columns = sestavaColumns(panel.session, panel.id_sestava);
-    panel.vyplaty();
+    if (!panel.vyplaty())
+        return false;
+    tiskv::InSession in(panel);
     if (!nakl_linek_data(panel, columns))
         return false;
     panel.session.select(QStringLiteral("NAKLS"));
@@ -27,7 +29,7 @@ bool nakl_linek(tiskv& panel, bool _export)
         const CopyToXlsResult saved = copytoxls(panel.app, panel.soubor);
         done = oznamulozeni(panel.app, saved);
     } else {
-        auto v = std::make_shared<expr::Variables>();
+        auto v = panel.variables();
         v->set(QStringLiteral("lcNADPIS"), Value(naklNadpis(panel.obdobi, panel.app.obdobi)));
         v->set(QStringLiteral("qobd1"), Value(Decimal(panel.obdobi)));
         v->set(QStringLiteral("qobd2"), Value(Decimal(panel.obdobi)));

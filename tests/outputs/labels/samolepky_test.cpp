@@ -155,3 +155,16 @@ TEST_F(Labels, TheUsersOwnLayoutWhenItIsThere)
     EXPECT_EQ(outputs::samolepkyLayout(app), "SAMOLEPKY");
     app.reportOutput = nullptr;
 }
+
+TEST_F(Labels, TheSortByNameFollowsThePanelsOrder)
+{
+    employee(1, "Adámek", "Jan");
+    employee(2, "Bílá", "Eva");
+    session().close("VYPLATY");
+    vyplaty = cursor("VYPLATY", {{"DPRAC", 'N', 10, 0}, {"PORADI", 'N', 10, 0}});
+    add(vyplaty, {{"DPRAC", num(1)}, {"PORADI", num(2)}});
+    add(vyplaty, {{"DPRAC", num(2)}, {"PORADI", num(1)}});
+    panel->trideni = 2;
+    ASSERT_TRUE(outputs::samolepky_pom(*panel));
+    EXPECT_EQ(numbers(), (QList<QStringList>{{"2", "1", "0"}}));
+}
