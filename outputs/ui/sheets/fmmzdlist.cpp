@@ -73,6 +73,7 @@ fmmzdlist::fmmzdlist(forms::Desktop& desktop) : frmchild(desktop)
     layout->addLayout(g);
     layout->addStretch(1);
     layout->addLayout(buttons);
+    resize(440, 220);
 
     connect(mesice_, &QPushButton::clicked, this, [this] { tisk(true); });
     connect(ctvrtleti_, &QPushButton::clicked, this, [this] { tisk(false); });
