@@ -1,5 +1,7 @@
 #include "outputs/ui/panel/panel_buttons.h"
 
+#include "outputs/labels/samolepky.h"
+#include "outputs/linecosts/nakl_linek.h"
 #include "outputs/panel/sick_lists.h"
 #include "outputs/panel/tiskv.h"
 #include "shell/startup/menu_programs.h"
@@ -72,11 +74,11 @@ const std::vector<PanelButton>& panelButtons()
         {QStringLiteral("Zdravotní pojištění"), QStringLiteral("Sestava"), kNone, {}, later("t0souzp")},
         {QStringLiteral("Srážky příkazem k úhradě:"), QStringLiteral("Tisk"), kNone, {}, later("srazky")},
         {QStringLiteral("Srážky příkazem k úhradě:"), QStringLiteral("Příkazy"), kNone, {}, later("srazky")},
-        {{}, QStringLiteral("Samolepky"), kNone, QStringLiteral("Vytiskne samolepky s adresami (8x3)"), later("samolepky")},
+        {{}, QStringLiteral("Samolepky"), kNone, QStringLiteral("Vytiskne samolepky s adresami (8x3)"), [](tiskv& p, QWidget*) { samolepky(p); }},
         {QStringLiteral("Výpočet náhrady:"), QStringLiteral("Tisk"), kNone, {}, [](tiskv& p, QWidget*) { nemoc_tisk(p, true); }},
         {QStringLiteral("Dočasné prac. neschopnosti:"), QStringLiteral("Tisk"), kNone, {}, [](tiskv& p, QWidget*) { nemoc_tisk(p, false); }},
-        {QStringLiteral("Mzdové náklady linek:"), QStringLiteral("Tisk"), kNone, {}, later("nakl_linek")},
-        {QStringLiteral("Mzdové náklady linek:"), {}, kXls, xls, later("nakl_linek")},
+        {QStringLiteral("Mzdové náklady linek:"), QStringLiteral("Tisk"), kNone, {}, [](tiskv& p, QWidget*) { nakl_linek(p, false); }},
+        {QStringLiteral("Mzdové náklady linek:"), {}, kXls, xls, [](tiskv& p, QWidget*) { nakl_linek(p, true); }},
         {QStringLiteral("Rekapitulace podle složek mezd:"), QStringLiteral("Tisk"), kNone, {}, later("rekapitulace")},
         {{}, QStringLiteral("Zaúčtování 1"), kNone, QStringLiteral("Zaúčtování podle účetních případů"), later("zauctovani")},
         {{}, QStringLiteral("Zaúčtování 2"), kNone, QStringLiteral("Zaúčtování podle plateb"), later("zauctovani")},
