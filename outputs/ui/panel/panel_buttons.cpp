@@ -2,6 +2,8 @@
 
 #include "outputs/cash/cash.h"
 #include "outputs/levies/levies.h"
+#include "outputs/labels/samolepky.h"
+#include "outputs/linecosts/nakl_linek.h"
 #include "outputs/panel/sick_lists.h"
 #include "outputs/payments/srazky.h"
 #include "outputs/posting/posting_report.h"
@@ -77,11 +79,11 @@ const std::vector<PanelButton>& panelButtons()
         {QStringLiteral("Zdravotní pojištění"), QStringLiteral("Sestava"), kNone, {}, later("t0souzp")},
         {QStringLiteral("Srážky příkazem k úhradě:"), QStringLiteral("Tisk"), kNone, {}, [](tiskv& p, QWidget*) { srazky(p, false); }},
         {QStringLiteral("Srážky příkazem k úhradě:"), QStringLiteral("Příkazy"), kNone, {}, [](tiskv& p, QWidget*) { srazky(p, true, [&p](WorkArea&) { notYet(p, QStringLiteral("fmvypr")); }); }},
-        {{}, QStringLiteral("Samolepky"), kNone, QStringLiteral("Vytiskne samolepky s adresami (8x3)"), later("samolepky")},
+        {{}, QStringLiteral("Samolepky"), kNone, QStringLiteral("Vytiskne samolepky s adresami (8x3)"), [](tiskv& p, QWidget*) { samolepky(p); }},
         {QStringLiteral("Výpočet náhrady:"), QStringLiteral("Tisk"), kNone, {}, [](tiskv& p, QWidget*) { nemoc_tisk(p, true); }},
         {QStringLiteral("Dočasné prac. neschopnosti:"), QStringLiteral("Tisk"), kNone, {}, [](tiskv& p, QWidget*) { nemoc_tisk(p, false); }},
-        {QStringLiteral("Mzdové náklady linek:"), QStringLiteral("Tisk"), kNone, {}, later("nakl_linek")},
-        {QStringLiteral("Mzdové náklady linek:"), {}, kXls, xls, later("nakl_linek")},
+        {QStringLiteral("Mzdové náklady linek:"), QStringLiteral("Tisk"), kNone, {}, [](tiskv& p, QWidget*) { nakl_linek(p, false); }},
+        {QStringLiteral("Mzdové náklady linek:"), {}, kXls, xls, [](tiskv& p, QWidget*) { nakl_linek(p, true); }},
         {QStringLiteral("Rekapitulace podle složek mezd:"), QStringLiteral("Tisk"), kNone, {}, [](tiskv& p, QWidget* parent) { rekapitulace(p, parent); }},
         {{}, QStringLiteral("Zaúčtování 1"), kNone, QStringLiteral("Zaúčtování podle účetních případů"),
          [](tiskv& p, QWidget*) { zauctovani(p, false); }},

@@ -35,6 +35,7 @@
 #include "monthly/ui/standing/fmstdata.h"
 #include "monthly/ui/calculator/fmkalkul.h"
 #include "monthly/ui/attendance/fmimp_doch.h"
+#include "outputs/ui/sheets/fmmzdlist.h"
 #include "outputs/ui/panel/fmarchiv.h"
 #include "outputs/ui/panel/fmtiskv.h"
 #include "shell/ui/forms/desktop.h"
@@ -74,6 +75,7 @@ void registerProgramWindows(forms::Desktop& desktop)
     desktop.registerWindow<mesdata::fmmesdata>(QStringLiteral("FMMESDATA"));
     desktop.registerWindow(QStringLiteral("FMZADEJSL"), &allemployees::fmzadejsl::create);
     desktop.registerWindow<attendance::fmimp_doch>(QStringLiteral("FMIMP_DOCH"));
+    desktop.registerWindow<outputs::fmmzdlist>(QStringLiteral("FMMZDLIST"));
     desktop.registerWindow<filters::fmfiltr1>(QStringLiteral("FMFILTR1"));
     desktop.registerWindow<filters::fmpohl1>(QStringLiteral("FMPOHL1"));
     desktop.registerWindow<fmadmin>(QStringLiteral("FMADMIN"));

@@ -9,6 +9,7 @@
 #include "monthly/ui/attendance/fmimp_doch1.h"
 #include "monthly/ui/attendance/fmimp_doch2.h"
 #include "outputs/ui/payslips/fmpasky_mapi.h"
+#include "outputs/ui/sheets/fmmzdlist.h"
 #include "vq_class/ui/controls/vq_pageframe.h"
 #include "payroll/ui/close/fmuzavm.h"
 #include "platform/table/engine/session.h"
@@ -212,6 +213,7 @@ const QList<Screen>& screens()
         {QStringLiteral("FMTRVSRAZ"), [](Stage& s) { return deductionScreen(s, "FMTRVSRAZ"); }},
         {QStringLiteral("FMMESDATA"), [](Stage& s) -> QWidget* { if (!s.openCompany()) return nullptr; auto* d = s.own(new forms::Desktop(s.app(), {}, &s.mainWindow())); d->registerWindow<mesdata::fmmesdata>(QStringLiteral("FMMESDATA")); auto* w = dynamic_cast<forms::frmparent*>(forms::frm_reg(*d, Value(QStringLiteral("FMMESDATA")), Value(Decimal(1)))); if (!w) return nullptr; w->host()->move(10, 10); return &s.mainWindow(); }},
         {QStringLiteral("FMIMP_DOCH"), [](Stage& s) -> QWidget* { if (!s.openCompany()) return nullptr; auto* d = s.own(new forms::Desktop(s.app(), {}, &s.mainWindow())); d->registerWindow<attendance::fmimp_doch>(QStringLiteral("FMIMP_DOCH")); auto* w = dynamic_cast<attendance::fmimp_doch*>(forms::frm_reg(*d, Value(QStringLiteral("FMIMP_DOCH")))); if (!w) return nullptr; w->host()->move(0, 0); return w->host(); }},
+        {QStringLiteral("FMMZDLIST"), [](Stage& s) -> QWidget* { if (!s.openCompany()) return nullptr; auto* d = s.own(new forms::Desktop(s.app(), {}, &s.mainWindow())); d->registerWindow<outputs::fmmzdlist>(QStringLiteral("FMMZDLIST")); auto* w = dynamic_cast<outputs::fmmzdlist*>(forms::frm_reg(*d, Value(QStringLiteral("FMMZDLIST")))); if (!w) return nullptr; w->host()->move(0, 0); return w->host(); }},
         {QStringLiteral("FMIMP_DOCH-2"), [](Stage& s) -> QWidget* { if (!s.openCompany()) return nullptr; auto* d = s.own(new forms::Desktop(s.app(), {}, &s.mainWindow())); d->registerWindow<attendance::fmimp_doch>(QStringLiteral("FMIMP_DOCH")); auto* w = dynamic_cast<attendance::fmimp_doch*>(forms::frm_reg(*d, Value(QStringLiteral("FMIMP_DOCH")))); if (!w) return nullptr; w->pages()->setCurrentIndex(1); w->host()->move(0, 0); return w->host(); }},
         {QStringLiteral("fmimp_doch1"), [](Stage& s) { attendance::ImportEmployee e; e.ccis = 12; e.cpri = QStringLiteral("Procházková"); e.cjme = QStringLiteral("Marie"); e.doch_typm = QStringLiteral("M"); e.doch_cast = Decimal(32500); e.doch_slm = 101; e.doch_slmp = 110; return dialogOnCompany<attendance::fmimp_doch1>(s, {}, e); }},
         {QStringLiteral("fmpasky_mapi"), [](Stage& s) -> QWidget* { return s.openCompany() ? s.own(outputs::exampleBatchWindow(s.app(), &s.mainWindow())) : nullptr; }},
