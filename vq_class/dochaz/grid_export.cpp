@@ -213,7 +213,7 @@ QString uprav_head(const QString& caption)
     return out;
 }
 
-QList<ExportField> exportFields(const QList<GridColumn>& columns, const QList<Substitution>& nahrada)
+QList<ExportField> exportFields(const QList<GridColumn>& columns, const QList<GridSubstitution>& nahrada)
 {
     QList<ExportField> out;
     QSet<QString> used;
@@ -222,9 +222,8 @@ QList<ExportField> exportFields(const QList<GridColumn>& columns, const QList<Su
         if (it == columns.end() || !it->visible)
             continue;
         QString expression = it->source.trimmed();
-        const auto sub = std::find_if(nahrada.begin(), nahrada.end(), [&](const Substitution& s) {
-            return s.column.isNumeric() && s.column.number() == Decimal(it->number);
-        });
+        const auto sub = std::find_if(nahrada.begin(), nahrada.end(),
+                                      [&](const GridSubstitution& s) { return s.column == it->number; });
         if (sub != nahrada.end()) {
             if (sub->expression.type() != Value::Type::Text)
                 continue;

@@ -31,13 +31,6 @@ class WorkArea;
 
 namespace dufo::dochaz {
 
-// One row of the grid's `nahrada`: a column's number in the collection and the expression
-// exported in its place, as the array holds them (any value).
-struct Substitution {
-    Value column;
-    Value expression;
-};
-
 // A header caption as a column name: trimmed; digits, A-Z, a-z and the accented letters of the
 // Central European code page kept, a blank "_", everything else dropped; "_" in front when the
 // result begins with digits that are not all zero.
@@ -48,7 +41,7 @@ struct ExportField {
     QString expression;  // a field of the source, ALIAS.FIELD or an expression
 };
 
-QList<ExportField> exportFields(const QList<GridColumn>& columns, const QList<Substitution>& nahrada = {});
+QList<ExportField> exportFields(const QList<GridColumn>& columns, const QList<GridSubstitution>& nahrada = {});
 
 // expX with the names of its columns (one per field, in field order).
 struct ExportSet {
@@ -70,7 +63,7 @@ using ChooseExportFile =
 struct GridExport {
     WorkArea* source = nullptr;  // the grid's record source
     QList<GridColumn> columns;
-    QList<Substitution> nahrada;
+    QList<GridSubstitution> nahrada;
     QString title;               // the caption of the grid's window
 };
 

@@ -137,9 +137,7 @@ TEST(ExportFields, DisplayOrderVisibilitySubstitutionsAndNames)
         col(9, 8, true, QStringLiteral(":::"), QStringLiteral("osc")),
         col(10, 10, true, QString(), QStringLiteral("mzda")),
     };
-    const QList<Substitution> nahrada{{Value(4), Value(QStringLiteral("mzda*2"))},
-                                      {Value(5), Value(Decimal(5))},
-                                      {Value(QStringLiteral("6")), Value(QStringLiteral("osc"))}};  // not a number
+    const QList<GridSubstitution> nahrada{{4, Value(QStringLiteral("mzda*2"))}, {5, Value(Decimal(5))}};
     EXPECT_EQ(namesOf(exportFields(columns, nahrada)),
               (QStringList{QStringLiteral("Číslo=osc"), QStringLiteral("Jméno=prac.jmeno"),
                            QStringLiteral("Nahrazený=mzda*2"), QStringLiteral("jméno_2=jmeno"), QStringLiteral("x=osc"),
@@ -244,7 +242,7 @@ TEST_F(GridExportTest, XmlAndTxt)
     EXPECT_TRUE(readText(xml).endsWith(QStringLiteral("</data>\r\n")));
 
     // a caption in the grid's substitution: text; a number of it: the column's decimals kept
-    grid.nahrada = {{Value(1), Value(QStringLiteral("UPPER(jmeno)"))}, {Value(3), Value(QStringLiteral("mzda * 2"))}};
+    grid.nahrada = {{1, Value(QStringLiteral("UPPER(jmeno)"))}, {3, Value(QStringLiteral("mzda * 2"))}};
     ASSERT_TRUE(exportTo(QStringLiteral("dochazka.TXT")).written);
     EXPECT_EQ(readText(dir.filePath(QStringLiteral("dochazka.TXT"))),
               QStringLiteral("1\tNOVÁK, JAN\t2469,12\t07.03.2025\tANO\t07.03.2025 14:05:00\r\n"
