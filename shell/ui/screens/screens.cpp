@@ -44,6 +44,7 @@
 #include "shell/ui/screens/panel_screens.h"
 #include "shell/ui/screens/service_screens.h"
 #include "shell/ui/screens/deduction_screens.h"
+#include "shell/ui/screens/dochaz_screens.h"
 #include "shell/ui/screens/entry_screens.h"
 #include "shell/ui/screens/allemployees_screens.h"
 #include "shell/ui/screens/filter_screens.h"
@@ -280,6 +281,8 @@ const QList<Screen>& screens()
         {QStringLiteral("FMZPR_POHL"), [](Stage& s) { return filterScreen(s, "FMZPR_POHL"); }},
         {QStringLiteral("FMTISKV"), [](Stage& s) { return panelScreen(s, "FMTISKV"); }},
         {QStringLiteral("FMARCHIV"), [](Stage& s) { return panelScreen(s, "FMARCHIV"); }},
+        {QStringLiteral("fmvybprac"), dochazPickerScreen},
+        {QStringLiteral("dochaz_prvky"), dochazControlsScreen},
     };
     return all;
 }
