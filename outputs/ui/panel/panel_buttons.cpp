@@ -15,6 +15,8 @@
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 
+#include <QFileDialog>
+
 namespace dufo::outputs {
 
 namespace {
@@ -38,6 +40,20 @@ Action mailPayslips(Action yes)
         }
         p.app.vq->zprava({QStringLiteral("Pásky nebyly odeslány."), p.app.msgcap, ui::Icon::Stop, ui::Buttons::Ok,
                           ui::Answer::Ok});
+    };
+}
+
+// An export row: the panel's file question gets the system's file dialog when its host gave it
+// none (the overwrite question is the panel's own).
+Action withFileDialog(Action action)
+{
+    return [action = std::move(action)](tiskv& p, QWidget* parent) {
+        if (!p.chooseFile)
+            p.chooseFile = [parent](const QString& prompt, const QString&, const QString& type) {
+                return QFileDialog::getSaveFileName(parent, prompt, QString(), QStringLiteral("*.") + type, nullptr,
+                                                    QFileDialog::DontConfirmOverwrite);
+            };
+        action(p, parent);
     };
 }
 
@@ -83,7 +99,7 @@ const std::vector<PanelButton>& panelButtons()
         {QStringLiteral("Výpočet náhrady:"), QStringLiteral("Tisk"), kNone, {}, [](tiskv& p, QWidget*) { nemoc_tisk(p, true); }},
         {QStringLiteral("Dočasné prac. neschopnosti:"), QStringLiteral("Tisk"), kNone, {}, [](tiskv& p, QWidget*) { nemoc_tisk(p, false); }},
         {QStringLiteral("Mzdové náklady linek:"), QStringLiteral("Tisk"), kNone, {}, [](tiskv& p, QWidget*) { nakl_linek(p, false); }},
-        {QStringLiteral("Mzdové náklady linek:"), {}, kXls, xls, [](tiskv& p, QWidget*) { nakl_linek(p, true); }},
+        {QStringLiteral("Mzdové náklady linek:"), {}, kXls, xls, withFileDialog([](tiskv& p, QWidget*) { nakl_linek(p, true); })},
         {QStringLiteral("Rekapitulace podle složek mezd:"), QStringLiteral("Tisk"), kNone, {}, [](tiskv& p, QWidget* parent) { rekapitulace(p, parent); }},
         {{}, QStringLiteral("Zaúčtování 1"), kNone, QStringLiteral("Zaúčtování podle účetních případů"),
          [](tiskv& p, QWidget*) { zauctovani(p, false); }},
