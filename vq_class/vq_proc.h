@@ -49,6 +49,8 @@ public:
     QString f_index[11];
     int f_pocpol = 0;
     int opravtyp = 0;
+    // Developer switch: grids offer no column chooser and keep no saved layout.
+    bool xx_vyvoj_pr = false;
 
     // --- tables and data sessions
     // Opens `file` under `alias` in data session datses (see vq_proc.cpp for the rules). The

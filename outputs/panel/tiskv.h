@@ -3,7 +3,9 @@
 // print options of every output of one period, and the two result sets every output reads,
 // PRAC0 (the employee records as of the period) and VYPLATY (the computed rows), built on demand
 // once per period. The host windows fmtiskv (open period) and fmarchiv (a past period) set the
-// period; each output routine takes the panel and calls vyplaty() or prac0() first.
+// period; each output routine takes the panel and calls vyplaty() or prac0() first, builds its
+// result set in `session` inside an InSession, keeps the employees that vybran() accepts, and
+// prints through tiskw with variables() and its own variables added.
 
 #include <QList>
 #include <QString>
@@ -50,6 +52,12 @@ public:
     // The file is asked for through chooseFile (prompt, the confirm button's text, type; empty: given up).
     void vyb_soubor();
     std::function<QString(const QString& prompt, const QString& button, const QString& type)> chooseFile;
+    // Whether an employee of that pay centre is within the panel's range and pay centre (0: all).
+    bool vybran(qint64 ccis, int cstr) const
+    {
+        return ccis >= prac1 && ccis <= prac2 && (qstr == 0 || cstr == qstr);
+    }
+
     // Weekdays Monday to Friday of the panel's period (holidays not subtracted).
     int dny_v_obdobi() const;
 

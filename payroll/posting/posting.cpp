@@ -1,6 +1,8 @@
 // Ledger posting of a period's computed rows.
 #include "payroll/posting/posting.h"
 
+#include "payroll/compute/rates.h"
+
 #include <algorithm>
 
 namespace dufo {
@@ -81,10 +83,11 @@ std::vector<PostingLine> uctovani::uctovat(int form, PostingInputs in) const
             base += r.dcastka;
             if (e->cpzamslsp)
                 discountBase += r.dcastka;
-            if (e->cpzachsp)
-                rescuerBase += r.dcastka;
-            if (e->cpsp_iv)
-                categoryBase += r.dcastka;
+            switch (rates::employerSocialRate(e->cpzachsp, e->cpsp_iv)) {
+            case rates::EmployerSocialRate::Rescuer: rescuerBase += r.dcastka; break;
+            case rates::EmployerSocialRate::RiskyWork: categoryBase += r.dcastka; break;
+            case rates::EmployerSocialRate::Basic: break;
+            }
         }
         if (r.dslm == 500)
             employer += r.dcastka;

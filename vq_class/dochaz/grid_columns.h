@@ -2,6 +2,8 @@
 // What the attendance grid tells a reader without a display about its columns: the export
 // writes the visible columns in display order from these.
 
+#include "platform/value/value.h"
+
 #include <QList>
 #include <QString>
 
@@ -17,6 +19,13 @@ struct GridColumn {
     QChar type;           // type letter of the source: C N F D T L I Y M ...
     int fieldWidth = 0;   // width and decimals of the source field (0 when not a field)
     int decimals = 0;
+};
+
+// A row of the grid's nahrada: the column (its number N) exported as another expression; an
+// expression that is not text drops the column from the export.
+struct GridSubstitution {
+    int column = 0;
+    Value expression;
 };
 
 // The columns in display order (by `order`, then by `number`).

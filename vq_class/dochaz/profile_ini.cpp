@@ -2,6 +2,7 @@
 
 #include "platform/codepage/codepage.h"
 #include "platform/table/file/paths.h"
+#include "vq_class/app_state.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,6 +56,17 @@ QString profileFile(const QString& companyFolder, qint64 userNumber) {
     const QString folder = paths::normalizeSeparators(companyFolder);
     if (auto existing = paths::resolveExisting(name, folder)) return *existing;
     return QDir(folder).filePath(name);
+}
+
+QString profileFile(const AppState& app)
+{
+    const QString folder = paths::normalizeSeparators(app.ccfcis);
+    QString path = folder;
+    if (const auto found = paths::resolveExisting(folder, app.startFolder))
+        path = *found;
+    else if (!QDir::isAbsolutePath(folder) && !app.startFolder.isEmpty())
+        path = QDir(app.startFolder).filePath(folder);
+    return profileFile(path, app.uz_cislo);
 }
 
 std::optional<QString> readProfileEntry(const QString& file, const QString& section,

@@ -7,12 +7,19 @@
 #include <QString>
 #include <optional>
 
+namespace dufo {
+struct AppState;
+}
+
 namespace dufo::dochaz {
 
 // The profile file of a user in a company: the company folder, the user's number without
 // leading zeros and ".INI" ("/firma/" and 7 give "/firma/7.INI"). An existing file whose name
 // differs only in case is taken instead.
 QString profileFile(const QString& companyFolder, qint64 userNumber);
+// The signed-in user's profile file in the open company (ccfcis, relative to the start folder
+// unless absolute).
+QString profileFile(const AppState& app);
 
 // The entry's text; nullopt when the file, the section or the key is missing or unreadable.
 std::optional<QString> readProfileEntry(const QString& file, const QString& section,

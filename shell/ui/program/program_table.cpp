@@ -35,6 +35,8 @@
 #include "monthly/ui/standing/fmstdata.h"
 #include "monthly/ui/calculator/fmkalkul.h"
 #include "monthly/ui/attendance/fmimp_doch.h"
+#include "outputs/ui/panel/fmarchiv.h"
+#include "outputs/ui/panel/fmtiskv.h"
 #include "shell/ui/forms/desktop.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/filters/fmfiltr1.h"
@@ -76,6 +78,8 @@ void registerProgramWindows(forms::Desktop& desktop)
     desktop.registerWindow<filters::fmpohl1>(QStringLiteral("FMPOHL1"));
     desktop.registerWindow<fmadmin>(QStringLiteral("FMADMIN"));
     desktop.registerWindow<fmedit_mzdy>(QStringLiteral("FMEDIT_MZDY"));
+    desktop.registerWindow(QStringLiteral("FMTISKV"), &outputs::fmtiskv::create);
+    desktop.registerWindow<outputs::fmarchiv>(QStringLiteral("FMARCHIV"));
 }
 
 void addProgramActions(AppState& app, MenuPrograms& programs, forms::Desktop* desktop)

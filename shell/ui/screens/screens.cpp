@@ -39,6 +39,7 @@
 #include "shell/ui/screens/control_screens.h"
 #include "shell/ui/screens/employee_screens.h"
 #include "shell/ui/screens/ledger_screens.h"
+#include "shell/ui/screens/panel_screens.h"
 #include "shell/ui/screens/service_screens.h"
 #include "shell/ui/screens/deduction_screens.h"
 #include "shell/ui/screens/entry_screens.h"
@@ -273,6 +274,8 @@ const QList<Screen>& screens()
         {QStringLiteral("FMPOHLEDY"), [](Stage& s) { return filterScreen(s, "FMPOHLEDY"); }},
         {QStringLiteral("FMPOHL1"), [](Stage& s) { return filterScreen(s, "FMPOHL1"); }},
         {QStringLiteral("FMZPR_POHL"), [](Stage& s) { return filterScreen(s, "FMZPR_POHL"); }},
+        {QStringLiteral("FMTISKV"), [](Stage& s) { return panelScreen(s, "FMTISKV"); }},
+        {QStringLiteral("FMARCHIV"), [](Stage& s) { return panelScreen(s, "FMARCHIV"); }},
     };
     return all;
 }

@@ -4,6 +4,8 @@
 #include "outputs/panel/tiskv.h"
 #include "tests/payroll/run_fixture.h"
 
+#include <QFile>
+
 #include <map>
 #include <memory>
 
@@ -128,6 +130,50 @@ TEST_F(Panel, PastPeriodReadsItsSnapshotAndStoredRows)
     EXPECT_EQ(surnameIn("PRAC0", 1), QStringLiteral("Čermák"));
     EXPECT_EQ(area("VYPLATY").recordCount(), 0u);
     EXPECT_EQ(runs(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Panel, ExportFileQuestion)
+{
+    const QString existing = dir.filePath(QStringLiteral("stary.xlsx"));
+    QFile f(existing);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    const QString fresh = dir.filePath(QStringLiteral("novy.xlsx"));
+    const struct {
+        const char* what;
+        QStringList chosen;
+        QList<ui::Answer> answers;
+        QString soubor;
+    } cases[] = {
+        {"given up", {QString()}, {}, QString()},
+        {"a new file", {fresh}, {}, fresh},
+        {"overwrite", {existing}, {ui::Answer::Yes}, existing},
+        {"do not overwrite", {existing}, {ui::Answer::No}, QString()},
+        {"cancel asks again", {existing, fresh}, {ui::Answer::Cancel}, fresh},
+    };
+    for (const auto& c : cases) {
+        QStringList chosen = c.chosen;
+        QStringList prompts;
+        panel->chooseFile = [&](const QString& prompt, const QString& button, const QString&) {
+            prompts << prompt + QLatin1Char('|') + button;
+            return chosen.isEmpty() ? QString() : chosen.takeFirst();
+        };
+        dialogs.clear();
+        for (ui::Answer a : c.answers)
+            dialogs.answerNext(a);
+        panel->vyb_soubor();
+        EXPECT_EQ(panel->soubor, c.soubor) << c.what;
+        EXPECT_EQ(prompts.size(), c.chosen.size()) << c.what;
+        EXPECT_EQ(prompts.value(0), QStringLiteral("Export do souboru XLS|EXPORT")) << c.what;
+        ASSERT_EQ(dialogs.messages().size(), c.answers.size()) << c.what;
+        if (!c.answers.isEmpty())
+            EXPECT_EQ(dialogs.messages()[0].box.text, QStringLiteral("Soubor ") + existing + QStringLiteral("\njiž existuje. Přepsat ?"))
+                << c.what;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "shell/ui/forms/desktop.h"
 #include "vq_class/app_state.h"
-#include "vq_class/ui/dochaz/frmchild.h"
+#include "vq_class/ui/dochaz/windows.h"
 #include "vq_class/vq_proc.h"
 
 #include "ui_application.h"

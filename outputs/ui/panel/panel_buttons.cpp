@@ -1,0 +1,89 @@
+#include "outputs/ui/panel/panel_buttons.h"
+
+#include "outputs/cash/cash.h"
+#include "outputs/panel/sick_lists.h"
+#include "outputs/payments/srazky.h"
+#include "outputs/panel/tiskv.h"
+#include "shell/startup/menu_programs.h"
+
+#include "platform/ui/dialogs.h"
+#include "vq_class/app_state.h"
+#include "vq_class/vq_proc.h"
+
+namespace dufo::outputs {
+
+namespace {
+
+using Action = std::function<void(tiskv&, QWidget*)>;
+
+Action later(const char* name)
+{
+    return [n = QString::fromLatin1(name)](tiskv& p, QWidget*) { notYet(p, n); };
+}
+
+// The mail button: the question first; Yes mails the payslips.
+Action mailPayslips(Action yes)
+{
+    return [yes = std::move(yes)](tiskv& p, QWidget* parent) {
+        if (p.app.vq->zprava({QStringLiteral("Odeslat všechny pásky označeným pracovníkům do e-mailu ?"), p.app.msgcap,
+                              ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No})
+            == ui::Answer::Yes) {
+            yes(p, parent);
+            return;
+        }
+        p.app.vq->zprava({QStringLiteral("Pásky nebyly odeslány."), p.app.msgcap, ui::Icon::Stop, ui::Buttons::Ok,
+                          ui::Answer::Ok});
+    };
+}
+
+constexpr auto kXls = QStyle::SP_DialogSaveButton;
+constexpr auto kMail = QStyle::SP_ArrowRight;
+constexpr auto kNone = QStyle::SP_CustomBase;
+
+}  // namespace
+
+void notYet(tiskv& panel, const QString& name)
+{
+    panel.app.vq->zprava({notYetText(name), panel.app.msgcap, ui::Icon::Information, ui::Buttons::Ok, ui::Answer::Ok});
+}
+
+const std::vector<PanelButton>& panelButtons()
+{
+    const QString xls = QStringLiteral("Export do XLS");
+    static const std::vector<PanelButton> table = {
+        {{}, QStringLiteral("Pásky"), kNone, {}, later("pasky_tisk")},
+        {{}, {}, kXls, xls, later("pasky_tisk")},
+        {{}, {}, kMail, QStringLiteral("Odeslat pásky zaměstnancům e-mailem"), mailPayslips(later("pasky_tisk"))},
+        {{}, QStringLiteral("Přehled"), kNone, {}, later("pasky_prehled")},
+        {{}, {}, kXls, xls, later("pasky_prehled")},
+        {QStringLiteral("Výplatnice:"), QStringLiteral("Dobírka"), kNone, {}, [](tiskv& p, QWidget*) { vyplatnice(p, false); }},
+        {QStringLiteral("Výplatnice:"), QStringLiteral("Záloha"), kNone, {}, [](tiskv& p, QWidget*) { vyplatnice(p, true); }},
+        {QStringLiteral("Mincovky:"), QStringLiteral("Dobírka"), kNone, {}, [](tiskv& p, QWidget*) { mincovka(p, true, false); }},
+        {QStringLiteral("Mincovky:"), QStringLiteral("Záloha"), kNone, {}, [](tiskv& p, QWidget*) { mincovka(p, false, false); }},
+        {QStringLiteral("Celkem:"), QStringLiteral("Dobírka"), kNone, {}, [](tiskv& p, QWidget*) { mincovka(p, true, true); }},
+        {QStringLiteral("Celkem:"), QStringLiteral("Záloha"), kNone, {}, [](tiskv& p, QWidget*) { mincovka(p, false, true); }},
+        {QStringLiteral("Odvody:"), QStringLiteral("Celkové"), kNone, {}, later("t0souce")},
+        {QStringLiteral("Odvody:"), QStringLiteral("Zálohy na DP"), kNone, {}, later("t0soudp")},
+        {{}, QStringLiteral("Ž.bon."), kNone, QStringLiteral("Žádost o poukázání chybějící částky vyplaceného daňového bonusu"), later("fu_bonus")},
+        {{}, QStringLiteral("Odeslání"), kNone, QStringLiteral("Výtvoření XML souboru"), later("fu_bonus")},
+        {QStringLiteral("Sociální pojištění"), QStringLiteral("Přehled"), kNone, {}, later("t0sousp")},
+        {QStringLiteral("Sociální pojištění"), QStringLiteral("Odeslání"), kNone, QStringLiteral("Vytvoření souboru XML"), later("t0sousp")},
+        {QStringLiteral("Sociální pojištění"), QStringLiteral("Sestava"), kNone, {}, later("t0sousp")},
+        {QStringLiteral("Výkaz příjmů DPP"), QStringLiteral("Odeslání"), kNone, {}, later("t0soupdpp")},
+        {QStringLiteral("Zdravotní pojištění"), QStringLiteral("Přehledy"), kNone, {}, later("t0souzp")},
+        {QStringLiteral("Zdravotní pojištění"), QStringLiteral("Sestava"), kNone, {}, later("t0souzp")},
+        {QStringLiteral("Srážky příkazem k úhradě:"), QStringLiteral("Tisk"), kNone, {}, [](tiskv& p, QWidget*) { srazky(p, false); }},
+        {QStringLiteral("Srážky příkazem k úhradě:"), QStringLiteral("Příkazy"), kNone, {}, [](tiskv& p, QWidget*) { srazky(p, true, [&p](WorkArea&) { notYet(p, QStringLiteral("fmvypr")); }); }},
+        {{}, QStringLiteral("Samolepky"), kNone, QStringLiteral("Vytiskne samolepky s adresami (8x3)"), later("samolepky")},
+        {QStringLiteral("Výpočet náhrady:"), QStringLiteral("Tisk"), kNone, {}, [](tiskv& p, QWidget*) { nemoc_tisk(p, true); }},
+        {QStringLiteral("Dočasné prac. neschopnosti:"), QStringLiteral("Tisk"), kNone, {}, [](tiskv& p, QWidget*) { nemoc_tisk(p, false); }},
+        {QStringLiteral("Mzdové náklady linek:"), QStringLiteral("Tisk"), kNone, {}, later("nakl_linek")},
+        {QStringLiteral("Mzdové náklady linek:"), {}, kXls, xls, later("nakl_linek")},
+        {QStringLiteral("Rekapitulace podle složek mezd:"), QStringLiteral("Tisk"), kNone, {}, later("rekapitulace")},
+        {{}, QStringLiteral("Zaúčtování 1"), kNone, QStringLiteral("Zaúčtování podle účetních případů"), later("zauctovani")},
+        {{}, QStringLiteral("Zaúčtování 2"), kNone, QStringLiteral("Zaúčtování podle plateb"), later("zauctovani")},
+    };
+    return table;
+}
+
+}  // namespace dufo::outputs

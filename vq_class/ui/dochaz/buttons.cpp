@@ -1,0 +1,23 @@
+#include "vq_class/ui/dochaz/buttons.h"
+
+namespace dufo::dochaz {
+
+cmdbutton::cmdbutton(QWidget* parent) : QToolButton(parent)
+{
+    setAutoRaise(false);
+    setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+}
+
+cmdbutton::cmdbutton(const QString& caption, QStyle::StandardPixmap picture, QWidget* parent)
+    : cmdbutton(caption, QIcon(), parent)
+{
+    setIcon(style()->standardIcon(picture));
+}
+
+cmdbutton::cmdbutton(const QString& caption, const QIcon& picture, QWidget* parent) : cmdbutton(parent)
+{
+    setText(caption);
+    setIcon(picture);
+}
+
+}  // namespace dufo::dochaz

@@ -1,1 +1,0 @@
-#include "vq_class/ui/dochaz/frmchild.h"
