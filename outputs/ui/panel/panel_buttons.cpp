@@ -9,6 +9,9 @@
 #include "outputs/posting/posting_report.h"
 #include "outputs/panel/tiskv.h"
 #include "outputs/ui/recap/fmtisk_rek.h"
+#include "outputs/payslips/payslips.h"
+#include "outputs/ui/payslips/fmpasky_mapi.h"
+#include "platform/table/engine/session.h"
 #include "shell/startup/menu_programs.h"
 
 #include "platform/ui/dialogs.h"
@@ -72,11 +75,11 @@ const std::vector<PanelButton>& panelButtons()
 {
     const QString xls = QStringLiteral("Export do XLS");
     static const std::vector<PanelButton> table = {
-        {{}, QStringLiteral("Pásky"), kNone, {}, later("pasky_tisk")},
-        {{}, {}, kXls, xls, later("pasky_tisk")},
-        {{}, {}, kMail, QStringLiteral("Odeslat pásky zaměstnancům e-mailem"), mailPayslips(later("pasky_tisk"))},
-        {{}, QStringLiteral("Přehled"), kNone, {}, later("pasky_prehled")},
-        {{}, {}, kXls, xls, later("pasky_prehled")},
+        {{}, QStringLiteral("Pásky"), kNone, {}, [](tiskv& p, QWidget*) { pasky_tisk(p); }},
+        {{}, {}, kXls, xls, [](tiskv& p, QWidget*) { pasky_tisk(p, true); }},
+        {{}, {}, kMail, QStringLiteral("Odeslat pásky zaměstnancům e-mailem"), mailPayslips([](tiskv& p, QWidget* w) { pasky_tisk(p, false, true, batchWindow(p.app, p.session.id(), w)); })},
+        {{}, QStringLiteral("Přehled"), kNone, {}, [](tiskv& p, QWidget*) { pasky_prehled(p); }},
+        {{}, {}, kXls, xls, [](tiskv& p, QWidget*) { pasky_prehled(p, true); }},
         {QStringLiteral("Výplatnice:"), QStringLiteral("Dobírka"), kNone, {}, [](tiskv& p, QWidget*) { vyplatnice(p, false); }},
         {QStringLiteral("Výplatnice:"), QStringLiteral("Záloha"), kNone, {}, [](tiskv& p, QWidget*) { vyplatnice(p, true); }},
         {QStringLiteral("Mincovky:"), QStringLiteral("Dobírka"), kNone, {}, [](tiskv& p, QWidget*) { mincovka(p, true, false); }},
