@@ -3,24 +3,12 @@
 #include "platform/mail/message.h"
 #include "platform/mail/placeholders.h"
 #include "platform/table/file/paths.h"
+#include "routines/texts.h"
 #include "vq_class/app_state.h"
 
 #include <QFileInfo>
 
 namespace dufo::outputs {
-
-QString winnic(const QString& text)
-{
-    static const QString from = QStringLiteral("áÁčČďĎéěÉĚíÍĺĹňŇóÓřŘšŠťŤúÚůŮýÝžŽ");
-    static const QString to = QStringLiteral("aAcCdDeeEEiIlLnNoOrRsStTuUuUyYzZ");
-    QString out = text;
-    for (QChar& c : out) {
-        const qsizetype i = from.indexOf(c);
-        if (i >= 0)
-            c = to.at(i);
-    }
-    return out;
-}
 
 QString payslipBaseName(qint64 ccis, const QString& surname, int period)
 {

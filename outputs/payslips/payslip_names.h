@@ -12,9 +12,6 @@ struct AppState;
 
 namespace dufo::outputs {
 
-// The text with the Czech letters of the diacritics table replaced by their plain letters;
-// every other character unchanged.
-QString winnic(const QString& text);
 
 // "P_" + number + "_" + surname + "_" + period, without folder and extension: the surname
 // without diacritics, with only letters A-Z, digits, blanks and "-" kept, trimmed and cut to 20

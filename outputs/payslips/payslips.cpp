@@ -15,6 +15,7 @@
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/table/file/paths.h"
+#include "routines/texts.h"
 #include "settings/company_settings.h"
 #include "settings/secrets.h"
 #include "vq_class/app_state.h"

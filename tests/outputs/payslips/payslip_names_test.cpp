@@ -1,5 +1,6 @@
 // The small rules of the payslips, as tables of cases.
 #include "outputs/payslips/payslip_names.h"
+#include "routines/texts.h"
 
 #include "vq_class/app_state.h"
 
