@@ -157,13 +157,8 @@ CompanyRecap buildCompanyRecap(DataSession& session, int period, int vyber)
             if (e == employees.constEnd()) {
                 bases.others += r.dcastka;
             } else {
-                (e->cpom == rates::cpom::kExecutive ? bases.executives : bases.others) += r.dcastka;
-                if (e->cpzamslsp)
-                    bases.discount += r.dcastka;
-                if (e->cpzachsp)
-                    bases.rescuer += r.dcastka;
-                if (e->cpsp_iv)
-                    bases.category += r.dcastka;
+                addEmployerBase(bases, r.dcastka, e->cpom == rates::cpom::kExecutive, e->cpzamslsp, e->cpzachsp,
+                                e->cpsp_iv);
             }
         }
         if (!prepare(r, employees, vyber))

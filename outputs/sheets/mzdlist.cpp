@@ -87,10 +87,10 @@ bool mzdlist_pomp(DataSession& session, const MzdlistVolby& volby)
 
     session.close(QStringLiteral("POMP"));
     QList<FieldDef> fields{{QStringLiteral("CISPRAC"), 'N', 10, 0}};
-    for (const char* f : {"OSOBA", "RC", "OBD"})
+    const std::pair<const char*, int> slotFields[] = {{"OSOBA", 40}, {"RC", 12}, {"OBD", 25}};
+    for (const auto& [name, width] : slotFields)
         for (int i = 1; i <= kSlots; ++i)
-            fields << FieldDef{QString::fromLatin1(f) + QString::number(i), 'C',
-                               f[0] == 'O' && f[1] == 'S' ? 40 : (f[0] == 'R' ? 12 : 25), 0};
+            fields << FieldDef{QString::fromLatin1(name) + QString::number(i), 'C', width, 0};
     WorkArea* pomp = session.createCursor(QStringLiteral("POMP"), fields);
     if (!pomp)
         return false;

@@ -5,6 +5,19 @@
 
 namespace dufo {
 
+void addEmployerBase(EmployerSocialBases& b, const Decimal& amount, bool executive, bool discount, bool cpzachsp,
+                     bool cpsp_iv)
+{
+    (executive ? b.executives : b.others) += amount;
+    if (discount)
+        b.discount += amount;
+    switch (rates::employerSocialRate(cpzachsp, cpsp_iv)) {
+    case rates::EmployerSocialRate::Rescuer: b.rescuer += amount; break;
+    case rates::EmployerSocialRate::RiskyWork: b.category += amount; break;
+    case rates::EmployerSocialRate::Basic: break;
+    }
+}
+
 Decimal employerSocialShare(int period, const EmployerSocialBases& b)
 {
     const Decimal all = b.executives + b.others;

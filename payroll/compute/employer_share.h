@@ -14,6 +14,12 @@ struct EmployerSocialBases {
     Decimal discount;    // CPZAMSLSP: the employer's 5 % discount
 };
 
+// Adds an employee's assessment base: to the executives' or the others' base, to the discount base
+// when he has the discount, and to one of the rescuers' or the fourth category's bases (the
+// fourth category when both flags are set, as the employee's own insurance takes one rate).
+void addEmployerBase(EmployerSocialBases& bases, const Decimal& amount, bool executive, bool discount, bool cpzachsp,
+                     bool cpsp_iv);
+
 // Each term rounded up to a whole crown:
 //   up to 2008           up(O × 26 %) + up(E × 26 %)
 //   2009 to 2011         up(O × 25 %) + up(E × 21.5 %)

@@ -1,7 +1,6 @@
 // Ledger posting of a period's computed rows.
 #include "payroll/posting/posting.h"
 
-#include "payroll/compute/rates.h"
 #include "payroll/compute/employer_share.h"
 
 #include <algorithm>
@@ -75,10 +74,6 @@ std::vector<PostingLine> uctovani::uctovat(int form, PostingInputs in) const
     const bool singleRate = !in.rows.empty() && in.rows.front().dobd <= 201906;
 
     EmployerSocialBases bases;  // every base among the others: the posting keeps no executives' base
-    Decimal& base = bases.others;
-    Decimal& discountBase = bases.discount;
-    Decimal& rescuerBase = bases.rescuer;
-    Decimal& categoryBase = bases.category;
     Decimal employer, pensioner;
     for (const PostedRow& r : in.rows) {
         const auto c = in.components.constFind(r.dslm);
@@ -86,14 +81,7 @@ std::vector<PostingLine> uctovani::uctovat(int form, PostingInputs in) const
         if (c == in.components.constEnd() || e == in.employees.constEnd())
             continue;
         if (r.dslm == 497) {
-            base += r.dcastka;
-            if (e->cpzamslsp)
-                discountBase += r.dcastka;
-            switch (rates::employerSocialRate(e->cpzachsp, e->cpsp_iv)) {
-            case rates::EmployerSocialRate::Rescuer: rescuerBase += r.dcastka; break;
-            case rates::EmployerSocialRate::RiskyWork: categoryBase += r.dcastka; break;
-            case rates::EmployerSocialRate::Basic: break;
-            }
+            addEmployerBase(bases, r.dcastka, false, e->cpzamslsp, e->cpzachsp, e->cpsp_iv);
         }
         if (r.dslm == 500)
             employer += r.dcastka;
@@ -119,7 +107,7 @@ std::vector<PostingLine> uctovani::uctovat(int form, PostingInputs in) const
     // The rounding difference of the employer's social insurance.
     if (const auto c = in.components.constFind(500); c != in.components.constEnd()) {
         const Decimal due = singleRate || in.rows.empty()
-            ? (base * rate(250)).ceil(0)
+            ? (bases.others * rate(250)).ceil(0)
             : employerSocialShare(in.rows.front().dobd, bases);
         const Decimal difference = due - employer;
         if (!difference.isZero()) {

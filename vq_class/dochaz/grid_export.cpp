@@ -395,7 +395,12 @@ ExportOutcome exportGrid(AppState& app, const GridExport& grid, const ChooseExpo
         return out;
 
     vq.wait(QStringLiteral("Připravuji data"));
-    const ExportSet set = selectExport(*grid.source, exportFields(grid.columns, grid.nahrada));
+    const QList<ExportField> fields = exportFields(grid.columns, grid.nahrada);
+    if (fields.isEmpty()) {  // no column to export: no row either
+        vq.wait(QStringLiteral("Žádná data nebyla exportována"), 2000);
+        return out;
+    }
+    const ExportSet set = selectExport(*grid.source, fields);
     if (!set) {
         vq.wait(QString());
         vq.chyba(1, set.error, QStringLiteral("VQ_GRID.EXPORT"), true);

@@ -9,11 +9,16 @@
 #include "outputs/posting/posting_report.h"
 #include "outputs/panel/tiskv.h"
 #include "outputs/ui/recap/fmtisk_rek.h"
+#include "outputs/payslips/payslips.h"
+#include "outputs/ui/payslips/fmpasky_mapi.h"
+#include "platform/table/engine/session.h"
 #include "shell/startup/menu_programs.h"
 
 #include "platform/ui/dialogs.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
+
+#include <QFileDialog>
 
 namespace dufo::outputs {
 
@@ -41,6 +46,20 @@ Action mailPayslips(Action yes)
     };
 }
 
+// An export row: the panel's file question gets the system's file dialog when its host gave it
+// none (the overwrite question is the panel's own).
+Action withFileDialog(Action action)
+{
+    return [action = std::move(action)](tiskv& p, QWidget* parent) {
+        if (!p.chooseFile)
+            p.chooseFile = [parent](const QString& prompt, const QString&, const QString& type) {
+                return QFileDialog::getSaveFileName(parent, prompt, QString(), QStringLiteral("*.") + type, nullptr,
+                                                    QFileDialog::DontConfirmOverwrite);
+            };
+        action(p, parent);
+    };
+}
+
 constexpr auto kXls = QStyle::SP_DialogSaveButton;
 constexpr auto kMail = QStyle::SP_ArrowRight;
 constexpr auto kNone = QStyle::SP_CustomBase;
@@ -56,11 +75,11 @@ const std::vector<PanelButton>& panelButtons()
 {
     const QString xls = QStringLiteral("Export do XLS");
     static const std::vector<PanelButton> table = {
-        {{}, QStringLiteral("Pásky"), kNone, {}, later("pasky_tisk")},
-        {{}, {}, kXls, xls, later("pasky_tisk")},
-        {{}, {}, kMail, QStringLiteral("Odeslat pásky zaměstnancům e-mailem"), mailPayslips(later("pasky_tisk"))},
-        {{}, QStringLiteral("Přehled"), kNone, {}, later("pasky_prehled")},
-        {{}, {}, kXls, xls, later("pasky_prehled")},
+        {{}, QStringLiteral("Pásky"), kNone, {}, [](tiskv& p, QWidget*) { pasky_tisk(p); }},
+        {{}, {}, kXls, xls, [](tiskv& p, QWidget*) { pasky_tisk(p, true); }},
+        {{}, {}, kMail, QStringLiteral("Odeslat pásky zaměstnancům e-mailem"), mailPayslips([](tiskv& p, QWidget* w) { pasky_tisk(p, false, true, batchWindow(p.app, p.session.id(), w)); })},
+        {{}, QStringLiteral("Přehled"), kNone, {}, [](tiskv& p, QWidget*) { pasky_prehled(p); }},
+        {{}, {}, kXls, xls, [](tiskv& p, QWidget*) { pasky_prehled(p, true); }},
         {QStringLiteral("Výplatnice:"), QStringLiteral("Dobírka"), kNone, {}, [](tiskv& p, QWidget*) { vyplatnice(p, false); }},
         {QStringLiteral("Výplatnice:"), QStringLiteral("Záloha"), kNone, {}, [](tiskv& p, QWidget*) { vyplatnice(p, true); }},
         {QStringLiteral("Mincovky:"), QStringLiteral("Dobírka"), kNone, {}, [](tiskv& p, QWidget*) { mincovka(p, true, false); }},
@@ -83,7 +102,7 @@ const std::vector<PanelButton>& panelButtons()
         {QStringLiteral("Výpočet náhrady:"), QStringLiteral("Tisk"), kNone, {}, [](tiskv& p, QWidget*) { nemoc_tisk(p, true); }},
         {QStringLiteral("Dočasné prac. neschopnosti:"), QStringLiteral("Tisk"), kNone, {}, [](tiskv& p, QWidget*) { nemoc_tisk(p, false); }},
         {QStringLiteral("Mzdové náklady linek:"), QStringLiteral("Tisk"), kNone, {}, [](tiskv& p, QWidget*) { nakl_linek(p, false); }},
-        {QStringLiteral("Mzdové náklady linek:"), {}, kXls, xls, [](tiskv& p, QWidget*) { nakl_linek(p, true); }},
+        {QStringLiteral("Mzdové náklady linek:"), {}, kXls, xls, withFileDialog([](tiskv& p, QWidget*) { nakl_linek(p, true); })},
         {QStringLiteral("Rekapitulace podle složek mezd:"), QStringLiteral("Tisk"), kNone, {}, [](tiskv& p, QWidget* parent) { rekapitulace(p, parent); }},
         {{}, QStringLiteral("Zaúčtování 1"), kNone, QStringLiteral("Zaúčtování podle účetních případů"),
          [](tiskv& p, QWidget*) { zauctovani(p, false); }},

@@ -19,7 +19,7 @@ namespace dufo::outputs {
 
 fmpasky_mapi::fmpasky_mapi(AppState& app, PayslipBatch& batch, QWidget* parent) : frmmodal(app, parent), batch_(batch)
 {
-    setWindowTitle(QStringLiteral("Odeslání pásek e-mailem (MS MAPI)"));
+    setWindowTitle(QStringLiteral("Odeslání pásek e-mailem"));
     auto* text = new QLabel(QStringLiteral("Jsou připraveny pásky k odeslání e-mailem"), this);
     QFont bold = text->font();
     bold.setBold(true);

@@ -95,7 +95,7 @@ QWidget* dochazControlsScreen(Stage& s)
     layout->addLayout(form);
     layout->addWidget(stamps);
     layout->addStretch(1);
-    w->resize(760, 360);
+    w->resize(940, 360);
     w->show();
     return w;
 }

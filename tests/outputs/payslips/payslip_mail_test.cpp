@@ -217,3 +217,25 @@ TEST_F(PayslipMail, TheMailWindowRouteHandsEachPayslipOver)
     EXPECT_TRUE(QFileInfo::exists(handover.sent[0].attachments[0]));
     EXPECT_EQ(sentSummary(results).left(49), QStringLiteral("Výplatní pásky e-mailem: odesláno 4, neodesláno 2"));
 }
+
+TEST_F(PayslipMail, APastPeriodIsMailedToThoseItsRecordsMarkAsThePrintLeavesThemOut)
+{
+    // The current records no longer mark 7 and give 12 another address; the period's PRAC0 rules.
+    WorkArea* current = session().createCursor(QStringLiteral("PRAC"), prac0->fields());
+    ASSERT_TRUE(current);
+    ASSERT_TRUE(current->append({{0, Value(qint64(7))}, {5, Value(false)}, {6, Value(QStringLiteral("jana@example.cz"))}}));
+    ASSERT_TRUE(current->append({{0, Value(qint64(12))}, {5, Value(true)}, {6, Value(QStringLiteral("novy@example.cz"))}}));
+    test::RecordingMail handover;
+    app.mailHandover = &handover;
+    dod->replace(u"EMLP_HNED", Value(false));
+    outputs::paskyMail(*panel);
+    QStringList to;
+    for (const auto& r : handover.sent)
+        to << r.addrTo;
+    EXPECT_EQ(to, (QStringList{"jana@example.cz", "jiri@example.cz", "petr@example.cz", "olga@example.cz"}));
+
+    panel->tisk_bez_eml = true;
+    ASSERT_TRUE(outputs::paskyPrint(*panel));
+    ASSERT_EQ(output.printed.size(), 1);
+    EXPECT_EQ(output.printed[0].employees, (QList<qint64>{30}));
+}

@@ -130,6 +130,17 @@ TEST_F(Recap, EmployerShareByPeriodEachTermRoundedUpOnce)
     }
 }
 
+TEST_F(Recap, ARescuerAtRiskyWorkCountsAtOneRate)
+{
+    person({15, "Záchranář", "E", 0, 0, false, false, true, true});
+    ASSERT_TRUE(vyplaty = cre_cur_v(session(), 2));
+    row(15, 497, "10000");
+    row(15, 500, "1");
+    const CompanyRecap r = buildCompanyRecap(session(), 201907, 1);
+    ASSERT_TRUE(r.pom);
+    EXPECT_EQ(amountOf(rowsOf(*r.pom), "500"), "2680");  // the fourth category alone, not 3 080
+}
+
 TEST_F(Recap, CentreRowsUnderTheEmployeesCostCentre)
 {
     company();

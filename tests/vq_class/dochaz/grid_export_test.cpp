@@ -279,4 +279,21 @@ TEST_F(GridExportTest, NothingChosenNoRowsUnknownTypeAndAFileThatCannotBeMade)
     EXPECT_EQ(dialogs.waitTexts(), (QStringList{QStringLiteral("Připravuji data"), QStringLiteral("Žádná data nebyla exportována")}));
     EXPECT_TRUE(dialogs.messages().isEmpty());
     EXPECT_EQ(readText(chosen).count(QStringLiteral("\r\n")), 1);
+
+    // no column left to export is no data either
+    ASSERT_TRUE(prac->setFilter(QStringLiteral("OSC = 1")));
+    for (GridColumn& c : grid.columns)
+        c.visible = false;
+    EXPECT_FALSE(exportTo(QStringLiteral("b.txt")).written);
+    EXPECT_EQ(dialogs.waitTexts().last(), QStringLiteral("Žádná data nebyla exportována"));
+    EXPECT_TRUE(dialogs.errors().isEmpty());
+
+    // an expression the grid cannot evaluate goes to the error handler, and no file is written
+    for (GridColumn& c : grid.columns)
+        c.visible = true;
+    grid.nahrada = {{1, Value(QStringLiteral("neznama + 1"))}};
+    EXPECT_FALSE(exportTo(QStringLiteral("c.txt")).written);
+    ASSERT_EQ(dialogs.errors().size(), 1);
+    EXPECT_TRUE(dialogs.errors().first().text.contains(QStringLiteral("neznama"), Qt::CaseInsensitive));
+    EXPECT_FALSE(QFile::exists(chosen));
 }

@@ -178,7 +178,8 @@ barva::barva(QWidget* parent) : QWidget(parent)
     shape = new vq_shape(this);
     auto* l = new QHBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(shape, 1);
+    shape->setFixedSize(60, 22);
+    l->addWidget(shape);
     const auto spinner = [&](const char* name) {
         auto* s = new vq_spinner(this);
         s->setObjectName(QString::fromLatin1(name));
@@ -191,6 +192,7 @@ barva::barva(QWidget* parent) : QWidget(parent)
     red = spinner("red");
     green = spinner("green");
     blue = spinner("blue");
+    l->addStretch(1);
     nastav();
 }
 

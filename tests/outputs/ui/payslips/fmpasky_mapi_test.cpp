@@ -43,7 +43,7 @@ TEST(FmPaskyMapi, SendsEveryRowAndShowsEachResult)
     outputs::fmpasky_mapi* shown = outputs::exampleBatchWindow(app, nullptr);
     ASSERT_TRUE(shown);
     std::unique_ptr<outputs::fmpasky_mapi> window(shown);
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Odeslání pásek e-mailem (MS MAPI)"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Odeslání pásek e-mailem"));
     EXPECT_EQ(window->grid()->model()->rowCount(), 3);
     EXPECT_EQ(window->grid()->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Email"));
     EXPECT_EQ(window->grid()->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Soubor"));

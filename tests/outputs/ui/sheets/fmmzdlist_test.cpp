@@ -5,6 +5,9 @@
 #include "payroll/run_fixture.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
+#include "platform/ui/modal.h"
+#include "shell/pickers/new_number.h"
+#include "shell/ui/pickers/fmvyprac.h"
 #include "shell/ui/forms/desktop.h"
 #include "shell/ui/pickers/picker_widgets.h"
 #include "vq_class/print/print_fixture.h"
@@ -34,6 +37,7 @@ struct SheetsWindow : RunFixture {
         QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
         RunFixture::SetUp();
         put("PRAC", employee(1234567890));
+        put("PRAC", employee(5).with(u"CPRI", Value(QStringLiteral("Dvořák"))));
         put("ROKDATA", FieldRow()
                            .with(u"DOBD", Value(Decimal(202401)))
                            .with(u"DPRAC", Value(Decimal(1234567890)))
@@ -128,4 +132,31 @@ TEST_F(SheetsWindow, TheButtonsPrintTheSheetsOfTheChosenYear)
     EXPECT_TRUE(alive.isNull() || alive->isReleased());
     app.reportOutput = nullptr;
     app.tiskwDialog = nullptr;
+}
+
+TEST_F(SheetsWindow, ADoubleClickPicksTheEmployeeStartingAtTheFirstBox)
+{
+    auto* w = open();
+    ASSERT_TRUE(w);
+    w->prac1()->setText(QStringLiteral("5"));
+    int shown = 0;
+    qint64 startedAt = -1;
+    {
+        ui::ScopedModalHook hook([&](QDialog& d) {
+            ++shown;
+            auto& picker = dynamic_cast<fmvyprac&>(d);
+            WorkArea* p = picker.session().area(QStringLiteral("PRAC"));
+            startedAt = p->value(u"CCIS")->integer();
+            const auto row = pickers::radekCisla(p->table(), 1234567890);
+            ASSERT_TRUE(row.has_value());
+            p->go(*row);
+            picker.vyber()->click();
+        });
+        QTest::mouseDClick(w->prac2(), Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(startedAt, 5);
+    EXPECT_EQ(w->prac2()->text(), QStringLiteral("1234567890"));
+    EXPECT_EQ(w->prac1()->text(), QStringLiteral("5"));
 }

@@ -43,6 +43,7 @@ struct Emp {
 };
 
 struct ControlsUi : ::testing::Test {
+    QApplication& qapp = test::application();  // before the widgets of the fixture
     QTemporaryDir dir;
     ui::ScriptedDialogs dialogs;
     AppState app;
@@ -50,7 +51,6 @@ struct ControlsUi : ::testing::Test {
 
     void SetUp() override
     {
-        test::application();
         app.dialogs = &dialogs;
         app.startFolder = dir.path();
         app.searchPath = {dir.path()};
