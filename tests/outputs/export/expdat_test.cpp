@@ -4,6 +4,7 @@
 #include "outputs/export/expdat.h"
 #include "tests/payroll/run_fixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -108,15 +109,12 @@ TEST_F(Export, MonthlyRowsAndTotalsAreReadBack)
 
 TEST_F(Export, AFileThatCannotBeOpenedIsRefusedAndAFailedWriteIsReported)
 {
+    // A target that exists but cannot be opened for writing (here a folder of that name).
     const QString file = dir.path() + QStringLiteral("/export.xlsx");
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.close();
-    ASSERT_TRUE(f.setPermissions(QFile::ReadOwner));
-    if (!QFile(file).open(QIODevice::ReadWrite)) {  // not as a user who may write anything
-        EXPECT_FALSE(outputs::expdat_export(app, *s, 202501, 202503, file, false));
-        EXPECT_EQ(dialogs.lastText(), QStringLiteral("Soubor je již otevřen v jiném programu!"));
-    }
+    ASSERT_TRUE(QDir().mkpath(file));
+    EXPECT_FALSE(outputs::expdat_export(app, *s, 202501, 202503, file, false));
+    EXPECT_EQ(dialogs.lastText(), QStringLiteral("Soubor je již otevřen v jiném programu!"));
+    EXPECT_EQ(dialogs.messages().size(), 1);
     EXPECT_FALSE(outputs::expdat_export(app, *s, 202501, 202503, dir.path() + QStringLiteral("/chybi/x.xlsx"), false));
     EXPECT_EQ(dialogs.lastText(), QStringLiteral("Export nebyl proveden"));
     EXPECT_EQ(dialogs.messages().last().box.icon, ui::Icon::Exclamation);
