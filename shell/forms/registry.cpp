@@ -74,6 +74,7 @@ std::vector<RegistryEntry> makeTable()
         fixed("FMEXPOBD", "Export dat za období"),
         fixed("FMISPV", "Export dat pro ISPV"),
         fixed("FMPRUM", "Hodinové průměry"),
+        fixed("FMEXPDAT", "Export dat do XLS"),
         fixed("FMANTIVIR", "Program Antivirus"),
         fixed("FMEXPORT", "Export do učetnictví"),
         fixed("FMHLAK", "Deník"),

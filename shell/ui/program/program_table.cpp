@@ -9,6 +9,8 @@
 #include "monthly/ui/hub/fmvyplaty.h"
 #include "monthly/ui/mesdata/fmmesdata.h"
 #include "monthly/ui/allemployees/fmzadejsl.h"
+#include "outputs/ui/averages/fmprum.h"
+#include "outputs/ui/export/fmexpdat.h"
 #include "payroll/ui/ledger/fmexpobd.h"
 #include "payroll/ui/ledger/fmexport.h"
 #include "payroll/ui/ledger/fmhlak.h"
@@ -82,6 +84,8 @@ void registerProgramWindows(forms::Desktop& desktop)
     desktop.registerWindow<fmedit_mzdy>(QStringLiteral("FMEDIT_MZDY"));
     desktop.registerWindow(QStringLiteral("FMTISKV"), &outputs::fmtiskv::create);
     desktop.registerWindow<outputs::fmarchiv>(QStringLiteral("FMARCHIV"));
+    desktop.registerWindow<outputs::fmprum>(QStringLiteral("FMPRUM"));
+    desktop.registerWindow<outputs::fmexpdat>(QStringLiteral("FMEXPDAT"));
 }
 
 void addProgramActions(AppState& app, MenuPrograms& programs, forms::Desktop* desktop)

@@ -10,6 +10,7 @@
 #include "monthly/ui/attendance/fmimp_doch2.h"
 #include "outputs/ui/payslips/fmpasky_mapi.h"
 #include "outputs/ui/sheets/fmmzdlist.h"
+#include "outputs/ui/averages/fmkonpru.h"
 #include "vq_class/ui/controls/vq_pageframe.h"
 #include "payroll/ui/close/fmuzavm.h"
 #include "platform/table/engine/session.h"
@@ -281,6 +282,9 @@ const QList<Screen>& screens()
         {QStringLiteral("FMZPR_POHL"), [](Stage& s) { return filterScreen(s, "FMZPR_POHL"); }},
         {QStringLiteral("FMTISKV"), [](Stage& s) { return panelScreen(s, "FMTISKV"); }},
         {QStringLiteral("FMARCHIV"), [](Stage& s) { return panelScreen(s, "FMARCHIV"); }},
+        {QStringLiteral("FMPRUM"), [](Stage& s) { return panelScreen(s, "FMPRUM"); }},
+        {QStringLiteral("fmkonpru"), [](Stage& s) { return dialogOnCompany<outputs::fmkonpru>(s, {}, false, qint64(0), 9999999999LL, 1, 0); }},
+        {QStringLiteral("FMEXPDAT"), [](Stage& s) { return panelScreen(s, "FMEXPDAT"); }},
         {QStringLiteral("fmvybprac"), dochazPickerScreen},
         {QStringLiteral("dochaz_prvky"), dochazControlsScreen},
     };

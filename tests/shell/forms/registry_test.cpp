@@ -112,7 +112,7 @@ TEST(RegistryTable, CodesAndFixedTitlesAreDistinct)
         EXPECT_FALSE(titles.contains(t)) << t.toStdString();
         titles << t;
     }
-    EXPECT_EQ(codes.size(), 54);
+    EXPECT_EQ(codes.size(), 55);
 }
 
 TEST_F(Registry, OpensATitleOnceAndBringsItForward)
