@@ -2,6 +2,7 @@
 
 #include "platform/table/engine/workarea.h"
 #include "platform/xlsx/workbook_file.h"
+#include "vq_class/export/cursortoxml.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -129,26 +130,6 @@ QString htmlCell(const FieldDef& f, const Value& v)
     if (f.type == 'C' || f.type == 'D' || f.type == 'L')
         return QStringLiteral("<td>") + t + QStringLiteral("</td>");
     return QStringLiteral("<td align=\"right\">") + t + QStringLiteral("</td>");
-}
-
-// Drops what XML 1.0 cannot carry (controls but tab, LF and CR; lone surrogates; U+FFFE/FFFF).
-QString xmlSafe(const QString& s)
-{
-    QString out;
-    out.reserve(s.size());
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        const QChar c = s[i];
-        if (c.isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate()) {
-            out += c;
-            out += s[++i];
-            continue;
-        }
-        const ushort u = c.unicode();
-        if (c.isSurrogate() || u == 0xFFFE || u == 0xFFFF || (u < 0x20 && u != 0x9 && u != 0xA && u != 0xD))
-            continue;
-        out += c;
-    }
-    return out;
 }
 
 // A column name as an XML element name (column names hold letters, digits and "_").

@@ -8,9 +8,6 @@
 
 namespace dufo {
 
-namespace {
-
-// Drops what XML 1.0 cannot carry (controls but tab, LF and CR; lone surrogates; U+FFFE/FFFF).
 QString xmlSafe(const QString& s)
 {
     QString out;
@@ -29,6 +26,8 @@ QString xmlSafe(const QString& s)
     }
     return out;
 }
+
+namespace {
 
 QString valueText(const FieldDef& f, const Value& v)
 {

@@ -20,4 +20,8 @@ struct AppState;
 
 bool cursortoxml(AppState& app, const QString& cursor, QString& out);
 
+// The text without what XML 1.0 cannot carry (controls but tab, LF and CR; lone surrogates;
+// U+FFFE/FFFF).
+QString xmlSafe(const QString& s);
+
 }  // namespace dufo
