@@ -42,6 +42,7 @@
 #include "shell/ui/screens/deduction_screens.h"
 #include "shell/ui/screens/entry_screens.h"
 #include "shell/ui/screens/allemployees_screens.h"
+#include "shell/ui/screens/dochaz_screens.h"
 #include "shell/ui/screens/filter_screens.h"
 #include "shell/ui/screens/report_screens.h"
 #include "shell/ui/screens/settings_screens.h"
@@ -271,6 +272,8 @@ const QList<Screen>& screens()
         {QStringLiteral("FMPOHLEDY"), [](Stage& s) { return filterScreen(s, "FMPOHLEDY"); }},
         {QStringLiteral("FMPOHL1"), [](Stage& s) { return filterScreen(s, "FMPOHL1"); }},
         {QStringLiteral("FMZPR_POHL"), [](Stage& s) { return filterScreen(s, "FMZPR_POHL"); }},
+        {QStringLiteral("dochaz_vq_grid"), dochazGridScreen},
+        {QStringLiteral("fmgrid"), fmgridScreen},
     };
     return all;
 }

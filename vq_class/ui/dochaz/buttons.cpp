@@ -2,10 +2,9 @@
 
 namespace dufo::dochaz {
 
-cmdbutton::cmdbutton(QWidget* parent) : QToolButton(parent)
+cmdbutton::cmdbutton(QWidget* parent) : QPushButton(parent)
 {
-    setAutoRaise(false);
-    setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    setAutoDefault(false);
 }
 
 cmdbutton::cmdbutton(const QString& caption, QStyle::StandardPixmap picture, QWidget* parent)
