@@ -28,7 +28,7 @@ public:
         auto* box = new QVBoxLayout(this);
         box->setContentsMargins(6, 6, 6, 6);
         box->addWidget(grid);
-        resize(640, 360);
+        resize(720, 360);
     }
     dochaz::vq_grid* grid;
 
@@ -42,8 +42,8 @@ protected:
                         {QStringLiteral("CPRI"), prac, 150},
                         {QStringLiteral("CJME"), prac, 100},
                         {QStringLiteral("CNAR"), prac, 90},
-                        {QStringLiteral("CSTR"), prac, 130, false},
-                        {QStringLiteral("CVYU"), prac, 110}};
+                        {QStringLiteral("CSTR"), prac, 150, false},
+                        {QStringLiteral("CVYU"), prac, 130}};
         grid->nastav_data(prac);
         grid->xx_zakaz_sloupcu = true;  // the picture keeps no layout
         grid->Init();

@@ -155,6 +155,7 @@ void vq_grid::applyHeader(int n)
     s.foreground = c.sortable ? kSortable : QColor();
     s.bold = c.sortable;
     header_->changed();
+    updateGeometries();
 }
 
 void vq_grid::nastav_data(const QString& alias)
@@ -239,6 +240,7 @@ void vq_grid::reorder(const QString& tag, int column)
         s.underline = n == column;
     }
     header_->changed();
+    updateGeometries();
     viewport()->update();
     setUpdatesEnabled(updates);
 }
