@@ -62,7 +62,7 @@ constexpr Row PRAC[] = {
     {"CPOM_TX",    'C',  12, 0, "Druh prac.poměru - textově"},
     {"CZDAN_TX",   'C',  12, 0, "Zdanění - textově"},
     {"CPOJ_TX",    'C',  20, 0, "Pojišťovna - textově"},
-    {"CHESLO_PDF", 'C',  20, 0, "HESLO pasky - textově"},
+    {"CHESLO_PDF", 'C',  84, 0, "HESLO pasky - textově"},
     {"PSLEVA_S",   'L',   1, 0, "SLEVA Na STUDENTA"},
     {"CODPOCD",    'N',   5, 0, "Odpočet na děti"},
     {"CODPOCM",    'N',   5, 0, "Odpočet na manželku"},

@@ -22,7 +22,7 @@ QStringList companyPassKeys()
         u"CSSZ"_s, u"CSSZP"_s, u"SMLOUVY"_s, u"SMLVZORY"_s, u"JPLATBY"_s,
         u"NAST_SEST"_s, u"BENEFITY"_s, u"ZARAZENI"_s, u"BENLIM_PR"_s,
         u"D_CESTY"_s, u"BEN_PRAC"_s, u"NEM_PRIL"_s, u"RIZIKA"_s, u"SLEVY_SP"_s,
-        u"FILTRY"_s, u"POHLEDY"_s,
+        u"FILTRY"_s, u"POHLEDY"_s, u"DUVODY"_s, u"ZAD_DNY"_s,
     };
 }
 

@@ -58,6 +58,8 @@ constexpr KeyRow kKeys[] = {
     {"SLEVY_SP",  "SLEVY_SP",  Company,  "Slevy SP zamestnavatele", {"ID", R"(deleted()\DEL)"}},
     {"FILTRY",    "FILTRY",    Company,  "Uložené filtry",      {"ID", "TABULKA"}},
     {"POHLEDY",   "POHLEDY",   Company,  "Uložené pohledy",     {"ID", "TABULKA"}},
+    {"DUVODY",    "DUVODY",    Company,  "Důvody změn",         {"ID", "DUVOD"}},
+    {"ZAD_DNY",   "ZAD_DNY",   Company,  "Docházkové dny",      {R"(STR(CCIS,10)+DTOS(DATUM)\CCISDAT)", "DATUM"}},
 };
 
 QList<TableEntry> buildEntries()

@@ -13,7 +13,7 @@
 namespace dufo {
 
 // Structure version of the company tables (kept in VER_STRU of DOD).
-inline constexpr int VERZE_STRUKTUR = 90;
+inline constexpr int VERZE_STRUKTUR = 91;
 // Structure version of the settings tables (kept in STRU_NAST of PRG_NAST).
 inline constexpr int VERZE_NASTAVENI = 1;
 
@@ -67,7 +67,7 @@ const TableEntry* soubory(QStringView key);
 // no layout, no path, no index tags, no fields.
 TableEntry souboryEntry(QStringView key);
 
-// The 38 table keys, in the dictionary's order.
+// The 40 table keys, in the dictionary's order.
 QStringList tableKeys();
 
 // "VERZE_STRUKTUR" gives VERZE_STRUKTUR, "VERZE_NASTAVENI" gives 1 (case-insensitive);

@@ -110,6 +110,21 @@ QString secretFieldName(CompanySecret which)
     return which == CompanySecret::PdfPassword ? QStringLiteral("HESLO_PDF") : QStringLiteral("DFTP_H");
 }
 
+const QStringList& secretFields()
+{
+    static const QStringList all{QStringLiteral("HESLO_PDF"), QStringLiteral("DFTP_H"), QStringLiteral("CHESLO_PDF")};
+    return all;
+}
+
+bool isSecretField(QStringView field)
+{
+    const QStringView name = field.trimmed();
+    for (const QString& f : secretFields())
+        if (name.compare(f, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
 QString secretKeyPath(const AppState& app)
 {
     return QDir(settingsFolder(app)).filePath(QStringLiteral("secrets.key"));

@@ -9,6 +9,7 @@
 // back protected at the next read (readCompanySettings). Plain values are never logged.
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -21,6 +22,12 @@ enum class CompanySecret { PdfPassword, FtpPassword };
 
 // "HESLO_PDF", "DFTP_H".
 QString secretFieldName(CompanySecret which);
+
+// Every field kept in the protected form: HESLO_PDF and DFTP_H of DOD, CHESLO_PDF (the
+// employee's payslip password) of PRAC and of its snapshots OPRAC. Nothing copies such a field
+// into a list, a file or a log in the clear.
+const QStringList& secretFields();
+bool isSecretField(QStringView field);
 
 inline constexpr char kSecretMark[] = "SB1:";
 // The longest text a secret holds, in characters.

@@ -1,8 +1,51 @@
 #include "outputs/panel/tiskv.h"
 
+#include "payroll/run/payroll_run.h"
+#include "routines/calendar.h"
+
+#include "platform/expr/context.h"
+#include "platform/table/engine/record_io.h"
+#include "platform/table/engine/session.h"
+#include "platform/table/engine/workarea.h"
+#include "platform/table/query/query.h"
+#include "platform/ui/dialogs.h"
 #include "vq_class/app_state.h"
+#include "vq_class/vq_proc.h"
+
+#include <QFileInfo>
+#include <QHash>
 
 namespace dufo::outputs {
+
+namespace {
+
+// Selects the slot that was current when it was made, once it goes.
+class KeepSelection {
+public:
+    explicit KeepSelection(DataSession& s) : s_(s), slot_(s.currentSlot()) {}
+    ~KeepSelection()
+    {
+        if (slot_ > 0 && s_.area(slot_))
+            s_.select(slot_);
+    }
+    KeepSelection(const KeepSelection&) = delete;
+    KeepSelection& operator=(const KeepSelection&) = delete;
+
+private:
+    DataSession& s_;
+    int slot_;
+};
+
+const QString kPrac0 = QStringLiteral("PRAC0");
+
+}  // namespace
+
+tiskv::InSession::InSession(tiskv& panel) : vq_(*panel.app.vq), saved_(vq_.datses)
+{
+    vq_.datses = panel.session.id();
+}
+
+tiskv::InSession::~InSession() { vq_.datses = saved_; }
 
 tiskv::tiskv(AppState& a, DataSession& s) : app(a), session(s) {}
 
@@ -18,10 +61,168 @@ void tiskv::Init()
     bez_prazdnych = false;
     tisk_jmeno_prijmeni = true;
     sestavy = {{QStringLiteral("Žádné údaje"), 0}};
+    if (WorkArea* nast = session.area(QStringLiteral("NAST_SEST"))) {
+        const FieldSet f(nast->table(), {"POPIS", "ID"});
+        scanRows(nast->table(), [&](std::uint32_t, const RecordView& r) {
+            sestavy.append({r.text(f[0]).trimmed(), r.integer(f[1])});
+        });
+    }
     id_sestava = 0;
     app.lcis_9999 = 1;
 }
 
 bool tiskv::openPeriod() const { return obdobi == app.obdobi; }
+
+bool tiskv::prac0()
+{
+    if (obdobi == obdobi_o && session.area(kPrac0))
+        return true;
+    KeepSelection keep(session);
+    InSession in(*this);
+    session.close(kPrac0);
+
+    WorkArea* prac0 = nullptr;
+    if (!openPeriod() && vquse(app, QStringLiteral("OPRAC"), QStringLiteral("OPRAC"))) {
+        // The snapshot of the period, in the layout of PRAC when PRAC is at hand.
+        std::vector<query::Column> columns;
+        WorkArea* oprac = session.area(QStringLiteral("OPRAC"));
+        if (WorkArea* prac = session.area(QStringLiteral("PRAC")))
+            for (const FieldDef& f : prac->fields())
+                if (oprac->fieldIndex(f.name) >= 0)
+                    columns.push_back(query::col(f.name));
+        query::Query q = query::Query::from(session, QStringLiteral("OPRAC"))
+                             .where(query::eq(QStringLiteral("COBDZ"), Value(Decimal(obdobi))));
+        if (!columns.empty())
+            q.select(columns);
+        QString error;
+        prac0 = q.into(kPrac0, &error);
+        if (!prac0) {
+            app.vq->chyba(1, error, QStringLiteral("TISKV.PRAC0"));
+        } else if (prac0->recordCount() == 0) {
+            session.close(kPrac0);
+            prac0 = nullptr;
+        } else {
+            prac0->table().createTag(TagDef{QStringLiteral("CCIS"), QStringLiteral("CCIS"), {}, false, false});
+        }
+    }
+    if (!prac0) {
+        if (!vquse(app, kPrac0, QStringLiteral("PRAC"), true, false, false, true))
+            return false;
+        prac0 = session.area(kPrac0);
+    }
+    prac0->setOrder(QStringLiteral("CCIS"));
+    prac0->goTop();
+    obdobi_o = obdobi;
+    return true;
+}
+
+bool tiskv::vyplaty()
+{
+    if (!prac0())
+        return false;
+    WorkArea* vypl = session.area(QStringLiteral("VYPLATY"));
+    if (obdobi != obdobi_v || !vypl) {
+        InSession in(*this);
+        if (!openPeriod() && !vquse(app, QStringLiteral("ROKDATA"), QStringLiteral("ROKDATA")))
+            return false;
+        if (!dufo::vyplaty(app, session, Value(), Value(), Value(Decimal(obdobi))))
+            return false;
+        vypl = session.area(QStringLiteral("VYPLATY"));
+        if (!vypl)
+            return false;
+        obdobi_v = obdobi;
+    }
+
+    WorkArea* prac0 = session.area(kPrac0);
+    vypl->clearFilter();
+    vypl->clearRelations();
+    prac0->clearFilter();
+    prac0->clearRelations();
+
+    // The employee's position in Czech alphabetical order (sorts 2 and 4), else 0 for all.
+    QHash<qint64, qint64> position;
+    if (trideni == 2 || trideni == 4) {
+        WorkArea* poradi = session.createCursor(QStringLiteral("PORADI"), {{QStringLiteral("CCIS"), 'N', 10, 0},
+                                                                            {QStringLiteral("CPRI"), 'C', 30, 0},
+                                                                            {QStringLiteral("CJME"), 'C', 15, 0},
+                                                                            {QStringLiteral("PORADI"), 'N', 5, 0}});
+        if (!poradi)
+            return false;
+        RecordBuilder b(poradi->table());
+        const int fCcis = poradi->fieldIndex(u"CCIS"), fPri = poradi->fieldIndex(u"CPRI"),
+                  fJme = poradi->fieldIndex(u"CJME"), fPor = poradi->fieldIndex(u"PORADI");
+        qint64 n = 0;
+        QString error;
+        const bool ok = query::Query::from(session, kPrac0)
+                            .select({query::col(QStringLiteral("CCIS")), query::col(QStringLiteral("CPRI")),
+                                     query::col(QStringLiteral("CJME"))})
+                            .orderBy({query::asc(QStringLiteral("CPRI")), query::asc(QStringLiteral("CJME")),
+                                      query::asc(QStringLiteral("CCIS"))})
+                            .textOrder(query::TextOrder::Czech)
+                            .forEach(
+                                [&](const query::Row& r) {
+                                    const qint64 ccis = r.integer(u"CCIS");
+                                    ++n;
+                                    if (!position.contains(ccis))
+                                        position.insert(ccis, n);
+                                    b.start();
+                                    b.set(fCcis, Value(Decimal(ccis)));
+                                    b.set(fPri, r.value(u"CPRI"));
+                                    b.set(fJme, r.value(u"CJME"));
+                                    b.set(fPor, Value(Decimal(n)));
+                                    b.append();
+                                    return true;
+                                },
+                                &error);
+        poradi->table().flush();
+        if (!ok) {
+            app.vq->chyba(1, error, QStringLiteral("TISKV.VYPLATY"));
+            return false;
+        }
+        poradi->table().createTag(TagDef{QStringLiteral("CCIS"), QStringLiteral("CCIS"), {}, false, false});
+        poradi->setOrder(QStringLiteral("CCIS"));
+    }
+
+    const int fPor = vypl->fieldIndex(u"PORADI"), fPrac = vypl->fieldIndex(u"DPRAC");
+    vypl->setOrder(QString());
+    for (bool more = vypl->goTop(); more && !vypl->eof(); more = vypl->skip(1)) {
+        const qint64 ccis = vypl->value(fPrac).value_or(Value()).integer();
+        const Value order(Decimal(position.value(ccis, 0)));
+        if (vypl->value(fPor).value_or(Value()).integer() != position.value(ccis, 0))
+            vypl->replace(fPor, order);
+    }
+    vypl->goTop();
+    prac0->setOrder(QStringLiteral("CCIS"));
+    session.select(vypl->slot());
+    return true;
+}
+
+void tiskv::vyb_soubor()
+{
+    for (;;) {
+        soubor = chooseFile ? chooseFile(QStringLiteral("Export do souboru XLS"), QStringLiteral("EXPORT"),
+                                         QStringLiteral("xlsx"))
+                            : QString();
+        if (soubor.isEmpty() || !QFileInfo::exists(soubor))
+            return;
+        const ui::Answer a = app.vq->zprava({QStringLiteral("Soubor ") + soubor + QStringLiteral("\njiž existuje. Přepsat ?"),
+                                             app.msgcap, ui::Icon::Question, ui::Buttons::YesNoCancel, ui::Answer::No});
+        if (a == ui::Answer::Yes)
+            return;
+        if (a == ui::Answer::No) {
+            soubor.clear();
+            return;
+        }
+    }
+}
+
+int tiskv::dny_v_obdobi() const { return pracdnu(obdobi); }
+
+std::shared_ptr<expr::Variables> tiskv::variables() const
+{
+    auto vars = std::make_shared<expr::Variables>();
+    vars->set(QStringLiteral("obdobiX"), Value(Decimal(obdobi)));
+    return vars;
+}
 
 }  // namespace dufo::outputs

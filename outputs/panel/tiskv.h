@@ -3,17 +3,26 @@
 // print options of every output of one period, and the two result sets every output reads,
 // PRAC0 (the employee records as of the period) and VYPLATY (the computed rows), built on demand
 // once per period. The host windows fmtiskv (open period) and fmarchiv (a past period) set the
-// period; each output routine takes the panel and calls vyplaty() or prac0() first.
+// period; each output routine takes the panel and calls vyplaty() or prac0() first, builds its
+// result set in `session` inside an InSession, keeps the employees that vybran() accepts, and
+// prints through tiskw with variables() and its own variables added.
 
 #include <QList>
 #include <QString>
 
+#include <functional>
+#include <memory>
 #include <utility>
 
 namespace dufo {
 
 struct AppState;
 class DataSession;
+class vq_proc;
+
+namespace expr {
+class Variables;
+}
 
 namespace outputs {
 
@@ -30,15 +39,44 @@ public:
     // The period is the open one (app.obdobi).
     bool openPeriod() const;
 
-    // PRAC0 for the panel's period unless already built for it.
-    void prac0();
-    // prac0(), then VYPLATY for the panel's period unless already loaded for it, and `poradi`
-    // filled by the sort. Leaves VYPLATY selected.
-    void vyplaty();
+    // PRAC0 for the panel's period unless already built for it: PRAC opened again for the open
+    // period, else a copy of the period's OPRAC rows indexed on CCIS (PRAC when there are none).
+    // False (with the message of the routine that failed) when it could not be made.
+    bool prac0();
+    // prac0(), then VYPLATY for the panel's period unless already loaded for it (the payroll run
+    // of the open period, the stored rows of a past one), and `poradi` filled by the sort: the
+    // employee's position in Czech order of surname, first name and number (PORADI) for sorts 2
+    // and 4, 0 otherwise. Leaves VYPLATY selected; false when the run failed.
+    bool vyplaty();
     // The spreadsheet file question of the panel's exports: `soubor` is the chosen file or empty.
+    // The file is asked for through chooseFile (prompt, the confirm button's text, type; empty: given up).
     void vyb_soubor();
+    std::function<QString(const QString& prompt, const QString& button, const QString& type)> chooseFile;
+    // Whether an employee of that pay centre is within the panel's range and pay centre (0: all).
+    bool vybran(qint64 ccis, int cstr) const
+    {
+        return ccis >= prac1 && ccis <= prac2 && (qstr == 0 || cstr == qstr);
+    }
+
     // Weekdays Monday to Friday of the panel's period (holidays not subtracted).
     int dny_v_obdobi() const;
+
+    // The variables every output hands to its layouts: obdobiX, the panel's period.
+    std::shared_ptr<expr::Variables> variables() const;
+
+    // While it lives, the service object's table operations and tiskw work in the panel's
+    // session (an output opens its tables and prints inside one).
+    class InSession {
+    public:
+        explicit InSession(tiskv& panel);
+        ~InSession();
+        InSession(const InSession&) = delete;
+        InSession& operator=(const InSession&) = delete;
+
+    private:
+        vq_proc& vq_;
+        int saved_;
+    };
 
     AppState& app;
     DataSession& session;

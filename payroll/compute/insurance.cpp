@@ -98,10 +98,11 @@ void prac::vypocsp()
 
     S500 = (S497 * rates::kSocialEmployer).round(0);
     S550 = (S497 * rates::kSocialEmployee).ceil(0);
-    if (cpsp_iv)
-        S500 = (S497 * rates::kSocialRiskyWork).ceil(0);
-    else if (cpzachsp)
-        S500 = (S497 * rates::kSocialRescuer).ceil(0);
+    switch (rates::employerSocialRate(cpzachsp, cpsp_iv)) {
+    case rates::EmployerSocialRate::RiskyWork: S500 = (S497 * rates::kSocialRiskyWork).ceil(0); break;
+    case rates::EmployerSocialRate::Rescuer: S500 = (S497 * rates::kSocialRescuer).ceil(0); break;
+    case rates::EmployerSocialRate::Basic: break;
+    }
 
     sleva_sp = cpzamslsp ? (S497 * rates::kSocialEmployerDiscount).round(0) : Decimal(0);
     if (cpduchslsp) {

@@ -17,6 +17,16 @@ inline const Decimal kSocialRiskyWork = pct(268);         // 26.8 % employer, ri
 inline const Decimal kSocialEmployerDiscount = pct(50);   // 5 % of the base
 inline const Decimal kSocialPensionerDiscount = pct(65);  // 6.5 % of the base, back to the employee
 
+// The employer's rate that an employee's social-insurance base bears: one rate per employee, the
+// risky-work rate before the rescuers' one when both flags are set.
+enum class EmployerSocialRate { Basic, Rescuer, RiskyWork };
+inline EmployerSocialRate employerSocialRate(bool cpzachsp, bool cpsp_iv)
+{
+    if (cpsp_iv)
+        return EmployerSocialRate::RiskyWork;
+    return cpzachsp ? EmployerSocialRate::Rescuer : EmployerSocialRate::Basic;
+}
+
 // Health insurance
 inline const Decimal kHealthWhole = pct(135);             // 13.5 %, one third the employee's
 inline const Decimal kHealthEmployerRate = pct(90);       // 9 %, the rate shown

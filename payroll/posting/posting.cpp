@@ -1,6 +1,9 @@
 // Ledger posting of a period's computed rows.
 #include "payroll/posting/posting.h"
 
+#include "payroll/compute/rates.h"
+#include "payroll/compute/employer_share.h"
+
 #include <algorithm>
 
 namespace dufo {
@@ -71,7 +74,12 @@ std::vector<PostingLine> uctovani::uctovat(int form, PostingInputs in) const
     });
     const bool singleRate = !in.rows.empty() && in.rows.front().dobd <= 201906;
 
-    Decimal base, discountBase, rescuerBase, categoryBase, employer, pensioner;
+    EmployerSocialBases bases;  // every base among the others: the posting keeps no executives' base
+    Decimal& base = bases.others;
+    Decimal& discountBase = bases.discount;
+    Decimal& rescuerBase = bases.rescuer;
+    Decimal& categoryBase = bases.category;
+    Decimal employer, pensioner;
     for (const PostedRow& r : in.rows) {
         const auto c = in.components.constFind(r.dslm);
         const auto e = in.employees.constFind(r.dprac);
@@ -81,10 +89,11 @@ std::vector<PostingLine> uctovani::uctovat(int form, PostingInputs in) const
             base += r.dcastka;
             if (e->cpzamslsp)
                 discountBase += r.dcastka;
-            if (e->cpzachsp)
-                rescuerBase += r.dcastka;
-            if (e->cpsp_iv)
-                categoryBase += r.dcastka;
+            switch (rates::employerSocialRate(e->cpzachsp, e->cpsp_iv)) {
+            case rates::EmployerSocialRate::Rescuer: rescuerBase += r.dcastka; break;
+            case rates::EmployerSocialRate::RiskyWork: categoryBase += r.dcastka; break;
+            case rates::EmployerSocialRate::Basic: break;
+            }
         }
         if (r.dslm == 500)
             employer += r.dcastka;
@@ -109,12 +118,9 @@ std::vector<PostingLine> uctovani::uctovat(int form, PostingInputs in) const
 
     // The rounding difference of the employer's social insurance.
     if (const auto c = in.components.constFind(500); c != in.components.constEnd()) {
-        Decimal due;
-        if (singleRate)
-            due = (base * rate(250)).ceil(0);
-        else
-            due = ((base - rescuerBase - categoryBase) * rate(248)).ceil(0) + (rescuerBase * rate(288)).ceil(0)
-                + (categoryBase * rate(268)).ceil(0);
+        const Decimal due = singleRate || in.rows.empty()
+            ? (base * rate(250)).ceil(0)
+            : employerSocialShare(in.rows.front().dobd, bases);
         const Decimal difference = due - employer;
         if (!difference.isZero()) {
             const QString note = form == 2 ? QStringLiteral("P1 Soc.poj.") : QStringLiteral("P1 SP-Náklady");
@@ -124,7 +130,7 @@ std::vector<PostingLine> uctovani::uctovat(int form, PostingInputs in) const
     }
     // The employer's discount.
     if (const auto c = in.components.constFind(501); c != in.components.constEnd()) {
-        const Decimal amount = (discountBase * rate(50)).ceil(0);
+        const Decimal amount = employerSocialDiscount(bases);
         if (!amount.isZero()) {
             const QString note = QStringLiteral("P1 SP-Náklady sleva");
             lines.push_back({c->ludal, 0, Decimal(0), amount, note, 0, 0});

@@ -105,7 +105,10 @@ QString tlsModeText(TlsMode mode)
     return QStringLiteral("STARTTLS");
 }
 
-SendResult sendSmtp(const SmtpSettings& s, const Message& message)
+namespace {
+
+// One message over the handle; curl keeps the connection for the next message on it.
+SendResult perform(CURL* c, const SmtpSettings& s, const Message& message)
 {
     const QString host = s.host.trimmed();
     if (!validHost(host) || s.port < 1 || s.port > 65535)
@@ -117,11 +120,6 @@ SendResult sendSmtp(const SmtpSettings& s, const Message& message)
     if (!composed)
         return {false, error};
 
-    curlInit();
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
-    if (!curl)
-        return {false, QStringLiteral("Odesílání pošty nelze spustit.")};
-    CURL* c = curl.get();
     const QByteArray url = (s.tls == TlsMode::Tls ? QByteArrayLiteral("smtps://") : QByteArrayLiteral("smtp://"))
         + host.toLatin1() + ':' + QByteArray::number(s.port);
     const auto bare = addressList(s.from);
@@ -162,6 +160,40 @@ SendResult sendSmtp(const SmtpSettings& s, const Message& message)
     if (code == CURLE_OK)
         return {true, {}};
     return {false, curlError(code, response, s)};
+}
+
+}  // namespace
+
+SendResult sendSmtp(const SmtpSettings& s, const Message& message)
+{
+    SmtpSession session(s);
+    return session.send(message);
+}
+
+SmtpSession::SmtpSession(SmtpSettings settings) : settings_(std::move(settings))
+{
+    curlInit();
+    handle_ = curl_easy_init();
+}
+
+SmtpSession::~SmtpSession()
+{
+    if (handle_)
+        curl_easy_cleanup(static_cast<CURL*>(handle_));
+    if (!settings_.password.isEmpty()) {
+        settings_.password.fill(QLatin1Char(' '));
+        settings_.password.clear();
+    }
+}
+
+SendResult SmtpSession::send(const Message& message)
+{
+    if (!handle_)
+        return {false, QStringLiteral("Odesílání pošty nelze spustit.")};
+    CURL* c = static_cast<CURL*>(handle_);
+    // The options of the previous message are dropped; the connection stays.
+    curl_easy_reset(c);
+    return perform(c, settings_, message);
 }
 
 }  // namespace dufo::mail

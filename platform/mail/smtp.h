@@ -38,4 +38,20 @@ QString tlsModeText(TlsMode mode);
 // Composes `message` and sends it. Never throws.
 SendResult sendSmtp(const SmtpSettings& settings, const Message& message);
 
+// Several messages over one connection to the server (opened at the first message, kept while
+// the server allows, opened again when it was closed). Never throws.
+class SmtpSession {
+public:
+    explicit SmtpSession(SmtpSettings settings);
+    ~SmtpSession();
+    SmtpSession(const SmtpSession&) = delete;
+    SmtpSession& operator=(const SmtpSession&) = delete;
+
+    SendResult send(const Message& message);
+
+private:
+    SmtpSettings settings_;
+    void* handle_ = nullptr;
+};
+
 }  // namespace dufo::mail

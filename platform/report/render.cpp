@@ -247,6 +247,26 @@ std::optional<QByteArray> encryptPdf(const QByteArray& pdf, const QString& userP
     return std::nullopt;
 }
 
+bool checkPdf(const QByteArray& pdf, const QString& password, QString* error)
+{
+    const QByteArray pw = password.toUtf8();
+    try {
+        QPDF q;
+        q.setSuppressWarnings(true);
+        q.processMemoryFile("check.pdf", pdf.constData(), size_t(pdf.size()), pw.isEmpty() ? nullptr : pw.constData());
+        if (q.getRoot().getKey("/Pages").getKey("/Count").getIntValueAsInt() < 1)
+            return setError(error, QStringLiteral("Soubor PDF nemá žádnou stránku."));
+        if (pw.isEmpty())
+            return true;
+        if (!q.isEncrypted())
+            return setError(error, QStringLiteral("Soubor PDF není zaheslovaný."));
+    } catch (...) {
+        return setError(error, QStringLiteral("Soubor PDF nelze otevřít."));
+    }
+    // Encrypted with a user password, it does not open without one.
+    return true;
+}
+
 bool writePdf(const PageList& pages, const QString& path, const ExportOptions& options, QString* error)
 {
     auto bytes = pdfBytes(pages, options, error);

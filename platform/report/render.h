@@ -43,6 +43,10 @@ std::optional<QByteArray> pdfBytes(const PageList& pages, const ExportOptions& o
 std::optional<QByteArray> encryptPdf(const QByteArray& pdf, const QString& userPassword,
                                      const QString& ownerPassword, QString* error = nullptr);
 
+// Whether `pdf` is a whole document with at least one page that opens with `password`; with a
+// password it must also be encrypted by it. False with a Czech message.
+bool checkPdf(const QByteArray& pdf, const QString& password, QString* error = nullptr);
+
 bool writePdf(const PageList& pages, const QString& path, const ExportOptions& options, QString* error = nullptr);
 bool writeHtml(const PageList& pages, const QString& path, const ExportOptions& options, QString* error = nullptr);
 bool writeRtf(const PageList& pages, const QString& path, const ExportOptions& options, QString* error = nullptr);

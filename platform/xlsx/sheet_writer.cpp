@@ -154,8 +154,8 @@ private:
             else if (c.kind == Kind::Number)
                 c.format = nullptr;
             columns_.push_back(c);
-            if (!check(worksheet_write_string(ws_, 0, lxw_col_t(columns_.size() - 1),
-                                              f.name.toUtf8().constData(), head)))
+            const QString name = o_.headers.value(i).isEmpty() ? f.name : o_.headers.value(i);
+            if (!check(worksheet_write_string(ws_, 0, lxw_col_t(columns_.size() - 1), name.toUtf8().constData(), head)))
                 return false;
         }
         return true;

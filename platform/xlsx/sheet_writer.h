@@ -23,6 +23,7 @@
 #include <QChar>
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace dufo {
@@ -42,6 +43,8 @@ struct SheetOptions {
     std::function<void(int sheetRow)> rowWritten;
     // Folder for the writer's own temporary files (empty: the system's).
     QString tmpFolder;
+    // The header text of each field by field index (missing or empty: the field's name).
+    QStringList headers;
 };
 
 struct SheetResult {

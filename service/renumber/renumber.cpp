@@ -30,7 +30,7 @@ constexpr NumberField kFields[] = {
     {"MESIC_DPP", "DPRAC", true}, {"NEM_PRIL", "CCIS", false},  {"NEMDATA", "DPRAC", false},
     {"ROKDATA", "DPRAC", false},  {"TRVDATA", "DPRAC", false},  {"ZALDATA", "DPRAC", false},
     {"SMLOUVY", "PRAC", false},   {"BEN_PRAC", "CISP", false},  {"BENLIM_PR", "BCIS", false},
-    {"ZIR_AGENT", "CCIS", true},
+    {"ZIR_AGENT", "CCIS", true},   {"ZAD_DNY", "CCIS", true},
 };
 
 void say(AppState& app, const QString& text, ui::Icon icon = ui::Icon::Stop)

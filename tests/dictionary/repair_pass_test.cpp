@@ -45,8 +45,8 @@ TEST_F(RepairPass, EmptyCompanyFolderGetsEveryTableOfThePassWithItsTagsAndASecon
 {
     const RepairReport first = oprsoub(vq(), COMPANY_TABLES);
     const QStringList keys = companyPassKeys();
-    ASSERT_EQ(keys.size(), 34);
-    ASSERT_EQ(first.tables.size(), 34);
+    ASSERT_EQ(keys.size(), 36);
+    ASSERT_EQ(first.tables.size(), 36);
     for (const auto& item : first.tables)
         EXPECT_EQ(item.result, RepairResult::Created) << item.key.toStdString();
     EXPECT_TRUE(first.failed().isEmpty());

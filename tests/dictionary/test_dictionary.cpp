@@ -45,10 +45,10 @@ bool sameLayout(const QList<FieldSpec>& a, const QList<FieldSpec>& b)
 TEST(Dictionary, KeysAndEntries)
 {
     const QStringList keys = tableKeys();
-    ASSERT_EQ(keys.size(), 38);
+    ASSERT_EQ(keys.size(), 40);
     EXPECT_EQ(keys.first(), u"FIRMY"_s);
-    EXPECT_EQ(keys.last(), u"POHLEDY"_s);
-    EXPECT_EQ(QSet<QString>(keys.begin(), keys.end()).size(), 38);
+    EXPECT_EQ(keys.last(), u"ZAD_DNY"_s);
+    EXPECT_EQ(QSet<QString>(keys.begin(), keys.end()).size(), 40);
 
     for (const QString& key : keys) {
         const TableEntry* e = soubory(key);
@@ -71,7 +71,7 @@ TEST(Dictionary, KeysAndEntries)
     for (const QString& key : keys)
         used << soubory(key)->layout;
     const QStringList names = layouts::layoutNames();
-    EXPECT_EQ(names.size(), 36);
+    EXPECT_EQ(names.size(), 38);
     EXPECT_EQ(used, QSet<QString>(names.begin(), names.end()));
 }
 
@@ -93,8 +93,8 @@ TEST(Dictionary, LookupIsCaseInsensitiveAndUnknownKeysAreBare)
 
 TEST(Dictionary, VersionKeys)
 {
-    EXPECT_EQ(soubory_verze(u"VERZE_STRUKTUR"), 90);
-    EXPECT_EQ(soubory_verze(u"verze_struktur"), 90);
+    EXPECT_EQ(soubory_verze(u"VERZE_STRUKTUR"), 91);
+    EXPECT_EQ(soubory_verze(u"verze_struktur"), 91);
     EXPECT_EQ(soubory_verze(u"VERZE_NASTAVENI"), 1);
     EXPECT_EQ(soubory_verze(u"PRAC"), 0);
     EXPECT_EQ(soubory_verze(u""), 0);
@@ -203,6 +203,8 @@ TEST(Dictionary, FieldCountsAndEnds)
         {"SLEVY_SP", 4, "ID", "SP_SNIZVZZ"},
         {"FILTRY", 6, "ID", "FILTR"},
         {"POHLEDY", 8, "ID", "SUMA"},
+        {"DUVODY", 3, "ID", "DOCHAZKA"},
+        {"ZAD_DNY", 4, "CCIS", "ZMENA"},
         {"NEMDATA", 130, "ID", "PRACE_DO5"},
         {"NEM_PRIL", 153, "ID", "DL_VOLNDO2"},
         {"ELDP", 82, "EXP", "NEEDIT"},
@@ -429,9 +431,9 @@ TEST(Dictionary, RepairPasses)
     EXPECT_EQ(settings, (QStringList{u"UZIVATEL"_s, u"PRG_NAST"_s, u"FIRMY"_s}));
 
     const QStringList company = companyPassKeys();
-    ASSERT_EQ(company.size(), 34);
+    ASSERT_EQ(company.size(), 36);
     EXPECT_EQ(company.first(), u"DOD"_s);
-    EXPECT_EQ(company.last(), u"POHLEDY"_s);
+    EXPECT_EQ(company.last(), u"ZAD_DNY"_s);
     EXPECT_FALSE(company.contains(u"PSC"_s));
 
     // The two passes and PSC cover the dictionary once each.
@@ -445,7 +447,7 @@ TEST(Dictionary, RepairPasses)
 
     EXPECT_EQ(companyVersionStamp().key, u"DOD"_s);
     EXPECT_EQ(companyVersionStamp().field, u"VER_STRU"_s);
-    EXPECT_EQ(companyVersionStamp().version, 90);
+    EXPECT_EQ(companyVersionStamp().version, 91);
     EXPECT_EQ(settingsVersionStamp().key, u"PRG_NAST"_s);
     EXPECT_EQ(settingsVersionStamp().field, u"STRU_NAST"_s);
     EXPECT_EQ(settingsVersionStamp().version, 1);

@@ -27,6 +27,7 @@ PostingInputs company()
     in.employees.insert(1, {7, 0, 11, false, false, false});
     in.employees.insert(2, {8, 8, 99, true, false, false});  // executive, insurer not in POJ
     in.employees.insert(3, {9, 0, 11, false, true, false});  // rescuer
+    in.employees.insert(4, {9, 0, 11, false, true, true});   // rescuer at risky work: one rate
     in.insurers.insert(11, QStringLiteral("VZP ČR"));
     return in;
 }
@@ -96,6 +97,7 @@ TEST(Posting, CompanyWidePairs)
         {"201907 at 24.8 %", {r(1, 497, 501, 201907), r(1, 500, 124, 201907)},
          {"524 0 1 0 1 0 P1 SP-Náklady", "336 0 0 1 0 0 P1 SP-Náklady"}},
         {"a rescuer at 28.8 %, no difference", {r(3, 497, 1000), r(3, 500, 288)}, {}},
+        {"a rescuer at risky work bears 26.8 % once, no difference", {r(4, 497, 1000), r(4, 500, 268)}, {}},
         {"the employer's discount: 5 % of the discount base, credit first",
          {r(2, 497, 10000), r(2, 500, 2480)},
          {"524 0 0 500 0 0 P1 SP-Náklady sleva", "336 0 500 0 1 0 P1 SP-Náklady sleva"}},

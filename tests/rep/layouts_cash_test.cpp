@@ -23,9 +23,9 @@ struct Cash : LayoutFixture {
     // MINC as the breakdown fills it: one row per employee, a count per slot.
     WorkArea* minc(const Denominations& d, const std::vector<std::tuple<qint64, const char*, qint64, Decimal>>& rows)
     {
-        QList<FieldDef> fields{{"PRAC", 'N', 5, 0}, {"JMENO", 'C', 30, 0}, {"STRED", 'N', 3, 0}, {"CAST", 'N', 12, 2}};
+        QList<FieldDef> fields{{"PRAC", 'N', 10, 0}, {"JMENO", 'C', 30, 0}, {"STRED", 'N', 3, 0}, {"CAST", 'N', 12, 2}};
         for (int i = 1; i <= 15; ++i)
-            fields.append({QStringLiteral("POC%1").arg(i, 2, 10, QLatin1Char('0')), 'N', 3, 0});
+            fields.append({QStringLiteral("POC%1").arg(i, 2, 10, QLatin1Char('0')), 'N', 5, 0});
         WorkArea* a = cursor("MINC", fields);
         for (const auto& [prac, name, centre, amount] : rows) {
             FieldValues v{{0, Value(prac)}, {1, Value(QString::fromUtf8(name))}, {2, Value(centre)}, {3, Value(amount)}};
@@ -55,12 +55,13 @@ TEST_F(Cash, CoinBreakdownPerEmployeeTakesTheSlotsInOrderAndDropsTheRest)
     const QString empty;
     {
         scope.set("napis1", Value(QString::fromUtf8("- DOBÍRKA")));
-        WorkArea* a = minc(Denominations::defaults(), {{1, "Nováková Jana", 0, dec("18763.50")}, {2, "Černý Petr", 0, dec("7.00")}});
+        WorkArea* a = minc(Denominations::defaults(), {{1234567890, "Nováková Jana", 0, dec("18763.50")}, {2, "Černý Petr", 0, dec("7.00")}});
         auto pages = run("r0minc", a);
         ASSERT_TRUE(pages);
         const QStringList t = pages->pages[0].texts();
         EXPECT_TRUE(t.contains(QString::fromUtf8("Mincovka - DOBÍRKA"))) << join(t);
         EXPECT_FALSE(t.contains(QString::fromUtf8("Středisko 0  "))) << join(t);
+        EXPECT_TRUE(t.contains("1234567890")) << "ten-digit employee numbers print whole: " << join(t);
         // the headings: 5000 … 1 and three empty slots, which print nothing
         EXPECT_EQ(t.mid(t.indexOf(QString::fromUtf8("Částka")) + 1, 12),
                   (QStringList{" 5000", " 2000", " 1000", "  500", "  200", "  100", "   50", "   20", "   10", "    5",
@@ -68,11 +69,11 @@ TEST_F(Cash, CoinBreakdownPerEmployeeTakesTheSlotsInOrderAndDropsTheRest)
             << join(t);
         // 3 × 5000, then 2000, 1000, 500, 200, 50, 10, 2 and 1 once; the 0,50 is dropped
         EXPECT_EQ(after(t, "     18 763,50"),
-                  (QStringList{"   3", "   1", "   1", "   1", "   1", "    ", "   1", "    ", "   1", "    ", "   1", "   1", "    ", "    ", "    "}))
+                  (QStringList{"    3", "    1", "    1", "    1", "    1", "     ", "    1", "     ", "    1", "     ", "    1", "    1", "     ", "     ", "     "}))
             << join(t);
         // the totals add the 7,00 = 5 + 2
         EXPECT_EQ(after(t, "     18 770,50"),
-                  (QStringList{"   3", "   1", "   1", "   1", "   1", "    ", "   1", "    ", "   1", "   1", "   2", "   1", "    ", "    ", "    "}))
+                  (QStringList{"    3", "    1", "    1", "    1", "    1", "     ", "    1", "     ", "    1", "    1", "    2", "    1", "     ", "     ", "     "}))
             << join(t);
     }
     {
@@ -87,13 +88,13 @@ TEST_F(Cash, CoinBreakdownPerEmployeeTakesTheSlotsInOrderAndDropsTheRest)
         EXPECT_TRUE(t.contains(QString::fromUtf8("Mincovka - ZÁLOHA"))) << join(t);
         EXPECT_TRUE(t.contains(" 0,50")) << join(t);
         EXPECT_EQ(after(t, "     18 763,50"),
-                  (QStringList{"   3", "   1", "   1", "   1", "   1", "    ", "   1", "    ", "   1", "    ", "   1", "   1", "   1", "    ", "    "}))
+                  (QStringList{"    3", "    1", "    1", "    1", "    1", "     ", "    1", "     ", "    1", "     ", "    1", "    1", "    1", "     ", "     "}))
             << join(t);
         // grouped by centre, each with its own total
         for (const char* s : {"Středisko 1  Výroba", "Celkem za středisko 1", "Středisko 2  Správa", "Celkem za středisko 2"})
             EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << join(t);
         EXPECT_EQ(after(t, "     18 764,00"),
-                  (QStringList{"   3", "   1", "   1", "   1", "   1", "    ", "   1", "    ", "   1", "    ", "   1", "   1", "   2", "    ", "    "}))
+                  (QStringList{"    3", "    1", "    1", "    1", "    1", "     ", "    1", "     ", "    1", "     ", "    1", "    1", "    2", "     ", "     "}))
             << join(t);
     }
 }
@@ -110,10 +111,10 @@ TEST_F(Cash, CoinTotalsListEachDenominationWithItsValue)
     ASSERT_TRUE(pages);
     const QStringList t = pages->pages[0].texts();
     EXPECT_TRUE(t.contains(QString::fromUtf8("Mincovka celkem - DOBÍRKA")));
-    EXPECT_EQ(after(t, "  5 000,00", 2), (QStringList{"   6", "     30 000,00"})) << join(t);
-    EXPECT_EQ(after(t, "    100,00", 2), (QStringList{"   0", "          0,00"})) << join(t);
+    EXPECT_EQ(after(t, "  5 000,00", 2), (QStringList{"      6", "     30 000,00"})) << join(t);
+    EXPECT_EQ(after(t, "    100,00", 2), (QStringList{"      0", "          0,00"})) << join(t);
     EXPECT_FALSE(t.contains("      0,00")) << "empty slots print no row: " << join(t);
-    EXPECT_EQ(t.mid(t.indexOf("Celkem") + 1, 2), (QStringList{"  22", "     37 526,00"})) << join(t);
+    EXPECT_EQ(t.mid(t.indexOf("Celkem") + 1, 2), (QStringList{"     22", "     37 526,00"})) << join(t);
 }
 
 TEST_F(Cash, PayListsGroupByCentreWithTotalsOrPrintFlat)
@@ -136,7 +137,7 @@ TEST_F(Cash, PayListsGroupByCentreWithTotalsOrPrintFlat)
     EXPECT_EQ(after(t, "Celkem", 2), (QStringList{"      3 500,50", QString::fromUtf8("Počet zaměstnanců: 3")})) << join(t);
 
     // the advance list under a sort without centres: no centre groups
-    WorkArea* z = cursor("ZAL", {{"CSTR", 'N', 3, 0}, {"CCIS", 'N', 5, 0}, {"CPRI", 'C', 30, 0}, {"CJME", 'C', 15, 0},
+    WorkArea* z = cursor("ZAL", {{"CSTR", 'N', 3, 0}, {"CCIS", 'N', 10, 0}, {"CPRI", 'C', 30, 0}, {"CJME", 'C', 15, 0},
                                  {"CZAL", 'N', 10, 0}});
     for (qint64 i = 1; i <= 60; ++i)
         ASSERT_TRUE(z->append({{0, Value(qint64(0))}, {1, Value(i)}, {2, Value(QString::fromUtf8("Šťastný"))},

@@ -93,6 +93,30 @@ TEST_F(Payslips, TwoPayslipsShareAPageTheSecondInTheLowerHalf)
     EXPECT_EQ(yOf(pages->pages[1], QString::fromUtf8("Zaměstnanec: 15  Řezníček Jiří")), first);
 }
 
+TEST_F(Payslips, TheLayoutsOfEarlierPeriodsShowTheSamePayslipsWithTheirTaxNote)
+{
+    const struct {
+        const char* layout;
+        int pages;
+        const char* note;
+    } cases[] = {
+        {"R0PASKYS", 3, "Základ daně: superhrubá mzda"},
+        {"R0PASKY2021", 3, "Základ daně: hrubá mzda, záloha 15 % a 23 %"},
+        {"R2PASKYS", 2, "Základ daně: superhrubá mzda"},
+        {"R2PASKY2021", 2, "Základ daně: hrubá mzda, záloha 15 % a 23 %"},
+    };
+    for (const auto& c : cases) {
+        auto pages = run(QString::fromLatin1(c.layout), pom);
+        ASSERT_TRUE(pages) << c.layout;
+        EXPECT_EQ(pages->pageCount(), c.pages) << c.layout;
+        const QStringList p1 = pages->pages[0].texts();
+        for (const char* t : {"VÝPLATNÍ PÁSKA", "Zaměstnanec: 7  Nováková Jana", "Částka k výplatě z účtu", "      5 766,50"})
+            EXPECT_TRUE(p1.contains(QString::fromUtf8(t))) << c.layout << " " << t << "\n" << join(p1);
+        const bool noted = std::any_of(p1.begin(), p1.end(), [&](const QString& t) { return t.startsWith(QString::fromUtf8(c.note)); });
+        EXPECT_TRUE(noted) << c.layout << "\n" << join(p1);
+    }
+}
+
 namespace {
 
 const char* const kOverviewSums[] = {"S400", "S459", "S490", "S497", "S498", "S550", "S551", "S560",
@@ -105,7 +129,7 @@ struct Overview : LayoutFixture {
     void SetUp() override
     {
         LayoutFixture::SetUp();
-        QList<FieldDef> fields{{"CCIS", 'N', 5, 0}, {"CNAZ", 'C', 30, 0}, {"CSTR", 'N', 3, 0}};
+        QList<FieldDef> fields{{"CCIS", 'N', 10, 0}, {"CNAZ", 'C', 30, 0}, {"CSTR", 'N', 3, 0}};
         for (const char* s : kOverviewSums)
             fields.push_back({QString::fromLatin1(s), 'N', 12, 2});
         pom = cursor("POM", fields);
@@ -184,6 +208,16 @@ TEST_F(Overview, OneLineAnEmployeeWithHeadingsOnEveryPageAndTotalsAtTheEnd)
     EXPECT_EQ(p3.mid(total + 9, 9), (QStringList{"Počet zaměstnanců: 45", "0,00", "0,00", "0,00", "1 036 035,00", "0,00",
                                                  "0,00", "1 234,00", "1 036 035,00"}))
         << join(p3);
+
+    // Ten-digit employee numbers are printed whole beside the name.
+    pom->goTop();
+    ASSERT_TRUE(pom->replace(0, Value(qint64(1234567890))));
+    pages = run("R1PASKY", pom);
+    ASSERT_TRUE(pages);
+    const QStringList first = trimmed(pages->pages[0]);
+    EXPECT_EQ(first.mid(int(first.indexOf(QStringLiteral("Nováková Jana"))) - 1, 2),
+              (QStringList{"1234567890", "Nováková Jana"}))
+        << join(first);
 
     scope.set("qstr", Value(qint64(5)));
     pages = run("R1PASKY", pom);

@@ -21,11 +21,10 @@ struct GridColumn {
     int decimals = 0;
 };
 
-// One row of the grid's `nahrada`: a column's number in the collection and the expression
-// exported in its place, as the array holds them (any value; an expression that is not text
-// drops the column from the export).
-struct Substitution {
-    Value column;
+// A row of the grid's nahrada: the column (its number N) exported as another expression; an
+// expression that is not text drops the column from the export.
+struct GridSubstitution {
+    int column = 0;
     Value expression;
 };
 

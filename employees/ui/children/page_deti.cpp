@@ -204,8 +204,7 @@ page_deti::page_deti(CardContext& context, QWidget* parent)
     g->addWidget(fields_->check(this, kPrac, QStringLiteral("PASKY_EML"), QStringLiteral("Posílat pásky, ELDP e-mailem")), row++,
                  0, 1, 3);
     g->addWidget(new QLabel(QStringLiteral("Heslo pro PDF - email:"), this), row, 0);
-    QLineEdit* heslo = text("CHESLO_PDF", 20);
-    heslo->setEchoMode(QLineEdit::Password);
+    QLineEdit* heslo = text("CHESLO_PDF", 20, Shape::Secret);
     g->addWidget(heslo, row++, 1, 1, 2);
     g->addWidget(new QLabel(QStringLiteral("Rizika (max. 6 písmen - druhů):"), this), row, 0);
     QLineEdit* riz = text("ZATIZENI", 6, Shape::Upper);

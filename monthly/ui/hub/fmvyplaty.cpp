@@ -354,7 +354,7 @@ void fmvyplaty::registry(const QString& code, bool needsRow)
 void fmvyplaty::modal(const QString& code, const QString& title, const Value& argument)
 {
     app().shared_datasession = dataSession();
-    if (!forms::findRegistryEntry(code) || !desktop().hasWindow(code)) {
+    if (!desktop().hasWindow(code)) {
         app().vq->zprava({QStringLiteral("Okno „%1“ (%2) zatím není k dispozici.").arg(title, code), title,
                           ui::Icon::Information, ui::Buttons::Ok, ui::Answer::Ok});
         return;

@@ -1,6 +1,8 @@
 // Controls bound to fields of buffered rows.
 #include "settings/ui/company_window/field_controls.h"
 
+#include "settings/secrets.h"
+
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "vq_class/app_state.h"
@@ -90,14 +92,17 @@ QLineEdit* FieldControls::text(QWidget* parent, const QString& alias, const QStr
 {
     auto* box = new vq_tbox(parent);
     bind(box, alias, field, shape, decimals);
-    if (shape == Shape::Text || shape == Shape::Upper || shape == Shape::Period) {
+    if (shape == Shape::Secret) {
+        box->setMaxLength(std::min(width, kSecretTextLength));
+        box->setEchoMode(QLineEdit::Password);
+    } else if (shape == Shape::Text || shape == Shape::Upper || shape == Shape::Period) {
         box->setMaxLength(width);
     } else {
         box->setValidator(new QRegularExpressionValidator(patternOf(shape, width, decimals), box));
     }
     const int chars = std::clamp(width + (decimals > 0 ? decimals + 1 : 0), 2, 64);
     box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QString(chars, QLatin1Char('0'))) + 14);
-    if (shape != Shape::Text && shape != Shape::Upper && shape != Shape::Period)
+    if (shape != Shape::Text && shape != Shape::Upper && shape != Shape::Period && shape != Shape::Secret)
         box->setMaximumWidth(box->minimumWidth());
     QObject::connect(box, &QLineEdit::editingFinished, box, [this, box] { leaveBox(box); });
     return box;
@@ -236,6 +241,22 @@ void FieldControls::leaveBox(QLineEdit* box)
         return;
     }
     const FieldDef& def = a->fields().at(f);
+    if (b->shape == Shape::Secret) {
+        // The stored form changes only with the text; a plain one left by an older program is
+        // written protected once the user touches the box.
+        const QString stored = a->value(f).value_or(Value()).text();
+        if (revealSecret(vq_.app(), stored).value_or(QString()) == t && (t.isEmpty() || isProtectedSecret(stored)))
+            return;
+        const std::optional<QString> sealed = protectSecret(vq_.app(), t);
+        if (!sealed) {
+            vq_.zprava({QStringLiteral("Heslo nelze uložit."), vq_.app().msgcap, ui::Icon::Exclamation, ui::Buttons::Ok,
+                        ui::Answer::Ok});
+            return;
+        }
+        put(b->alias, b->field, Value(*sealed));
+        box->setModified(false);
+        return;
+    }
     Value v;
     switch (def.type) {
     case 'N':
@@ -284,7 +305,9 @@ void FieldControls::load()
             auto* box = static_cast<QLineEdit*>(b->widget.data());
             const char type = f >= 0 ? a->fields().at(f).type : 'C';
             QString t;
-            if (b->shape == Shape::Period) {
+            if (b->shape == Shape::Secret) {
+                t = revealSecret(vq_.app(), v.text()).value_or(QString());
+            } else if (b->shape == Shape::Period) {
                 const qint64 n = v.integer();
                 t = n > 0 ? QStringLiteral("%1/%2").arg(n / 100, 4, 10, QLatin1Char('0')).arg(n % 100, 2, 10, QLatin1Char('0'))
                           : QString();

@@ -39,6 +39,7 @@ public:
         Spaced,    // digits with blanks between groups ("99 999")
         Date,      // DD.MM.YYYY
         Period,    // a period YYYYMM shown as YYYY/MM (read only)
+        Secret,    // a password: shown as "*", kept in the field in the protected form
     };
 
     FieldControls(DataSession& session, vq_proc& vq);

@@ -35,6 +35,9 @@
 #include "monthly/ui/standing/fmstdata.h"
 #include "monthly/ui/calculator/fmkalkul.h"
 #include "monthly/ui/attendance/fmimp_doch.h"
+#include "outputs/ui/sheets/fmmzdlist.h"
+#include "outputs/ui/panel/fmarchiv.h"
+#include "outputs/ui/panel/fmtiskv.h"
 #include "shell/ui/forms/desktop.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/filters/fmfiltr1.h"
@@ -72,10 +75,13 @@ void registerProgramWindows(forms::Desktop& desktop)
     desktop.registerWindow<mesdata::fmmesdata>(QStringLiteral("FMMESDATA"));
     desktop.registerWindow(QStringLiteral("FMZADEJSL"), &allemployees::fmzadejsl::create);
     desktop.registerWindow<attendance::fmimp_doch>(QStringLiteral("FMIMP_DOCH"));
+    desktop.registerWindow<outputs::fmmzdlist>(QStringLiteral("FMMZDLIST"));
     desktop.registerWindow<filters::fmfiltr1>(QStringLiteral("FMFILTR1"));
     desktop.registerWindow<filters::fmpohl1>(QStringLiteral("FMPOHL1"));
     desktop.registerWindow<fmadmin>(QStringLiteral("FMADMIN"));
     desktop.registerWindow<fmedit_mzdy>(QStringLiteral("FMEDIT_MZDY"));
+    desktop.registerWindow(QStringLiteral("FMTISKV"), &outputs::fmtiskv::create);
+    desktop.registerWindow<outputs::fmarchiv>(QStringLiteral("FMARCHIV"));
 }
 
 void addProgramActions(AppState& app, MenuPrograms& programs, forms::Desktop* desktop)

@@ -1,6 +1,6 @@
 #pragma once
-// The pictures of the attendance library's grid and of its column chooser, over the demo
-// company's employees.
+// The pictures of the attendance library's controls: a small window that places them on the
+// demo company (for the picture only), and the employee picker.
 
 class QWidget;
 
@@ -8,9 +8,7 @@ namespace dufo::screens {
 
 class Stage;
 
-// A window on the library's frmchild with its grid sorted by surname.
-QWidget* dochazGridScreen(Stage& s);
-// The chooser fmgrid over that grid's columns.
-QWidget* fmgridScreen(Stage& s);
+QWidget* dochazControlsScreen(Stage& s);
+QWidget* dochazPickerScreen(Stage& s);
 
 }  // namespace dufo::screens

@@ -3,10 +3,13 @@
 
 #include "employees/ui/lists/fmpract.h"
 #include "monthly/ui/hub/fmvyplaty.h"
+#include "outputs/ui/recap/fmtisk_rek.h"
 #include "monthly/ui/mesdata/fmmesdata.h"
 #include "monthly/ui/attendance/fmimp_doch.h"
 #include "monthly/ui/attendance/fmimp_doch1.h"
 #include "monthly/ui/attendance/fmimp_doch2.h"
+#include "outputs/ui/payslips/fmpasky_mapi.h"
+#include "outputs/ui/sheets/fmmzdlist.h"
 #include "vq_class/ui/controls/vq_pageframe.h"
 #include "payroll/ui/close/fmuzavm.h"
 #include "platform/table/engine/session.h"
@@ -38,11 +41,13 @@
 #include "shell/ui/screens/control_screens.h"
 #include "shell/ui/screens/employee_screens.h"
 #include "shell/ui/screens/ledger_screens.h"
+#include "shell/ui/screens/panel_screens.h"
 #include "shell/ui/screens/service_screens.h"
 #include "shell/ui/screens/deduction_screens.h"
+#include "shell/ui/screens/dochaz_screens.h"
 #include "shell/ui/screens/entry_screens.h"
 #include "shell/ui/screens/allemployees_screens.h"
-#include "shell/ui/screens/dochaz_screens.h"
+#include "shell/ui/screens/dochaz_grid_screens.h"
 #include "shell/ui/screens/filter_screens.h"
 #include "shell/ui/screens/report_screens.h"
 #include "shell/ui/screens/settings_screens.h"
@@ -194,6 +199,7 @@ const QList<Screen>& screens()
         {QStringLiteral("fmkalendar"), [](Stage& s) { return dialogOnCompany<fmkalendar>(s, {Value(QDate::currentDate()), Value(QDate::currentDate()), Value(true), Value(false)}, QDate::currentDate()); }},
         {QStringLiteral("fmnew"), [](Stage& s) { return dialogOnCompany<fmnew>(s, {Value(true), Value(QStringLiteral("Číslo nového pracovníka")), Value(QStringLiteral("9999999999"))}, newNumber()); }},
         {QStringLiteral("fmpract"), [](Stage& s) { return dialogOnCompany<employees::fmpract>(s, {}, QStringLiteral("CCIS")); }},
+        {QStringLiteral("fmtisk_rek"), [](Stage& s) { return dialogOnCompany<outputs::fmtisk_rek>(s, {}); }},
         {QStringLiteral("fmuzavm"), [](Stage& s) { return dialogOnCompany<fmuzavm>(s, {}, DayCountRequest{202504, {22, 1}, false}); }},
         {QStringLiteral("fmdatum"), [](Stage& s) { return dialogOnCompany<fmdatum>(s, {Value(QStringLiteral("Zadejte datum hlášení")), Value(QDate::currentDate())}); }},
         {QStringLiteral("fmpozor"), [](Stage& s) -> QWidget* { auto* w = s.own(new fmpozor(s.app(), &s.mainWindow())); w->show(); return w; }},
@@ -209,8 +215,10 @@ const QList<Screen>& screens()
         {QStringLiteral("FMTRVSRAZ"), [](Stage& s) { return deductionScreen(s, "FMTRVSRAZ"); }},
         {QStringLiteral("FMMESDATA"), [](Stage& s) -> QWidget* { if (!s.openCompany()) return nullptr; auto* d = s.own(new forms::Desktop(s.app(), {}, &s.mainWindow())); d->registerWindow<mesdata::fmmesdata>(QStringLiteral("FMMESDATA")); auto* w = dynamic_cast<forms::frmparent*>(forms::frm_reg(*d, Value(QStringLiteral("FMMESDATA")), Value(Decimal(1)))); if (!w) return nullptr; w->host()->move(10, 10); return &s.mainWindow(); }},
         {QStringLiteral("FMIMP_DOCH"), [](Stage& s) -> QWidget* { if (!s.openCompany()) return nullptr; auto* d = s.own(new forms::Desktop(s.app(), {}, &s.mainWindow())); d->registerWindow<attendance::fmimp_doch>(QStringLiteral("FMIMP_DOCH")); auto* w = dynamic_cast<attendance::fmimp_doch*>(forms::frm_reg(*d, Value(QStringLiteral("FMIMP_DOCH")))); if (!w) return nullptr; w->host()->move(0, 0); return w->host(); }},
+        {QStringLiteral("FMMZDLIST"), [](Stage& s) -> QWidget* { if (!s.openCompany()) return nullptr; auto* d = s.own(new forms::Desktop(s.app(), {}, &s.mainWindow())); d->registerWindow<outputs::fmmzdlist>(QStringLiteral("FMMZDLIST")); auto* w = dynamic_cast<outputs::fmmzdlist*>(forms::frm_reg(*d, Value(QStringLiteral("FMMZDLIST")))); if (!w) return nullptr; w->host()->move(0, 0); return w->host(); }},
         {QStringLiteral("FMIMP_DOCH-2"), [](Stage& s) -> QWidget* { if (!s.openCompany()) return nullptr; auto* d = s.own(new forms::Desktop(s.app(), {}, &s.mainWindow())); d->registerWindow<attendance::fmimp_doch>(QStringLiteral("FMIMP_DOCH")); auto* w = dynamic_cast<attendance::fmimp_doch*>(forms::frm_reg(*d, Value(QStringLiteral("FMIMP_DOCH")))); if (!w) return nullptr; w->pages()->setCurrentIndex(1); w->host()->move(0, 0); return w->host(); }},
         {QStringLiteral("fmimp_doch1"), [](Stage& s) { attendance::ImportEmployee e; e.ccis = 12; e.cpri = QStringLiteral("Procházková"); e.cjme = QStringLiteral("Marie"); e.doch_typm = QStringLiteral("M"); e.doch_cast = Decimal(32500); e.doch_slm = 101; e.doch_slmp = 110; return dialogOnCompany<attendance::fmimp_doch1>(s, {}, e); }},
+        {QStringLiteral("fmpasky_mapi"), [](Stage& s) -> QWidget* { return s.openCompany() ? s.own(outputs::exampleBatchWindow(s.app(), &s.mainWindow())) : nullptr; }},
         {QStringLiteral("fmimp_doch2"), [](Stage& s) { return dialogOnCompany<attendance::fmimp_doch2>(s, {}, QMap<QString, int>{{QStringLiteral("D_SO"), 302}, {QStringLiteral("D_PRESC"), 304}, {QStringLiteral("D_LEKAR"), 201}}); }},
         {QStringLiteral("fmslozkat"), [](Stage& s) { return deductionScreen(s, "fmslozkat"); }},
         {QStringLiteral("fmdovol"), [](Stage& s) { return deductionScreen(s, "fmdovol"); }},
@@ -272,6 +280,10 @@ const QList<Screen>& screens()
         {QStringLiteral("FMPOHLEDY"), [](Stage& s) { return filterScreen(s, "FMPOHLEDY"); }},
         {QStringLiteral("FMPOHL1"), [](Stage& s) { return filterScreen(s, "FMPOHL1"); }},
         {QStringLiteral("FMZPR_POHL"), [](Stage& s) { return filterScreen(s, "FMZPR_POHL"); }},
+        {QStringLiteral("FMTISKV"), [](Stage& s) { return panelScreen(s, "FMTISKV"); }},
+        {QStringLiteral("FMARCHIV"), [](Stage& s) { return panelScreen(s, "FMARCHIV"); }},
+        {QStringLiteral("fmvybprac"), dochazPickerScreen},
+        {QStringLiteral("dochaz_prvky"), dochazControlsScreen},
         {QStringLiteral("dochaz_vq_grid"), dochazGridScreen},
         {QStringLiteral("fmgrid"), fmgridScreen},
     };

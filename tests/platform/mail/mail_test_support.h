@@ -74,10 +74,11 @@ private:
 };
 
 // A local SMTP server on 127.0.0.1; with a user it requires a login with that user and password
-// (handed to it in its environment, never on its command line).
+// (handed to it in its environment, never on its command line). The recipients in `refused` are
+// answered 550.
 class LocalSmtpServer {
 public:
-    explicit LocalSmtpServer(const QString& user = {}, const QString& password = {})
+    explicit LocalSmtpServer(const QString& user = {}, const QString& password = {}, const QStringList& refused = {})
     {
         const QString script = dir_.filePath(QStringLiteral("server.py"));
         QFile s(script);
@@ -92,8 +93,15 @@ out, portfile = sys.argv[1], sys.argv[2]
 user = os.environ.get("SMTP_TEST_USER", "").encode()
 password = os.environ.get("SMTP_TEST_PASSWORD", "").encode()
 
+refused = set(a for a in os.environ.get("SMTP_TEST_REFUSE", "").split(",") if a)
+
 class Handler:
     count = 0
+    async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
+        if address in refused:
+            return "550 5.1.1 Mailbox unavailable"
+        envelope.rcpt_tos.append(address)
+        return "250 OK"
     async def handle_DATA(self, server, session, envelope):
         msg = email.message_from_bytes(envelope.content, policy=policy.default)
         body = msg.get_body(("plain",))
@@ -135,6 +143,7 @@ while True:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("SMTP_TEST_USER"), user);
         env.insert(QStringLiteral("SMTP_TEST_PASSWORD"), password);
+        env.insert(QStringLiteral("SMTP_TEST_REFUSE"), refused.join(QLatin1Char(',')));
         process_.setProcessEnvironment(env);
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process_.start(QStringLiteral("/usr/bin/python3"), {script, dir_.filePath(QStringLiteral("mail")), portFile});

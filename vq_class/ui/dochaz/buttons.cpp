@@ -2,9 +2,10 @@
 
 namespace dufo::dochaz {
 
-cmdbutton::cmdbutton(QWidget* parent) : QPushButton(parent)
+cmdbutton::cmdbutton(QWidget* parent) : QToolButton(parent)
 {
-    setAutoDefault(false);
+    setAutoRaise(false);
+    setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 }
 
 cmdbutton::cmdbutton(const QString& caption, QStyle::StandardPixmap picture, QWidget* parent)

@@ -40,7 +40,7 @@ public:
     int vq_rr1 = 0;
     bool xx_vq_header = false;
     bool xx_zakaz_sloupcu = false;
-    QList<Substitution> nahrada;
+    QList<GridSubstitution> nahrada;
     QList<ColumnData> laDATA;
 
     // The profile section: set explicitly, else the objectName of the window (the nearest

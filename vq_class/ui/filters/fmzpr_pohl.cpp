@@ -5,12 +5,11 @@
 #include "platform/ui/modal.h"
 #include "vq_class/app_state.h"
 #include "vq_class/container/container.h"
-#include "vq_class/export/copytoxls.h"
+#include "platform/ui/save_dialog.h"
 #include "vq_class/ui/grid/vq_grid.h"
 #include "vq_class/vq_proc.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -186,16 +185,20 @@ void fmzpr_pohl::exportovat(bool second)
     }
     if (!result_.xdata)
         return;
-    session().select(QStringLiteral("XDATA"));
-    const ChooseExportFile choose = [this](const QString&, const QString& proposed, const QString&) {
-        return QFileDialog::getSaveFileName(this, QStringLiteral("Exportní soubor"), proposed,
-                                            QStringLiteral("Sešit (*.xlsx)"));
-    };
-    const CopyToXlsResult r = copytoxls(app(), QString(), false,
-                                        [&](const QString& p, const QString&, const QString& t) {
-                                            return choose(p, QStringLiteral("EXPORT.xlsx"), t);
-                                        });
-    oznamulozeni(app(), r);
+    dochaz::GridExport g;
+    g.source = result_.xdata;
+    g.title = windowTitle();
+    for (int i = 0; i < result_.columns.size(); ++i) {
+        const ResultColumn& c = result_.columns[i];
+        dochaz::GridColumn col;
+        col.number = col.order = i + 1;
+        col.caption = container::caption(c.table, c.field);
+        col.source = QStringLiteral("XDATA.") + c.name;
+        g.columns << col;
+    }
+    dochaz::exportGrid(app(), g, chooseFile ? chooseFile : dochaz::ChooseExportFile([this](auto&&... args) {
+        return ui::saveFileName(this, args...);
+    }));
     grid_->setFocus();
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // fmzpr_pohl: the query window: a saved view and a saved filter of its table chosen, the query
-// run into XDATA and shown in a grid, and the result exported.
+// run into XDATA and shown in a grid, and the result exported as the grids export (a spreadsheet,
+// CSV, HTML, XML or tab-separated text).
 
 #include "platform/ui/dialogs.h"
 #include "shell/ui/forms/frmchild.h"
+#include "vq_class/dochaz/grid_export.h"
 #include "vq_class/filters/saved_list.h"
 #include "vq_class/filters/view_query.h"
 
@@ -41,6 +43,8 @@ public:
 
     // Asks for the value of a question in a filter (an input box unless a test sets one).
     AskValue ask;
+    // Asks for the export file (the save dialog unless a test sets one).
+    dochaz::ChooseExportFile chooseFile;
 
 protected:
     bool usefiles() override;

@@ -7,6 +7,7 @@
 #include "ui_application.h"
 
 #include "platform/ui/modal.h"
+#include "settings/secrets.h"
 
 #include "vq_class/ui/controls/base_controls.h"
 #include "vq_class/ui/grid/vq_grid.h"
@@ -15,6 +16,7 @@
 #include <QDialog>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -209,6 +211,37 @@ TEST_F(PagesTest, ChildrenPageRemovingAUsedChildWarns)
     ASSERT_EQ(answering.messages().size(), 1u);
     EXPECT_EQ(p->childGrid()->gridModel().rowCount(), 1);
     EXPECT_EQ(p->creditBox()->text(), QStringLiteral("0"));
+}
+
+TEST_F(PagesTest, ThePayslipPasswordIsStoredProtected)
+{
+    QDir().mkpath(QFileInfo(secretKeyPath(app)).absolutePath());
+    auto p = page<employees::page_deti>();
+    auto* box = p->findChild<QLineEdit*>(QStringLiteral("CHESLO_PDF"));
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(box->maxLength(), kSecretTextLength);
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("Heslo-7 "));
+    box->insert(QStringLiteral("ž"));
+    QTest::keyClick(box, Qt::Key_Return);
+    const QString stored = prac("CHESLO_PDF").text();
+    EXPECT_TRUE(isProtectedSecret(stored)) << stored.toStdString();
+    EXPECT_FALSE(stored.contains(QStringLiteral("Heslo")));
+    EXPECT_EQ(revealSecret(app, stored).value_or(QString()), QStringLiteral("Heslo-7 ž"));
+    p->load();
+    EXPECT_EQ(box->text(), QStringLiteral("Heslo-7 ž"));
+
+    // A plain one of an older program shows as it is and goes protected once retyped.
+    ASSERT_TRUE(area("PRAC").replace(u"CHESLO_PDF", Value(QStringLiteral("stare"))));
+    p->load();
+    EXPECT_EQ(box->text(), QStringLiteral("stare"));
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("stare"));
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_TRUE(isProtectedSecret(prac("CHESLO_PDF").text()));
+    EXPECT_TRUE(isSecretField(u"cheslo_pdf"));
 }
 
 }  // namespace

@@ -14,6 +14,9 @@ using dochaztest::GridFixture;
 
 namespace {
 
+// The application before any fixture of this binary makes its widgets.
+[[maybe_unused]] auto* const kApplication = ::testing::AddGlobalTestEnvironment(new test::ApplicationEnvironment);
+
 QStringList headers(const dochaz::vq_grid& g)
 {
     QStringList out;

@@ -13,6 +13,8 @@
 #include "vq_class/ui/grid/vq_grid.h"
 
 #include <QComboBox>
+#include <QFileDialog>
+#include <QTemporaryDir>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QListWidget>
@@ -164,6 +166,47 @@ TEST_F(FilterWindows, TheQueryWindowAsksWithoutAFilterAndShowsTheRowsOrSaysThere
     EXPECT_EQ(dialogs.lastText(), QStringLiteral("Zadaným podmínkám nevyhovují žádná data."));
     EXPECT_TRUE(w->grid()->isHidden());
     EXPECT_FALSE(w->exportButton()->isEnabled());
+}
+
+TEST_F(FilterWindows, TheQueryExportsThroughTheSaveDialogByTheChosenType)
+{
+    saved("POHLEDY", 1, 7, "PRAC", "V", "Seznam", "VYBER", QStringLiteral("PRAC.CPRI\rSTR.SNAZ\r"));
+    auto* w = open<fmzpr_pohl>();
+    ASSERT_TRUE(w);
+    dialogs.answerNext(ui::Answer::Yes);  // every row
+    w->provest();
+    ASSERT_EQ(w->result().rows, 3);
+
+    QTemporaryDir dir;
+    QStringList offered;
+    {
+        ui::ScopedModalHook hook([&](QDialog& d) {
+            auto& box = dynamic_cast<QFileDialog&>(d);
+            offered = box.nameFilters();
+            box.selectNameFilter(QStringLiteral("CSV (*.csv)"));
+            box.selectFile(dir.filePath(QStringLiteral("seznam")));  // no extension: the chosen type's
+            static_cast<QDialog&>(box).accept();
+        });
+        w->exportButton()->click();
+    }
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("XLSX (*.xlsx)"), QStringLiteral("CSV (*.csv)"),
+                                    QStringLiteral("HTM (*.htm)"), QStringLiteral("HTML (*.html)"),
+                                    QStringLiteral("XML (*.xml)"), QStringLiteral("TXT (*.txt)")}));
+    const QString file = dir.filePath(QStringLiteral("seznam.csv"));
+    EXPECT_EQ(dialogs.lastText(), QStringLiteral("Export byl uložen do souboru:") + file) << dialogs.lastText().toStdString();
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(f.readAll()).remove(QChar(0xFEFF)).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 5);  // the names, three rows and the end
+    EXPECT_EQ(lines[0].split(u',').first(), QStringLiteral("Příjmení"));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Dvořák,Středisko 2"))) << lines.join(u'|').toStdString();
+
+    // the dialog cancelled: nothing written, the note in the wait window
+    {
+        ui::ScopedModalHook hook([](QDialog& d) { d.reject(); });
+        w->exportButton()->click();
+    }
+    EXPECT_EQ(dialogs.waitTexts().last(), QStringLiteral("Export nebyl proveden"));
 }
 
 TEST_F(FilterWindows, AQuestionInTheFilterIsAnsweredInAnInputBoxEachTimeTheQueryRuns)

@@ -1,0 +1,31 @@
+// The button "Samolepky".
+#include "outputs/labels/samolepky.h"
+
+#include "outputs/panel/tiskv.h"
+#include "platform/expr/context.h"
+#include "platform/table/engine/session.h"
+#include "vq_class/app_state.h"
+#include "vq_class/print/tiskw.h"
+
+#include <QDate>
+
+namespace dufo::outputs {
+
+bool samolepky(tiskv& panel)
+{
+    if (!panel.vyplaty())
+        return false;
+    tiskv::InSession in(panel);
+    if (!samolepky_pom(panel))
+        return false;
+    const QDate first(panel.obdobi / 100, panel.obdobi % 100, 1);
+    auto variables = panel.variables();
+    variables->set(QStringLiteral("dat1"), Value(first));
+    variables->set(QStringLiteral("dat2"), Value(first.isValid() ? first.addMonths(1).addDays(-1) : QDate()));
+    panel.session.select(QStringLiteral("POM"));
+    const bool printed = print::tiskw(panel.app, samolepkyLayout(panel.app), {variables, nullptr});
+    panel.session.close(QStringLiteral("POM"));
+    return printed;
+}
+
+}  // namespace dufo::outputs

@@ -1,0 +1,115 @@
+#include "outputs/ui/panel/fmtiskv.h"
+
+#include "outputs/panel/tiskv.h"
+#include "outputs/ui/panel/panel_widget.h"
+#include "settings/company_settings.h"
+#include "shell/ui/forms/desktop.h"
+
+#include "platform/table/engine/session.h"
+#include "platform/table/engine/workarea.h"
+#include "vq_class/app_state.h"
+#include "vq_class/vq_proc.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace dufo::outputs {
+
+const QStringList& panelTables(bool openPeriod)
+{
+    static const QStringList common = {
+        QStringLiteral("DOD"),      QStringLiteral("DODM"),    QStringLiteral("STR"),       QStringLiteral("SLM"),
+        QStringLiteral("POJ"),      QStringLiteral("PRAC"),    QStringLiteral("OPRAC"),     QStringLiteral("NAST_SEST"),
+        QStringLiteral("SLEVY_SP"), QStringLiteral("JPLATBY"), QStringLiteral("PRAC_CSSZ"), QStringLiteral("LINKY")};
+    static const QStringList open = common + QStringList{QStringLiteral("MESDATA"), QStringLiteral("TRVDATA"),
+                                                         QStringLiteral("NEMDATA")};
+    return openPeriod ? open : common;
+}
+
+fmtiskv::fmtiskv(forms::Desktop& desktop, QWidget* parent) : frmparent(desktop, parent)
+{
+    setHelpTopic(123);
+}
+
+fmtiskv::~fmtiskv() = default;
+
+forms::frmparent* fmtiskv::create(forms::Desktop& desktop)
+{
+    auto* w = new fmtiskv(desktop);
+    const int shared = desktop.app().shared_datasession;
+    if (shared > 0 && desktop.app().sessions->session(shared))
+        w->joinSession(shared);
+    return w;
+}
+
+bool fmtiskv::usefiles()
+{
+    for (const QString& t : panelTables(true)) {
+        if (session().area(t))
+            continue;
+        if (!vquse(app(), t, t)) {
+            for (const QString& o : opened_)
+                session().close(o);
+            opened_.clear();
+            return false;
+        }
+        opened_ << t;
+    }
+    session().area(QStringLiteral("STR"))->setOrder(QStringLiteral("SCIS"));
+    session().area(QStringLiteral("SLM"))->setOrder(QStringLiteral("LCIS"));
+    session().area(QStringLiteral("POJ"))->setOrder(QStringLiteral("JCIS"));
+    session().area(QStringLiteral("PRAC"))->setOrder(QStringLiteral("CCIS"));
+    return true;
+}
+
+bool fmtiskv::Init(const QList<Value>& params)
+{
+    AppState& a = app();
+    panel_ = std::make_unique<tiskv>(a, session());
+    panel_->Init();
+    bool byName = false;
+    if (WorkArea* dod = session().area(QStringLiteral("DOD"))) {
+        dod->goTop();
+        byName = CompanySettings::read(*dod).a_tridit;
+    }
+    const QString key = !params.isEmpty() && params[0].type() == Value::Type::Text ? params[0].text().trimmed().toUpper() : QString();
+    panel_->trideni = key == QLatin1String("CSTR") ? (byName ? 4 : 3) : key == QLatin1String("CPRI") ? 2 : 1;
+    panel_->obdobi = a.obdobi;
+    panel_->obdobi_o = 0;
+
+    widget_ = new PanelWidget(*panel_, this);
+    widget_->refresh();
+    konec_ = new QPushButton(QStringLiteral("Konec"), this);
+    connect(konec_, &QPushButton::clicked, this, [this] { release_form(); });
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch(1);
+    bottom->addWidget(konec_);
+    auto* box = new QVBoxLayout(this);
+    box->addWidget(widget_);
+    box->addLayout(bottom);
+    setWindowTitle(QStringLiteral("Tisk výplat za období %1/%2")
+                       .arg(a.obdobi / 100, 4, 10, QLatin1Char('0'))
+                       .arg(a.obdobi % 100, 2, 10, QLatin1Char('0')));
+    return true;
+}
+
+void fmtiskv::Release()
+{
+    session().close(QStringLiteral("PORADI"));
+    for (const QString& o : opened_)
+        session().close(o);
+    opened_.clear();
+}
+
+void fmtiskv::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        release_form();
+        return;
+    }
+    frmparent::keyPressEvent(event);
+}
+
+}  // namespace dufo::outputs

@@ -1,0 +1,112 @@
+#include "outputs/ui/panel/panel_buttons.h"
+
+#include "outputs/cash/cash.h"
+#include "outputs/levies/levies.h"
+#include "outputs/labels/samolepky.h"
+#include "outputs/linecosts/nakl_linek.h"
+#include "outputs/panel/sick_lists.h"
+#include "outputs/payments/srazky.h"
+#include "outputs/posting/posting_report.h"
+#include "outputs/panel/tiskv.h"
+#include "outputs/ui/recap/fmtisk_rek.h"
+#include "shell/startup/menu_programs.h"
+
+#include "platform/ui/dialogs.h"
+#include "vq_class/app_state.h"
+#include "vq_class/vq_proc.h"
+
+#include <QFileDialog>
+
+namespace dufo::outputs {
+
+namespace {
+
+using Action = std::function<void(tiskv&, QWidget*)>;
+
+Action later(const char* name)
+{
+    return [n = QString::fromLatin1(name)](tiskv& p, QWidget*) { notYet(p, n); };
+}
+
+// The mail button: the question first; Yes mails the payslips.
+Action mailPayslips(Action yes)
+{
+    return [yes = std::move(yes)](tiskv& p, QWidget* parent) {
+        if (p.app.vq->zprava({QStringLiteral("Odeslat všechny pásky označeným pracovníkům do e-mailu ?"), p.app.msgcap,
+                              ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No})
+            == ui::Answer::Yes) {
+            yes(p, parent);
+            return;
+        }
+        p.app.vq->zprava({QStringLiteral("Pásky nebyly odeslány."), p.app.msgcap, ui::Icon::Stop, ui::Buttons::Ok,
+                          ui::Answer::Ok});
+    };
+}
+
+// An export row: the panel's file question gets the system's file dialog when its host gave it
+// none (the overwrite question is the panel's own).
+Action withFileDialog(Action action)
+{
+    return [action = std::move(action)](tiskv& p, QWidget* parent) {
+        if (!p.chooseFile)
+            p.chooseFile = [parent](const QString& prompt, const QString&, const QString& type) {
+                return QFileDialog::getSaveFileName(parent, prompt, QString(), QStringLiteral("*.") + type, nullptr,
+                                                    QFileDialog::DontConfirmOverwrite);
+            };
+        action(p, parent);
+    };
+}
+
+constexpr auto kXls = QStyle::SP_DialogSaveButton;
+constexpr auto kMail = QStyle::SP_ArrowRight;
+constexpr auto kNone = QStyle::SP_CustomBase;
+
+}  // namespace
+
+void notYet(tiskv& panel, const QString& name)
+{
+    panel.app.vq->zprava({notYetText(name), panel.app.msgcap, ui::Icon::Information, ui::Buttons::Ok, ui::Answer::Ok});
+}
+
+const std::vector<PanelButton>& panelButtons()
+{
+    const QString xls = QStringLiteral("Export do XLS");
+    static const std::vector<PanelButton> table = {
+        {{}, QStringLiteral("Pásky"), kNone, {}, later("pasky_tisk")},
+        {{}, {}, kXls, xls, later("pasky_tisk")},
+        {{}, {}, kMail, QStringLiteral("Odeslat pásky zaměstnancům e-mailem"), mailPayslips(later("pasky_tisk"))},
+        {{}, QStringLiteral("Přehled"), kNone, {}, later("pasky_prehled")},
+        {{}, {}, kXls, xls, later("pasky_prehled")},
+        {QStringLiteral("Výplatnice:"), QStringLiteral("Dobírka"), kNone, {}, [](tiskv& p, QWidget*) { vyplatnice(p, false); }},
+        {QStringLiteral("Výplatnice:"), QStringLiteral("Záloha"), kNone, {}, [](tiskv& p, QWidget*) { vyplatnice(p, true); }},
+        {QStringLiteral("Mincovky:"), QStringLiteral("Dobírka"), kNone, {}, [](tiskv& p, QWidget*) { mincovka(p, true, false); }},
+        {QStringLiteral("Mincovky:"), QStringLiteral("Záloha"), kNone, {}, [](tiskv& p, QWidget*) { mincovka(p, false, false); }},
+        {QStringLiteral("Celkem:"), QStringLiteral("Dobírka"), kNone, {}, [](tiskv& p, QWidget*) { mincovka(p, true, true); }},
+        {QStringLiteral("Celkem:"), QStringLiteral("Záloha"), kNone, {}, [](tiskv& p, QWidget*) { mincovka(p, false, true); }},
+        {QStringLiteral("Odvody:"), QStringLiteral("Celkové"), kNone, {}, [](tiskv& p, QWidget*) { t0souce(p); }},
+        {QStringLiteral("Odvody:"), QStringLiteral("Zálohy na DP"), kNone, {}, [](tiskv& p, QWidget*) { t0soudp(p); }},
+        {{}, QStringLiteral("Ž.bon."), kNone, QStringLiteral("Žádost o poukázání chybějící částky vyplaceného daňového bonusu"), later("fu_bonus")},
+        {{}, QStringLiteral("Odeslání"), kNone, QStringLiteral("Výtvoření XML souboru"), later("fu_bonus")},
+        {QStringLiteral("Sociální pojištění"), QStringLiteral("Přehled"), kNone, {}, later("t0sousp")},
+        {QStringLiteral("Sociální pojištění"), QStringLiteral("Odeslání"), kNone, QStringLiteral("Vytvoření souboru XML"), later("t0sousp")},
+        {QStringLiteral("Sociální pojištění"), QStringLiteral("Sestava"), kNone, {}, later("t0sousp")},
+        {QStringLiteral("Výkaz příjmů DPP"), QStringLiteral("Odeslání"), kNone, {}, later("t0soupdpp")},
+        {QStringLiteral("Zdravotní pojištění"), QStringLiteral("Přehledy"), kNone, {}, later("t0souzp")},
+        {QStringLiteral("Zdravotní pojištění"), QStringLiteral("Sestava"), kNone, {}, later("t0souzp")},
+        {QStringLiteral("Srážky příkazem k úhradě:"), QStringLiteral("Tisk"), kNone, {}, [](tiskv& p, QWidget*) { srazky(p, false); }},
+        {QStringLiteral("Srážky příkazem k úhradě:"), QStringLiteral("Příkazy"), kNone, {}, [](tiskv& p, QWidget*) { srazky(p, true, [&p](WorkArea&) { notYet(p, QStringLiteral("fmvypr")); }); }},
+        {{}, QStringLiteral("Samolepky"), kNone, QStringLiteral("Vytiskne samolepky s adresami (8x3)"), [](tiskv& p, QWidget*) { samolepky(p); }},
+        {QStringLiteral("Výpočet náhrady:"), QStringLiteral("Tisk"), kNone, {}, [](tiskv& p, QWidget*) { nemoc_tisk(p, true); }},
+        {QStringLiteral("Dočasné prac. neschopnosti:"), QStringLiteral("Tisk"), kNone, {}, [](tiskv& p, QWidget*) { nemoc_tisk(p, false); }},
+        {QStringLiteral("Mzdové náklady linek:"), QStringLiteral("Tisk"), kNone, {}, [](tiskv& p, QWidget*) { nakl_linek(p, false); }},
+        {QStringLiteral("Mzdové náklady linek:"), {}, kXls, xls, withFileDialog([](tiskv& p, QWidget*) { nakl_linek(p, true); })},
+        {QStringLiteral("Rekapitulace podle složek mezd:"), QStringLiteral("Tisk"), kNone, {}, [](tiskv& p, QWidget* parent) { rekapitulace(p, parent); }},
+        {{}, QStringLiteral("Zaúčtování 1"), kNone, QStringLiteral("Zaúčtování podle účetních případů"),
+         [](tiskv& p, QWidget*) { zauctovani(p, false); }},
+        {{}, QStringLiteral("Zaúčtování 2"), kNone, QStringLiteral("Zaúčtování podle plateb"),
+         [](tiskv& p, QWidget*) { zauctovani(p, true); }},
+    };
+    return table;
+}
+
+}  // namespace dufo::outputs

@@ -1,0 +1,26 @@
+// The employer's social insurance of a whole period.
+#include "payroll/compute/employer_share.h"
+
+#include "payroll/compute/rates.h"
+
+namespace dufo {
+
+Decimal employerSocialShare(int period, const EmployerSocialBases& b)
+{
+    const Decimal all = b.executives + b.others;
+    if (period / 100 <= 2008)
+        return (b.others * rates::pct(260)).ceil(0) + (b.executives * rates::pct(260)).ceil(0);
+    if (period / 100 <= 2011)
+        return (b.others * rates::pct(250)).ceil(0) + (b.executives * rates::pct(215)).ceil(0);
+    if (period <= 201906)
+        return (all * rates::pct(250)).ceil(0);
+    return ((all - b.rescuer - b.category) * rates::kSocialEmployer).ceil(0) + (b.rescuer * rates::kSocialRescuer).ceil(0)
+        + (b.category * rates::kSocialRiskyWork).ceil(0);
+}
+
+Decimal employerSocialDiscount(const EmployerSocialBases& b)
+{
+    return (b.discount * rates::kSocialEmployerDiscount).ceil(0);
+}
+
+}  // namespace dufo

@@ -1,0 +1,32 @@
+#include "platform/ui/save_dialog.h"
+
+#include "platform/ui/modal.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace dufo::ui {
+
+QString saveFileName(QWidget* parent, const QString& prompt, const QString& proposed, const QStringList& types,
+                     const QString& folder)
+{
+    QFileDialog dialog(parent, prompt, folder.isEmpty() ? QDir::currentPath() : folder);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    QStringList filters;
+    for (const QString& t : types)
+        filters << t.toUpper() + QStringLiteral(" (*.") + t.toLower() + QLatin1Char(')');
+    dialog.setNameFilters(filters);
+    dialog.selectFile(proposed);
+    if (runModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    QString file = dialog.selectedFiles().first();
+    const qsizetype type = filters.indexOf(dialog.selectedNameFilter());
+    if (QFileInfo(file).suffix().isEmpty() && type >= 0)
+        file += QLatin1Char('.') + types[type].toLower();
+    return file;
+}
+
+}  // namespace dufo::ui
