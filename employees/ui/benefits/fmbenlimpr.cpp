@@ -5,12 +5,13 @@
 #include "shell/ui/forms/desktop.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/controls/base_controls.h"
+#include "vq_class/ui/dochaz/buttons.h"
 #include "vq_class/ui/grid/vq_grid.h"
 #include "vq_class/vq_proc.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace dufo::employees {
@@ -20,9 +21,9 @@ fmbenlimpr::fmbenlimpr(forms::Desktop& desktop) : frmchild(desktop)
     rok_ = new vq_spinner(this);
     rok_->setRange(1990, 2100);
     grid_ = new vq_grid(app().vq.get(), this);
-    zobrazit_ = new vq_commandbutton(QStringLiteral(" Zobrazit"), this);
-    nacist_ = new vq_commandbutton(QStringLiteral(" Načíst benefity z minulého roku"), this);
-    tisk_ = new vq_commandbutton(QStringLiteral(" Tiskové sestavy"), this);
+    zobrazit_ = new dochaz::cmdbutton(QStringLiteral(" Zobrazit"), QStyle::SP_FileDialogContentsView, this);
+    nacist_ = new dochaz::cmdbutton(QStringLiteral(" Načíst benefity z minulého roku"), QStyle::SP_ArrowDown, this);
+    tisk_ = new dochaz::cmdbutton(QStringLiteral(" Tiskové sestavy"), QStyle::SP_FileDialogDetailedView, this);
 
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("Rok"), this));
@@ -37,9 +38,9 @@ fmbenlimpr::fmbenlimpr(forms::Desktop& desktop) : frmchild(desktop)
     resize(720, 460);
 
     connect(rok_, qOverload<int>(&QSpinBox::valueChanged), this, [this](int v) { lnRok = v; });
-    connect(zobrazit_, &QPushButton::clicked, this, &fmbenlimpr::NactiData);
-    connect(nacist_, &QPushButton::clicked, this, &fmbenlimpr::copyPrevious);
-    connect(tisk_, &QPushButton::clicked, this, [this] {
+    connect(zobrazit_, &QAbstractButton::clicked, this, &fmbenlimpr::NactiData);
+    connect(nacist_, &QAbstractButton::clicked, this, &fmbenlimpr::copyPrevious);
+    connect(tisk_, &QAbstractButton::clicked, this, [this] {
         grid_->setFocus();
         forms::frm_reg(this->desktop(), Value(QStringLiteral("FMTISKBEN")));
     });

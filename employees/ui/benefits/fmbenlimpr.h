@@ -3,9 +3,9 @@
 // taken over from the previous year on request. The rows shown are written before another year
 // is loaded; closing the window asks first when a limit was changed.
 
-#include "shell/ui/forms/frmchild.h"
+#include "vq_class/ui/dochaz/buttons.h"
+#include "vq_class/ui/dochaz/windows.h"
 
-class QPushButton;
 
 namespace dufo {
 class vq_grid;
@@ -14,7 +14,7 @@ class vq_spinner;
 
 namespace dufo::employees {
 
-class fmbenlimpr : public forms::frmchild {
+class fmbenlimpr : public dochaz::frmchild {
     Q_OBJECT
 public:
     explicit fmbenlimpr(forms::Desktop& desktop);
@@ -22,9 +22,9 @@ public:
     int lnRok = 0;
     vq_spinner* rok() const { return rok_; }
     vq_grid* grid() const { return grid_; }
-    QPushButton* zobrazit() const { return zobrazit_; }
-    QPushButton* nacist() const { return nacist_; }
-    QPushButton* tisk() const { return tisk_; }
+    dochaz::cmdbutton* zobrazit() const { return zobrazit_; }
+    dochaz::cmdbutton* nacist() const { return nacist_; }
+    dochaz::cmdbutton* tisk() const { return tisk_; }
 
     void NactiData();
     bool Ulozeni();
@@ -38,9 +38,9 @@ protected:
 private:
     vq_spinner* rok_;
     vq_grid* grid_;
-    QPushButton* zobrazit_;
-    QPushButton* nacist_;
-    QPushButton* tisk_;
+    dochaz::cmdbutton* zobrazit_;
+    dochaz::cmdbutton* nacist_;
+    dochaz::cmdbutton* tisk_;
     bool loaded_ = false;
 };
 

@@ -5,12 +5,13 @@
 #include "vq_class/app_state.h"
 #include "vq_class/ui/controls/base_controls.h"
 #include "vq_class/ui/controls/vq_datum.h"
+#include "vq_class/ui/dochaz/buttons.h"
 #include "vq_class/vq_proc.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -49,8 +50,8 @@ fmbenprac::fmbenprac(AppState& app, benefits::Drawing& loZaznam, bool& llUlozeni
     doklad_ = new vq_tbox(this);
     doklad_->setMaxLength(20);
     zbyva_ = new QLabel(this);
-    ulozeni_ = new vq_commandbutton(QStringLiteral(" Uložení"), this);
-    konec_ = new vq_commandbutton(QStringLiteral(" Konec bez uložení"), this);
+    ulozeni_ = new dochaz::cmdbutton(QStringLiteral(" Uložení"), QStyle::SP_DialogSaveButton, this);
+    konec_ = new dochaz::cmdbutton(QStringLiteral(" Konec bez uložení"), QStyle::SP_DialogCancelButton, this);
 
     const int digits = fontMetrics().horizontalAdvance(QStringLiteral("000.000.000,00")) + 24;
     datum_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + 40);
@@ -82,8 +83,8 @@ fmbenprac::fmbenprac(AppState& app, benefits::Drawing& loZaznam, bool& llUlozeni
     layout->addWidget(zbyva_);
     layout->addLayout(buttons);
 
-    connect(ulozeni_, &QPushButton::clicked, this, &fmbenprac::save);
-    connect(konec_, &QPushButton::clicked, this, [this] {
+    connect(ulozeni_, &QAbstractButton::clicked, this, &fmbenprac::save);
+    connect(konec_, &QAbstractButton::clicked, this, [this] {
         ulozeno_ = false;
         reject();
     });

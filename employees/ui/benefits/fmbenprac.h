@@ -4,10 +4,10 @@
 // save that passed every check; the dialog writes no table.
 
 #include "employees/benefits/drawings.h"
-#include "shell/ui/forms/frmmodal.h"
+#include "vq_class/ui/dochaz/buttons.h"
+#include "vq_class/ui/dochaz/windows.h"
 
 class QLabel;
-class QPushButton;
 
 namespace dufo {
 
@@ -17,7 +17,7 @@ class vq_tbox;
 
 namespace employees {
 
-class fmbenprac : public forms::frmmodal {
+class fmbenprac : public dochaz::frmmodal {
     Q_OBJECT
 public:
     fmbenprac(AppState& app, benefits::Drawing& loZaznam, bool& llUlozeni, QWidget* parent = nullptr);
@@ -27,8 +27,8 @@ public:
     vq_tbox* castka() const { return castka_; }
     vq_tbox* doklad() const { return doklad_; }
     QLabel* zbyva() const { return zbyva_; }
-    QPushButton* ulozeni() const { return ulozeni_; }
-    QPushButton* konec() const { return konec_; }
+    dochaz::cmdbutton* ulozeni() const { return ulozeni_; }
+    dochaz::cmdbutton* konec() const { return konec_; }
     Decimal remaining() const { return remaining_; }
 
 protected:
@@ -47,8 +47,8 @@ private:
     vq_tbox* castka_;
     vq_tbox* doklad_;
     QLabel* zbyva_;
-    QPushButton* ulozeni_;
-    QPushButton* konec_;
+    dochaz::cmdbutton* ulozeni_;
+    dochaz::cmdbutton* konec_;
     Decimal remaining_;
     int year_ = 0;
     bool computed_ = false;

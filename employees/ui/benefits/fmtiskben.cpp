@@ -7,11 +7,12 @@
 #include "vq_class/app_state.h"
 #include "vq_class/print/tiskw.h"
 #include "vq_class/ui/controls/base_controls.h"
+#include "vq_class/ui/dochaz/buttons.h"
 #include "vq_class/vq_proc.h"
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QPushButton>
+#include <QStyle>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -31,7 +32,7 @@ fmtiskben::fmtiskben(forms::Desktop& desktop) : frmchild(desktop)
     benefity_ = new vq_combobox(this);
     strediska_->setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('W')) * 16);
     benefity_->setMinimumWidth(strediska_->minimumWidth());
-    tisk_ = new vq_commandbutton(QStringLiteral(" Tisk"), this);
+    tisk_ = new dochaz::cmdbutton(QStringLiteral(" Tisk"), QStyle::SP_FileDialogDetailedView, this);
 
     auto* g = new QGridLayout;
     g->addWidget(volba_, 0, 0, 1, 2);
@@ -59,7 +60,7 @@ fmtiskben::fmtiskben(forms::Desktop& desktop) : frmchild(desktop)
     connect(benefity_, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int i) {
         lnIdBenefity = i >= 0 && i < laBenefity.size() ? laBenefity[i].second : 0;
     });
-    connect(tisk_, &QPushButton::clicked, this, [this] {
+    connect(tisk_, &QAbstractButton::clicked, this, [this] {
         switch (volba_->value()) {
         case 2: NastaveniRok(); break;
         case 3: Cerpani(); break;

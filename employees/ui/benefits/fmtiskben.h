@@ -3,11 +3,11 @@
 // and what remains, and the drawings of a year by kind (and employee).
 
 #include "employees/benefits/benefity.h"
-#include "shell/ui/forms/frmchild.h"
+#include "vq_class/ui/dochaz/buttons.h"
+#include "vq_class/ui/dochaz/windows.h"
 
 #include <optional>
 
-class QPushButton;
 
 namespace dufo {
 class vq_combobox;
@@ -17,7 +17,7 @@ class vq_spinner;
 
 namespace dufo::employees {
 
-class fmtiskben : public forms::frmchild {
+class fmtiskben : public dochaz::frmchild {
     Q_OBJECT
 public:
     explicit fmtiskben(forms::Desktop& desktop);
@@ -32,7 +32,7 @@ public:
     vq_spinner* rok() const { return rok_; }
     vq_combobox* strediska() const { return strediska_; }
     vq_combobox* benefity() const { return benefity_; }
-    QPushButton* tisk() const { return tisk_; }
+    dochaz::cmdbutton* tisk() const { return tisk_; }
 
     void Seznam();
     void NastaveniRok();
@@ -51,7 +51,7 @@ private:
     vq_spinner* rok_;
     vq_combobox* strediska_;
     vq_combobox* benefity_;
-    QPushButton* tisk_;
+    dochaz::cmdbutton* tisk_;
     std::optional<benefits::Benefity> loBenefity_;
 };
 

@@ -5,12 +5,13 @@
 #include "platform/table/engine/session.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/controls/base_controls.h"
+#include "vq_class/ui/dochaz/buttons.h"
 #include "vq_class/ui/grid/icolumn.h"
 #include "vq_class/ui/grid/vq_grid.h"
 #include "vq_class/vq_proc.h"
 
 #include <QHBoxLayout>
-#include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace dufo::employees {
@@ -19,9 +20,9 @@ page_benefity::page_benefity(CardContext& context, QWidget* parent) : CardPage(c
 {
     limity_ = new vq_grid(context.app.vq.get(), this);
     cerpani_ = new vq_grid(context.app.vq.get(), this);
-    novy_ = new vq_commandbutton(QStringLiteral(" Nový benefit"), this);
-    editace_ = new vq_commandbutton(QStringLiteral(" Editace benefitu"), this);
-    smazani_ = new vq_commandbutton(QStringLiteral(" Smazání benefitu"), this);
+    novy_ = new dochaz::cmdbutton(QStringLiteral(" Nový benefit"), QStyle::SP_FileIcon, this);
+    editace_ = new dochaz::cmdbutton(QStringLiteral(" Editace benefitu"), QStyle::SP_FileDialogContentsView, this);
+    smazani_ = new dochaz::cmdbutton(QStringLiteral(" Smazání benefitu"), QStyle::SP_TrashIcon, this);
     limity_->setMinimumWidth(300);
 
     auto* buttons = new QVBoxLayout;
@@ -34,9 +35,9 @@ page_benefity::page_benefity(CardContext& context, QWidget* parent) : CardPage(c
     layout->addWidget(cerpani_, 4);
     layout->addLayout(buttons);
 
-    connect(novy_, &QPushButton::clicked, this, &page_benefity::newDrawing);
-    connect(editace_, &QPushButton::clicked, this, &page_benefity::editDrawing);
-    connect(smazani_, &QPushButton::clicked, this, &page_benefity::deleteDrawing);
+    connect(novy_, &QAbstractButton::clicked, this, &page_benefity::newDrawing);
+    connect(editace_, &QAbstractButton::clicked, this, &page_benefity::editDrawing);
+    connect(smazani_, &QAbstractButton::clicked, this, &page_benefity::deleteDrawing);
 }
 
 void page_benefity::load() { nastav_benefity(); }

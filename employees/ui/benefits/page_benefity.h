@@ -3,8 +3,7 @@
 // drawings, and the buttons that add, edit and delete a drawing (stored at once).
 
 #include "employees/ui/card/card_page.h"
-
-class QPushButton;
+#include "vq_class/ui/dochaz/buttons.h"
 
 namespace dufo {
 
@@ -27,9 +26,9 @@ public:
 
     vq_grid* limity() const { return limity_; }
     vq_grid* cerpani() const { return cerpani_; }
-    QPushButton* novy() const { return novy_; }
-    QPushButton* editace() const { return editace_; }
-    QPushButton* smazani() const { return smazani_; }
+    dochaz::cmdbutton* novy() const { return novy_; }
+    dochaz::cmdbutton* editace() const { return editace_; }
+    dochaz::cmdbutton* smazani() const { return smazani_; }
 
 private:
     void newDrawing();
@@ -40,9 +39,9 @@ private:
 
     vq_grid* limity_;
     vq_grid* cerpani_;
-    QPushButton* novy_;
-    QPushButton* editace_;
-    QPushButton* smazani_;
+    dochaz::cmdbutton* novy_;
+    dochaz::cmdbutton* editace_;
+    dochaz::cmdbutton* smazani_;
 };
 
 CardPage* makeBenefityPage(CardContext& context, QWidget* parent);

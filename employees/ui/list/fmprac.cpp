@@ -11,6 +11,7 @@
 #include "shell/ui/pickers/fmnew.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/controls/vq_gtbox.h"
+#include "vq_class/ui/dochaz/buttons.h"
 #include "vq_class/ui/grid/vq_grid.h"
 #include "vq_class/vq_proc.h"
 
@@ -85,11 +86,20 @@ fmprac::fmprac(forms::Desktop& desktop, QWidget* parent) : frmchild(desktop, par
     });
     tool(QStringLiteral("Do měs.dat"), QStringLiteral("Nahrát stálé složky mezd do měsíčních dat"), QStyle::SP_CustomBase,
          [this] { doMesicnichDat(); });
-    tool(QStringLiteral(" Benefit"), QStringLiteral("Nastavení výše benefitů pracovníkům pro jednotlivé roky."),
-         QStyle::SP_CustomBase, [this] {
-             grid_->setFocus();
-             forms::frm_reg(this->desktop(), Value(QStringLiteral("FMBENLIMPR")));
-         });
+    {
+        // the attendance library's button: caption with its picture
+        auto* b = new dochaz::cmdbutton(QStringLiteral(" Benefit"), QStyle::SP_FileDialogInfoView, this);
+        const QString tip = QStringLiteral("Nastavení výše benefitů pracovníkům pro jednotlivé roky.");
+        b->setToolTip(tip);
+        b->setObjectName(tip);
+        b->setFocusPolicy(Qt::NoFocus);
+        connect(b, &QAbstractButton::clicked, this, [this] {
+            grid_->setFocus();
+            forms::frm_reg(this->desktop(), Value(QStringLiteral("FMBENLIMPR")));
+        });
+        strip->addWidget(b);
+        buttons_ << b;
+    }
     prum_ = tool(QStringLiteral("Prům."), QStringLiteral("Zadání průměrů pracovníka pro nemocenské"), QStyle::SP_CustomBase,
                  [this] { registry(QStringLiteral("FMPRNEM"), true); });
     tool(QStringLiteral("Doch."), QStringLiteral("Zadání pracovníka  z docházky"), QStyle::SP_CustomBase,
@@ -121,9 +131,9 @@ fmprac::~fmprac()
     qApp->removeEventFilter(this);
 }
 
-QToolButton* fmprac::button(const QString& tip) const
+QAbstractButton* fmprac::button(const QString& tip) const
 {
-    for (QToolButton* b : buttons_)
+    for (QAbstractButton* b : buttons_)
         if (b->toolTip() == tip)
             return b;
     return nullptr;
@@ -268,7 +278,7 @@ void fmprac::nastav()
     const bool retired = currentRetired();
     for (const char* tip : {"Vyřadit pracovníka ze seznamu aktivních", "Trvalé srážky pracovníka", "Stálé složky mzdy",
                             "Nahrát stálé složky mezd do měsíčních dat"})
-        if (QToolButton* b = button(QString::fromUtf8(tip)))
+        if (QAbstractButton* b = button(QString::fromUtf8(tip)))
             b->setEnabled(!retired);
 }
 

@@ -8,6 +8,7 @@
 
 class QComboBox;
 class QLabel;
+class QAbstractButton;
 class QToolButton;
 
 namespace dufo {
@@ -25,7 +26,7 @@ public:
 
     vq_grid* grid() const { return grid_; }
     QComboBox* filtr() const { return filtr_; }
-    QToolButton* button(const QString& tip) const;
+    QAbstractButton* button(const QString& tip) const;
 
     // The actions of the buttons and keys.
     void edit();
@@ -61,7 +62,7 @@ private:
     vq_grid* grid_ = nullptr;
     QComboBox* filtr_ = nullptr;
     QLabel* hint_ = nullptr;
-    QList<QToolButton*> buttons_;
+    QList<QAbstractButton*> buttons_;
     QToolButton* prum_ = nullptr;
     QSize design_;
 };

@@ -48,6 +48,7 @@
 #include "shell/ui/screens/dochaz_screens.h"
 #include "shell/ui/screens/entry_screens.h"
 #include "shell/ui/screens/allemployees_screens.h"
+#include "shell/ui/screens/dochaz_grid_screens.h"
 #include "shell/ui/screens/filter_screens.h"
 #include "shell/ui/screens/report_screens.h"
 #include "shell/ui/screens/settings_screens.h"
@@ -287,6 +288,8 @@ const QList<Screen>& screens()
         {QStringLiteral("FMEXPDAT"), [](Stage& s) { return panelScreen(s, "FMEXPDAT"); }},
         {QStringLiteral("fmvybprac"), dochazPickerScreen},
         {QStringLiteral("dochaz_prvky"), dochazControlsScreen},
+        {QStringLiteral("dochaz_vq_grid"), dochazGridScreen},
+        {QStringLiteral("fmgrid"), fmgridScreen},
     };
     return all;
 }

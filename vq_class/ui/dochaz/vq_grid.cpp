@@ -55,9 +55,8 @@ protected:
         const vq_grid::ColumnInfo& c = grid_->info(n);
         if (c.background.isValid() && !index.data(Qt::BackgroundRole).isValid())
             option->backgroundBrush = c.background;
-        if (isNumber(c.type) && !c.mask.isEmpty() && !option->text.isEmpty())
-            if (auto d = Decimal::parse(option->text))
-                option->text = maskedNumber(c.mask, *d);
+        if (isNumber(c.type) && !c.mask.isEmpty())
+            option->text = grid_->cellText(index);
     }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
@@ -156,6 +155,7 @@ void vq_grid::applyHeader(int n)
     s.foreground = c.sortable ? kSortable : QColor();
     s.bold = c.sortable;
     header_->changed();
+    updateGeometries();
 }
 
 void vq_grid::nastav_data(const QString& alias)
@@ -240,6 +240,7 @@ void vq_grid::reorder(const QString& tag, int column)
         s.underline = n == column;
     }
     header_->changed();
+    updateGeometries();
     viewport()->update();
     setUpdatesEnabled(updates);
 }
@@ -277,6 +278,16 @@ QString vq_grid::caption(int n) const
     return withoutSortIndicator(headerText(n)).trimmed();
 }
 
+QString vq_grid::cellText(const QModelIndex& index) const
+{
+    const QString text = index.data(Qt::DisplayRole).toString();
+    const int n = index.column();
+    if (n < 0 || n >= info_.size() || !isNumber(info_[n].type) || info_[n].mask.isEmpty() || text.isEmpty())
+        return text;
+    const auto d = Decimal::parse(text);
+    return d ? maskedNumber(info_[n].mask, *d) : text;
+}
+
 QString vq_grid::mask(int n) const
 {
     return n >= 0 && n < info_.size() ? info_[n].mask : QString();
@@ -292,25 +303,9 @@ void vq_grid::prave_tl(int column)
         setCurrentIndex(gridModel().index(cur.isValid() ? cur.row() : 0, column));
         setFocus();
     }
-    WorkArea* source = recordSource();
-    DataSession& session = source ? source->session() : app_.vq->session();
-    const QString alias = QStringLiteral("VQ_GRID");
-    if (session.area(alias))
-        session.close(alias);
-    const int selected = session.currentSlot();
-    WorkArea* rows = session.createCursor(alias, {{QStringLiteral("ZAPNUTO"), 'L', 1, 0},
-                                                  {QStringLiteral("POPIS"), 'C', 50, 0},
-                                                  {QStringLiteral("SLOUPEC"), 'N', 3, 0}});
-    session.select(selected);
+    WorkArea* rows = chooserRows();
     if (!rows)
         return;
-    for (int p = 0; p < count; ++p) {
-        const int n = header_->logicalIndex(p) >= 0 ? header_->logicalIndex(p) : p;
-        rows->append({{0, Value(!isColumnHidden(n))},
-                      {1, Value(withoutSortIndicator(headerText(n)).left(50))},
-                      {2, Value(Decimal(n + 1))}});
-    }
-    rows->goTop();
     if (!fmgrid::run(*rows, this))
         return;
     bool any = false;
@@ -324,6 +319,30 @@ void vq_grid::prave_tl(int column)
             setColumnHidden(n, !rows->value(0)->logical());
     }
     rows->goTop();
+}
+
+WorkArea* vq_grid::chooserRows()
+{
+    WorkArea* source = recordSource();
+    DataSession& session = source ? source->session() : app_.vq->session();
+    const QString alias = QStringLiteral("VQ_GRID");
+    const int selected = session.currentSlot();
+    if (session.area(alias))
+        session.close(alias);
+    WorkArea* rows = session.createCursor(alias, {{QStringLiteral("ZAPNUTO"), 'L', 1, 0},
+                                                  {QStringLiteral("POPIS"), 'C', 50, 0},
+                                                  {QStringLiteral("SLOUPEC"), 'N', 3, 0}});
+    session.select(selected);
+    if (!rows)
+        return nullptr;
+    for (int p = 0; p < columnCount(); ++p) {
+        const int n = header_->logicalIndex(p) >= 0 ? header_->logicalIndex(p) : p;
+        rows->append({{0, Value(!isColumnHidden(n))},
+                      {1, Value(withoutSortIndicator(headerText(n)).left(50))},
+                      {2, Value(Decimal(n + 1))}});
+    }
+    rows->goTop();
+    return rows;
 }
 
 void vq_grid::load()

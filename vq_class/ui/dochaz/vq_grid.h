@@ -60,6 +60,8 @@ public:
     void rd_po();
     // The column chooser; column (from 0) gets the focus first when given.
     void prave_tl(int column = -1);
+    // VQ_GRID made afresh in the record source's session: a row per column in display order.
+    WorkArea* chooserRows();
     // The layout read from / written to the user's profile file; save returns the value.
     void load();
     QString save();
@@ -70,6 +72,8 @@ public:
     QString headerText(int n) const;
     // The plain caption of column n (from 0): the header text without its indicator.
     QString caption(int n) const;
+    // The text a cell shows: the model's text, numbers as the column's mask lets them show.
+    QString cellText(const QModelIndex& index) const;
     // The input mask of column n (from 0).
     QString mask(int n) const;
     vq_header& header() const { return *header_; }

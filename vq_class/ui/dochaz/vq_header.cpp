@@ -11,6 +11,7 @@ vq_header::vq_header(QWidget* parent) : QHeaderView(Qt::Horizontal, parent)
     setSectionsClickable(true);
     setSectionsMovable(true);
     setHighlightSections(false);
+    setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QFont f(QStringLiteral("Tahoma"), 8);
     setFont(f);
 }
@@ -67,14 +68,13 @@ void vq_header::paintSection(QPainter* painter, const QRect& rect, int logicalIn
     QHeaderView::paintSection(painter, rect, logicalIndex);
 }
 
-QSize vq_header::sectionSizeFromContents(int logicalIndex) const
+QSize vq_header::sizeHint() const
 {
-    QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
-    if (logicalIndex >= 0 && logicalIndex < sections_.size()) {
-        QFont f = font();
-        f.setBold(true);
-        size.setHeight(std::max(size.height(), QFontMetrics(f).height() + 6));
-    }
+    // room for a bold caption whichever sections are bold
+    QSize size = QHeaderView::sizeHint();
+    QFont f = font();
+    f.setBold(true);
+    size.setHeight(std::max(size.height(), QFontMetrics(f).height() + 6));
     return size;
 }
 

@@ -28,6 +28,7 @@ public:
     int sections() const { return int(sections_.size()); }
     // Repaints after changes of sections.
     void changed();
+    QSize sizeHint() const override;
 
 signals:
     void rightClicked(int logicalIndex);
@@ -35,7 +36,6 @@ signals:
 protected:
     void initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const override;
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
-    QSize sectionSizeFromContents(int logicalIndex) const override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
