@@ -29,4 +29,20 @@ QString saveFileName(QWidget* parent, const QString& prompt, const QString& prop
     return file;
 }
 
+QString exportFileName(QWidget* parent, const QString& prompt, const QString& button, const QString& type,
+                       const QString& folder)
+{
+    QFileDialog dialog(parent, prompt, folder.isEmpty() ? QDir::currentPath() : folder);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    if (!button.isEmpty())
+        dialog.setLabelText(QFileDialog::Accept, button);
+    dialog.setNameFilter(QStringLiteral("Sešit (*.%1)").arg(type));
+    dialog.setDefaultSuffix(type);
+    if (runModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().first();
+}
+
 }  // namespace dufo::ui

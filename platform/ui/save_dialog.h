@@ -14,4 +14,9 @@ namespace dufo::ui {
 QString saveFileName(QWidget* parent, const QString& prompt, const QString& proposed, const QStringList& types,
                      const QString& folder = QString());
 
+// The file question of a spreadsheet export: the prompt, the caption of the accept button and one
+// file type ("xlsx"), which a name without an extension gets. Empty when cancelled.
+QString exportFileName(QWidget* parent, const QString& prompt, const QString& button, const QString& type,
+                       const QString& folder = QString());
+
 }  // namespace dufo::ui

@@ -3,11 +3,11 @@
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/ui/modal.h"
+#include "platform/ui/save_dialog.h"
 #include "shell/ui/pickers/picker_widgets.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/controls/base_controls.h"
 
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -109,16 +109,7 @@ konpru& fmkonpru::logic()
 
 QString fmkonpru::chooseFile(const QString& prompt, const QString& button, const QString& type)
 {
-    QFileDialog dialog(this, prompt, app().startFolder);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-    dialog.setLabelText(QFileDialog::Accept, button);
-    dialog.setNameFilter(QStringLiteral("Sešit (*.%1)").arg(type));
-    dialog.setDefaultSuffix(type);
-    if (ui::runModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().first();
+    return ui::exportFileName(this, prompt, button, type, app().startFolder);
 }
 
 }  // namespace dufo::outputs

@@ -15,10 +15,10 @@
 #include "shell/startup/menu_programs.h"
 
 #include "platform/ui/dialogs.h"
+#include "platform/ui/save_dialog.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 
-#include <QFileDialog>
 
 namespace dufo::outputs {
 
@@ -52,9 +52,8 @@ Action withFileDialog(Action action)
 {
     return [action = std::move(action)](tiskv& p, QWidget* parent) {
         if (!p.chooseFile)
-            p.chooseFile = [parent](const QString& prompt, const QString&, const QString& type) {
-                return QFileDialog::getSaveFileName(parent, prompt, QString(), QStringLiteral("*.") + type, nullptr,
-                                                    QFileDialog::DontConfirmOverwrite);
+            p.chooseFile = [parent, &p](const QString& prompt, const QString&, const QString& type) {
+                return ui::exportFileName(parent, prompt, QString(), type, p.app.startFolder);
             };
         action(p, parent);
     };

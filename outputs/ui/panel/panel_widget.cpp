@@ -4,12 +4,12 @@
 #include "outputs/ui/panel/panel_buttons.h"
 
 #include "platform/ui/modal.h"
+#include "platform/ui/save_dialog.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/controls/base_controls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -43,16 +43,7 @@ PanelWidget::PanelWidget(tiskv& panel, QWidget* parent) : QWidget(parent), panel
 {
     // The panel's file question for its spreadsheet exports.
     panel_.chooseFile = [this](const QString& prompt, const QString& button, const QString& type) {
-        QFileDialog dialog(this, prompt, panel_.app.startFolder);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-        dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-        dialog.setLabelText(QFileDialog::Accept, button);
-        dialog.setNameFilter(QStringLiteral("Sešit (*.%1)").arg(type));
-        dialog.setDefaultSuffix(type);
-        if (ui::runModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return QString();
-        return dialog.selectedFiles().first();
+        return ui::exportFileName(this, prompt, button, type, panel_.app.startFolder);
     };
 
     // Range, pay centre and sort.
