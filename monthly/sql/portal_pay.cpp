@@ -92,6 +92,26 @@ std::optional<PortalServer> portalServer(AppState& app, DataSession& session)
     return s;
 }
 
+std::optional<QList<PortalPay>> fetchPortalPay(AppState& app, DataSession& session, int period)
+{
+    const auto server = portalServer(app, session);
+    if (!server)
+        return std::nullopt;
+    vqSql link(app);
+    link.lcAdresa = server->adresa;
+    link.lcJmeno = server->jmeno;
+    link.lcHeslo = server->heslo;
+    link.lcDatabaze = server->databaze;
+    if (!link.Pripojeni())
+        return std::nullopt;
+    QString error;
+    auto pay = readPortalPay(link, period, &error);
+    link.Ukonceni();
+    if (!pay)
+        app.vq->zprava({error, QString(), ui::Icon::None, ui::Buttons::Ok, ui::Answer::Ok});
+    return pay;
+}
+
 bool nactiPortal(AppState& app, DataSession& session, WorkArea& prac, int period)
 {
     const qint64 at = prac.recno();
@@ -111,28 +131,10 @@ bool nactiPortal(AppState& app, DataSession& session, WorkArea& prac, int period
         prac.go(at);
         return ok;
     };
-    const auto server = portalServer(app, session);
-    if (!server)
+    const auto pay = fetchPortalPay(app, session, period);
+    if (!pay)
         return done(false);
-    QList<PortalPay> pay;
-    {
-        vqSql link(app);
-        link.lcAdresa = server->adresa;
-        link.lcJmeno = server->jmeno;
-        link.lcHeslo = server->heslo;
-        link.lcDatabaze = server->databaze;
-        if (!link.Pripojeni())
-            return done(false);
-        QString error;
-        const auto read = readPortalPay(link, period, &error);
-        link.Ukonceni();
-        if (!read) {
-            app.vq->zprava({error, QString(), ui::Icon::None, ui::Buttons::Ok, ui::Answer::Ok});
-            return done(false);
-        }
-        pay = *read;
-    }
-    for (const PortalPay& p : pay) {
+    for (const PortalPay& p : *pay) {
         const auto r = rowOf.constFind(p.worker);
         if (r == rowOf.constEnd() || !prac.go(*r))
             continue;

@@ -40,6 +40,11 @@ struct PortalServer {
 // again. nullopt when no folder is set, the folder holds no NAST.DBF or it cannot be read.
 std::optional<PortalServer> portalServer(AppState& app, DataSession& session);
 
+// The pay of `period` read from the portal named by portalServer: the link connects, reads and
+// is closed. nullopt when there is no server, the connection failed (the link's own message) or
+// the query failed (the driver's text shown).
+std::optional<QList<PortalPay>> fetchPortalPay(AppState& app, DataSession& session, int period);
+
 // The hub's reading of the portal for `period` (the question is the caller's): DNAZ of every row
 // of `prac` becomes blank, then the link connects, reads, and is closed; each employee found gets
 // his text. A failed connection leaves DNAZ blank (the link's own message); a failed query shows

@@ -113,23 +113,9 @@ void portalEvaluation(tiskv& panel, PayslipLines& lines)
                                          ui::Answer::No});
     if (a != ui::Answer::Yes)
         return;
-    const auto server = portalServer(app, panel.session);
-    if (!server)
+    const auto pay = fetchPortalPay(app, panel.session, panel.obdobi);
+    if (!pay)
         return;
-    vqSql link(app);
-    link.lcAdresa = server->adresa;
-    link.lcJmeno = server->jmeno;
-    link.lcHeslo = server->heslo;
-    link.lcDatabaze = server->databaze;
-    if (!link.Pripojeni())
-        return;
-    QString error;
-    const auto pay = readPortalPay(link, panel.obdobi, &error);
-    link.Ukonceni();
-    if (!pay) {
-        app.vq->zprava({error, QString(), ui::Icon::None, ui::Buttons::Ok, ui::Answer::Ok});
-        return;
-    }
     QHash<qint64, QString> text;
     for (const PortalPay& p : *pay)
         text.insert(p.worker, portalPayText(p.payment));
@@ -146,7 +132,7 @@ QString layoutFile(AppState& app, const QString& name)
     return print::LayoutFinder(app, *app.reportOutput).findBase(name).value_or(QString());
 }
 
-QString logPath(const AppState& app, const QString& pdfFolder)
+QString logPath(const AppState&, const QString& pdfFolder)
 {
     return QDir(QFileInfo(pdfFolder).absolutePath()).filePath(QStringLiteral("PASKY_EML.LOG"));
 }
