@@ -322,9 +322,8 @@ bool zip_zaloha::obnov_ze_zalohy()
 
     // Every unpacked table must open, read through and index before it replaces ours.
     vq.progress(100, QStringLiteral("Kontrola rozbalených souborů"));
-    if (QString table; !backup::checkTables(swap->staging(), &table, &error))
-        return refuse(QStringLiteral("Soubor %1 v záloze je poškozený nebo není tabulkou dat:\n%2")
-                          .arg(table, error));
+    if (QString table; !backup::checkTables(swap->staging(), &table))
+        return refuse(QStringLiteral("Soubor %1 v záloze je poškozený nebo není tabulkou dat.").arg(table));
 
     // Another company's archive is restored only when the user says so.
     const auto theirs = companyOf(QDir(swap->staging()).filePath(QStringLiteral("DOD.DBF")));

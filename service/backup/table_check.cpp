@@ -9,21 +9,13 @@ namespace dufo::backup {
 
 namespace {
 
-bool fail(QString* error, const QString& text)
-{
-    if (error)
-        *error = text;
-    return false;
-}
-
-bool checkTable(const QString& path, QString* error)
+bool checkTable(const QString& path)
 {
     TableOptions exclusive;
     exclusive.share = ShareMode::Exclusive;
-    QString why;
-    auto t = Table::open(path, exclusive, &why);
+    auto t = Table::open(path, exclusive);
     if (!t)
-        return fail(error, why);
+        return false;
     const int fields = t->fieldCount();
     const std::uint32_t rows = t->recordCount();
     bool readable = true;
@@ -37,39 +29,35 @@ bool checkTable(const QString& path, QString* error)
             }
         return true;
     });
-    if (!scanned || !readable)
-        return fail(error, t->lastError());
-    if (seen != rows)
-        return fail(error, QStringLiteral("přečteno %1 z %2 záznamů").arg(seen).arg(rows));
+    if (!scanned || !readable || seen != rows)
+        return false;
     if (t->hasIndex()) {
         if (!t->reindex())
-            return fail(error, t->lastError());
+            return false;
         for (const TagDef& tag : t->tags()) {
             auto order = t->order(tag.name);
             if (!order)
-                return fail(error, t->lastError());
+                return false;
             std::uint32_t entries = 0;
             for (bool on = order->first(); on; on = order->next())
                 if (++entries > rows)
-                    return fail(error, QStringLiteral("značka %1 má více položek než tabulka záznamů").arg(tag.name));
+                    return false;
             if (t->errorKind() != TableError::None)
-                return fail(error, t->lastError());
+                return false;
         }
     }
-    if (!t->close())
-        return fail(error, t->lastError());
-    return true;
+    return t->close();
 }
 
 }  // namespace
 
-bool checkTables(const QString& folder, QString* table, QString* error)
+bool checkTables(const QString& folder, QString* table)
 {
     const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
     for (const QFileInfo& f : files) {
         if (f.suffix().compare(QStringLiteral("dbf"), Qt::CaseInsensitive) != 0)
             continue;
-        if (!checkTable(f.absoluteFilePath(), error)) {
+        if (!checkTable(f.absoluteFilePath())) {
             if (table)
                 *table = f.fileName();
             return false;

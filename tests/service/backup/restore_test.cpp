@@ -360,10 +360,10 @@ TEST_F(Restore, AnArchiveWithABadTableIsRefusedWholeNamingTheTable)
         EXPECT_FALSE(backup::obnovit(app, app.ccfcis, "ZAL", "ZLA.ZIP", backup::listBackups(dir.filePath("ZAL"), QString())));
         const QStringList t = texts();
         ASSERT_EQ(t.size(), 3) << t.join('|').toStdString();
-        EXPECT_TRUE(t[1].startsWith(QStringLiteral("Soubor %1 v záloze je poškozený nebo není tabulkou dat:\n").arg(c.table),
-                                    Qt::CaseInsensitive))
-            << t[1].toStdString();
-        EXPECT_TRUE(t[1].endsWith(QStringLiteral("\nData nebyla obnovena ze zálohy !!!")));
+        EXPECT_EQ(t[1].toUpper(), QStringLiteral("Soubor %1 v záloze je poškozený nebo není tabulkou dat.\n"
+                                                 "Data nebyla obnovena ze zálohy !!!")
+                                      .arg(c.table)
+                                      .toUpper());
         EXPECT_EQ(t[2], QStringLiteral("Chyba při obnovení ze zálohy - data nebyla obnovena !"));
         EXPECT_EQ(tables(folder()), before);
         expectNoLeftovers();
