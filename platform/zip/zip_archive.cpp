@@ -12,6 +12,7 @@
 #include <zip.h>
 #include <zlib.h>
 
+#include <cerrno>
 #include <memory>
 
 namespace dufo::zip {
@@ -82,7 +83,8 @@ bool syncFolder(const QString& folder)
     return ok;
 }
 
-// Reads one entry into a new file, checking its size and CRC.
+// Reads one entry into a new file, checking its size and CRC. A write refused for want of space
+// is told as such: the archive itself may well be sound.
 bool extractOne(zip_t* z, zip_uint64_t index, const Entry& entry, const QString& target, QString* error)
 {
     ZipFilePtr in(zip_fopen_index(z, index, 0));
@@ -98,18 +100,23 @@ bool extractOne(zip_t* z, zip_uint64_t index, const Entry& entry, const QString&
     uLong crc = crc32(0L, Z_NULL, 0);
     std::uint64_t total = 0;
     QByteArray buf(1 << 16, Qt::Uninitialized);
-    bool ok = true;
-    for (;;) {
+    bool damaged = false;    // the entry does not read back as the archive describes it
+    int writeErrno = 0;      // the first failed write, fsync or close
+    const auto failed = [&] {
+        if (writeErrno == 0)
+            writeErrno = errno != 0 ? errno : EIO;
+    };
+    while (!damaged && writeErrno == 0) {
         const zip_int64_t n = zip_fread(in.get(), buf.data(), static_cast<zip_uint64_t>(buf.size()));
         if (n < 0) {
-            ok = false;
+            damaged = true;
             break;
         }
         if (n == 0)
             break;
         total += static_cast<std::uint64_t>(n);
         if (total > entry.size) {
-            ok = false;
+            damaged = true;
             break;
         }
         crc = crc32(crc, reinterpret_cast<const Bytef*>(buf.constData()), static_cast<uInt>(n));
@@ -117,25 +124,34 @@ bool extractOne(zip_t* z, zip_uint64_t index, const Entry& entry, const QString&
         zip_int64_t left = n;
         while (left > 0) {
             const ssize_t w = ::write(fd, p, static_cast<size_t>(left));
+            if (w < 0 && errno == EINTR)
+                continue;
             if (w <= 0) {
-                ok = false;
+                if (w == 0)
+                    errno = EIO;
+                failed();
                 break;
             }
             p += w;
             left -= w;
         }
-        if (!ok)
-            break;
     }
-    ok = ok && total == entry.size && static_cast<std::uint32_t>(crc) == entry.crc;
-    ok = (::fsync(fd) == 0) && ok;
-    ok = (::close(fd) == 0) && ok;
-    if (!ok) {
-        QFile::remove(target);
+    damaged = damaged || (writeErrno == 0 && (total != entry.size || static_cast<std::uint32_t>(crc) != entry.crc));
+    if (::fsync(fd) != 0)
+        failed();
+    if (::close(fd) != 0)
+        failed();
+    if (!damaged && writeErrno == 0)
+        return true;
+    QFile::remove(target);
+    if (writeErrno == ENOSPC || writeErrno == EDQUOT)
+        setError(error, QStringLiteral("Na disku není dost místa pro rozbalení souboru %1 ze zálohy.").arg(entry.name));
+    else if (writeErrno != 0)
+        setError(error, QStringLiteral("Soubor %1 nelze zapsat.").arg(QDir::toNativeSeparators(target)));
+    else
         setError(error, QStringLiteral("Soubor %1 archivu je poškozený (kontrolní součet nesouhlasí).")
                             .arg(entry.name));
-    }
-    return ok;
+    return false;
 }
 
 }  // namespace

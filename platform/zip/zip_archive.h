@@ -56,7 +56,8 @@ std::optional<std::vector<Entry>> checkArchive(const QString& path, const ReadRu
 
 // Checks the archive as checkArchive does, then writes every entry as a new file into `folder`
 // (which must exist; an existing file of that name is an error), verifying each entry's size
-// and CRC while it is written, and syncs the files. On failure the files it made are removed.
+// and CRC while it is written, and syncs the files. On failure the files it made are removed; a
+// file system that runs out of space is told as that, not as a damaged entry.
 bool extractArchive(const QString& path, const QString& folder, const ReadRules& rules, QString* error,
                     const Progress& progress = {});
 

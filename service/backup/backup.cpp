@@ -9,17 +9,21 @@
 #include "platform/ui/dialogs.h"
 #include "platform/zip/zip_archive.h"
 #include "service/backup/folder_swap.h"
+#include "service/backup/table_check.h"
 #include "service/presence/presence.h"
 #include "settings/company_settings.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <memory>
 #include <vector>
+
+#include <sys/statvfs.h>
 
 namespace dufo {
 
@@ -133,6 +137,61 @@ QList<Listed> listBackups(const QString& folder, const QString& prefix)
     return out;
 }
 
+namespace {
+
+std::function<std::optional<std::uint64_t>(const QString&)>& freeSpaceProbe()
+{
+    static std::function<std::optional<std::uint64_t>(const QString&)> probe;
+    return probe;
+}
+
+// Bytes as the user reads them: kB, MB or GB of 1000, one decimal place, rounded `up` or down.
+QString sizeText(std::uint64_t bytes, bool up)
+{
+    struct Unit {
+        std::uint64_t size;
+        const char* name;
+    };
+    static const Unit units[] = {{1000ull * 1000 * 1000, "GB"}, {1000ull * 1000, "MB"}, {1000, "kB"}};
+    for (const Unit& u : units) {
+        if (bytes < u.size && u.size != 1000)
+            continue;
+        const std::uint64_t tenth = u.size / 10;
+        const std::uint64_t tenths = up ? (bytes + tenth - 1) / tenth : bytes / tenth;
+        return QStringLiteral("%1,%2 %3").arg(tenths / 10).arg(tenths % 10).arg(QLatin1String(u.name));
+    }
+    return {};
+}
+
+}  // namespace
+
+std::uint64_t spaceNeeded(std::uint64_t unpacked)
+{
+    // The rebuilt indexes and the file system's own blocks come on top of the files.
+    return unpacked + unpacked / 10 + (std::uint64_t(16) << 20);
+}
+
+std::optional<std::uint64_t> freeSpace(const QString& folder)
+{
+    if (freeSpaceProbe())
+        return freeSpaceProbe()(folder);
+    struct statvfs st {};
+    if (::statvfs(QFile::encodeName(folder).constData(), &st) != 0)
+        return std::nullopt;
+    return std::uint64_t(st.f_bavail) * std::uint64_t(st.f_frsize);
+}
+
+QString noSpaceText(std::uint64_t needed, std::uint64_t free)
+{
+    return QStringLiteral("Na disku není dost místa pro rozbalení zálohy.\nPotřeba: %1, volné místo: %2.")
+        .arg(sizeText(needed, true), sizeText(free, false));
+}
+
+void setFreeSpaceProbe(std::function<std::optional<std::uint64_t>(const QString& folder)> probe)
+{
+    freeSpaceProbe() = std::move(probe);
+}
+
 QString othersText(const QStringList& others)
 {
     return QStringLiteral("Nelze provést zálohu. Jsou přihlášení další uživatelé:\n\n") + others.join(QLatin1Char('\n'));
@@ -235,26 +294,22 @@ bool zip_zaloha::obnov_ze_zalohy()
         }))
         return refuse(QStringLiteral("Záloha neobsahuje nastavení firmy (DOD.DBF)."));
 
+    // The staging folder is made beside the company folder, on its file system.
+    std::uint64_t unpacked = 0;
+    for (const zip::Entry& e : *entries)
+        unpacked += e.size;
+    const std::uint64_t needed = backup::spaceNeeded(unpacked);
+    if (const auto free = backup::freeSpace(QFileInfo(folder).absolutePath()); free && *free < needed)
+        return refuse(backup::noSpaceText(needed, *free));
+
     const auto current = paths::resolveExisting(QDir(folder).filePath(QStringLiteral("DOD.DBF")));
     const auto ours = current ? companyOf(*current) : std::nullopt;
 
-    // The company's tables held exclusively until the folders are swapped.
-    std::vector<std::unique_ptr<Table>> held;
-    TableOptions exclusive;
-    exclusive.share = ShareMode::Exclusive;
-    for (const QFileInfo& f : QDir(folder).entryInfoList({QStringLiteral("*")}, QDir::Files, QDir::Name)) {
-        if (f.suffix().compare(QStringLiteral("dbf"), Qt::CaseInsensitive) != 0)
-            continue;
-        auto t = Table::open(f.absoluteFilePath(), exclusive, &error);
-        if (!t)
-            return refuse(QStringLiteral("Soubor %1 nelze otevřít s výhradním přístupem.").arg(f.fileName()));
-        held.push_back(std::move(t));
-    }
-
+    // The current tables are not opened: the company is ours alone through the presence files
+    // (nobody else has it open), and a damaged table there must not stand in the way back.
     auto swap = FolderSwap::prepare(folder, &error);
     if (!swap)
         return refuse(error);
-    const int count = int(entries->size());
     const bool extracted = zip::extractArchive(nazev_souboru, swap->staging(), rules, &error,
                                                [&](int i, int n, const QString& name) {
                                                    vq.progress(n > 0 ? i * 100 / n : 0,
@@ -262,9 +317,13 @@ bool zip_zaloha::obnov_ze_zalohy()
                                                    if (restoreHook() && i > 0)
                                                        restoreHook()(name);
                                                });
-    (void)count;
     if (!extracted)
         return refuse(error);
+
+    // Every unpacked table must open, read through and index before it replaces ours.
+    vq.progress(100, QStringLiteral("Kontrola rozbalených souborů"));
+    if (QString table; !backup::checkTables(swap->staging(), &table))
+        return refuse(QStringLiteral("Soubor %1 v záloze je poškozený nebo není tabulkou dat.").arg(table));
 
     // Another company's archive is restored only when the user says so.
     const auto theirs = companyOf(QDir(swap->staging()).filePath(QStringLiteral("DOD.DBF")));
@@ -283,17 +342,11 @@ bool zip_zaloha::obnov_ze_zalohy()
     }
     if (restoreHook())
         restoreHook()(QStringLiteral("staged"));
-    held.clear();
+    // Nobody may have opened the company while the archive was unpacked.
+    if (const QStringList others = otherWorkstations(folder, app_.presence.get()); !others.isEmpty())
+        return refuse(backup::othersText(others));
     if (!swap->commit(backup::masks(), &error))
         return refuse(error);
-
-    // The restored tables' indexes are built anew.
-    for (const QFileInfo& f : QDir(folder).entryInfoList(QDir::Files, QDir::Name)) {
-        if (f.suffix().compare(QStringLiteral("dbf"), Qt::CaseInsensitive) != 0)
-            continue;
-        if (auto t = Table::open(f.absoluteFilePath(), exclusive); t && t->hasIndex())
-            t->reindex();
-    }
     vq.progressEnd();
     say(app_, QStringLiteral("Rozbalení dat bylo dokončeno."), ui::Icon::Information, backup::kUnzipCaption);
     return true;
@@ -383,12 +436,14 @@ bool obnovit(AppState& app, const QString& cesta_data, const QString& folder, co
     zip_zaloha z(app);
     z.cesta_data = cesta_data;
     z.nazev_souboru = *archive;
+    // A refused restore changed nothing: there is no structure to repair and nothing to restart,
+    // and the dialog stays open for another archive.
     if (!z.obnov_ze_zalohy()) {
-        if (z.odmitnuto) {
-            say(app, QStringLiteral("Data nebyla obnovena !"), ui::Icon::Stop, kUnzipCaption);
-            return false;
-        }
-        say(app, QStringLiteral("Chyba při obnovení ze zálohy - data nebyla obnovena !"), ui::Icon::Stop, kUnzipCaption);
+        say(app,
+            z.odmitnuto ? QStringLiteral("Data nebyla obnovena !")
+                        : QStringLiteral("Chyba při obnovení ze zálohy - data nebyla obnovena !"),
+            ui::Icon::Stop, kUnzipCaption);
+        return false;
     }
     bool repair = true;
     if (app.vq->use(QStringLiteral("DOD"), cesta_data + QStringLiteral("DOD"))) {

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTime>
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -53,6 +54,15 @@ QList<Listed> listBackups(const QString& folder, const QString& prefix);
 // The message when another workstation has the company open (`what`: the caption).
 QString othersText(const QStringList& others);
 
+// What a restore of `unpacked` bytes needs free beside the company folder, with a margin.
+std::uint64_t spaceNeeded(std::uint64_t unpacked);
+// The bytes the user may still write in the file system of `folder`; nullopt when unknown.
+std::optional<std::uint64_t> freeSpace(const QString& folder);
+// The refusal that names both figures.
+QString noSpaceText(std::uint64_t needed, std::uint64_t free);
+// For tests: answers freeSpace in place of the file system (empty: the file system again).
+void setFreeSpaceProbe(std::function<std::optional<std::uint64_t>(const QString& folder)> probe);
+
 }  // namespace backup
 
 // One archive of one data folder.
@@ -74,8 +84,9 @@ public:
 
     void pridej_typ(const QString& mask);
     bool vytvor_zalohu();
-    // Verifies the whole archive, extracts it beside the data folder and swaps the folders; the
-    // data folder then holds exactly the archive's tables (and its other files as they were).
+    // Verifies the whole archive, checks the free space, extracts it beside the data folder,
+    // tries every unpacked table and swaps the folders; the data folder then holds exactly the
+    // archive's tables (and its other files as they were). A refusal leaves it untouched.
     bool obnov_ze_zalohy();
 
 private:
@@ -88,7 +99,8 @@ namespace backup {
 
 // The button "vytvořit zálohu dat": true when the backup ran (the dialog closes).
 bool vytvorit(AppState& app, const QString& cesta_data, const QString& folder, const QString& name);
-// The button "obnovit data ze zálohy a přepsat aktuální stav": true when the restore ran.
+// The button "obnovit data ze zálohy a přepsat aktuální stav": true when the data were restored
+// (the dialog closes); false when refused or declined, with nothing changed.
 bool obnovit(AppState& app, const QString& cesta_data, const QString& folder, const QString& name,
              const QList<Listed>& list);
 
