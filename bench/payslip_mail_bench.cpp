@@ -70,7 +70,7 @@ int main(int argc, char** argv)
         QDir(dir.path()).mkpath(QString::fromLatin1(f));
     app.searchPath = {dir.filePath(QStringLiteral("prac")), dir.filePath(QStringLiteral("data/firma1"))};
     app.ccfcis = QStringLiteral("DATA\\FIRMA1\\");
-    app.ccfrep = QStringLiteral(DUFO_SOURCE_DIR "/rep");
+    app.ccfrep = QStringLiteral("REP\\");
     app.reportOutput = &output;
 
     test::LocalSmtpServer server;

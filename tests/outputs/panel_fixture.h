@@ -96,7 +96,7 @@ struct PanelFixture : ::testing::Test {
         app.startFolder = dir.path();
         app.dialogs = &dialogs;
         app.obdobi = 202503;
-        app.ccfrep = QStringLiteral(DUFO_SOURCE_DIR "/rep/");
+        app.ccfrep = QStringLiteral("REP\\");
         printing.app = &app;
         app.reportOutput = &printing;
         app.tiskwDialog = &printing;

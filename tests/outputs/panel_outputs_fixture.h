@@ -43,7 +43,7 @@ struct PanelOutputs : test::RunFixture {
         RunFixture::SetUp();
         app.reportOutput = &output;
         app.tiskwDialog = &runner;
-        app.ccfrep = QStringLiteral(DUFO_SOURCE_DIR "/rep/");
+        app.ccfrep = QStringLiteral("REP\\");
         runner.app = &app;
         runner.output = &output;
         ASSERT_TRUE(app.vq->use(QStringLiteral("SLEVY_SP"), app.ccfcis + QStringLiteral("SLEVY_SP")));

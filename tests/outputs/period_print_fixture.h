@@ -45,11 +45,6 @@ struct PeriodPrint : RunFixture {
         app.reportOutput = &output;
         app.tiskwDialog = &dialog;
         app.ccfrep = QStringLiteral("REP\\");
-        // The program's layouts, where the print finds them.
-        const QString rep = dir.path() + QStringLiteral("/REP");
-        QDir().mkpath(rep);
-        for (const QFileInfo& f : QDir(QStringLiteral(DUFO_SOURCE_DIR "/rep")).entryInfoList({QStringLiteral("*.json")}))
-            QFile::copy(f.filePath(), rep + u'/' + f.fileName());
         dialog.file = dir.path() + QStringLiteral("/vystup.pdf");
         panel = std::make_unique<outputs::tiskv>(app, *s);
         panel->Init();

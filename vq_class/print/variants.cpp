@@ -6,6 +6,7 @@
 #include "platform/value/runtime.h"
 #include "vq_class/app_state.h"
 #include "vq_class/print/report_output.h"
+#include "vq_class/print/shipped.h"
 
 #include <QFileInfo>
 
@@ -80,6 +81,9 @@ std::optional<QString> LayoutFinder::find(const QString& name, const QStringList
         if (path && QFileInfo(*path).isFile() && output_.layoutUsable(*path))
             return path;
     }
+    // Last, the layouts the program ships.
+    if (const auto path = shippedFile(n, output_.layoutSuffix()); path && output_.layoutUsable(*path))
+        return path;
     return std::nullopt;
 }
 

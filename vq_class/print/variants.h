@@ -41,6 +41,7 @@ struct VariantRow {
 // Where layouts are looked for. A base layout: the start folder, the work folder and the
 // company folder (the search path), then the variant folder. A variant: the variant folder
 // (ccfrep, where the variant editor creates them) first, then the same folders as a base layout.
+// Either way the layouts the program ships come last, so a user's file of the same name wins.
 class LayoutFinder {
 public:
     LayoutFinder(const AppState& app, const ReportOutput& output);

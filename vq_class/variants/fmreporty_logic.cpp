@@ -7,6 +7,7 @@
 #include "platform/value/runtime.h"
 #include "vq_class/app_state.h"
 #include "vq_class/print/report_output.h"
+#include "vq_class/print/shipped.h"
 #include "vq_class/vq_proc.h"
 
 #include <QDir>
@@ -268,6 +269,8 @@ bool fmreporty_logic::saveStandardAs(int row)
             break;
         else
             source.reset();
+    if (!source)
+        source = print::shippedFile(standardName);
     if (!source) {
         warn(QStringLiteral("Soubor ") + standardName + QStringLiteral(" nebyl nalezen na zadané cestě !"),
              int(ui::Icon::Exclamation));

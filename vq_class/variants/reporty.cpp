@@ -3,6 +3,7 @@
 
 #include "platform/table/file/paths.h"
 #include "vq_class/app_state.h"
+#include "vq_class/print/shipped.h"
 
 #include <QDir>
 #include <QFile>
@@ -91,7 +92,7 @@ std::optional<QString> findStandardFile(const AppState& app, const QString& file
     for (const QString& folder : folders)
         if (auto p = paths::resolveExisting(fileName, folder); p && QFileInfo(*p).isFile())
             return p;
-    return std::nullopt;
+    return print::shippedFile(fileName);
 }
 
 }  // namespace dufo::variants

@@ -32,7 +32,8 @@ std::optional<QList<ReportEntry>> loadCatalogue(const QString& path, QString* er
 QStringList standardFolders(const AppState& app);
 // The report folder ccfrep as a path (created when missing); empty when it cannot be made.
 QString variantFolder(const AppState& app);
-// A file of the standard folders (then of the report folder); nullopt when none holds it.
+// A file of the standard folders (then of the report folder, then the one the program ships);
+// nullopt when none holds it.
 std::optional<QString> findStandardFile(const AppState& app, const QString& fileName);
 
 }  // namespace dufo::variants

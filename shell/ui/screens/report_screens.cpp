@@ -7,6 +7,7 @@
 #include "platform/table/engine/session.h"
 #include "shell/ui/screens/stage.h"
 #include "shell/ui/forms/desktop.h"
+#include "vq_class/print/shipped.h"
 #include "vq_class/ui/variants/fmreporty.h"
 #include "vq_class/vq_proc.h"
 
@@ -20,7 +21,7 @@ QWidget* reportPreviewScreen(Stage& s)
     if (!s.openCompany())
         return nullptr;
     QString error;
-    auto layout = report::Layout::load(QStringLiteral(DUFO_REP_DIR "/seznam_prac.json"), &error);
+    auto layout = report::Layout::load(print::shippedFile(QStringLiteral("seznam_prac.json")).value_or(QString()), &error);
     if (!layout) {
         std::fprintf(stderr, "dufo_screens: %s\n", qPrintable(error));
         return nullptr;
@@ -46,7 +47,7 @@ QWidget* variantEditorScreen(Stage& s)
     if (!s.openCompany())
         return nullptr;
     auto* desktop = s.own(new forms::Desktop(s.app(), {}, &s.mainWindow()));
-    auto* w = new variants::fmreporty(*desktop, QStringLiteral(DUFO_REP_DIR "/reporty.json"));
+    auto* w = new variants::fmreporty(*desktop);
     if (!w->open()) {
         delete w;
         return nullptr;
@@ -64,7 +65,7 @@ QWidget* designerScreen(Stage& s)
 {
     if (!s.openCompany())
         return nullptr;
-    auto layout = report::Layout::load(QStringLiteral(DUFO_REP_DIR "/seznam_prac.json"));
+    auto layout = report::Layout::load(print::shippedFile(QStringLiteral("seznam_prac.json")).value_or(QString()));
     if (!layout)
         return nullptr;
     auto* w = s.own(new report::LayoutDesigner(std::move(*layout), QString(),

@@ -13,6 +13,7 @@
 #include "outputs/ui/averages/fmkonpru.h"
 #include "vq_class/ui/controls/vq_pageframe.h"
 #include "payroll/ui/close/fmuzavm.h"
+#include "platform/value/dates.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/ui/error_window.h"
@@ -52,6 +53,7 @@
 #include "shell/ui/screens/filter_screens.h"
 #include "shell/ui/screens/report_screens.h"
 #include "shell/ui/screens/settings_screens.h"
+#include "shell/ui/screens/program_screens.h"
 #include "shell/ui/screens/shell_screens.h"
 #include "shell/ui/screens/stage.h"
 #include "shell/ui/startup/fmcesty.h"
@@ -126,6 +128,25 @@ QWidget* background(Stage& s)
     return &w;
 }
 
+// The day counts of the month close on the demo's open period: the next period and the proposal
+// the close makes from the company's holidays.
+QWidget* closeDayCounts(Stage& s)
+{
+    if (!s.openCompany())
+        return nullptr;
+    WorkArea* dod = s.app().vq->session().area(QStringLiteral("DOD"));
+    if (!dod)
+        return nullptr;
+    const CompanySettings c = CompanySettings::read(*dod);
+    const int next = period::next(s.app().obdobi, true);
+    const Holidays holidays = Holidays::fromSettings(next, c.dsvat);
+    auto* d = s.own(new fmuzavm(s.app(), DayCountRequest{next, fmuzavmDefaults(next, &holidays), false}, &s.mainWindow()));
+    if (!d->prepare({}))
+        return nullptr;
+    d->show();
+    return d;
+}
+
 // A dialog prepared on the demo company and shown.
 template <class D, class... Args>
 QWidget* dialogOnCompany(Stage& s, const QList<Value>& params, Args&&... args)
@@ -182,7 +203,7 @@ Value& newNumber()
 const QList<Screen>& screens()
 {
     static const QList<Screen> all = {
-        {QStringLiteral("main"), [](Stage& s) -> QWidget* { return &s.mainWindow(); }},
+        {QStringLiteral("main"), signedInScreen},
         {QStringLiteral("fm_chyba"), [](Stage& s) -> QWidget* { return s.own(new ui::ErrorWindow(sampleError(s), &s.mainWindow())); }},
         {QStringLiteral("progress"), progressWindow},
         {QStringLiteral("wait"), waitText},
@@ -201,7 +222,7 @@ const QList<Screen>& screens()
         {QStringLiteral("fmnew"), [](Stage& s) { return dialogOnCompany<fmnew>(s, {Value(true), Value(QStringLiteral("Číslo nového pracovníka")), Value(QStringLiteral("9999999999"))}, newNumber()); }},
         {QStringLiteral("fmpract"), [](Stage& s) { return dialogOnCompany<employees::fmpract>(s, {}, QStringLiteral("CCIS")); }},
         {QStringLiteral("fmtisk_rek"), [](Stage& s) { return dialogOnCompany<outputs::fmtisk_rek>(s, {}); }},
-        {QStringLiteral("fmuzavm"), [](Stage& s) { return dialogOnCompany<fmuzavm>(s, {}, DayCountRequest{202504, {22, 1}, false}); }},
+        {QStringLiteral("fmuzavm"), closeDayCounts},
         {QStringLiteral("fmdatum"), [](Stage& s) { return dialogOnCompany<fmdatum>(s, {Value(QStringLiteral("Zadejte datum hlášení")), Value(QDate::currentDate())}); }},
         {QStringLiteral("fmpozor"), [](Stage& s) -> QWidget* { auto* w = s.own(new fmpozor(s.app(), &s.mainWindow())); w->show(); return w; }},
         {QStringLiteral("fm_hledej"), searchScreen},

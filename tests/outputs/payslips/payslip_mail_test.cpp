@@ -155,20 +155,20 @@ TEST_F(PayslipMail, EachMarkedEmployeeGetsHisOwnProtectedPayslipAndTheRestAreNam
 TEST_F(PayslipMail, AStalePayslipNeverGoesWhenTheNewOneCannotBeMade)
 {
     startServer({});
-    // An old file of the same name, and the period's layout missing: nothing is sent.
+    // An old file of the same name, and the period's layout not usable: nothing is sent.
     QDir().mkpath(pdfFolder());
     QFile old(pdfFolder() + QStringLiteral("/P_7_Novakova_202503.PDF"));
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("%PDF-1.4 old");
     old.close();
-    app.ccfrep = path(QStringLiteral("nowhere"));
+    output.layoutsWhole = false;
     const QList<outputs::MailResult> results = outputs::paskyMail(*panel);
     EXPECT_TRUE(results.isEmpty());
     EXPECT_TRUE(server->messages().isEmpty());
     EXPECT_TRUE(dialogs.lastText().contains(QStringLiteral("R0PASKY"))) << dialogs.lastText().toStdString();
 
     // An old file that cannot be replaced: that employee gets nothing, the others still go.
-    app.ccfrep = QStringLiteral(DUFO_SOURCE_DIR "/rep");
+    output.layoutsWhole = true;
     ASSERT_TRUE(old.remove());
     ASSERT_TRUE(QDir().mkpath(old.fileName() + QStringLiteral("/locked")));
     const QList<outputs::MailResult> again = outputs::paskyMail(*panel);

@@ -1,6 +1,6 @@
 #pragma once
 // A print panel over a small period: PRAC0, VYPLATY, SLM, STR, POJ and DOD made in the service
-// object's session, the layouts of rep/, a report output that records each print with the
+// object's session, the program's own layouts, a report output that records each print with the
 // employees of POM at that moment, and scripted dialogs.
 
 #include "dictionary/layouts.h"
@@ -31,6 +31,9 @@ struct RecordingOutput : print::ReportOutput, print::PrintDialogRunner {
         QList<qint64> employees;  // of POM, in order, each once
     };
     QList<Printed> printed;
+    bool layoutsWhole = true;  // false: every layout is refused as broken
+
+    bool layoutUsable(const QString&) const override { return layoutsWhole; }
 
     QList<print::Printer> printers() override { return {{QStringLiteral("Laser"), QStringLiteral("lpt1")}}; }
     QString defaultPrinter() override { return QStringLiteral("Laser"); }
@@ -113,7 +116,7 @@ struct PayslipPanel : ::testing::Test {
             QDir(dir.path()).mkpath(QString::fromLatin1(f));
         app.searchPath = {path(QStringLiteral("prac")), path(QStringLiteral("data/firma1"))};
         app.ccfcis = QStringLiteral("DATA\\FIRMA1\\");
-        app.ccfrep = QStringLiteral(DUFO_SOURCE_DIR "/rep");
+        app.ccfrep = QStringLiteral("REP\\");
         app.obdobi = 202504;
         output.app = &app;
         app.reportOutput = &output;

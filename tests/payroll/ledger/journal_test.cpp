@@ -220,7 +220,7 @@ TEST_F(Journal, PrintingGoesThroughTheDialogAndClosesTheResultSet)
     runner.app = &app;
     app.reportOutput = &output;
     app.tiskwDialog = &runner;
-    app.ccfrep = QStringLiteral(DUFO_SOURCE_DIR "/rep/");
+    app.ccfrep = QStringLiteral("REP\\");
     logic.obd1 = 202503;
     logic.obd2 = 202502;  // taken in order
     logic.ucet = 521100;

@@ -3,6 +3,8 @@
 
 #include "platform/table/engine/session.h"
 #include "platform/value/savedvars.h"
+#include "vq_class/print/shipped.h"
+#include "vq_class/print/variants.h"
 
 #include <functional>
 #include <ostream>
@@ -410,4 +412,48 @@ TEST_F(Print, AMissingLayoutIsARunTimeErrorAndTheDialogStaysUsable)
     EXPECT_TRUE(output.calls.isEmpty());
     ASSERT_EQ(dialogs.errors().size(), 3);
     EXPECT_EQ(dialogs.errors()[0].text, QStringLiteral("Soubor r9neni neexistuje."));
+}
+
+// The layouts of rep/ travel inside the program: found with no layout folder on disk at all, by
+// any case of their name, and behind every folder of the installation, so that a user's layout
+// of the same name wins.
+TEST_F(Print, ShippedLayoutsAreFoundLastAndAUsersLayoutOfTheSameNameWins)
+{
+    ASSERT_TRUE(QDir(path(QStringLiteral("rep"))).removeRecursively());
+    const LayoutFinder finder(app, output);
+    EXPECT_EQ(finder.findBase(QStringLiteral("r2pasky")), QStringLiteral(":/rep/R2PASKY.json"));
+    EXPECT_EQ(finder.findBase(QStringLiteral("reports\\R2Pasky")), QStringLiteral(":/rep/R2PASKY.json"));
+    EXPECT_EQ(finder.findVariant(QStringLiteral("R0PASKYS")), QStringLiteral(":/rep/R0PASKYS.json"));
+    EXPECT_EQ(finder.findBase(QStringLiteral("r9neni")), std::nullopt);
+    EXPECT_EQ(finder.findBase(QStringLiteral("..")), std::nullopt);
+
+    // Through the print dialog: the shipped layout is the job's file.
+    runner.script = [&](fm_tiskw_logic& d) { d.preview(); };
+    tiskw(app, QStringLiteral("R2PASKY"));
+    ASSERT_EQ(output.calls.size(), 1);
+    EXPECT_EQ(output.calls[0].job.layoutFile, QStringLiteral(":/rep/R2PASKY.json"));
+
+    // A user's layout in REP (another case of the name) comes first, then one in the start folder.
+    ASSERT_TRUE(QDir(start()).mkpath(QStringLiteral("rep")));
+    layout(QStringLiteral("rep/r2pasky.json"));
+    EXPECT_EQ(LayoutFinder(app, output).findBase(QStringLiteral("R2PASKY")), path(QStringLiteral("rep/r2pasky.json")));
+    EXPECT_EQ(LayoutFinder(app, output).findVariant(QStringLiteral("R2PASKY")), path(QStringLiteral("rep/r2pasky.json")));
+    layout(QStringLiteral("R2PASKY.json"));
+    EXPECT_EQ(LayoutFinder(app, output).findBase(QStringLiteral("r2pasky")), path(QStringLiteral("R2PASKY.json")));
+}
+
+// Every file of rep/ is compiled in, byte for byte.
+TEST(ShippedLayouts, EveryFileOfTheLayoutFolderIsInTheProgram)
+{
+    const QDir source(QStringLiteral(DUFO_SOURCE_DIR "/rep"));
+    const QStringList files = source.entryList({QStringLiteral("*.json")}, QDir::Files);
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString& name : files) {
+        const auto shipped = shippedFile(name.toLower());
+        ASSERT_TRUE(shipped) << name.toStdString();
+        QFile a(source.filePath(name)), b(*shipped);
+        ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        EXPECT_EQ(a.readAll(), b.readAll()) << name.toStdString();
+    }
+    EXPECT_EQ(QDir(shippedFolder()).entryList(QDir::Files).size(), files.size());
 }

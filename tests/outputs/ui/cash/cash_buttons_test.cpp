@@ -61,7 +61,6 @@ TEST(CashButtons, EachButtonPrintsItsLayoutOverTheOpenPeriod)
     printing.app = &c.app;
     c.app.reportOutput = &printing;
     c.app.tiskwDialog = &printing;
-    c.app.ccfrep = QStringLiteral(DUFO_SOURCE_DIR "/rep/");
     forms::Desktop desktop(c.app);
     desktop.registerWindow<monthly::fmvyplaty>(QStringLiteral("FMVYPLATY"));
     desktop.registerWindow(QStringLiteral("FMTISKV"), &outputs::fmtiskv::create);
