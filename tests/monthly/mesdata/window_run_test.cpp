@@ -139,6 +139,7 @@ TEST(WindowAndRun, EveryGeneratedEmployeeAlike)
             all.push_back(rowOf(m.row.dslm, m.row.ddnu, m.row.dhod, m.row.dcena, m.row.dproc, m.row.dcastka));
         EXPECT_EQ(text(all), text(r->second.rows));
     }
+    RecordProperty("employees_compared", compared);
     EXPECT_EQ(compared, static_cast<int>(run.size()));
     EXPECT_GT(compared, 50);
 }
