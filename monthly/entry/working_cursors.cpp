@@ -152,7 +152,7 @@ QList<FieldDef> mesdataPFields(const QList<FieldDef>& mesdata)
     f << FieldDef{QStringLiteral("DSLN"), 'C', 25, 0} << FieldDef{QStringLiteral("DTYP"), 'C', 1, 0}
       << FieldDef{QStringLiteral("DSKU"), 'N', 1, 0} << FieldDef{QStringLiteral("DPOR"), 'N', 3, 0}
       << FieldDef{QStringLiteral("DPORP"), 'N', 3, 0} << FieldDef{QStringLiteral("ZARUCE_ANO"), 'L', 1, 0}
-      << FieldDef{kDcastkaZar, 'N', 12, 2};
+      << FieldDef{kDcastkaZar, 'N', 12, 2} << FieldDef{kDcastkaV, 'N', 12, 2};
     return f;
 }
 

@@ -5,7 +5,9 @@
 // name, kind and base kind (DSLN C(25), DTYP C(1), DSKU N(1) from LNAZ, LTYP and LSKU of SLM);
 // MESDATAP also has DPOR N(3) position, DPORP N(3) new position while moving, ZARUCE_ANO L and
 // the amount the guaranteed-wage check counts, N(12,2) (kDcastkaZar: a field name has at most ten
-// characters, so it is DCASTKA_ZA), and tags DSLM and DPOR.
+// characters, so it is DCASTKA_ZA), the amount as the month's computation counts the row, N(12,2)
+// (kDcastkaV: a percent supplement of the base recomputed, 0 for a row the computation leaves
+// out), and tags DSLM and DPOR.
 
 #include "monthly/entry/component_rules.h"
 #include "platform/table/file/dbf.h"
@@ -26,6 +28,7 @@ namespace dufo::entry {
 inline const QString kMesdataP = QStringLiteral("MESDATAP");
 inline const QString kZaldataP = QStringLiteral("ZALDATAP");
 inline const QString kDcastkaZar = QStringLiteral("DCASTKA_ZA");
+inline const QString kDcastkaV = QStringLiteral("DCASTKA_V");
 
 // A component of SLM.
 struct ComponentInfo {

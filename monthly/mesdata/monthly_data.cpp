@@ -323,7 +323,13 @@ void MonthlyData::vypocet()
     const qint64 here = r && !r->eof() && !r->bof() ? r->recno() : 0;
     app_.vq->wait(QStringLiteral("Počítám mzdu ..."));
     prac_->ccis = Decimal(pracX_);
-    napln_vp(*prac_);
+    std::vector<MonthRow> computed;
+    napln_vp(*prac_, false, &computed);
+    // What the computation made of each stored row, by its record in MESDATA.
+    std::map<std::uint32_t, Decimal> amounts;
+    for (const MonthRow& m : computed)
+        if (m.mesdataRecno != 0)
+            amounts[m.mesdataRecno] += m.row.dcastka;
 
     const Decimal pay = prac_->S900 + prac_->pripl - prac_->nedoplc;
     prac_->k_vyplate = pay;
@@ -341,7 +347,12 @@ void MonthlyData::vypocet()
             if (!visible(*r))
                 continue;
             const int c = num(*r, u"DSLM").toInt();
-            Decimal counted = num(*r, u"DCASTKA");
+            Decimal amount;
+            if (const auto o = origin_.find(r->recno()); o != origin_.end() && o->second < stored_.size())
+                if (const auto a = amounts.find(stored_[o->second].recno); a != amounts.end())
+                    amount = a->second;
+            r->replace(entry::kDcastkaV, Value(amount));
+            Decimal counted = amount;
             if (c >= 200 && c <= 299 && kindOf(*r) == QLatin1String("P") && num(*r, u"DSKU").toInt() == 2
                 && !num(*r, u"DPROC").isZero())
                 counted = (num(*r, u"DHOD") * num(*r, u"DCENA")).round(0);

@@ -214,7 +214,7 @@ Decimal employerShare(const EmployerShareInput& in, const SocialSums& s, ShareNo
             *notice = ShareNotice::Isolation;
         return up(s.total() * rates::kSocialEmployer) - up(s.isolation);
     }
-    return up((s.total() - s.rescuer - s.category) * rates::kSocialEmployer) + up(s.rescuer * rates::kSocialRescuer)
+    return up((s.total() - s.rescuer - s.category) * rates::kSocialEmployer) + up(s.rescuer * rates::socialRescuerRate(in.period))
         + up(s.category * rates::kSocialRiskyWork);
 }
 
@@ -274,7 +274,7 @@ std::optional<std::vector<PaymentItem>> paymentItems(tiskv& panel)
             (e.cpom == rates::cpom::kExecutive ? sums.executives : sums.others) += a;
             if (e.cpzamslsp)
                 sums.discount += a;
-            switch (rates::employerSocialRate(e.cpzachsp, e.cpsp_iv)) {
+            switch (rates::employerSocialRate(e.cpzachsp, e.cpsp_iv, period)) {
             case rates::EmployerSocialRate::Rescuer: sums.rescuer += a; break;
             case rates::EmployerSocialRate::RiskyWork: sums.category += a; break;
             case rates::EmployerSocialRate::Basic: break;

@@ -157,7 +157,7 @@ CompanyRecap buildCompanyRecap(DataSession& session, int period, int vyber)
             if (e == employees.constEnd()) {
                 bases.others += r.dcastka;
             } else {
-                addEmployerBase(bases, r.dcastka, e->cpom == rates::cpom::kExecutive, e->cpzamslsp, e->cpzachsp,
+                addEmployerBase(bases, period, r.dcastka, e->cpom == rates::cpom::kExecutive, e->cpzamslsp, e->cpzachsp,
                                 e->cpsp_iv);
             }
         }

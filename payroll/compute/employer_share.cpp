@@ -5,13 +5,13 @@
 
 namespace dufo {
 
-void addEmployerBase(EmployerSocialBases& b, const Decimal& amount, bool executive, bool discount, bool cpzachsp,
-                     bool cpsp_iv)
+void addEmployerBase(EmployerSocialBases& b, int period, const Decimal& amount, bool executive, bool discount,
+                     bool cpzachsp, bool cpsp_iv)
 {
     (executive ? b.executives : b.others) += amount;
     if (discount)
         b.discount += amount;
-    switch (rates::employerSocialRate(cpzachsp, cpsp_iv)) {
+    switch (rates::employerSocialRate(cpzachsp, cpsp_iv, period)) {
     case rates::EmployerSocialRate::Rescuer: b.rescuer += amount; break;
     case rates::EmployerSocialRate::RiskyWork: b.category += amount; break;
     case rates::EmployerSocialRate::Basic: break;
@@ -27,7 +27,7 @@ Decimal employerSocialShare(int period, const EmployerSocialBases& b)
         return (b.others * rates::pct(250)).ceil(0) + (b.executives * rates::pct(215)).ceil(0);
     if (period <= 201906)
         return (all * rates::pct(250)).ceil(0);
-    return ((all - b.rescuer - b.category) * rates::kSocialEmployer).ceil(0) + (b.rescuer * rates::kSocialRescuer).ceil(0)
+    return ((all - b.rescuer - b.category) * rates::kSocialEmployer).ceil(0) + (b.rescuer * rates::socialRescuerRate(period)).ceil(0)
         + (b.category * rates::kSocialRiskyWork).ceil(0);
 }
 

@@ -16,9 +16,13 @@ bool socialDue(const prac& p, const Decimal& base)
     case kMain:
         return true;
     case kFurther:
-    case kWorkActivity:
     case kExecutive:
         return !smallAndLow;
+    case kWorkActivity:
+        // An agreement on work activity takes part in sickness and pension insurance only from
+        // the decisive income, whatever its small-extent flag (as its health insurance follows
+        // the income).
+        return base >= rates::kSmallExtentLimit;
     case kJobAgreement:
         return base >= rates::kAgreementLimit || p.SP_ano;
     case kShortTerm:
@@ -98,9 +102,9 @@ void prac::vypocsp()
 
     S500 = (S497 * rates::kSocialEmployer).round(0);
     S550 = (S497 * rates::kSocialEmployee).ceil(0);
-    switch (rates::employerSocialRate(cpzachsp, cpsp_iv)) {
+    switch (rates::employerSocialRate(cpzachsp, cpsp_iv, env_.obdobi)) {
     case rates::EmployerSocialRate::RiskyWork: S500 = (S497 * rates::kSocialRiskyWork).ceil(0); break;
-    case rates::EmployerSocialRate::Rescuer: S500 = (S497 * rates::kSocialRescuer).ceil(0); break;
+    case rates::EmployerSocialRate::Rescuer: S500 = (S497 * rates::socialRescuerRate(env_.obdobi)).ceil(0); break;
     case rates::EmployerSocialRate::Basic: break;
     }
 

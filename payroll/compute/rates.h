@@ -12,19 +12,34 @@ inline Decimal pct(int thousandths) { return Decimal::fromMantissa(thousandths, 
 // Social insurance
 inline const Decimal kSocialEmployer = pct(248);          // 24.8 %
 inline const Decimal kSocialEmployee = pct(71);           // 7.1 %
-inline const Decimal kSocialRescuer = pct(288);           // 28.8 % employer, rescuers and firefighters
 inline const Decimal kSocialRiskyWork = pct(268);         // 26.8 % employer, risky work
 inline const Decimal kSocialEmployerDiscount = pct(50);   // 5 % of the base
 inline const Decimal kSocialPensionerDiscount = pct(65);  // 6.5 % of the base, back to the employee
 
-// The employer's rate that an employee's social-insurance base bears: one rate per employee, the
-// risky-work rate before the rescuers' one when both flags are set.
+// The employer's rate of rescuers (health-service rescuers, members of a company fire brigade):
+// the general rate raised by the extra pension premium that the law brings in from 2023 by steps,
+// 2 points in 2023, 3 in 2024 and 4 from 2025. Before 2023 a rescuer bears the general rate.
+inline constexpr int kRescuerRateFrom = 202301;
+inline Decimal socialRescuerRate(int period)
+{
+    const int year = period / 100;
+    if (year < 2023)
+        return kSocialEmployer;
+    if (year == 2023)
+        return pct(268);
+    if (year == 2024)
+        return pct(278);
+    return pct(288);
+}
+
+// The employer's rate that an employee's social-insurance base bears in a period: one rate per
+// employee, the risky-work rate before the rescuers' one when both flags are set.
 enum class EmployerSocialRate { Basic, Rescuer, RiskyWork };
-inline EmployerSocialRate employerSocialRate(bool cpzachsp, bool cpsp_iv)
+inline EmployerSocialRate employerSocialRate(bool cpzachsp, bool cpsp_iv, int period)
 {
     if (cpsp_iv)
         return EmployerSocialRate::RiskyWork;
-    return cpzachsp ? EmployerSocialRate::Rescuer : EmployerSocialRate::Basic;
+    return cpzachsp && period >= kRescuerRateFrom ? EmployerSocialRate::Rescuer : EmployerSocialRate::Basic;
 }
 
 // Health insurance

@@ -81,7 +81,7 @@ std::vector<PostingLine> uctovani::uctovat(int form, PostingInputs in) const
         if (c == in.components.constEnd() || e == in.employees.constEnd())
             continue;
         if (r.dslm == 497) {
-            addEmployerBase(bases, r.dcastka, false, e->cpzamslsp, e->cpzachsp, e->cpsp_iv);
+            addEmployerBase(bases, r.dobd, r.dcastka, false, e->cpzamslsp, e->cpzachsp, e->cpsp_iv);
         }
         if (r.dslm == 500)
             employer += r.dcastka;

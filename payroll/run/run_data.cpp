@@ -15,49 +15,6 @@ namespace dufo::run {
 
 namespace {
 
-// A FieldRow of every field of the table but memos, filled from each record. Blank fields keep
-// the template's value, which is what the table gives for them (a text of blanks, 0, no date).
-class FieldRowReader {
-public:
-    // Every field of the table but memos, or those of `only`.
-    explicit FieldRowReader(Table& t, const QStringList* only = nullptr) : reader_(t)
-    {
-        QList<FieldSpec> specs;
-        const QList<FieldDef>& fields = t.fields();
-        for (int i = 0; i < fields.size(); ++i) {
-            const FieldDef& f = fields[i];
-            if (f.type == 'M' || f.type == 'G' || f.type == 'P')
-                continue;
-            if (only && !only->contains(f.name, Qt::CaseInsensitive))
-                continue;
-            specs << FieldSpec{f.name, f.type, f.width, f.decimals, {}};
-            fields_.push_back(i);
-        }
-        template_ = FieldRow::fromLayout(specs);
-        for (int j = 0; j < static_cast<int>(fields_.size()); ++j) {
-            const FieldDef& f = fields[fields_[static_cast<std::size_t>(j)]];
-            if (f.type == 'C')
-                template_.setAt(j, Value(QString(f.width, QLatin1Char(' '))));
-            else if (f.type == 'N' || f.type == 'F')
-                template_.setAt(j, Value(Decimal::fromMantissa(0, f.decimals)));
-        }
-    }
-    FieldRow read(QByteArrayView record) const
-    {
-        FieldRow row = template_;
-        for (int j = 0; j < static_cast<int>(fields_.size()); ++j) {
-            const int i = fields_[static_cast<std::size_t>(j)];
-            if (!reader_.blank(record, i))
-                row.setAt(j, reader_.value(record, i));
-        }
-        return row;
-    }
-
-private:
-    RecordReader reader_;
-    std::vector<int> fields_;
-    FieldRow template_;
-};
 
 }  // namespace
 
@@ -126,7 +83,7 @@ std::uint32_t RawRecords::add(QByteArrayView record)
 {
     if (length == 0) {
         length = static_cast<int>(record.size());
-        if (table)
+        if (table && wholeTable)
             bytes.reserve(qsizetype(table->recordCount()) * length);
     }
     const std::uint32_t i = static_cast<std::uint32_t>(bytes.size() / length);

@@ -8,6 +8,8 @@
 #include "payroll/compute/payroll_env.h"
 #include "payroll/run/run_selection.h"
 #include "payroll/tables/vyplaty_layout.h"
+#include "platform/table/engine/record_io.h"
+#include "platform/table/engine/table.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -22,6 +24,51 @@ class RecordReader;
 class Table;
 
 namespace run {
+
+// A FieldRow of every field of the table but memos, filled from each record. Blank fields keep
+// the template's value, which is what the table gives for them (a text of blanks, 0, no date).
+class FieldRowReader {
+public:
+    // Every field of the table but memos, or those of `only`.
+    explicit FieldRowReader(Table& t, const QStringList* only = nullptr) : reader_(t)
+    {
+        QList<FieldSpec> specs;
+        const QList<FieldDef>& fields = t.fields();
+        for (int i = 0; i < fields.size(); ++i) {
+            const FieldDef& f = fields[i];
+            if (f.type == 'M' || f.type == 'G' || f.type == 'P')
+                continue;
+            if (only && !only->contains(f.name, Qt::CaseInsensitive))
+                continue;
+            specs << FieldSpec{f.name, f.type, f.width, f.decimals, {}};
+            fields_.push_back(i);
+        }
+        template_ = FieldRow::fromLayout(specs);
+        for (int j = 0; j < static_cast<int>(fields_.size()); ++j) {
+            const FieldDef& f = fields[fields_[static_cast<std::size_t>(j)]];
+            if (f.type == 'C')
+                template_.setAt(j, Value(QString(f.width, QLatin1Char(' '))));
+            else if (f.type == 'N' || f.type == 'F')
+                template_.setAt(j, Value(Decimal::fromMantissa(0, f.decimals)));
+        }
+    }
+    FieldRow read(QByteArrayView record) const
+    {
+        FieldRow row = template_;
+        for (int j = 0; j < static_cast<int>(fields_.size()); ++j) {
+            const int i = fields_[static_cast<std::size_t>(j)];
+            if (!reader_.blank(record, i))
+                row.setAt(j, reader_.value(record, i));
+        }
+        return row;
+    }
+
+private:
+    RecordReader reader_;
+    std::vector<int> fields_;
+    FieldRow template_;
+};
+
 
 // The fields of PRAC that the run's computation reads of an employee record (the working row,
 // the flags and the old-age contribution of prac without its personal data, the bank details of
@@ -59,6 +106,7 @@ struct Components {
 // Records of one table, copied out of a scan.
 struct RawRecords {
     Table* table = nullptr;
+    bool wholeTable = true;  // room for every record of the table is reserved at the first
     int length = 0;
     QByteArray bytes;
     std::uint32_t add(QByteArrayView record);
@@ -87,6 +135,8 @@ struct Inputs {
     std::vector<WageRow> monthly;
     std::vector<VyplRow> made;
     std::vector<Entry> rows;
+    // The record number in MESDATA of each monthly row, by row position.
+    std::vector<std::uint32_t> mesdataRecno;
     // Amounts of monthly rows recomputed by the sums (percent supplements), by row position.
     void setAmount(std::uint32_t row, const Decimal& amount);
     const Decimal* amount(std::uint32_t row) const;

@@ -4,6 +4,7 @@
 
 #include "payroll/compute/components.h"
 #include "payroll/compute/result_rows.h"
+#include "payroll/tables/table_rows.h"
 
 #include "platform/table/engine/record_io.h"
 #include "platform/table/engine/table.h"
@@ -51,7 +52,7 @@ private:
 
 }  // namespace
 
-MonthlyRows readMonthlyRows(Inputs& in)
+MonthlyRows readMonthlyRows(Inputs& in, const std::set<qint64>* only)
 {
     MonthlyRows out;
     {
@@ -62,13 +63,17 @@ MonthlyRows readMonthlyRows(Inputs& in)
         };
         std::vector<Key> keys;
         std::vector<bool> zero;
-        keys.reserve(in.mesdata.table->recordCount());
-        in.monthly.reserve(in.mesdata.table->recordCount());
+        if (!only) {
+            keys.reserve(in.mesdata.table->recordCount());
+            in.monthly.reserve(in.mesdata.table->recordCount());
+        }
+        in.mesdata.wholeTable = !only;
         using M = rec::MESDATA::F;
         const FieldSet f(*in.mesdata.table, {M::dprac.name, M::dslm.name, M::datod.name, M::datdo.name,
                                              M::dhod.name, M::ddnu.name, M::dproc.name, M::dcastka.name});
-        scanRows(*in.mesdata.table, [&](std::uint32_t, const RecordView& r) {
+        const auto take = [&](std::uint32_t recno, const RecordView& r) {
             const std::uint32_t i = in.mesdata.add(r.bytes());
+            in.mesdataRecno.push_back(recno);
             WageRow w;
             w.dprac = r.integer(f[0]);
             w.dslm = static_cast<int>(r.integer(f[1]));
@@ -84,7 +89,14 @@ MonthlyRows readMonthlyRows(Inputs& in)
             zero.push_back(w.dhod.isZero());
             keys.push_back({w.dprac, w.dslm, i});
             in.monthly.push_back(std::move(w));
-        });
+        };
+        if (only) {
+            // The rows of the employees asked for, each one's in record order, as a scan meets them.
+            for (qint64 n : *only)
+                scanRowsOf(*in.mesdata.table, M::dprac.view(), n, take);
+        } else {
+            scanRows(*in.mesdata.table, take);
+        }
         const auto less = [](const Key& a, const Key& b) {
             return a.dprac != b.dprac ? a.dprac < b.dprac : a.dslm != b.dslm ? a.dslm < b.dslm : a.i < b.i;
         };

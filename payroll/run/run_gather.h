@@ -7,6 +7,8 @@
 #include "payroll/run/run_data.h"
 #include "payroll/run/run_steps.h"
 
+#include <set>
+
 namespace dufo::run {
 
 // The monthly rows of MESDATA (every one, for the notional bases) in the order of employee and
@@ -16,7 +18,8 @@ struct MonthlyRows {
     std::vector<std::uint32_t> record;  // each row's place in Inputs::mesdata
     std::vector<bool> noHours;
 };
-MonthlyRows readMonthlyRows(Inputs& in);
+// With `only`, just the rows of those employees (read through the employee tag).
+MonthlyRows readMonthlyRows(Inputs& in, const std::set<qint64>* only = nullptr);
 
 // The input rows of the employees in scope (in the range, or further employments of a person in
 // it): monthly rows (not those paid by the hour without hours), the sick-pay items of the period

@@ -3,17 +3,21 @@
 
 #include "payroll/run/payroll_run.h"
 
+#include <optional>
+#include <set>
+
 namespace dufo {
 
 class WorkArea;
 
 namespace run {
 
-// Employee numbers from first to last.
+// Employee numbers from first to last; when `only` is given, just those of them.
 struct Range {
     qint64 first = 0;
     qint64 last = 9999999999LL;
-    bool has(qint64 n) const { return n >= first && n <= last; }
+    std::optional<std::set<qint64>> only;
+    bool has(qint64 n) const { return n >= first && n <= last && (!only || only->count(n)); }
 };
 
 // The open period computed for the range.

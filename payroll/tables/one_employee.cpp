@@ -4,6 +4,7 @@
 
 #include "payroll/compute/components.h"
 #include "payroll/compute/result_rows.h"
+#include "payroll/run/run_compute.h"
 #include "payroll/run/run_selection.h"
 #include "payroll/tables/payroll_tables.h"
 #include "payroll/tables/prac_tables.h"
@@ -124,97 +125,118 @@ bool napln_trv4(PracTables& p)
     return appendAll(*v, napln_trv4(p.ccis.toInt64(), trv));
 }
 
-void napln_vp(PracTables& p, bool nehlasit_neni)
+void napln_vp(PracTables& p, bool nehlasit_neni, std::vector<MonthRow>* rows)
 {
     DataSession& s = p.session();
     AppState& app = p.app();
     const qint64 ccis = p.ccis.toInt64();
     const int current = s.currentSlot();
+    if (rows)
+        rows->clear();
 
-    // 1.-2. A new VYPLATC, no VYPLATY; the working row.
+    // No VYPLATC, no VYPLATY; the working row as the employee record gives it (told when the
+    // employee is not there).
     s.close(QStringLiteral("VYPLATY"));
-    WorkArea* v = cre_cur_v(s, 1);
-    if (!v)
-        return;
+    s.close(kVyplatc);
     p.vytvor_prac_v();
     napln_prac_v(app, s, ccis, 0, true);
-
-    // 3. The monthly rows of every kind.
-    if (WorkArea* mes = s.area(QStringLiteral("MESDATA"))) {
-        for (std::uint32_t recno : rowsOf(mes->table(), rec::MESDATA::F::dprac.view(), ccis))
-            if (mes->go(recno)) {
-                FieldRow row = rowOf(*mes);
-                row.with(rec::VYPLATY::F::typ.view(), Value(Decimal(1)));
-                appendRow(*v, row);
-            }
-    }
-    // 4. The employer-paid insurance.
-    napln_trv4(p);
-    // 5. The sick-pay items of the period, with their isolation rows.
-    LegalValues dod;
-    ComponentRoles roles;
-    readSettings(s, dod, roles);
-    if (WorkArea* nem = s.area(QStringLiteral("NEMDATA"))) {
-        using N = rec::NEMDATA::F;
-        const FieldSet f(nem->table(), {N::dobd.name});
-        std::vector<std::uint32_t> mine;
-        scanRowsOf(nem->table(), N::dprac.view(), ccis, [&](std::uint32_t recno, const RecordView& r) {
-            if (r.integer(f[0]) == dod.dobdz)
-                mine.push_back(recno);
-        });
-        for (std::uint32_t recno : mine) {
-            if (!nem->go(recno))
-                continue;
-            const FieldRow item = rowOf(*nem);
-            FieldRow row = item;
-            row.with(rec::VYPLATY::F::dhod.view(), Value(rec::get(item, N::hod_celkem)));
-            appendRow(*v, row);
-            if (rec::get(item, N::karantena) && rec::get(item, N::izolacka)) {
-                VyplRow iso;
-                iso.dprac = ccis;
-                iso.dslm = slm::kIsolation;
-                iso.datod = rec::get(item, N::iz_od);
-                iso.datdo = rec::get(item, N::iz_do);
-                iso.dcastka = rec::get(item, N::dcastka_iz);
-                iso.trv_id = rec::get(item, N::id);
-                appendVyplRow(*v, iso);
-            }
-        }
-    }
-
-    // 6. By component, summed into the working row.
-    v->table().createTag(TagDef{QStringLiteral("DSLM"), QStringLiteral("DSLM"), {}, false, false});
-    v->setOrder(QStringLiteral("DSLM"));
-    nacti_slm(app, s, Value(kVyplatc), true);
-
-    // 7. Computed as in the run of the period (a further employment taxed on its own row only
-    // when its main employment has none), stored, result rows.
     WorkArea* prac_v = s.area(QStringLiteral("PRAC_V"));
     if (prac_v)
         prac_v->goTop();
     p.nacti(0, QStringLiteral("PRAC_V"));
-    p.vyp_d = run::taxedOnItsOwn(p, !p.ccish.isZero() && run::hasWorkingRow(s, p.ccish.toInt64(), dod.dobdz));
-    p.vypocet();
-    p.uloz(0, QStringLiteral("PRAC_V"));
-    v->setOrder(QString());
-    napln_vps(p);
+    WorkArea* pracArea = s.area(QStringLiteral("PRAC"));
+    if (!pracArea || !prac_v) {
+        run::missingTable(app, QStringLiteral("PRAC"));
+        return;
+    }
 
-    // 8. The warnings.
+    // The computation of the payroll run over the employee's person: his main employment and
+    // its further employments, so that their bases and taxes are handed on as in the run.
+    run::Range range;
+    range.only = run::personOf(pracArea->table(), ccis);
+    run::OpenPeriod period(app, s);
+    if (!period.prepare(range))
+        return;
+    // An employee whom the run leaves out (not in employment, no input rows) is computed from
+    // his employee record alone.
+    if (!period.work.find(ccis))
+        period.work.rows[ccis] = static_cast<const PracRecord&>(p);
+
+    struct Sink : run::PeriodSink {
+        run::OpenPeriod& period;
+        std::vector<MonthRow>* rows;
+        run::FieldRowReader mes, nem;
+        Sink(run::OpenPeriod& o, std::vector<MonthRow>* r)
+            : period(o), rows(r), mes(*o.in.mesdata.table), nem(*o.in.nemdata.table) {}
+        void input(const run::Entry& e) override
+        {
+            if (!rows)
+                return;
+            if (e.origin == run::Origin::Made) {
+                rows->push_back({period.in.made[e.index], 0});
+                return;
+            }
+            const bool monthly = e.origin == run::Origin::Monthly;
+            const FieldRow f = monthly ? mes.read(period.in.mesdata.at(e.index)) : nem.read(period.in.nemdata.at(e.index));
+            VyplRow r;
+            r.dprac = f.integer(u"DPRAC");
+            r.dstr = static_cast<int>(f.integer(u"DSTR"));
+            r.dnakl = static_cast<int>(f.integer(u"DNAKL"));
+            r.dslm = static_cast<int>(f.integer(u"DSLM"));
+            r.datod = f.date(u"DATOD");
+            r.datdo = f.date(u"DATDO");
+            r.ddnu = f.num(u"DDNU");
+            r.dproc = f.num(u"DPROC");
+            r.dcena = f.num(u"DCENA");
+            r.dcastka = f.num(u"DCASTKA");
+            if (monthly) {
+                r.dhod = f.num(u"DHOD");
+                if (const Decimal* a = period.in.amount(e.index))
+                    r.dcastka = *a;
+                rows->push_back({r, period.in.mesdataRecno[e.index]});
+            } else {
+                r.dhod = f.num(u"HOD_CELKEM");
+                r.trv_id = f.text(u"ID");
+                rows->push_back({r, 0});
+            }
+        }
+        void made(const VyplRow& r) override
+        {
+            if (rows)
+                rows->push_back({r, 0});
+        }
+        void computed(qint64, prac&) override {}
+    } sink(period, rows);
+    period.compute(p, ccis, sink);
+
+    // The computed working row (before the garnishments) into PRAC_V.
+    if (const PracRecord* done = period.work.find(ccis)) {
+        prac_v->goTop();
+        FieldRow row = rowOf(*prac_v);
+        done->writeTo(row);
+        writeRow(*prac_v, row);
+    }
+
+    // The warnings.
     if (!nehlasit_neni)
         for (const QString& w : paidWarnings(p))
             info(app, w);
 
-    // 9. The month fields of the employee record.
-    if (WorkArea* prac = s.area(QStringLiteral("PRAC")))
-        if (seekInTag(*prac, QStringLiteral("CCIS"), Value(Decimal(ccis)))) {
-            FieldRow row;
+    // The month fields of the employee record, and the notional bases of the person's
+    // employments as the run writes them.
+    for (std::size_t i = 0; i < period.employees.list.size(); ++i) {
+        const run::Employee& e = period.employees.list[i];
+        if (!range.has(e.ccis) || !pracArea->go(e.recno))
+            continue;
+        FieldRow row;
+        for (const auto& [name, value] : period.notional[i])
+            row.with(name, value);
+        if (e.ccis == ccis)
             for (const auto& [name, value] : monthTotals(p, false))
                 row.with(name, value);
-            writeRow(*prac, row);
-        }
+        writeRow(*pracArea, row);
+    }
 
-    // 10. No VYPLATC afterwards.
-    s.close(kVyplatc);
     if (current > 0 && s.area(current))
         s.select(current);
 }

@@ -96,6 +96,19 @@ TEST(Insurance, ThresholdsOfSmallExtentAndAgreements)
          {wage(1, 100, dec("4499.99"))},
          {{"S495", "0"}, {"S497", "0"}, {"S550", "0"}, {"S500", "0"}, {"sazba_sp", "0"},
           {"S496", "0"}, {"S560", "0"}, {"S510", "0"}, {"sazba_zp", "0"}}},
+        // An agreement on work activity is insured from the decisive income, small extent or not.
+        {"agreement on work activity at 4499", {{"CPOM", 2}},
+         {wage(1, 100, 4499)},
+         {{"S495", "0"}, {"S497", "0"}, {"S550", "0"}, {"S500", "0"}, {"sazba_sp", "0"}, {"S560", "0"}}},
+        {"agreement on work activity of small extent at 4499", {{"CPOM", 2}, {"M_ROZSAH", T}},
+         {wage(1, 100, 4499)},
+         {{"S495", "0"}, {"S497", "0"}, {"S550", "0"}, {"S500", "0"}, {"sazba_sp", "0"}, {"S560", "0"}}},
+        {"agreement on work activity at 4500", {{"CPOM", 2}},
+         {wage(1, 100, 4500)},
+         {{"S495", "4500"}, {"S497", "4500"}, {"S550", "320"}, {"S500", "1116"}, {"sazba_sp", "0.248"}}},
+        {"agreement on work activity of small extent at 4500", {{"CPOM", 2}, {"M_ROZSAH", T}},
+         {wage(1, 100, 4500)},
+         {{"S495", "4500"}, {"S497", "4500"}, {"S550", "320"}, {"S500", "1116"}, {"sazba_sp", "0.248"}}},
         {"short-term employment at 4499.99", {{"CPOM", 4}},
          {wage(1, 100, dec("4499.99"))},
          {{"S550", "0"}, {"S560", "0"}}},
@@ -174,6 +187,26 @@ TEST(Insurance, YearlyMaximumOfTheSocialBase)
     p.nacti(&row);
     p.vypocet();
     expectColumns(p, {{"S497", "4736"}, {"mvz_ano", "M"}});
+}
+
+// The rescuers' employer rate follows the extra pension premium of the period: none before 2023,
+// then 2, 3 and 4 points above the general rate.
+TEST(Insurance, RescuersRateByPeriod)
+{
+    const struct {
+        int period;
+        const char* s500;
+    } cases[] = {{202212, "9920"}, {202301, "10720"}, {202312, "10720"}, {202401, "11120"}, {202412, "11120"},
+                 {202501, "11520"}, {202511, "11520"}};
+    for (const auto& k : cases) {
+        Company c(k.period);
+        expectColumns(runMonth(c, {"", {{"CPZACHSP", T}}, {wage(1, 100, 40000)}, {}}).record,
+                      {{"S500", k.s500}, {"S550", "2840"}}, std::to_string(k.period).c_str());
+    }
+    // Rounded up, unlike the general rate: 27.8 % of 1 501 is 417.278.
+    Company y2024(202406);
+    expectColumns(runMonth(y2024, {"", {{"CPZACHSP", T}, {"CPOM", 1}}, {wage(1, 100, 1501)}, {}}).record,
+                  {{"S500", "418"}});
 }
 
 TEST(Insurance, EmployerRatesAndDiscounts)

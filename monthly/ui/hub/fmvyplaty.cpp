@@ -175,10 +175,15 @@ bool fmvyplaty::Init(const QList<Value>&)
                 {"CDOVOLM", "Dovol.(H)", 64},
                 {"CODPRD", "Odpr.(D)", 60},
                 {"CODPRH", "Odpr.(H)", 64},
-                {"TRANSFORM(HRUBA,'9999 999')", "Hrubá mzda", 76},
-                {"TRANSFORM(K_VYPLATE,'9999 999')", "K výplatě", 76}};
+                // HRUBA is the gross of the entered monthly rows (the notional bases' sum), not the
+                // computed gross: percent supplements of the base entered without an amount and
+                // hourly rows without hours make the two differ. The caption says which it is.
+                {"TRANSFORM(HRUBA,'9999 999')", "Hrubá z měs.dat", 96},
+                // A negative amount to pay is what the employee owes.
+                {"IIF(K_VYPLATE<0,'dluží '+ALLTRIM(TRANSFORM(0-K_VYPLATE,'9999 999')),TRANSFORM(K_VYPLATE,'9999 999'))",
+                 "K výplatě", 90}};
     for (int i = 0; i < 14; ++i)
-        grid_->setColumn(i + 1, {QString::fromLatin1(cols[i].source), QString::fromUtf8(cols[i].caption), cols[i].width,
+        grid_->setColumn(i + 1, {QString::fromUtf8(cols[i].source), QString::fromUtf8(cols[i].caption), cols[i].width,
                                  i >= 8 ? 1 : 3, true, true, {}, {}});
     // the sortable columns' headers in dark blue
     for (int i = 0; i < 5; ++i)

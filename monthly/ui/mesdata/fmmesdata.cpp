@@ -191,7 +191,7 @@ bool fmmesdata::Init(const QList<Value>& params)
     } columns[] = {
         {"dslm", "Číslo", 45}, {"dsln", "Název", 170}, {"dtyp", "Typ", 35}, {"datod", "Datum od", 75},
         {"datdo", "Datum do", 75}, {"ddnu", "Dnů", 45}, {"dhod", "Hodin", 55}, {"dcena", "Kč/čas", 70},
-        {"dproc", "Proc.", 45}, {"dcastka", "Částka", 80},
+        {"dproc", "Proc.", 45}, {"dcastka_v", "Částka", 80},
     };
     int n = 1;
     for (const auto& c : columns)

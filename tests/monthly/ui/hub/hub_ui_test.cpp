@@ -59,6 +59,7 @@ struct HubWindow : ::testing::Test {
         c.writeElsewhere("PRAC", "CCIS", 1, {{"HRUBA", Value(Decimal(1234567))}, {"K_VYPLATE", Value(Decimal(25000))},
                                              {"CODPRD", Value(Decimal(20))}, {"CNEMOC", num(4)}});
         c.writeElsewhere("PRAC", "CCIS", 2, {{"CVYR", Value(true)}});
+        c.writeElsewhere("PRAC", "CCIS", 5, {{"K_VYPLATE", Value(Decimal(-1357))}});
         c.writeElsewhere("PRAC", "CCIS", 3, {{"AGENTURA", Value(true)}});
         c.append("NEMDATA", {{"DOBD", num(202503)}, {"DPRAC", num(4)}, {"DSLM", num(610)},
                              {"DATOD", Value(QDate(2025, 3, 10))}, {"DATDO", Value(QDate(2025, 3, 12))}, {"UKON", Value(true)}});
@@ -100,7 +101,7 @@ TEST_F(HubWindow, ListsTheActiveEmployeesWithTheirMonth)
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Zadání a výpočet výplat"));
     EXPECT_EQ(w->obdobi, 202503);
     EXPECT_EQ(w->grid()->model()->columnCount(), 14);
-    EXPECT_EQ(w->grid()->model()->headerData(12, Qt::Horizontal).toString(), QStringLiteral("Hrubá mzda"));
+    EXPECT_EQ(w->grid()->model()->headerData(12, Qt::Horizontal).toString(), QStringLiteral("Hrubá z měs.dat"));
     // the five sortable headers in dark blue
     for (int col = 0; col < 6; ++col)
         EXPECT_EQ(w->grid()->model()->headerData(col, Qt::Horizontal, Qt::ForegroundRole).isValid(), col < 5) << col;
@@ -111,6 +112,7 @@ TEST_F(HubWindow, ListsTheActiveEmployeesWithTheirMonth)
     ASSERT_GE(first, 0);
     EXPECT_EQ(cell(w, first, 12), QStringLiteral("1234 567"));
     EXPECT_EQ(cell(w, first, 13), QStringLiteral("25 000"));
+    EXPECT_EQ(cell(w, rowOf(w, 5), 13), QStringLiteral("dluží 1 357"));  // a negative amount to pay
     EXPECT_EQ(cell(w, first, 8), QStringLiteral("0,0"));  // the stale 4 sick days recounted at opening
     EXPECT_EQ(cell(w, rowOf(w, 4), 8), QStringLiteral("3,0"));
 
