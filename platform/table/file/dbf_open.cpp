@@ -341,7 +341,7 @@ DbfFile::~DbfFile()
 {
     if (d && d->fd >= 0) {
         try {
-            close();
+            static_cast<void>(close());  // errors are lost here: callers that care close first
         } catch (...) {
         }
     }
