@@ -132,7 +132,10 @@ void napln_vp(PracTables& p, bool nehlasit_neni)
     const int current = s.currentSlot();
 
     // 1.-2. A new VYPLATC, no VYPLATY; the working row.
-    s.close(QStringLiteral("VYPLATY"));
+    if (!s.close(QStringLiteral("VYPLATY"))) {
+        app.vq->chyba(1105, s.lastError(), QStringLiteral("VYPLATY"));
+        return;
+    }
     WorkArea* v = cre_cur_v(s, 1);
     if (!v)
         return;
@@ -214,7 +217,8 @@ void napln_vp(PracTables& p, bool nehlasit_neni)
         }
 
     // 10. No VYPLATC afterwards.
-    s.close(kVyplatc);
+    if (!s.close(kVyplatc))
+        app.vq->chyba(1105, s.lastError(), kVyplatc);
     if (current > 0 && s.area(current))
         s.select(current);
 }
