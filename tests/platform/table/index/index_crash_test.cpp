@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <cstdio>
 #include <random>
 #include <signal.h>
 #include <sys/mman.h>
@@ -69,8 +70,10 @@ TEST(IndexCrash, KilledWriterLeavesCommittedStateOrDirtyMark)
                 if (n % 200 == 0 && n > 0)  // removes too, so that pages are freed and reused
                     t.remove(QByteArray::number(n * 7919 % 100003).rightJustified(40, '.'), static_cast<std::uint32_t>(n));
                 inFlight->store(static_cast<int>(t.count()));
-                if (!f.flush())
+                if (!f.flush()) {
+                    std::fprintf(stderr, "writer: %s\n", f.errorText().toLocal8Bit().constData());
                     _exit(3);
+                }
                 committed->store(static_cast<int>(t.count()));
                 if (round % 2 == 1)
                     usleep(500);  // most kills of this round land between sequences
