@@ -164,7 +164,8 @@ WorkArea* openExclusive(vq_proc& vq, const QString& alias, const QString& path)
 
 void closeArea(vq_proc& vq, const QString& alias)
 {
-    vq.session().close(alias);
+    if (!vq.session().close(alias))
+        vq.chyba(kCannotWrite, vq.session().lastError(), kProgram + QStringLiteral("/") + alias);
 }
 
 void removeScratch(const QString& scratchPath)
@@ -555,7 +556,11 @@ RepairResult oprstruResult(vq_proc& vq, const QString& key)
             vq.wait(QString());
             return RepairResult::Failed;
         }
-        fresh->close();
+        if (!fresh->close()) {
+            vq.chyba(kCannotWrite, fresh->lastError(), kProgram + QStringLiteral("/") + alias);
+            vq.wait(QString());
+            return RepairResult::Failed;
+        }
     }
 
     bool failed = false;

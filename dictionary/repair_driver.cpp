@@ -75,7 +75,8 @@ void stampPrgNast(vq_proc& vq)
     }
     const VersionStamp stamp = settingsVersionStamp();
     setField(*a, stamp.field, Value(Decimal(stamp.version)));
-    vq.session().close(a->alias());
+    if (const QString alias = a->alias(); !vq.session().close(alias))
+        vq.chyba(1105, vq.session().lastError(), QStringLiteral("OPRSOUB/") + alias);
 }
 
 void stampDod(vq_proc& vq)
@@ -87,7 +88,8 @@ void stampDod(vq_proc& vq)
     const VersionStamp stamp = companyVersionStamp();
     if (!a->eof())
         setField(*a, stamp.field, Value(Decimal(stamp.version)));
-    vq.session().close(a->alias());
+    if (const QString alias = a->alias(); !vq.session().close(alias))
+        vq.chyba(1105, vq.session().lastError(), QStringLiteral("OPRSOUB/") + alias);
 }
 
 // The text copies of the employment type, the tax declaration and the insurer in PRAC.

@@ -260,7 +260,8 @@ void vq_proc::appendLogRow(const QDateTime& at, int number, const QString& text,
                      values.end());
         table->append(values);
     }
-    table->close();
+    // the log of errors is kept as far as the disk lets it: the error itself was reported
+    static_cast<void>(table->close());
 }
 
 void vq_proc::chyba(int number, const QString& text, const QString& program, bool show)

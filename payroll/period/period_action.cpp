@@ -23,8 +23,9 @@ PeriodAction::PeriodAction(AppState& app, const RepairShell& shell, QString titl
 
 PeriodAction::~PeriodAction()
 {
-    if (inTransaction())
-        txn_->rollback();
+    if (inTransaction() && !txn_->rollback())
+        app_.vq->zprava({periodActionFailureText(title_, txn_->lastError()), app_.msgcap, ui::Icon::Stop,
+                         ui::Buttons::Ok, ui::Answer::Ok});
     txn_.reset();
     if (started_)
         closeTables();
@@ -55,10 +56,11 @@ bool PeriodAction::start()
 bool PeriodAction::open(const QStringList& tables)
 {
     for (const QString& name : tables) {
-        app_.vq->session().close(name);
+        if (!app_.vq->session().close(name))
+            return fail(app_.vq->session().lastError());
         if (!app_.vq->use(name, app_.ccfcis + name, false, true)) {
             for (const QString& o : opened_)
-                app_.vq->session().close(o);
+                static_cast<void>(app_.vq->session().close(o));  // the failure of use was reported
             opened_.clear();
             return false;
         }
@@ -71,7 +73,8 @@ bool PeriodAction::open(const QStringList& tables)
 
 bool PeriodAction::openShared(const QString& table)
 {
-    app_.vq->session().close(table);
+    if (!app_.vq->session().close(table))
+        return fail(app_.vq->session().lastError());
     return app_.vq->use(table, app_.ccfcis + table);
 }
 

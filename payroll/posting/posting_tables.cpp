@@ -89,7 +89,10 @@ bool uctovat(AppState& app, DataSession& session, int form)
         b.setNumber(6, Decimal(l.poj));
         b.append();
     }
-    out->table().flush();
+    if (!out->table().flush()) {
+        session.setError(out->table().lastError());
+        return false;
+    }
     out->goTop();
     session.select(out->slot());
     return true;

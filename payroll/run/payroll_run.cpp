@@ -71,7 +71,7 @@ bool closedPeriods(AppState& app, DataSession& session, const Range& range, int 
 
     QString error;
     TableBatch reading(rokdata->table(), TableBatch::Kind::Read);  // one state of ROKDATA, one lock
-    const bool ok = query::Query::from(session, QStringLiteral("ROKDATA"))
+    bool ok = query::Query::from(session, QStringLiteral("ROKDATA"))
                         .where(query::between(QStringLiteral("DOBD"), Value(Decimal(from)), Value(Decimal(to))))
                         .where(query::between(QStringLiteral("DPRAC"), Value(Decimal(range.first)),
                                               Value(Decimal(range.last))))
@@ -90,7 +90,10 @@ bool closedPeriods(AppState& app, DataSession& session, const Range& range, int 
                             },
                             &error);
     reading.end();
-    out.flush();
+    if (!out.flush() && ok) {
+        error = out.lastError();
+        ok = false;
+    }
     vyplaty->goTop();
     session.select(vyplaty->slot());
     app.vq->wait(QString());

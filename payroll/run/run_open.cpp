@@ -188,7 +188,8 @@ bool openPeriod(AppState& app, DataSession& session, const Range& range, const V
 
     // Everybody: computed (the further employments keep their result), result rows, warnings,
     // month totals; the rows of each employee in component order into VYPLATY.
-    session.close(QStringLiteral("VYPLATC"));
+    if (!session.close(QStringLiteral("VYPLATC")))
+        return false;
     WorkArea* vyplaty = cre_cur_v(session, 2);
     if (!vyplaty)
         return false;

@@ -136,8 +136,12 @@ void napln_vp(PracTables& p, bool nehlasit_neni, std::vector<MonthRow>* rows)
 
     // No VYPLATC, no VYPLATY; the working row as the employee record gives it (told when the
     // employee is not there).
-    s.close(QStringLiteral("VYPLATY"));
-    s.close(kVyplatc);
+    for (const QString& alias : {QStringLiteral("VYPLATY"), QString(kVyplatc)}) {
+        if (!s.close(alias)) {
+            app.vq->chyba(1105, s.lastError(), alias);
+            return;
+        }
+    }
     p.vytvor_prac_v();
     napln_prac_v(app, s, ccis, 0, true);
     WorkArea* prac_v = s.area(QStringLiteral("PRAC_V"));

@@ -55,7 +55,8 @@ bool PracTables::vytvor_prac_v()
 {
     DataSession& s = session();
     const int current = s.currentSlot();
-    s.close(kPracV);
+    if (!s.close(kPracV))
+        return false;
     WorkArea* area = s.createCursor(kPracV, pracVFields());
     if (!area)
         return false;

@@ -32,7 +32,8 @@ bool napln_trv(PracTables& p, GarnishmentFigures* figures)
         rows.push_back(TrvRow::fromRow(row));
 
     QList<FieldDef> layout = trvdata->fields();
-    session.close(QStringLiteral("TRV1"));
+    if (!session.close(QStringLiteral("TRV1")))
+        return false;
     if (WorkArea* trv1 = session.createCursor(QStringLiteral("TRV1"), layout))
         for (std::size_t i : trvRowsInOrder(ccis, rows))
             appendRow(*trv1, mine[i]);

@@ -70,7 +70,10 @@ void generuj_rdp1(PracTables& p, int year)
     const qint64 employee = p.ccis.toInt64();
     const int first = year * 100, last = year * 100 + 99;
 
-    s.close(QStringLiteral("RDP1"));
+    if (!s.close(QStringLiteral("RDP1"))) {
+        app.vq->chyba(1105, s.lastError(), QStringLiteral("RDP1"));
+        return;
+    }
     WorkArea* rdp1 = s.createCursor(QStringLiteral("RDP1"), rdp1Fields());
     if (!rdp1)
         return;

@@ -84,7 +84,8 @@ bool pkYear(AppState& app, const RepairShell& shell, int year)
         showRefusal(app, *refusal);
         return false;
     }
-    app.vq->session().close(QStringLiteral("ROKDATA"));
+    if (!app.vq->session().close(QStringLiteral("ROKDATA")))
+        return act.fail(app.vq->session().lastError());
 
     if (!act.begin())
         return false;

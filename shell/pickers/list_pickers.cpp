@@ -83,7 +83,8 @@ WorkArea* naplnSlmp(DataSession& session, const std::optional<QList<LcisRange>>&
         session.setError(QStringLiteral("Soubor SLM není otevřen."));
         return nullptr;
     }
-    session.close(kSlmp);
+    if (!session.close(kSlmp))
+        return nullptr;  // the session's error says why
     Table& src = slm->table();
     const int lcis = src.fieldIndex(u"LCIS"), lnaz = src.fieldIndex(u"LNAZ"), ltyp = src.fieldIndex(u"LTYP");
     if (lcis < 0 || lnaz < 0 || ltyp < 0) {
@@ -114,7 +115,7 @@ WorkArea* naplnSlmp(DataSession& session, const std::optional<QList<LcisRange>>&
     Table& dst = out->table();
     if (!ok || !dst.createTag({QStringLiteral("LCIS"), QStringLiteral("LCIS"), {}})
         || !dst.createTag({QStringLiteral("LNAZ"), QStringLiteral("LNAZ"), {}})) {
-        session.close(kSlmp);
+        static_cast<void>(session.close(kSlmp));  // the cursor is given up; its failure is the error
         session.select(current);
         return nullptr;
     }
@@ -126,7 +127,8 @@ WorkArea* naplnSlmp(DataSession& session, const std::optional<QList<LcisRange>>&
 
 bool vyberSlozku(DataSession& session, int lcis)
 {
-    session.close(kSlmp);
+    if (!session.close(kSlmp))
+        return false;
     WorkArea* slm = session.area(QStringLiteral("SLM"));
     if (!slm)
         return false;

@@ -115,8 +115,8 @@ QList<Relation> relationsOf(QStringView tableName)
 WorkArea* zjisti_relace(DataSession& session)
 {
     const QString alias = QStringLiteral("RELACE");
-    if (session.area(alias))
-        session.close(alias);
+    if (session.area(alias) && !session.close(alias))
+        return nullptr;
     WorkArea* a = session.createCursor(alias, {{QStringLiteral("TABULKA"), 'C', 20, 0},
                                                {QStringLiteral("POLOZKA"), 'C', 20, 0},
                                                {QStringLiteral("TAB_REL"), 'C', 20, 0},

@@ -53,9 +53,11 @@ bool pravap(AppState& app, UzivateleWindows& windows, const RepairShell& shell)
             users->go(qint64(users->recordCount()) + 1);
         windows.frmprava(app, false);
     }
-    app.vq->session().close(kAlias);
+    const bool closed = app.vq->session().close(kAlias);
     toolbar(shell, true);
-    return true;
+    if (!closed)
+        app.vq->chyba(1105, app.vq->session().lastError(), kAlias);
+    return closed;
 }
 
 bool uzivatele(AppState& app, UzivateleWindows& windows, const QString& rightsWindow)

@@ -66,10 +66,11 @@ bool zmenheslo(AppState& app, ZmenaHeslaWindow& window)
     QString puvodni, nove, znovu;
     if (window.fm_zheslo(app, puvodni, nove, znovu))
         ukaz_vysledek_hesla(app, ulozeni_hesla(app, puvodni, nove, znovu));
-    if (!wasOpen)
-        s.close(kAlias);
+    const bool closed = wasOpen || s.close(kAlias);
     s.select(remembered);
-    return true;
+    if (!closed)
+        app.vq->chyba(1105, s.lastError(), kAlias);
+    return closed;
 }
 
 }  // namespace dufo::users

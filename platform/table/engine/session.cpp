@@ -115,8 +115,8 @@ WorkArea* DataSession::use(const QString& path, const UseOptions& options)
         d.error = QStringLiteral("Alias name '%1' is already in use.").arg(alias);
         return nullptr;
     }
-    if (area(slot))
-        close(slot);
+    if (area(slot) && !close(slot))
+        return nullptr;  // the area's error says why
     TableOptions to;
     to.share = options.share.value_or(d.settings.share);
     to.readOnly = options.readOnly;
@@ -136,7 +136,7 @@ WorkArea* DataSession::use(const QString& path, const UseOptions& options)
     ++d.generation;
     if (!options.order.isEmpty() && !raw->setOrder(options.order)) {
         d.error = raw->lastError();
-        close(slot);
+        static_cast<void>(close(slot));  // the order's error is the one to report
         return nullptr;
     }
     raw->goTop();
@@ -162,12 +162,13 @@ WorkArea* DataSession::createCursor(const QString& aliasIn, const QList<FieldDef
         }
         if (slot <= 0)
             slot = old->slot();
-        close(old->slot());
+        if (!close(old->slot()))
+            return nullptr;
     }
     if (slot <= 0)
         slot = lowestFreeSlot();
-    if (area(slot))
-        close(slot);
+    if (area(slot) && !close(slot))
+        return nullptr;
     QString why;
     auto table = Table::createTemporary(d.owner->temporaryFolder(), fields, alias, &why);
     if (!table) {
@@ -218,7 +219,7 @@ void DataSession::closeAll()
     for (auto& [s, a] : d_->areas)
         a->impl().relations.clear();
     while (!d_->areas.empty())
-        close(d_->areas.begin()->first);
+        static_cast<void>(close(d_->areas.begin()->first));  // kept in lastError()
 }
 
 WorkArea* DataSession::area(const QString& alias) const

@@ -113,8 +113,8 @@ public:
     // A temporary result set with these fields (replacing a result set of that alias; refused
     // when a table holds the alias). Becomes the current work area.
     WorkArea* createCursor(const QString& alias, const QList<FieldDef>& fields, int slot = 0);
-    bool close(const QString& alias);
-    bool close(int slot);
+    [[nodiscard]] bool close(const QString& alias);
+    [[nodiscard]] bool close(int slot);
     void closeAll();
 
     // --- work areas

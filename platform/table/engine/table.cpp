@@ -98,7 +98,7 @@ Table::Table(std::unique_ptr<Impl> d) : d_(std::move(d)) {}
 Table::~Table()
 {
     if (d_ && d_->dbf)
-        close();
+        static_cast<void>(close());  // errors are lost here: callers that care close first
 }
 
 std::unique_ptr<Table> Table::open(const QString& path, const TableOptions& options, QString* error)

@@ -198,9 +198,9 @@ public:
     Table(const Table&) = delete;
     Table& operator=(const Table&) = delete;
 
-    bool close();
+    [[nodiscard]] bool close();
     // Exclusive opens: writes buffered rows and the index (ending the batch). Shared: no-op.
-    bool flush();
+    [[nodiscard]] bool flush();
 
     // --- identity and structure
     QString path() const;

@@ -196,7 +196,7 @@ std::optional<std::uint32_t> Table::Impl::writeRow(std::uint32_t recno, QByteArr
         }
         QByteArray rec = oldRec;
         if (edit && !edit(rec)) {
-            failDbf(TableError::BadValue);
+            failDbf(dbf->lastErrorKind() == DbfError::Io ? TableError::Io : TableError::BadValue);
             return std::nullopt;
         }
         TagChanges& changes = changeBuffer;
@@ -239,7 +239,7 @@ std::optional<std::uint32_t> Table::Impl::writeRow(std::uint32_t recno, QByteArr
             newRec = dbf->blankRecord();
         }
         if (edit && !edit(newRec)) {
-            failDbf(TableError::BadValue);
+            failDbf(dbf->lastErrorKind() == DbfError::Io ? TableError::Io : TableError::BadValue);
             return;
         }
         if (recno > 0 && newRec == oldRec) {

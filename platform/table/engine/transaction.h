@@ -79,10 +79,10 @@ public:
 
     // Flushes and syncs every table, writes Commit, removes the journal. False: nothing is
     // committed (roll back).
-    bool commit();
+    [[nodiscard]] bool commit();
     // Puts every table back as it was before the transaction; the caller's tables are open again
     // (exclusive) on the restored files.
-    bool rollback();
+    [[nodiscard]] bool rollback();
     bool isActive() const;
 
     const QString& lastError() const { return error_; }

@@ -37,24 +37,33 @@ WorkArea::WorkArea(DataSession& session, int slot, const QString& alias, std::un
 
 WorkArea::~WorkArea()
 {
-    close();
+    static_cast<void>(close());  // the session closes its areas and keeps their errors
 }
 
 bool WorkArea::close()
 {
     if (!d_->table)
         return true;
-    if (d_->buffering == Buffering::OptimisticRow && !d_->buffer.empty())
-        write(true, false);
+    // a row buffer is written as the row is left; one that cannot be written fails the close
+    QString unwritten;
+    if (d_->buffering == Buffering::OptimisticRow && !d_->buffer.empty()) {
+        const CommitResult written = write(true, false);
+        if (!written)
+            unwritten = written.message;
+    }
     d_->buffer.clear();
     d_->newRows.clear();
     d_->relations.clear();
     d_->filter.reset();
     d_->context.reset();
     d_->order.reset();
-    const bool ok = d_->table->close();
+    bool ok = d_->table->close();
     if (!ok)
         d_->failTable();
+    if (!unwritten.isEmpty()) {
+        d_->error = unwritten;
+        ok = false;
+    }
     d_->table.reset();
     return ok;
 }

@@ -182,7 +182,7 @@ public:
     bool hasChanges() const;
     std::optional<RowState> rowState(qint64 recno = 0);  // 0: the current row; nullopt: not buffered
     std::vector<qint64> changedRows() const;             // buffered rows in write order
-    CommitResult write(bool allRows = true, bool force = false);
+    [[nodiscard]] CommitResult write(bool allRows = true, bool force = false);
     const CommitResult& lastCommit() const;
     int revert(bool allRows = true);  // rows discarded
     // OLDVAL: the value when the row was first edited (the stored value when not buffered).

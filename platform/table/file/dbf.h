@@ -205,9 +205,9 @@ public:
     DbfFile(const DbfFile&) = delete;
     DbfFile& operator=(const DbfFile&) = delete;
 
-    bool close();
-    bool flush();  // buffered appends to the file (exclusive opens)
-    bool sync();   // flush() and fdatasync of the table and memo files
+    [[nodiscard]] bool close();
+    [[nodiscard]] bool flush();  // buffered appends to the file (exclusive opens)
+    [[nodiscard]] bool sync();   // flush() and fdatasync of the table and memo files
 
     // --- identity and structure
     QString path() const;

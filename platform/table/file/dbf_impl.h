@@ -165,6 +165,12 @@ struct DbfFile::Impl {
     // A write of held-back rows that failed (a full disk): the rows written whole are kept and
     // counted, every later write and flush reports this until the table is closed.
     QString writeFailure;
+    // Space the file system has set aside beyond the file's end for the held-back rows, so that
+    // writing them cannot run out of disk: rows are taken only into space reserved for them
+    // (fallocate, keeping the size). Where the file system cannot reserve, each append is
+    // written through at once and fails itself when the disk is full.
+    std::int64_t reservedEnd = 0;
+    bool canReserve = true;
 
     // shared only: a read-only mapping of the rows (beginMappedReads)
     const char* map = nullptr;
@@ -209,6 +215,17 @@ struct DbfFile::Impl {
         lockedRecno = 0;
     }
     bool appendRecords(const char* rows, std::uint32_t n, std::uint32_t* firstRecno);
+    // Space for the file up to `end` (exclusive opens); false (with the error) when the disk has
+    // none, or the process's file size limit is below it. *reserved: whether the space is now
+    // set aside (else the caller writes through).
+    bool reserveFor(std::int64_t end, bool* reserved);
+    // Gives back the space reserved beyond the file's end (after the held-back rows are written).
+    void releaseReserve();
+    // Drops the last n held-back rows (an append that did not go through).
+    void dropHeldRows(std::uint32_t n);
+    // Writes the rows of one append at once (where nothing could be reserved); on a failure
+    // they are dropped and the append fails.
+    bool writeThrough();
 
     // --- fields
     std::optional<Value> value(const char* rec, int field);

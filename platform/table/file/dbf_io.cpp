@@ -5,8 +5,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,6 +47,75 @@ static void setError(QString* error, const QString& text)
         *error = text;
 }
 
+namespace {
+
+// The test's full disk: the space left, and how far each file already holds space.
+struct SpaceLimit {
+    std::atomic<bool> active{false};
+    std::mutex mutex;
+    std::int64_t left = 0;
+    std::map<std::pair<dev_t, ino_t>, std::int64_t> held;
+};
+SpaceLimit& spaceLimit()
+{
+    static SpaceLimit s;
+    return s;
+}
+
+// How many of the n bytes at offset the test's disk takes (all of them when no limit is set);
+// the space they need is taken from it.
+std::size_t spaceFor(int fd, std::int64_t offset, std::size_t n, bool whole)
+{
+    SpaceLimit& s = spaceLimit();
+    if (!s.active.load(std::memory_order_relaxed))
+        return n;
+    struct stat st;
+    if (::fstat(fd, &st) != 0)
+        return n;
+    const std::lock_guard<std::mutex> lock(s.mutex);
+    std::int64_t& held = s.held[{st.st_dev, st.st_ino}];
+    held = std::max<std::int64_t>(held, st.st_size);
+    const std::int64_t end = offset + std::int64_t(n);
+    if (end <= held)
+        return n;
+    const std::int64_t need = end - std::max(held, offset);
+    if (need <= s.left) {
+        s.left -= need;
+        held = end;
+        return n;
+    }
+    if (whole || held + s.left <= offset)
+        return 0;
+    const std::size_t fits = std::size_t(held + s.left - offset);
+    held += s.left;
+    s.left = 0;
+    return fits;
+}
+
+}  // namespace
+
+void setSpaceLimitForTests(std::optional<std::int64_t> bytes)
+{
+    SpaceLimit& s = spaceLimit();
+    const std::lock_guard<std::mutex> lock(s.mutex);
+    s.held.clear();
+    s.left = bytes.value_or(0);
+    s.active.store(bytes.has_value());
+}
+
+bool reserveSpace(int fd, std::int64_t offset, std::int64_t n)
+{
+    if (spaceFor(fd, offset, std::size_t(n), true) == 0 && n > 0) {
+        errno = ENOSPC;
+        return false;
+    }
+    int r;
+    do
+        r = ::fallocate(fd, FALLOC_FL_KEEP_SIZE, off_t(offset), off_t(n));
+    while (r != 0 && errno == EINTR);
+    return r == 0;
+}
+
 bool readAt(int fd, void* buf, std::size_t n, std::int64_t offset, QString* error)
 {
     const std::int64_t got = readSomeAt(fd, buf, n, offset, error);
@@ -79,9 +151,11 @@ bool writeAt(int fd, const void* buf, std::size_t n, std::int64_t offset, QStrin
              std::size_t* written)
 {
     const char* p = static_cast<const char*>(buf);
+    const std::size_t room = spaceFor(fd, offset, n, false);
     std::size_t done = 0;
     while (done < n) {
-        const ssize_t r = ::pwrite(fd, p + done, n - done, off_t(offset + std::int64_t(done)));
+        const ssize_t r = done < room ? ::pwrite(fd, p + done, room - done, off_t(offset + std::int64_t(done)))
+                                      : (errno = ENOSPC, -1);
         if (r < 0) {
             if (errno == EINTR)
                 continue;

@@ -44,7 +44,15 @@ inline bool spansPages(std::int64_t offset, std::size_t n)
 {
     return n > 1 && (offset >> 12) != ((offset + std::int64_t(n) - 1) >> 12);
 }
+// Sets aside disk space for [offset, offset+n) of fd without changing the file's size; false
+// with errno set when the file system refuses (ENOSPC, EOPNOTSUPP ...).
+bool reserveSpace(int fd, std::int64_t offset, std::int64_t n);
 bool syncDirectoryOf(const QString& path, QString* error);
+
+// A full disk for tests, exact to the byte: while set, the writes and reservations of this layer
+// get `bytes` of new space in all (space a file did not hold before); past that a write stops
+// short and fails with ENOSPC, and a reservation fails whole. nullopt lifts it.
+void setSpaceLimitForTests(std::optional<std::int64_t> bytes);
 std::uint32_t crc32(const void* data, std::size_t n, std::uint32_t crc = 0);
 
 // Layout: magic "DJN1", uint64 offset, uint32 length, uint64 identity of the table file (inode

@@ -54,6 +54,11 @@ bool DbfFile::Impl::closeAll()
 {
     unmap();
     memo.reset();
+    // rows still held back are lost with the open (their failure was reported); the space set
+    // aside for them goes back to the disk
+    pending.clear();
+    pendingRows = 0;
+    releaseReserve();
     if (journal.isOpen() && exclusive && !readOnly && fd >= 0 && !journal.pending(nullptr)) {
         // nobody else has the table open: a clean journal need not stay beside it
         journal.close();
@@ -95,6 +100,8 @@ bool DbfFile::Impl::attach(int newFd, const QString& filePath, bool excl, bool r
     pending.clear();
     pendingRows = 0;
     writeFailure.clear();
+    reservedEnd = 0;
+    canReserve = true;
 
     char h32[32];
     QString err;
@@ -334,7 +341,7 @@ DbfFile::~DbfFile()
 {
     if (d && d->fd >= 0) {
         try {
-            close();
+            static_cast<void>(close());  // errors are lost here: callers that care close first
         } catch (...) {
         }
     }
@@ -441,7 +448,10 @@ bool DbfFile::flush()
     return guarded(*d, false, [&] {
         if (d->fd < 0)
             return d->fail(QStringLiteral("the table is closed"), DbfError::Closed);
-        return d->flushPending();
+        if (!d->flushPending())
+            return false;
+        d->releaseReserve();
+        return true;
     });
 }
 

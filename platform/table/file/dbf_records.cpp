@@ -4,7 +4,9 @@
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
+#include <limits>
 #include <cstring>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/mman.h>
 #include <fcntl.h>
@@ -135,6 +137,84 @@ bool DbfFile::Impl::writeRecordSpan(std::uint32_t recno, int from, QByteArrayVie
     return true;
 }
 
+bool DbfFile::Impl::reserveFor(std::int64_t end, bool* reserved)
+{
+    *reserved = false;
+    if (!canReserve)
+        return true;
+    if (end <= reservedEnd) {
+        *reserved = true;
+        return true;
+    }
+    // A reservation that keeps the size is not held to the process's file size limit; the
+    // write into it would be.
+    rlimit limit{};
+    std::int64_t cap = std::numeric_limits<std::int64_t>::max();
+    if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+        cap = std::int64_t(limit.rlim_cur);
+    if (end > cap)
+        return fail(QStringLiteral("%1: %2").arg(tableName, QString::fromLocal8Bit(std::strerror(EFBIG))));
+    const std::int64_t from = std::max<std::int64_t>(reservedEnd, recordOffset(count + 1));
+    auto allocate = [&](std::int64_t to) { return reserveSpace(fd, from, to - from); };
+    // room for the rows of the next flush too, or, on a nearly full disk, for these rows only
+    std::int64_t to = std::min(cap, end + std::int64_t(kPendingLimit));
+    bool ok = allocate(to);
+    if (!ok && (errno == ENOSPC || errno == EDQUOT) && to > end) {
+        to = end;
+        ok = allocate(to);
+    }
+    if (!ok) {
+        if (errno == EOPNOTSUPP || errno == ENOSYS) {
+            canReserve = false;  // the appends that follow are written through
+            return true;
+        }
+        return fail(QStringLiteral("%1: %2").arg(tableName, errnoText()));
+    }
+    reservedEnd = to;
+    *reserved = true;
+    return true;
+}
+
+void DbfFile::Impl::releaseReserve()
+{
+    if (reservedEnd == 0 || pendingRows != 0 || fd < 0)
+        return;
+    // cutting a file to its own size frees the blocks set aside beyond its end
+    const auto size = fileSize(fd, nullptr);
+    if (size && reservedEnd > *size)
+        static_cast<void>(::ftruncate(fd, off_t(*size)));
+    reservedEnd = 0;
+}
+
+void DbfFile::Impl::dropHeldRows(std::uint32_t n)
+{
+    DUFO_ASSERT(n <= pendingRows, "only held-back rows are dropped");
+    pendingRows -= n;
+    pending.chop(qsizetype(n) * recordLength);
+}
+
+bool DbfFile::Impl::writeThrough()
+{
+    // the held-back rows are the rows of this append only
+    pending.append(char(0x1A));
+    QString err;
+    const bool ok = writeAt(fd, pending.constData(), std::size_t(pending.size()), recordOffset(count + 1), &err);
+    pending.chop(1);
+    if (ok && writeCount(count + pendingRows)) {
+        count += pendingRows;
+        pending.resize(0);
+        pendingRows = 0;
+        return true;
+    }
+    // the count still ends before them: what was written of them lies beyond it; the end mark
+    // goes back over the first byte they took
+    const std::uint32_t n = pendingRows;
+    dropHeldRows(n);
+    const char eof = 0x1A;
+    static_cast<void>(writeAt(fd, &eof, 1, recordOffset(count + 1), nullptr));
+    return ok ? false : fail(QStringLiteral("%1: %2").arg(tableName, err));
+}
+
 bool DbfFile::Impl::flushPending()
 {
     if (!writeFailure.isEmpty())
@@ -226,6 +306,7 @@ bool DbfFile::Impl::moveToFile()
         ::unlink(native.constData());
         return fail(QStringLiteral("cannot move to %1: %2").arg(path, err));
     }
+    reservedEnd = 0;  // the space set aside stayed with the memory file
     inMemory = false;
     unnamedFile = false;
     return true;
@@ -240,6 +321,13 @@ bool DbfFile::Impl::appendRecords(const char* rows, std::uint32_t n, std::uint32
     if (exclusive) {
         if (std::uint64_t(totalRows()) + n > 0xFFFFFFFEull)
             return fail(QStringLiteral("too many records"));
+        // A row is taken only where the disk has room for it (and the end mark after it): an
+        // append that returns a record number is never lost to a full disk later.
+        bool reserved = false;
+        if (!reserveFor(recordOffset(totalRows() + n + 1) + 1, &reserved))
+            return false;
+        if (!reserved && pendingRows != 0 && !flushPending())
+            return false;
         *firstRecno = totalRows() + 1;
         // resize and copy: the buffer keeps its capacity between flushes, and a plain copy is
         // cheaper than append's general insert
@@ -248,6 +336,8 @@ bool DbfFile::Impl::appendRecords(const char* rows, std::uint32_t n, std::uint32
         pending.resize(at + bytes);
         std::memcpy(pending.data() + at, rows, std::size_t(bytes));
         pendingRows += n;
+        if (!reserved)
+            return writeThrough();
         if (pending.size() >= kPendingLimit)
             return flushPending();
         return true;

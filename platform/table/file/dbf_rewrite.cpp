@@ -289,6 +289,7 @@ bool DbfFile::truncate(std::uint32_t rows)
             return false;
         d->count = rows;
         const std::int64_t end = d->recordOffset(rows + 1);
+        d->reservedEnd = 0;  // cutting the file gives back what was set aside beyond it
         if (::ftruncate(d->fd, off_t(end)) != 0)
             return d->fail(QStringLiteral("cannot truncate: %1").arg(errnoText()));
         const char eof = 0x1A;
@@ -313,6 +314,7 @@ bool DbfFile::zap()
         d->count = 0;
         if (!setStamp(newStamp()))
             return false;
+        d->reservedEnd = 0;
         if (::ftruncate(d->fd, off_t(d->headerLength)) != 0)
             return d->fail(QStringLiteral("cannot truncate: %1").arg(errnoText()));
         const char eof = 0x1A;

@@ -98,12 +98,12 @@ bool DbfFile::Impl::setMemo(char* rec, int field, QByteArrayView bytes, std::uin
         return failField(field, QStringLiteral("memo file missing"));
     QString err;
     if (!exclusive && !ofdLockWait(fd, dbflock::kMemo, 1, LockKind::Write, &err))
-        return failField(field, err);
+        return failField(field, err, DbfError::Io);
     const std::optional<std::uint32_t> block = memo->write(bytes, type, exclusive ? &memoNextCache : nullptr, &err);
     if (!exclusive)
         ofdUnlock(fd, dbflock::kMemo, 1);
     if (!block)
-        return failField(field, err);
+        return failField(field, err, DbfError::Io);  // a full disk, not a bad value
     if (!f.memoBinaryPointer && *block > 999999999u && f.def.width < 10)
         return failField(field, QStringLiteral("memo file too large for the pointer"));
     putMemoPointer(f, rec + f.offset, *block);

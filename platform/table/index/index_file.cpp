@@ -185,7 +185,7 @@ IndexFile::IndexFile() : d_(std::make_shared<Impl>()) { d_->reset(); }
 
 IndexFile::~IndexFile()
 {
-    close();
+    static_cast<void>(close());  // errors are lost here: callers that care close first
 }
 
 // A moved-from file is a closed file.
@@ -198,7 +198,7 @@ IndexFile::IndexFile(IndexFile&& o) noexcept : d_(std::move(o.d_))
 IndexFile& IndexFile::operator=(IndexFile&& o) noexcept
 {
     if (this != &o) {
-        close();
+        static_cast<void>(close());  // the file given up; callers that care close first
         d_ = std::move(o.d_);
         o.d_ = std::make_shared<Impl>();
         o.d_->reset();
@@ -208,7 +208,7 @@ IndexFile& IndexFile::operator=(IndexFile&& o) noexcept
 
 bool IndexFile::create(const QString& path, int pageSize)
 {
-    close();
+    static_cast<void>(close());  // a file still open is given up
     Impl& d = *d_;
     if (!validPageSize(pageSize)) {
         d.setError(IndexError::Version, QStringLiteral("unsupported page size %1").arg(pageSize));
@@ -245,7 +245,7 @@ bool IndexFile::create(const QString& path, int pageSize)
 
 bool IndexFile::open(const QString& path, bool readOnly)
 {
-    close();
+    static_cast<void>(close());  // a file still open is given up
     Impl& d = *d_;
     const QByteArray native = QFile::encodeName(path);
     const int fd = ::open(native.constData(), (readOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC);

@@ -89,7 +89,7 @@ public:
     // header itself is sound: then definitionsAvailable() is true, tags() lists the stored
     // definitions and dropAll() (not in read-only mode) makes the file usable again for a rebuild.
     bool open(const QString& path, bool readOnly = false);
-    bool close();  // flushes; true when that succeeded
+    [[nodiscard]] bool close();  // flushes; true when that succeeded
     bool isOpen() const;
     bool isReadOnly() const;
     bool definitionsAvailable() const;
@@ -129,7 +129,7 @@ public:
     // Sets the dirty mark on disk now (before the caller changes its table).
     bool beginWrite();
     // Writes the changed pages and the header and clears the dirty mark.
-    bool flush();
+    [[nodiscard]] bool flush();
     // Re-reads the header; drops the cached pages when another process changed the file.
     bool refresh();
     // Whether writes are synced to disk at each step of the write sequence (default true).

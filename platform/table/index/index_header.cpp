@@ -233,6 +233,15 @@ bool IndexFile::Impl::writeDirtyPages(bool evict)
 {
     if (dirtyCount == 0)
         return true;
+    // Pages are taken for written (and, evicting, dropped from memory) as they join a run: a run
+    // that cannot be written (a full disk) leaves the trees in memory incomplete, so the file
+    // is refused from then on and keeps its dirty mark for a rebuild.
+    const auto lost = [&] {
+        usable = false;
+        fatalKind = errKind;
+        fatalText = errText;
+        return false;
+    };
     // Runs of consecutive dirty pages go out in one write.
     std::vector<std::uint8_t> run;
     std::uint32_t runStart = 0;
@@ -241,7 +250,7 @@ bool IndexFile::Impl::writeDirtyPages(bool evict)
             return true;
         const bool ok = writeAt(std::uint64_t(runStart) * static_cast<std::uint64_t>(pageSize), run.data(), run.size());
         run.clear();
-        return ok;
+        return ok || lost();
     };
     const std::size_t maxRun = 64;
     std::sort(dirtyPages.begin(), dirtyPages.end());

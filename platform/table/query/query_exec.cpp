@@ -77,7 +77,7 @@ WorkArea* Query::into(DataSession& session, const QString& alias, QString* error
             return failed(session.lastError());
         if (!e.execute(a->table())) {
             const QString text = e.error();
-            session.close(alias);
+            static_cast<void>(session.close(alias));  // the result set is given up; text says why
             return failed(text);
         }
         a->goTop();
@@ -115,7 +115,7 @@ WorkArea* Query::into(DataSession& session, const QString& alias, QString* error
     }
     if (!ok || !t.flush()) {
         const QString text = t.lastError().isEmpty() ? staged->lastError() : t.lastError();
-        session.close(alias);
+        static_cast<void>(session.close(alias));  // the result set is given up; text says why
         return failed(text);
     }
     a->goTop();

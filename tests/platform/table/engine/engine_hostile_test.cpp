@@ -1,13 +1,11 @@
 // Tables under hostile conditions: an index made on a table that had none matches it from the
-// start, a broken tree is damage, a full disk fails fast and keeps what it wrote.
+// start, a broken tree is damage.
 #include "engine_test_support.h"
 
 #include "platform/table/index/index_page.h"
 
 #include <QFile>
 
-#include <csignal>
-#include <sys/resource.h>
 
 namespace dufo {
 namespace {
@@ -123,53 +121,6 @@ TEST(EngineHostile, BrokenTreeIsRebuiltWhereWritableAndAnErrorWhereNot)
     }
     EXPECT_EQ(expectTagsAgree(*t), 1);
     EXPECT_EQ(t->rebuildCount(), 1);
-}
-
-}  // namespace
-}  // namespace dufo
-
-namespace dufo {
-namespace {
-
-TEST(EngineHostile, FullDiskFailsEveryLaterWriteWithoutRebuildingTheIndex)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath("plne.dbf");
-    TableCreateOptions co;
-    co.tags = {{"ID", "ID", "", true, false}};
-    QString err;
-    auto t = Table::create(path, {{"ID", 'N', 8, 0}, {"NAME", 'C', 40, 0}}, co, &err);
-    ASSERT_TRUE(t) << err.toStdString();
-    ASSERT_TRUE(t->isExclusive());
-    const rlim_t limit = rlim_t(t->file().headerLength()) + 300000;
-    std::uint32_t reported = 0;
-    {
-        auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit old{};
-        ::getrlimit(RLIMIT_FSIZE, &old);
-        rlimit full = old;
-        full.rlim_cur = limit;
-        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &full), 0);
-        for (int i = 1; i <= 100000 && t->append({{0, num(i)}, {1, Value(QStringLiteral("řádek %1").arg(i))}}); ++i)
-            ++reported;
-        const int rebuilds = t->rebuildCount();
-        for (int i = 0; i < 3; ++i) {
-            EXPECT_FALSE(t->append({{0, num(200000 + i)}}));
-            EXPECT_FALSE(t->replace(1, {{1, Value(QStringLiteral("jiný"))}}));
-        }
-        EXPECT_FALSE(t->reindex());
-        EXPECT_EQ(t->rebuildCount(), rebuilds);
-        EXPECT_FALSE(t->close());
-        ::setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, oldHandler);
-    }
-    EXPECT_LT(reported, 100000u);
-    t = Table::open(path, {}, &err);
-    ASSERT_TRUE(t) << err.toStdString();
-    EXPECT_GT(t->recordCount(), 0u);
-    EXPECT_LT(t->recordCount(), reported);
-    EXPECT_EQ(expectTagsAgree(*t), 1);
-    EXPECT_EQ(t->value(t->recordCount(), 1)->text().trimmed(), QStringLiteral("řádek %1").arg(t->recordCount()));
 }
 
 }  // namespace

@@ -867,7 +867,7 @@ TEST_F(DbfFileTest, StampLivesInHeaderBytes12To19)
 {
     auto t = create("stamp.dbf", {{"A", 'C', 1, 0}});
     ASSERT_TRUE(t->setStamp(0x0102030405060708ull));
-    t->close();
+    ASSERT_TRUE(t->close());
     const QByteArray b = readFile(path("stamp.dbf"));
     EXPECT_EQ(b.mid(12, 8), QByteArray("\x08\x07\x06\x05\x04\x03\x02\x01"));
     EXPECT_EQ(*open("stamp.dbf")->stamp(), 0x0102030405060708ull);

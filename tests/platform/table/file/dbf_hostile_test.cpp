@@ -2,11 +2,13 @@
 // blocks lie, outside names that lead out of their folder, a disk that fills up.
 #include "file_bytes.h"
 #include "platform/table/file/dbf.h"
+#include "platform/table/file/dbf_io.h"
 #include "platform/table/file/paths.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 
 #include <QDir>
 #include <QFile>
@@ -187,47 +189,85 @@ private:
     bool ok_ = false;
 };
 
-TEST_F(DbfHostileTest, FullDiskKeepsTheRowsWrittenWholeAndFailsEveryLaterWrite)
+// A disk that fills up, to the byte: the layer's space limit for tests, or the file size limit
+// of the process. Every append that returned a record number is in the file when it is opened
+// again; the one that did not fit failed itself, and so do those after it.
+TEST_F(DbfHostileTest, FullDiskFailsTheAppendThatDoesNotFitAndLosesNoAcknowledgedRow)
 {
-    QString err;
-    {
-        auto t = DbfFile::create(path("full.dbf"), {{"ID", 'N', 8, 0}, {"NAME", 'C', 40, 0}}, {}, &err);
+    struct Case {
+        const char* name;
+        ShareMode share;
+        bool memo;
+        int spare;             // bytes of space beyond whole rows (-1: the file size limit instead)
+    };
+    const Case cases[] = {
+        {"exclusive, cut inside a row", ShareMode::Exclusive, false, 17},
+        {"exclusive, room for whole rows only", ShareMode::Exclusive, false, 0},
+        {"exclusive, file size limit", ShareMode::Exclusive, false, -1},
+        {"shared, cut inside a row", ShareMode::Shared, false, 17},
+        {"shared, file size limit", ShareMode::Shared, false, -1},
+        {"exclusive, with memos", ShareMode::Exclusive, true, 5},
+        {"shared, with memos", ShareMode::Shared, true, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = path(QStringLiteral("full%1.dbf").arg(&c - cases));
+        QList<FieldDef> fields = {{"ID", 'N', 8, 0}, {"NAME", 'C', 40, 0}};
+        if (c.memo)
+            fields.append({"POZN", 'M', 0, 0});
+        QString err;
+        ASSERT_TRUE(DbfFile::create(file, fields, {}, &err)) << err.toStdString();
+        OpenMode mode;
+        mode.share = c.share;
+        auto t = DbfFile::open(file, mode, &err);
         ASSERT_TRUE(t) << err.toStdString();
-    }
-    auto t = DbfFile::open(path("full.dbf"), {ShareMode::Exclusive}, &err);
-    ASSERT_TRUE(t) << err.toStdString();
-    const int headerLength = t->headerLength();
-    const int recordLength = t->recordLength();
-    const rlim_t limit = rlim_t(headerLength) + 300000;
-    std::uint32_t reported = 0;
-    {
-        DiskLimit full(limit);
-        ASSERT_TRUE(full.ok());
-        for (qint64 i = 1; i <= 100000; ++i) {
-            if (!t->append({{0, i}, {1, QStringLiteral("řádek %1").arg(i)}}))
-                break;
-            ++reported;
+        const std::int64_t rows = 2500;  // fit; the next one does not
+        const std::int64_t room = rows * t->recordLength() + std::max(c.spare, 0);
+        auto text = [](qint64 i) { return QStringLiteral("řádek %1").arg(i); };
+        auto memo = [](qint64 i) { return QStringLiteral("poznámka %1 ").arg(i).repeated(int(i % 7) + 1); };
+        std::uint32_t acknowledged = 0;
+        {
+            std::optional<DiskLimit> sizeLimit;
+            if (c.spare < 0) {
+                sizeLimit.emplace(rlim_t(t->headerLength() + room + 1));
+                ASSERT_TRUE(sizeLimit->ok());
+            } else {
+                dbfimpl::setSpaceLimitForTests(c.memo ? room * 2 : room);
+            }
+            for (qint64 i = 1; i <= 100000; ++i) {
+                FieldValues v = {{0, i}, {1, text(i)}};
+                if (c.memo)
+                    v.push_back({2, memo(i)});
+                const auto r = t->append(v);
+                if (!r)
+                    break;
+                ASSERT_EQ(*r, std::uint32_t(i));
+                acknowledged = *r;
+            }
+            if (!c.memo)
+                EXPECT_EQ(acknowledged, std::uint32_t(rows));
+            EXPECT_GT(acknowledged, 100u);
+            EXPECT_FALSE(t->append({{0, qint64(0)}, {1, text(0)}}));
+            // the rows taken are written whole: overwriting them needs no new space
+            EXPECT_TRUE(t->writeValues(1, {{1, QStringLiteral("jiný")}})) << t->lastError().toStdString();
+            EXPECT_TRUE(t->flush()) << t->lastError().toStdString();
+            EXPECT_TRUE(t->close()) << t->lastError().toStdString();
+            dbfimpl::setSpaceLimitForTests(std::nullopt);
         }
-        EXPECT_LT(reported, 100000u);
-        for (int i = 0; i < 3; ++i) {
-            EXPECT_FALSE(t->append({{0, qint64(1)}}));
-            EXPECT_TRUE(t->lastError().contains(QStringLiteral("earlier write failed"))) << t->lastError().toStdString();
+        t = DbfFile::open(file, mode, &err);
+        ASSERT_TRUE(t) << err.toStdString();
+        ASSERT_EQ(t->recordCount(), acknowledged);
+        EXPECT_EQ(t->value(1, 1)->text().trimmed(), QStringLiteral("jiný"));
+        for (std::uint32_t r = 2; r <= acknowledged; ++r) {
+            ASSERT_EQ(t->value(r, 0)->number(), Decimal(r)) << r;
+            ASSERT_EQ(t->value(r, 1)->text().trimmed(), text(r)) << r;
+            if (c.memo)
+                ASSERT_EQ(t->value(r, 2)->text(), memo(r)) << r;
         }
-        EXPECT_FALSE(t->writeValues(1, {{1, QStringLiteral("jiný")}}));
-        EXPECT_FALSE(t->flush());
-        EXPECT_FALSE(t->close());
+        // the table takes rows again once the disk does
+        ASSERT_TRUE(t->append({{0, qint64(acknowledged + 1)}}));
+        ASSERT_TRUE(t->close());
     }
-    const std::uint32_t whole = std::uint32_t((limit - rlim_t(headerLength)) / rlim_t(recordLength));
-    ASSERT_GT(whole, 0u);
-    ASSERT_LT(whole, reported);
-    t = DbfFile::open(path("full.dbf"), {ShareMode::Exclusive}, &err);
-    ASSERT_TRUE(t) << err.toStdString();
-    ASSERT_EQ(t->recordCount(), whole);
-    for (std::uint32_t r : {1u, whole / 2, whole})
-        EXPECT_EQ(t->value(r, 1)->text().trimmed(), QStringLiteral("řádek %1").arg(r));
-    // the table takes rows again once the disk does
-    ASSERT_TRUE(t->append({{0, qint64(whole + 1)}}));
-    ASSERT_TRUE(t->close());
 }
 
 }  // namespace

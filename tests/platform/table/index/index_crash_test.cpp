@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <cstdio>
 #include <random>
 #include <signal.h>
 #include <sys/mman.h>
@@ -16,6 +17,10 @@ namespace {
 
 // A writer killed at random moments: the file then either opens with the contents of a
 // committed write sequence or reports Dirty (with the definitions readable) for a rebuild.
+// The writer tells the count of each sequence before its flush (in flight) and after it
+// (committed): a kill between the two leaves either. A sequence adds fewer than its 50 entries
+// where a round begins below record numbers a killed writer already put in, so the counts are
+// told rather than guessed from the sequence's size.
 TEST(IndexCrash, KilledWriterLeavesCommittedStateOrDirtyMark)
 {
     QTemporaryDir dir;
@@ -26,9 +31,11 @@ TEST(IndexCrash, KilledWriterLeavesCommittedStateOrDirtyMark)
         ASSERT_TRUE(f.create(path, 4096));
         ASSERT_TRUE(f.createTag({"K", "KEY", "", false, false}).has_value());
     }
-    auto* committed = static_cast<std::atomic<int>*>(
-        mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
-    ASSERT_NE(committed, MAP_FAILED);
+    auto* shared = static_cast<std::atomic<int>*>(
+        mmap(nullptr, 2 * sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    ASSERT_NE(shared, MAP_FAILED);
+    std::atomic<int>* committed = shared;
+    std::atomic<int>* inFlight = shared + 1;
     std::mt19937 rng(99);
     int dirty = 0, clean = 0;
     for (int round = 0; round < 40; ++round) {
@@ -44,6 +51,7 @@ TEST(IndexCrash, KilledWriterLeavesCommittedStateOrDirtyMark)
         const int base = static_cast<int>(probe.tag(u"K")->count());
         ASSERT_TRUE(probe.close());
         committed->store(base);
+        inFlight->store(base);
 
         const pid_t pid = fork();
         ASSERT_GE(pid, 0);
@@ -61,8 +69,11 @@ TEST(IndexCrash, KilledWriterLeavesCommittedStateOrDirtyMark)
                 }
                 if (n % 200 == 0 && n > 0)  // removes too, so that pages are freed and reused
                     t.remove(QByteArray::number(n * 7919 % 100003).rightJustified(40, '.'), static_cast<std::uint32_t>(n));
-                if (!f.flush())
+                inFlight->store(static_cast<int>(t.count()));
+                if (!f.flush()) {
+                    std::fprintf(stderr, "writer: %s\n", f.errorText().toLocal8Bit().constData());
                     _exit(3);
+                }
                 committed->store(static_cast<int>(t.count()));
                 if (round % 2 == 1)
                     usleep(500);  // most kills of this round land between sequences
@@ -79,9 +90,10 @@ TEST(IndexCrash, KilledWriterLeavesCommittedStateOrDirtyMark)
             ++clean;
             IndexTag t = *f.tag(u"K");
             const int seen = committed->load();
-            // the kill may fall between the header write and the store of the count
-            EXPECT_TRUE(int(t.count()) == seen || int(t.count()) == seen + 50 || int(t.count()) == seen + 49)
-                << t.count() << " vs " << seen;
+            const int next = inFlight->load();
+            // the kill may fall between the flush and the store of its count
+            EXPECT_TRUE(int(t.count()) == seen || int(t.count()) == next)
+                << t.count() << " vs committed " << seen << ", in flight " << next;
             std::uint64_t n = 0;
             IndexCursor c = t.cursor();
             QByteArray prev;
@@ -97,7 +109,7 @@ TEST(IndexCrash, KilledWriterLeavesCommittedStateOrDirtyMark)
             EXPECT_TRUE(f.definitionsAvailable());
         }
     }
-    munmap(committed, sizeof(std::atomic<int>));
+    munmap(shared, 2 * sizeof(std::atomic<int>));
     EXPECT_GT(dirty, 0);  // both outcomes came up
     EXPECT_GT(clean, 0);
 }
