@@ -1,5 +1,6 @@
 #include "outputs/payslips/payslips.h"
 
+#include "monthly/mesdata/payslip.h"
 #include "monthly/sql/portal_pay.h"
 #include "monthly/sql/vqsql.h"
 #include "outputs/panel/tiskv.h"
@@ -86,8 +87,7 @@ CompanySettings settingsOf(DataSession& s)
 
 std::shared_ptr<expr::Variables> layoutVariables(tiskv& panel)
 {
-    auto v = panel.variables();
-    v->set(QStringLiteral("pocet_dnum"), Value(qint64(panel.dny_v_obdobi())));
+    auto v = mesdata::payslipVariables(panel.obdobi, panel.variables());
     v->set(QStringLiteral("qstr"), Value(qint64(panel.qstr)));
     return v;
 }
@@ -272,7 +272,7 @@ bool paskyPrint(tiskv& panel)
     portalEvaluation(panel, *lines);
     if (!makePom(panel, *lines))
         return false;
-    const bool printed = printPom(panel, choosePayslipLayout(panel.app, panel.obdobi, panel.dve_na_stranu));
+    const bool printed = printPom(panel, mesdata::choosePayslipLayout(panel.app, panel.obdobi, panel.dve_na_stranu));
     panel.session.close(QStringLiteral("POM"));
     return printed;
 }
@@ -343,7 +343,7 @@ QList<MailResult> paskyMail(tiskv& panel, const BatchWindow& window, MailTimes* 
         return results;
     }
     const auto folder = payslipFolder(app, &why);
-    const QString layoutName = choosePayslipLayout(app, panel.obdobi, false);
+    const QString layoutName = mesdata::choosePayslipLayout(app, panel.obdobi, false);
     const QString file = layoutFile(app, layoutName);
     std::optional<report::Layout> layout;
     if (folder && !file.isEmpty())
@@ -539,7 +539,7 @@ QList<MailResult> paskyMail(tiskv& panel, const BatchWindow& window, MailTimes* 
         if (!failed.isEmpty()) {
             keepEmployees(*lines, failed);
             if (makePom(panel, *lines)) {
-                printPom(panel, choosePayslipLayout(app, panel.obdobi, panel.dve_na_stranu));
+                printPom(panel, mesdata::choosePayslipLayout(app, panel.obdobi, panel.dve_na_stranu));
                 s.close(QStringLiteral("POM"));
             }
         }

@@ -326,10 +326,8 @@ TEST_F(Monthly, NotionalBasesOfOneEmployeeAsOfAll)
     }
 }
 
-TEST_F(Monthly, PayslipRowsAndLayout)
+TEST_F(Monthly, PayslipRows)
 {
-    EXPECT_EQ(payslipLayout(202012), QStringLiteral("R0PASKYS"));
-    EXPECT_EQ(payslipLayout(202101), QStringLiteral("R0PASKY"));
     const std::pair<int, int> groups[] = {{100, 1}, {399, 1}, {400, 2}, {499, 2}, {500, 3}, {600, 4},
                                           {601, 5}, {900, 9}, {901, 5}};
     for (auto [c, g] : groups)
