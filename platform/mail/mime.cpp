@@ -100,8 +100,28 @@ QByteArray encodeHeaderText(const QString& text, int used)
 QByteArray encodeDisplayName(const QString& name, int used)
 {
     const QString n = name.simplified();
-    if (!isAscii(n))
-        return encodeHeaderText(n, used);
+    if (!isAscii(n)) {
+        // Encoded words split between words only, the blank inside the word before: a reader
+        // drops the blanks between encoded words, so a blank outside them would be lost.
+        auto wordOf = [](const QString& text) { return "=?UTF-8?B?" + text.toUtf8().toBase64() + "?="; };
+        QByteArray out;
+        QString piece;
+        int line = used;
+        const QStringList words = n.split(u' ');
+        for (qsizetype i = 0; i < words.size(); ++i) {
+            const QString next = words[i] + (i + 1 < words.size() ? QStringLiteral(" ") : QString());
+            if (!piece.isEmpty() && wordOf(piece + next).size() > 75) {
+                out += wordOf(piece) + "\r\n ";
+                line = 1;
+                piece.clear();
+            }
+            piece += next;
+        }
+        // A single word longer than an encoded word is split as any header text.
+        const QByteArray last = wordOf(piece);
+        out += last.size() > 75 ? encodeHeaderText(piece, line) : last;
+        return out;
+    }
     bool plain = true;
     QByteArray quoted("\"");
     for (const QChar c : n) {

@@ -29,7 +29,8 @@ std::optional<Composed> composeMime(const Message& message, const QString& from,
 QByteArray encodeHeaderText(const QString& text, int used = 0);
 
 // A display name for an address header: plain when it is only letters, digits and blanks of
-// ASCII, else a quoted string for other ASCII, else RFC 2047 encoded words.
+// ASCII, else a quoted string for other ASCII, else RFC 2047 encoded words split between its
+// words.
 QByteArray encodeDisplayName(const QString& name, int used = 0);
 
 // Quoted-printable of UTF-8 text with CR LF line ends and soft breaks at 76 characters (no line
