@@ -105,21 +105,21 @@ QByteArray encodeDisplayName(const QString& name, int used)
         // drops the blanks between encoded words, so a blank outside them would be lost.
         auto wordOf = [](const QString& text) { return "=?UTF-8?B?" + text.toUtf8().toBase64() + "?="; };
         QByteArray out;
-        QString piece;
+        QString chunk;
         int line = used;
         const QStringList words = n.split(u' ');
         for (qsizetype i = 0; i < words.size(); ++i) {
             const QString next = words[i] + (i + 1 < words.size() ? QStringLiteral(" ") : QString());
-            if (!piece.isEmpty() && wordOf(piece + next).size() > 75) {
-                out += wordOf(piece) + "\r\n ";
+            if (!chunk.isEmpty() && wordOf(chunk + next).size() > 75) {
+                out += wordOf(chunk) + "\r\n ";
                 line = 1;
-                piece.clear();
+                chunk.clear();
             }
-            piece += next;
+            chunk += next;
         }
         // A single word longer than an encoded word is split as any header text.
-        const QByteArray last = wordOf(piece);
-        out += last.size() > 75 ? encodeHeaderText(piece, line) : last;
+        const QByteArray last = wordOf(chunk);
+        out += last.size() > 75 ? encodeHeaderText(chunk, line) : last;
         return out;
     }
     bool plain = true;

@@ -155,7 +155,7 @@ TEST(Smtp, TheSendersNameArrivesBesideTheAddressWhateverItHolds)
     ASSERT_GT(server.port(), 0);
     const char* const names[] = {
         "Strojirny Vysocina",                                   // plain words
-        "Novak, Dvorak & syn s.r.o. \"U mostu\" (zavod 2) <x>",  // specials of an address header
+        "Novak, Dvorak & syn s.r.o. \"U mostu\" (zavod 2) <x>",  // what an address header sets apart
         "Strojírny Vysočina s.r.o., závod Žďár nad Sázavou – mzdová účtárna",  // Czech, long
         "",                                                     // none: the address alone
     };
