@@ -13,6 +13,7 @@
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/ui/dialogs.h"
+#include "routines/calendar.h"
 #include "shell/demo/sample_company.h"
 #include "vq_class/app_state.h"
 #include "vq_class/print/engine/engine_run.h"
@@ -237,10 +238,13 @@ bool realCase(int employees)
     // The employees as of the period (PRAC0) and the pay centres, ordered for the relations.
     WorkArea* prac0 = s.createCursor(QStringLiteral("PRAC0"), {{QStringLiteral("CCIS"), 'N', 5, 0},
                                                                {QStringLiteral("CPRI"), 'C', 30, 0},
-                                                               {QStringLiteral("CJME"), 'C', 15, 0}});
+                                                               {QStringLiteral("CJME"), 'C', 15, 0},
+                                                               {QStringLiteral("CODPRD"), 'N', 5, 1},
+                                                               {QStringLiteral("CODPRH"), 'N', 6, 2}});
     WorkArea* prac = s.area(QStringLiteral("PRAC"));
     for (prac->goTop(); !prac->eof(); prac->skip(1))
-        prac0->append({{0, *prac->value(u"CCIS")}, {1, *prac->value(u"CPRI")}, {2, *prac->value(u"CJME")}});
+        prac0->append({{0, *prac->value(u"CCIS")}, {1, *prac->value(u"CPRI")}, {2, *prac->value(u"CJME")},
+                       {3, *prac->value(u"CODPRD")}, {4, *prac->value(u"CODPRH")}});
     prac0->table().createTag({QStringLiteral("CCIS"), QStringLiteral("CCIS"), QString(), false, false});
     prac0->setOrder(QStringLiteral("CCIS"));
     if (!s.area(QStringLiteral("STR"))->setOrder(QStringLiteral("SCIS"))) {
@@ -271,6 +275,7 @@ bool realCase(int employees)
     job.alias = QStringLiteral("POM");
     auto vars = std::make_shared<expr::Variables>();
     vars->set(QStringLiteral("obdobiX"), Value(qint64(app.obdobi)));
+    vars->set(QStringLiteral("pocet_dnum"), Value(qint64(pracdnu(app.obdobi))));
     job.variables = vars;
 
     auto fill = [&](const std::vector<Line>& rows) {

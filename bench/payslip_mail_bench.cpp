@@ -90,11 +90,12 @@ int main(int argc, char** argv)
     WorkArea* prac0 = keyed(s, QStringLiteral("PRAC0"),
                             {{"CCIS", 'N', 10, 0}, {"CPRI", 'C', 30, 0}, {"CJME", 'C', 15, 0}, {"CSTR", 'N', 3, 0},
                              {"CPOJ", 'N', 2, 0}, {"PASKY_EML", 'L', 1, 0}, {"EMAIL", 'C', 45, 0},
-                             {"CHESLO_PDF", 'C', kSecretFieldWidth, 0}});
+                             {"CHESLO_PDF", 'C', kSecretFieldWidth, 0}, {"CODPRD", 'N', 5, 1}, {"CODPRH", 'N', 6, 2}});
     WorkArea* slm = keyed(s, QStringLiteral("SLM"), {{"LCIS", 'N', 3, 0}, {"LNAZ", 'C', 40, 0}, {"LNETISK", 'L', 1, 0}});
     keyed(s, QStringLiteral("STR"), {{"SCIS", 'N', 3, 0}, {"SNAZ", 'C', 20, 0}});
     keyed(s, QStringLiteral("POJ"), {{"JCIS", 'N', 2, 0}, {"JNAZ", 'C', 20, 0}});
-    WorkArea* dod = s.createCursor(QStringLiteral("DOD"), {{"EMLP_HNED", 'L', 1, 0}, {"EMLP_OUTL", 'L', 1, 0}});
+    WorkArea* dod = s.createCursor(QStringLiteral("DOD"), {{"EMLP_HNED", 'L', 1, 0}, {"EMLP_OUTL", 'L', 1, 0},
+                                                          {"DNA1", 'C', 30, 0}, {"DNA2", 'C', 30, 0}, {"DICO", 'C', 8, 0}});
     WorkArea* vyplaty = s.createCursor(QStringLiteral("VYPLATY"), vyplatyFields());
     dod->append({{0, Value(true)}, {1, Value(true)}});
     const int components[] = {1, 110, 400, 490, 550, 560, 590, 600, 900};

@@ -6,17 +6,54 @@
 #include "platform/expr/context.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
+#include "platform/table/file/paths.h"
+#include "routines/calendar.h"
 #include "vq_class/app_state.h"
 #include "vq_class/print/tiskw.h"
 #include "vq_class/vq_proc.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
 
 namespace dufo::mesdata {
 
-QString payslipLayout(int period)
+QString payslipLayout(int period, bool twoPerPage)
 {
-    return period < 202101 ? QStringLiteral("R0PASKYS") : QStringLiteral("R0PASKY");
+    const QString prefix = twoPerPage ? QStringLiteral("R2PASKY") : QStringLiteral("R0PASKY");
+    // By the year, so that the year's close (month 13) prints as its months do.
+    const int year = period / 100;
+    if (year < 2021)
+        return prefix + QLatin1Char('S');
+    if (year == 2021)
+        return prefix + QStringLiteral("2021");
+    return prefix;
+}
+
+QString choosePayslipLayout(const AppState& app, int period, bool twoPerPage)
+{
+    const QString user = twoPerPage ? QStringLiteral("PASKA2") : QStringLiteral("PASKA1");
+    QStringList folders{app.startFolder};
+    folders += app.searchPath;
+    for (const QString& f : folders) {
+        if (f.isEmpty())
+            continue;
+        const auto base = paths::resolveExisting(f, app.startFolder);
+        if (!base)
+            continue;
+        if (const auto file = paths::resolveExisting(user, *base, QStringLiteral("json")); file && QFileInfo(*file).isFile())
+            return user;
+    }
+    return payslipLayout(period, twoPerPage);
+}
+
+std::shared_ptr<expr::Variables> payslipVariables(int period, std::shared_ptr<expr::Variables> into)
+{
+    if (!into)
+        into = std::make_shared<expr::Variables>();
+    into->set(QStringLiteral("obdobiX"), Value(Decimal(period)));
+    into->set(QStringLiteral("pocet_dnum"), Value(Decimal(pracdnu(period))));
+    return into;
 }
 
 int payslipGroup(int c)
@@ -100,11 +137,9 @@ bool tiskPasky(AppState& app, DataSession& session, qint64 ccis, bool print)
     session.select(QStringLiteral("POM"));
     bool printed = false;
     if (print) {
-        auto variables = std::make_shared<expr::Variables>();
-        variables->set(QStringLiteral("obdobiX"), Value(Decimal(app.obdobi)));
         print::PrintContext context;
-        context.variables = variables;
-        printed = print::tiskw(app, payslipLayout(app.obdobi), context);
+        context.variables = payslipVariables(app.obdobi);
+        printed = print::tiskw(app, choosePayslipLayout(app, app.obdobi), context);
         session.close(QStringLiteral("POM"));
         session.close(QStringLiteral("PRAC0"));
     }

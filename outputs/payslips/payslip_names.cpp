@@ -2,11 +2,8 @@
 
 #include "platform/mail/message.h"
 #include "platform/mail/placeholders.h"
-#include "platform/table/file/paths.h"
 #include "routines/texts.h"
-#include "vq_class/app_state.h"
 
-#include <QFileInfo>
 
 namespace dufo::outputs {
 
@@ -61,33 +58,6 @@ QString text_m(const QString& templ, const PomEml& row)
             return QString::number(row.obdobi);
         return std::nullopt;
     });
-}
-
-QString payslipLayout(int period, bool twoPerPage)
-{
-    const QString prefix = twoPerPage ? QStringLiteral("R2PASKY") : QStringLiteral("R0PASKY");
-    if (period < 202101)
-        return prefix + QLatin1Char('S');
-    if (period <= 202112)
-        return prefix + QStringLiteral("2021");
-    return prefix;
-}
-
-QString choosePayslipLayout(const AppState& app, int period, bool twoPerPage)
-{
-    const QString user = twoPerPage ? QStringLiteral("PASKA2") : QStringLiteral("PASKA1");
-    QStringList folders{app.startFolder};
-    folders += app.searchPath;
-    for (const QString& f : folders) {
-        if (f.isEmpty())
-            continue;
-        const auto base = paths::resolveExisting(f, app.startFolder);
-        if (!base)
-            continue;
-        if (const auto file = paths::resolveExisting(user, *base, QStringLiteral("json")); file && QFileInfo(*file).isFile())
-            return user;
-    }
-    return payslipLayout(period, twoPerPage);
 }
 
 }  // namespace dufo::outputs

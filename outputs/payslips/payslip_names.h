@@ -1,14 +1,11 @@
 #pragma once
-// The small rules of the payslips: names without diacritics, the PDF file name, the one
-// address a payslip goes to, the subject's placeholders and the layout of a period.
+// The small rules of the mailed payslips: names without diacritics, the PDF file name, the one
+// address a payslip goes to and the subject's placeholders. The layout of a period is chosen
+// by monthly/mesdata/payslip.h for every payslip.
 
 #include <QString>
 
 #include <optional>
-
-namespace dufo {
-struct AppState;
-}
 
 namespace dufo::outputs {
 
@@ -37,12 +34,5 @@ struct PomEml {
 // The template with {dprac}, {email}, {prij}, {jme} and {obdobi} (any case) filled from the row
 // in one pass; other names and an unclosed "{" stay as written.
 QString text_m(const QString& templ, const PomEml& row);
-
-// The built-in payslip layout of a period: one a page R0PASKYS (before 202101), R0PASKY2021
-// (2021), R0PASKY (later); two a page the same with R2.
-QString payslipLayout(int period, bool twoPerPage);
-// The user's layout "PASKA1" (or "PASKA2") when present in the start folder or along the search
-// path, else the built-in one of the period.
-QString choosePayslipLayout(const AppState& app, int period, bool twoPerPage);
 
 }  // namespace dufo::outputs

@@ -1,5 +1,6 @@
 #include "outputs/payslips/payslips.h"
 
+#include "monthly/mesdata/payslip.h"
 #include "monthly/sql/portal_pay.h"
 #include "monthly/sql/vqsql.h"
 #include "outputs/panel/tiskv.h"
@@ -86,8 +87,7 @@ CompanySettings settingsOf(DataSession& s)
 
 std::shared_ptr<expr::Variables> layoutVariables(tiskv& panel)
 {
-    auto v = panel.variables();
-    v->set(QStringLiteral("pocet_dnum"), Value(qint64(panel.dny_v_obdobi())));
+    auto v = mesdata::payslipVariables(panel.obdobi, panel.variables());
     v->set(QStringLiteral("qstr"), Value(qint64(panel.qstr)));
     return v;
 }
@@ -161,6 +161,7 @@ mail::Message messageOf(const PreparedPayslip& p)
     m.subject = p.subject;
     m.body = p.text;
     m.attachments = {p.file};
+    m.fromName = p.employer;
     return m;
 }
 
@@ -272,7 +273,7 @@ bool paskyPrint(tiskv& panel)
     portalEvaluation(panel, *lines);
     if (!makePom(panel, *lines))
         return false;
-    const bool printed = printPom(panel, choosePayslipLayout(panel.app, panel.obdobi, panel.dve_na_stranu));
+    const bool printed = printPom(panel, mesdata::choosePayslipLayout(panel.app, panel.obdobi, panel.dve_na_stranu));
     panel.session.close(QStringLiteral("POM"));
     return printed;
 }
@@ -343,7 +344,7 @@ QList<MailResult> paskyMail(tiskv& panel, const BatchWindow& window, MailTimes* 
         return results;
     }
     const auto folder = payslipFolder(app, &why);
-    const QString layoutName = choosePayslipLayout(app, panel.obdobi, false);
+    const QString layoutName = mesdata::choosePayslipLayout(app, panel.obdobi, false);
     const QString file = layoutFile(app, layoutName);
     std::optional<report::Layout> layout;
     if (folder && !file.isEmpty())
@@ -375,6 +376,7 @@ QList<MailResult> paskyMail(tiskv& panel, const BatchWindow& window, MailTimes* 
     QList<PreparedPayslip> batch;
     const QString subjectTemplate = dod.dpredmet_m.trimmed();
     const QString bodyText = dod.dtext_m.trimmed().isEmpty() ? kDefaultText : dod.dtext_m.trimmed();
+    const QString employer = (dod.dna1.trimmed() + QLatin1Char(' ') + dod.dna2.trimmed()).trimmed();
     // Each payslip's layout runs here, one after another over POM; its PDF is drawn, protected
     // and written on a worker thread meanwhile. The mail then goes in employee order.
     struct Job {
@@ -388,6 +390,8 @@ QList<MailResult> paskyMail(tiskv& panel, const BatchWindow& window, MailTimes* 
     (void)report::unitFont(report::Font{});  // the faces are registered on this thread
     QThreadPool pool;
     pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 1, 6));
+    // The layout's texts (VYPLTEXT) read the lines through the service object's session.
+    auto inSession = std::make_unique<tiskv::InSession>(panel);
     for (const Recipient& r : marked) {
         Job& job = jobs.emplace_back();
         job.res = MailResult{r.ccis, (r.cpri + QLatin1Char(' ') + r.cjme).trimmed(), false, {}};
@@ -417,6 +421,7 @@ QList<MailResult> paskyMail(tiskv& panel, const BatchWindow& window, MailTimes* 
         p.soubor = payslipBaseName(r.ccis, r.cpri, panel.obdobi);
         p.subject = subjectTemplate.isEmpty() ? QStringLiteral("Výplatní páska ") + p.soubor : text_m(subjectTemplate, row);
         p.text = bodyText;
+        p.employer = employer;
         if (!refillPom(*pom, *lines, rowsOf.value(r.ccis))) {
             job.res.reason = QStringLiteral("řádky pásky nelze připravit");
             continue;
@@ -438,6 +443,8 @@ QList<MailResult> paskyMail(tiskv& panel, const BatchWindow& window, MailTimes* 
             promise->set_value(std::move(out));
         });
     }
+
+    inSession.reset();
 
     for (Job& job : jobs) {
         MailResult& res = job.res;
@@ -478,7 +485,7 @@ QList<MailResult> paskyMail(tiskv& panel, const BatchWindow& window, MailTimes* 
             break;
         }
         case MailRoute::MailWindow: {
-            print::MailRequest request{p.email, {p.file}, p.subject, p.text};
+            print::MailRequest request{p.email, {p.file}, p.subject, p.text, p.employer};
             if (!app.mailHandover || !app.mailHandover->handOver(request)) {
                 app.vq->wait(QStringLiteral("Nevytvořil objekt FM_MAIL"), 500);
                 done(QStringLiteral("poštovní okno nelze otevřít"));
@@ -539,7 +546,7 @@ QList<MailResult> paskyMail(tiskv& panel, const BatchWindow& window, MailTimes* 
         if (!failed.isEmpty()) {
             keepEmployees(*lines, failed);
             if (makePom(panel, *lines)) {
-                printPom(panel, choosePayslipLayout(app, panel.obdobi, panel.dve_na_stranu));
+                printPom(panel, mesdata::choosePayslipLayout(app, panel.obdobi, panel.dve_na_stranu));
                 s.close(QStringLiteral("POM"));
             }
         }

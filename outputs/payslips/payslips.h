@@ -47,6 +47,7 @@ struct PreparedPayslip {
     QString file;     // the PDF
     QString subject;
     QString text;
+    QString employer;  // the sender's display name: the company's name
     bool protectedPdf = false;
 };
 

@@ -14,6 +14,7 @@ struct Message {
     QString subject;
     QString body;     // line breaks as "\n" or "\r\n"
     QStringList attachments;  // file names, in the order added
+    QString fromName;  // the sender's display name beside the sending address; empty: none
 };
 
 // The addresses of a recipient field: split at "," and ";", blanks trimmed, empty items

@@ -97,6 +97,43 @@ QByteArray encodeHeaderText(const QString& text, int used)
     return out;
 }
 
+QByteArray encodeDisplayName(const QString& name, int used)
+{
+    const QString n = name.simplified();
+    if (!isAscii(n)) {
+        // Encoded words split between words only, the blank inside the word before: a reader
+        // drops the blanks between encoded words, so a blank outside them would be lost.
+        auto wordOf = [](const QString& text) { return "=?UTF-8?B?" + text.toUtf8().toBase64() + "?="; };
+        QByteArray out;
+        QString chunk;
+        int line = used;
+        const QStringList words = n.split(u' ');
+        for (qsizetype i = 0; i < words.size(); ++i) {
+            const QString next = words[i] + (i + 1 < words.size() ? QStringLiteral(" ") : QString());
+            if (!chunk.isEmpty() && wordOf(chunk + next).size() > 75) {
+                out += wordOf(chunk) + "\r\n ";
+                line = 1;
+                chunk.clear();
+            }
+            chunk += next;
+        }
+        // A single word longer than an encoded word is split as any header text.
+        const QByteArray last = wordOf(chunk);
+        out += last.size() > 75 ? encodeHeaderText(chunk, line) : last;
+        return out;
+    }
+    bool plain = true;
+    QByteArray quoted("\"");
+    for (const QChar c : n) {
+        const char ch = char(c.unicode());
+        plain = plain && (QChar::isLetterOrNumber(c.unicode()) || ch == ' ');
+        if (ch == '"' || ch == '\\')
+            quoted += '\\';
+        quoted += ch;
+    }
+    return plain ? n.toLatin1() : quoted + '"';
+}
+
 QByteArray quotedPrintable(const QString& text)
 {
     const auto encoded = [](uchar c) {
@@ -145,7 +182,7 @@ std::optional<Composed> composeMime(const Message& m, const QString& from, QStri
             *error = text;
         return std::nullopt;
     };
-    for (const QString* v : {&m.to, &m.cc, &m.subject, &from})
+    for (const QString* v : {&m.to, &m.cc, &m.subject, &from, &m.fromName})
         if (!headerValueSafe(*v))
             return fail(QStringLiteral("Hlavička zprávy nesmí obsahovat konec řádku."));
     const auto to = addressList(m.to);
@@ -182,7 +219,10 @@ std::optional<Composed> composeMime(const Message& m, const QString& from, QStri
 
     QByteArray out;
     out += "Date: " + rfc2822Date(date) + "\r\n";
-    out += "From: " + sender->first().toUtf8() + "\r\n";
+    if (m.fromName.trimmed().isEmpty())
+        out += "From: " + sender->first().toUtf8() + "\r\n";
+    else
+        out += "From: " + encodeDisplayName(m.fromName, 6) + " <" + sender->first().toUtf8() + ">\r\n";
     if (!to->isEmpty())
         out += "To: " + to->join(QStringLiteral(",\r\n ")).toUtf8() + "\r\n";
     if (!cc->isEmpty())

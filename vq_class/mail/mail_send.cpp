@@ -69,7 +69,7 @@ void MailHandOver::att_add(const QString& file)
 
 mail::Message MailHandOver::message() const
 {
-    return {addr_to, addr_cc, subject, text, att_files};
+    return {addr_to, addr_cc, subject, text, att_files, from_name};
 }
 
 bool MailHandOver::send()

@@ -29,6 +29,7 @@ public:
     QStringList att_files;
     int att_count = 0;
     QString zobr_files;  // the attachments' names, each followed by CR
+    QString from_name;   // the sender's display name on the SMTP way (the mail program has its own)
     bool outlook = false;
     bool nezobrazovat = false;
 

@@ -105,6 +105,7 @@ struct MailRequest {
     QStringList attachments; // full file names
     QString subject;
     QString text;
+    QString fromName;        // the sender's display name when the mail goes out over SMTP
 };
 
 // The mail window's hand-over: fills fm_mail and sends it at once or shows it, as MAIL.CFG says.

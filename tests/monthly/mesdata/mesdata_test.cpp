@@ -11,10 +11,16 @@
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/table.h"
 #include "platform/table/engine/workarea.h"
+#include "platform/report/render.h"
+#include "platform/report/runner.h"
+#include "routines/calendar.h"
 #include "platform/ui/dialogs.h"
 #include "vq_class/app_state.h"
+#include "vq_class/print/engine/engine_run.h"
+#include "vq_class/print/tiskw.h"
 #include "vq_class/vq_proc.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -326,10 +332,8 @@ TEST_F(Monthly, NotionalBasesOfOneEmployeeAsOfAll)
     }
 }
 
-TEST_F(Monthly, PayslipRowsAndLayout)
+TEST_F(Monthly, PayslipRows)
 {
-    EXPECT_EQ(payslipLayout(202012), QStringLiteral("R0PASKYS"));
-    EXPECT_EQ(payslipLayout(202101), QStringLiteral("R0PASKY"));
     const std::pair<int, int> groups[] = {{100, 1}, {399, 1}, {400, 2}, {499, 2}, {500, 3}, {600, 4},
                                           {601, 5}, {900, 9}, {901, 5}};
     for (auto [c, g] : groups)
@@ -348,4 +352,94 @@ TEST_F(Monthly, PayslipRowsAndLayout)
     }
     EXPECT_GT(n, 3);
     EXPECT_FALSE(s->area(QStringLiteral("VYPLATY")));
+}
+
+namespace {
+
+// Prints by running the job's layout over the window's POM; keeps the layout and the pages.
+struct RunningOutput : print::ReportOutput, print::PrintDialogRunner {
+    AppState* app = nullptr;
+    QString layout;
+    std::optional<report::PageList> pages;
+    QString error;
+
+    QList<print::Printer> printers() override { return {{QStringLiteral("Laser"), QStringLiteral("lpt1")}}; }
+    QString defaultPrinter() override { return QStringLiteral("Laser"); }
+    bool canExport() override { return true; }
+    print::OutputResult print(const print::ReportJob& job, const QString&, int, int, int) override
+    {
+        layout = job.layout;
+        pages = print::runJob(*app, job, &error);
+        return {};
+    }
+    print::OutputResult printAll(const print::ReportJob& job, const QString& printer) override
+    {
+        return print(job, printer, 1, 1, 9999);
+    }
+    print::OutputResult preview(const print::ReportJob&, const QString&) override { return {}; }
+    print::OutputResult design(const print::ReportJob&, const QString&) override { return {}; }
+    print::ExportResult exportTo(const print::ReportJob&, const print::ExportRequest&,
+                                 const print::ExportProgress&) override
+    {
+        return {};
+    }
+    void run(print::fm_tiskw_logic& dialog) override { dialog.print(); }
+};
+
+}  // namespace
+
+// The payslip from the monthly data window over the company's own tables: the period's layout
+// (or the user's), the company, the month's days and hours, the subtotal and the pay. With
+// DUFO_PAYSLIP_PDF=<folder> each payslip layout is also written there as a PDF to look at.
+TEST_F(Monthly, ThePayslipOfTheWindowIsTheCompanysPayslipOfThePeriod)
+{
+    RunningOutput output;
+    output.app = &app;
+    app.reportOutput = &output;
+    app.tiskwDialog = &output;
+    app.ccfrep = QStringLiteral(DUFO_SOURCE_DIR "/rep");
+    ASSERT_TRUE(w->nacti_prac(1));
+    const int period = app.obdobi;
+    ASSERT_TRUE(tiskPasky(app, *s, 1));
+    EXPECT_EQ(output.layout, payslipLayout(period));
+    ASSERT_TRUE(output.pages) << output.error.toStdString() << dialogs.lastText().toStdString();
+    ASSERT_EQ(output.pages->pageCount(), 1);
+    QStringList texts = output.pages->pages[0].texts();
+    for (QString& t : texts)
+        t = t.trimmed();
+    const Decimal days = pracField(1, "CODPRD");
+    EXPECT_GT(days, Decimal(0));
+    const QString month = QStringLiteral("Období: %1/%2").arg(period % 100, 2, 10, QLatin1Char('0')).arg(period / 100);
+    for (const QString& t : {QStringLiteral("VÝPLATNÍ PÁSKA"), month, QStringLiteral("Zaměstnavatel: Vzorová firma s.r.o."),
+                             QStringLiteral("IČO: 12345678"), QStringLiteral("Zaměstnanec: 1  Nováková Eva"),
+                             QStringLiteral("Pracovní dny v měsíci:"), QString::number(pracdnu(period)),
+                             QStringLiteral("Odpracované dny:"), report::formatValue(Value(days), QStringLiteral("9 999.9")).trimmed(),
+                             QStringLiteral("Mzdové složky celkem"), QStringLiteral("32 000,00"), QStringLiteral("K výplatě")})
+        EXPECT_TRUE(texts.contains(t)) << t.toStdString() << "\n" << texts.join(QStringLiteral(" | ")).toStdString();
+
+    // Every payslip layout runs over the window's lines and tables.
+    ASSERT_TRUE(tiskPasky(app, *s, 1, false));
+    ASSERT_TRUE(s->select(QStringLiteral("POM")));
+    for (const char* name : {"R0PASKY", "R0PASKY2021", "R0PASKYS", "R2PASKY", "R2PASKY2021", "R2PASKYS"}) {
+        print::ReportJob job;
+        job.layout = QString::fromLatin1(name);
+        job.layoutFile = QStringLiteral(DUFO_SOURCE_DIR "/rep/") + job.layout + QStringLiteral(".json");
+        job.session = s->id();
+        job.alias = QStringLiteral("POM");
+        job.variables = payslipVariables(period);
+        QString error;
+        const auto pages = print::runJob(app, job, &error);
+        ASSERT_TRUE(pages) << name << " " << error.toStdString();
+        EXPECT_TRUE(pages->pages[0].texts().contains(QStringLiteral("Zaměstnavatel: Vzorová firma s.r.o."))) << name;
+        if (qEnvironmentVariableIsSet("DUFO_PAYSLIP_PDF"))
+            EXPECT_TRUE(report::writePdf(*pages, qEnvironmentVariable("DUFO_PAYSLIP_PDF") + u'/' + job.layout + ".pdf", {}));
+    }
+
+    // The user's own layout wins here as at the print panel.
+    QFile own(QDir(app.startFolder).filePath(QStringLiteral("PASKA1.json")));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(DUFO_SOURCE_DIR "/rep/R0PASKY.json"), own.fileName()));
+    ASSERT_TRUE(tiskPasky(app, *s, 1));
+    EXPECT_EQ(output.layout, QStringLiteral("PASKA1"));
+    app.reportOutput = nullptr;
+    app.tiskwDialog = nullptr;
 }

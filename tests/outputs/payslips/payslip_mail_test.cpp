@@ -96,6 +96,9 @@ TEST_F(PayslipMail, EachMarkedEmployeeGetsHisOwnProtectedPayslipAndTheRestAreNam
         const QJsonObject& m = mails[i];
         EXPECT_EQ(m[u"rcpt"].toArray().toVariantList(), QVariantList{QString::fromUtf8(x.to)});
         EXPECT_EQ(m[u"subject"].toString(), QString::fromUtf8(x.subject));
+        // From the company by its name, at the installation's address.
+        EXPECT_EQ(m[u"from_name"].toString(), QString::fromUtf8("Strojírny Vysočina s.r.o."));
+        EXPECT_EQ(m[u"from_addr"].toString(), QStringLiteral("mzdy@firma.cz"));
         EXPECT_EQ(m[u"body"].toString().trimmed(), QStringLiteral("V příloze najdete výplatní pásku."));
         const QJsonArray a = m[u"attachments"].toArray();
         ASSERT_EQ(a.size(), 1);
@@ -110,6 +113,8 @@ TEST_F(PayslipMail, EachMarkedEmployeeGetsHisOwnProtectedPayslipAndTheRestAreNam
         ASSERT_EQ(text.code, 0);
         const QString body = text.out.simplified();
         EXPECT_TRUE(body.contains(QString::fromUtf8(x.own).simplified())) << body.toStdString();
+        for (const char* employer : {"Zaměstnavatel: Strojírny Vysočina s.r.o.", "IČO: 25123456"})
+            EXPECT_TRUE(body.contains(QString::fromUtf8(employer))) << body.toStdString();
         int names = 0;
         for (const char* who : {"Nováková", "Dvořák", "Černý", "Malá", "Bílý", "Skalická"})
             names += body.contains(QString::fromUtf8(who));

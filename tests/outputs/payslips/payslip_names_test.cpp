@@ -2,12 +2,6 @@
 #include "outputs/payslips/payslip_names.h"
 #include "routines/texts.h"
 
-#include "vq_class/app_state.h"
-
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 using namespace dufo;
@@ -86,33 +80,4 @@ TEST(PayslipNames, TheSubjectIsFilledInOnePass)
     // A value holding braces is not filled again.
     row.prij = QStringLiteral("{jme}{");
     EXPECT_EQ(text_m(QStringLiteral("{prij} {jme}"), row), QStringLiteral("{jme}{ Jiri"));
-}
-
-TEST(PayslipNames, TheLayoutFollowsThePeriodAndAUserLayoutWins)
-{
-    const struct {
-        int period;
-        const char* one;
-        const char* two;
-    } cases[] = {
-        {202012, "R0PASKYS", "R2PASKYS"},
-        {202101, "R0PASKY2021", "R2PASKY2021"},
-        {202112, "R0PASKY2021", "R2PASKY2021"},
-        {202201, "R0PASKY", "R2PASKY"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(payslipLayout(c.period, false), QString::fromLatin1(c.one)) << c.period;
-        EXPECT_EQ(payslipLayout(c.period, true), QString::fromLatin1(c.two)) << c.period;
-    }
-    QTemporaryDir dir;
-    AppState app;
-    app.startFolder = dir.path();
-    QDir(dir.path()).mkpath(QStringLiteral("prac"));
-    app.searchPath = {QDir(dir.path()).filePath(QStringLiteral("prac"))};
-    EXPECT_EQ(choosePayslipLayout(app, 202012, false), QStringLiteral("R0PASKYS"));
-    QFile f(QDir(dir.path()).filePath(QStringLiteral("prac/paska1.json")));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.close();
-    EXPECT_EQ(choosePayslipLayout(app, 202012, false), QStringLiteral("PASKA1"));
-    EXPECT_EQ(choosePayslipLayout(app, 202201, true), QStringLiteral("R2PASKY"));
 }

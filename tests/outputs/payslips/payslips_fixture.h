@@ -131,15 +131,18 @@ struct PayslipPanel : ::testing::Test {
         prac0 = keyed(QStringLiteral("PRAC0"),
                       {{"CCIS", 'N', 10, 0}, {"CPRI", 'C', 30, 0}, {"CJME", 'C', 15, 0}, {"CSTR", 'N', 3, 0},
                        {"CPOJ", 'N', 2, 0}, {"PASKY_EML", 'L', 1, 0}, {"EMAIL", 'C', 45, 0},
-                       {"CHESLO_PDF", 'C', kSecretFieldWidth, 0}});
-        WorkArea* slm = keyed(QStringLiteral("SLM"), {{"LCIS", 'N', 3, 0}, {"LNAZ", 'C', 40, 0}, {"LNETISK", 'L', 1, 0}});
+                       {"CHESLO_PDF", 'C', kSecretFieldWidth, 0}, {"CODPRD", 'N', 5, 1}, {"CODPRH", 'N', 6, 2}});
+        WorkArea* slm = keyed(QStringLiteral("SLM"), {{"LCIS", 'N', 3, 0}, {"LNAZ", 'C', 40, 0}, {"LNETISK", 'L', 1, 0},
+                                                      {"LTYP", 'C', 1, 0}, {"LSKU", 'N', 1, 0}, {"JEDNOTKA", 'C', 10, 0}});
         WorkArea* str = keyed(QStringLiteral("STR"), {{"SCIS", 'N', 3, 0}, {"SNAZ", 'C', 20, 0}});
         WorkArea* poj = keyed(QStringLiteral("POJ"), {{"JCIS", 'N', 2, 0}, {"JNAZ", 'C', 20, 0}});
         dod = s.createCursor(QStringLiteral("DOD"), {{"EMLP_HNED", 'L', 1, 0}, {"EMLP_OUTL", 'L', 1, 0},
-                                                    {"DPREDMET_M", 'C', 80, 0}, {"DTEXT_M", 'C', 80, 0}});
+                                                    {"DPREDMET_M", 'C', 80, 0}, {"DTEXT_M", 'C', 80, 0},
+                                                    {"DNA1", 'C', 30, 0}, {"DNA2", 'C', 30, 0}, {"DICO", 'C', 8, 0}});
         vyplaty = s.createCursor(QStringLiteral("VYPLATY"), vyplatyFields());
         ASSERT_TRUE(prac0 && slm && str && poj && dod && vyplaty);
-        ASSERT_TRUE(dod->append({{0, Value(true)}, {1, Value(true)}}));
+        ASSERT_TRUE(dod->append({{0, Value(true)}, {1, Value(true)}, {4, Value(QStringLiteral("Strojírny Vysočina"))},
+                                 {5, Value(QStringLiteral("s.r.o."))}, {6, Value(QStringLiteral("25123456"))}}));
         for (auto [n, name, hidden] : {std::tuple{1, "Základní mzda", false}, {2, "Prémie", false},
                                        {400, "Hrubá mzda", false}, {550, "Sociální pojištění", false},
                                        {800, "Interní", true}, {900, "K výplatě", false}})

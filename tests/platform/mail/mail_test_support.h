@@ -107,6 +107,8 @@ class Handler:
         body = msg.get_body(("plain",))
         data = {
             "mail_from": envelope.mail_from, "rcpt": envelope.rcpt_tos,
+            "from_name": msg["from"].addresses[0].display_name if msg["from"] else None,
+            "from_addr": (msg["from"].addresses[0].username + "@" + msg["from"].addresses[0].domain) if msg["from"] else None,
             "to": str(msg["to"] or ""), "cc": str(msg["cc"] or ""), "subject": str(msg["subject"] or ""),
             "headers": list(msg.keys()),
             "body": body.get_content().replace("\r\n", "\n") if body is not None else None,

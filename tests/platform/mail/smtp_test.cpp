@@ -132,6 +132,7 @@ TEST(Smtp, HeaderValuesWithLineBreaksAreRefused)
         {"subject", [](Message& m, SmtpSettings&, const QString& v) { m.subject += v; }},
         {"subject LF", [](Message& m, SmtpSettings&, const QString&) { m.subject += QStringLiteral("\nX-A: b"); }},
         {"from", [](Message&, SmtpSettings& s, const QString& v) { s.from += v; }},
+        {"sender's name", [](Message& m, SmtpSettings&, const QString& v) { m.fromName = QStringLiteral("Firma") + v; }},
     };
     for (const auto& c : cases) {
         Message m;
@@ -146,6 +147,35 @@ TEST(Smtp, HeaderValuesWithLineBreaksAreRefused)
         EXPECT_FALSE(error.isEmpty()) << c.field;
     }
     EXPECT_TRUE(server.messages().isEmpty());
+}
+
+TEST(Smtp, TheSendersNameArrivesBesideTheAddressWhateverItHolds)
+{
+    test::LocalSmtpServer server;
+    ASSERT_GT(server.port(), 0);
+    const char* const names[] = {
+        "Strojirny Vysocina",                                   // plain words
+        "Novak, Dvorak & syn s.r.o. \"U mostu\" (zavod 2) <x>",  // what an address header sets apart
+        "Strojírny Vysočina s.r.o., závod Žďár nad Sázavou – mzdová účtárna",  // Czech, long
+        "",                                                     // none: the address alone
+    };
+    for (const char* name : names) {
+        Message m;
+        m.to = QStringLiteral("jan@example.cz");
+        m.subject = QStringLiteral("Páska");
+        m.fromName = QString::fromUtf8(name);
+        const SendResult r = sendSmtp(local(server.port()), m);
+        ASSERT_TRUE(r.ok) << name << r.error.toStdString();
+    }
+    const QList<QJsonObject> got = server.messages();
+    ASSERT_EQ(got.size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        // The reader keeps the blank between two encoded words that the standard drops: a
+        // long name may arrive with a double blank where its encoded words meet, never without one.
+        EXPECT_EQ(got[i][u"from_name"].toString().simplified(), QString::fromUtf8(names[i])) << i;
+        EXPECT_EQ(got[i][u"from_addr"].toString(), QStringLiteral("mzdy@firma.cz")) << i;
+        EXPECT_EQ(got[i][u"rcpt"].toArray().toVariantList(), QVariantList{QStringLiteral("jan@example.cz")}) << i;
+    }
 }
 
 TEST(Mime, LongSubjectsFoldAndNoLinePassesTheLimit)

@@ -45,7 +45,10 @@ struct PayslipMail : test::PrintFixture {
                         && a->setOrder(fields[0].name));
             return a;
         };
-        WorkArea* prac = ordered("PRAC0", {{"CCIS", 'N', 5, 0}, {"CPRI", 'C', 30, 0}, {"CJME", 'C', 15, 0}});
+        WorkArea* prac = ordered("PRAC0", {{"CCIS", 'N', 5, 0}, {"CPRI", 'C', 30, 0}, {"CJME", 'C', 15, 0},
+                                           {"CODPRD", 'N', 5, 1}, {"CODPRH", 'N', 6, 2}});
+        WorkArea* dod = s.createCursor("DOD", {{"DNA1", 'C', 30, 0}, {"DNA2", 'C', 30, 0}, {"DICO", 'C', 8, 0}});
+        ASSERT_TRUE(dod && dod->append({{0, Value("Strojírny Vysočina")}, {1, Value("s.r.o.")}, {2, Value("25123456")}}));
         WorkArea* str = ordered("STR", {{"SCIS", 'N', 3, 0}, {"SNAZ", 'C', 20, 0}});
         WorkArea* slm = ordered("SLM", {{"LCIS", 'N', 3, 0}, {"LNAZ", 'C', 40, 0}});
         WorkArea* poj = ordered("POJ", {{"JCIS", 'N', 2, 0}, {"JNAZ", 'C', 20, 0}});
@@ -101,6 +104,7 @@ TEST_F(PayslipMail, TheProtectedPdfArrivesWholeAndOpensOnlyWithThePassword)
     job.alias = QStringLiteral("POM");
     auto vars = std::make_shared<expr::Variables>();
     vars->set(QStringLiteral("obdobiX"), Value(qint64(202503)));
+    vars->set(QStringLiteral("pocet_dnum"), Value(qint64(21)));
     job.variables = vars;
     QDir(start()).mkpath(QStringLiteral("PDF"));
     const QString pdf = path(QStringLiteral("PDF/P_7_Novakova_202503.PDF"));

@@ -154,9 +154,10 @@ bool fm_mail::run()
 }
 
 bool mailFiles(AppState& app, const QString& to, const QString& subject, const QString& text,
-               const QStringList& files, QWidget* parent)
+               const QStringList& files, QWidget* parent, const QString& fromName)
 {
     fm_mail w(app, parent);
+    w.data().from_name = fromName;
     w.data().addr_to = to;
     w.data().subject = subject;
     w.data().text = text;

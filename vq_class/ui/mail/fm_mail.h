@@ -54,6 +54,6 @@ private:
 // A new message in fm_mail as its callers hand it over (the print dialog after an export,
 // the mailing of payslips when each message is shown): true when it was sent or handed over.
 bool mailFiles(AppState& app, const QString& to, const QString& subject, const QString& text,
-               const QStringList& files, QWidget* parent = nullptr);
+               const QStringList& files, QWidget* parent = nullptr, const QString& fromName = {});
 
 }  // namespace dufo

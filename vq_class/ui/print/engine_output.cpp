@@ -137,7 +137,7 @@ bool FmMailHandover::handOver(const MailRequest& request)
             return true;
         }
     }
-    mailFiles(app_, request.addrTo, request.subject, request.text, request.attachments, parent_);
+    mailFiles(app_, request.addrTo, request.subject, request.text, request.attachments, parent_, request.fromName);
     return true;
 }
 
