@@ -124,8 +124,10 @@ void page_smlouvy::load()
         grid_->setRecordSource(w);
         grid_->setColumnCount(1);
         grid_->setColumn(1, {QStringLiteral("POPIS"), QStringLiteral("Popis smlouvy / dodatku"), 200, 0, true, true, {}, {}});
-        connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { refreshCurrent(); },
-                Qt::UniqueConnection);
+        // load() runs again for every employee: one connection to the grid's current selection model
+        disconnect(rowChanged_);
+        rowChanged_ = connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                              [this] { refreshCurrent(); });
     }
     showCurrent();
 }

@@ -59,6 +59,7 @@ private:
     QCheckBox* podpisNe_;
     QCheckBox* datumNe_;
     QComboBox* templates_;
+    QMetaObject::Connection rowChanged_;
 };
 
 CardPage* makeSmlouvyPage(CardContext& context, QWidget* parent);

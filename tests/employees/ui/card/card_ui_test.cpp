@@ -379,6 +379,7 @@ TEST_F(Card, AttendanceImportOpensAModalCardPerWorker)
         d->goTop();
         ASSERT_TRUE(d->replace(u"DFTP_S", Value(QStringLiteral("127.0.0.1"))));
         ASSERT_TRUE(d->replace(u"DFTP_U", Value(QStringLiteral("dochazka"))));
+        ASSERT_TRUE(d->replace(u"DFTP_NESIF", Value(true)));
         ASSERT_TRUE(storeCompanySecret(app, *d, CompanySecret::FtpPassword, QStringLiteral("heslo")));
         s.close(QStringLiteral("DOD"));
     }
