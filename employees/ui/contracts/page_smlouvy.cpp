@@ -127,7 +127,7 @@ void page_smlouvy::load()
         // load() runs again for every employee: one connection to the grid's current selection model
         disconnect(rowChanged_);
         rowChanged_ = connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-                              [this] { refreshCurrent(); });
+                              [this] { showChosen(); });
     }
     showCurrent();
 }
@@ -149,6 +149,17 @@ void page_smlouvy::refreshCurrent()
     if (w && s)
         refreshSmlprac(*w, *s);
     grid_->refresh();
+    showCurrent();
+}
+
+void page_smlouvy::showChosen()
+{
+    // The grid has moved to the row: its contract as stored, without moving the grid again.
+    WorkArea* w = list();
+    Table* s = smlouvy();
+    if (w && s)
+        refreshSmlprac(*w, *s);
+    grid_->viewport()->update();
     showCurrent();
 }
 

@@ -46,6 +46,7 @@ public:
 
 private:
     void refreshCurrent();
+    void showChosen();
     void showCurrent();
     WorkArea* list() const;
     Table* smlouvy() const;

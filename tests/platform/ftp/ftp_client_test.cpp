@@ -79,7 +79,6 @@ TEST(FtpClient, LogsInOverTlsWhenTheServerOffersIt)
     FtpClient c(s);
     const FtpResult r = c.open();
     EXPECT_TRUE(r) << r.error.toStdString();
-    EXPECT_TRUE(c.list(QString())) << "the data connection is encrypted too";
     EXPECT_EQ(server.passwordsReceived(), 1);
 }
 

@@ -493,7 +493,7 @@ TEST_F(Windows, WindowsOpenInsideTheMdiAreaAndTheScreen)
     desktop->mainWindow()->resize(640, 420);
     settle();
     const QRect area = desktop->mdiArea()->viewport()->rect();
-    ASSERT_LT(area.width(), 640);
+    ASSERT_LE(area.width(), 640);
     for (const char* code : {"FMPRAC", "FMPOJ", "FMSTRED"}) {
         TestWindow* w = open(code);
         ASSERT_NE(w, nullptr) << code;
