@@ -82,6 +82,7 @@ int main(int argc, char** argv)
     smtp.host = QStringLiteral("127.0.0.1");
     smtp.port = server.port();
     smtp.tls = mail::TlsMode::None;
+    smtp.allowPlain = true;  // the local server has no TLS
     smtp.from = QStringLiteral("mzdy@firma.cz");
     if (!saveSmtpSettings(app, smtp))
         return 1;

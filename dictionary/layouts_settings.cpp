@@ -253,6 +253,7 @@ constexpr Row DOD[] = {
     {"DFTP_U",      'C',  20, 0, "uzivatel ftp"},
     {"DFTP_H",      'C',  84, 0, "heslo ftp"},
     {"DFTP_TOLBEN", 'L',   1, 0, "dochazka tolben"},
+    {"DFTP_NESIF",  'L',   1, 0, "ftp bez sifrovani povoleno"},
 };
 
 // DODM: 15 fields

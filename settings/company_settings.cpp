@@ -305,6 +305,7 @@ void readRow(SettingsFieldReader& r, CompanySettings& s)
     r.read(u"DFTP_U", s.dftp_u);
     r.read(u"DFTP_H", s.dftp_h);
     r.read(u"DFTP_TOLBE", s.dftp_tolben);
+    r.read(u"DFTP_NESIF", s.dftp_nesif);
     r.read(u"EL_TP", s.el_tp);
     r.read(u"EL_HPOZ", s.el_hpoz);
     r.read(u"EL_VPOZ", s.el_vpoz);

@@ -122,6 +122,7 @@ struct CompanySettings {
     QString heslo_pdf;           // as stored (protected): read it through secret()
     QString dftp_s, dftp_u, dftp_h;  // DFTP_H as stored (protected): read it through secret()
     bool dftp_tolben = false;    // stored as DFTP_TOLBE
+    bool dftp_nesif = false;     // plain FTP allowed for the server DFTP_S
     bool el_tp = false;
     Decimal el_hpoz, el_vpoz;
 

@@ -2,6 +2,7 @@
 // start-up sequence with the program's windows.
 #include "platform/ui/app_icon.h"
 #include "platform/ui/qt_dialogs.h"
+#include "platform/ui/translations.h"
 #include "shell/demo/demo.h"
 #include "shell/installation.h"
 #include "shell/startup/startup.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("dufo"));
     QApplication::setWindowIcon(dufo::ui::applicationIcon());
+    dufo::ui::installQtCzech(app);
 
     dufo::Installation inst;
     const QStringList args = QApplication::arguments();

@@ -261,6 +261,7 @@ bool importWorkers(AppState& app, DataSession& session, const OpenWorkerCard& op
     fs.password = *password;
     fs.timeoutSeconds = options.timeoutSeconds;
     fs.maxFileBytes = options.maxFileBytes;
+    fs.allowPlain = settings.dftp_nesif;
     ftp::FtpClient client(fs);
     app.vq->wait(QStringLiteral("Navazuji spojení s FTP serverem ... "));
     const ftp::FtpResult opened = client.open();

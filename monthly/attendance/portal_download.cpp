@@ -78,6 +78,7 @@ std::optional<QByteArray> downloadPortalFile(AppState& app, const CompanySetting
     fs.password = *password;
     fs.timeoutSeconds = options.timeoutSeconds;
     fs.maxFileBytes = options.maxFileBytes;
+    fs.allowPlain = dod.dftp_nesif;
     ftp::FtpClient client(fs);
     app.vq->wait(QStringLiteral("Navazuji spojení s FTP serverem ... "));
     const ftp::FtpResult opened = client.open();

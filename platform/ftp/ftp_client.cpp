@@ -117,7 +117,7 @@ struct FtpClient::Impl {
         curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
         curl_easy_setopt(curl, CURLOPT_USERNAME, user.constData());
         curl_easy_setopt(curl, CURLOPT_PASSWORD, password.constData());
-        curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_TRY));
+        curl_easy_setopt(curl, CURLOPT_USE_SSL, long(s.allowPlain ? CURLUSESSL_TRY : CURLUSESSL_ALL));
         curl_easy_setopt(curl, CURLOPT_FTPSSLAUTH, long(CURLFTPAUTH_TLS));
         curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, s.verifyPeer ? 1L : 0L);
         curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, s.verifyPeer ? 2L : 0L);
@@ -133,6 +133,13 @@ struct FtpClient::Impl {
         const CURLcode code = curl_easy_perform(curl);
         if (code == CURLE_OK)
             return {true, 0, {}};
+        if (code == CURLE_USE_SSL_FAILED)
+            return {false, int(code),
+                    QStringLiteral("FTP server nenabízí šifrované spojení (TLS). Nešifrované spojení s ním "
+                                   "není v nastavení povoleno, heslo nebylo odesláno.")};
+        if (code == CURLE_PEER_FAILED_VERIFICATION)
+            return {false, int(code),
+                    QStringLiteral("Certifikát FTP serveru se nepodařilo ověřit, spojení bylo odmítnuto.")};
         QString text = QString::fromUtf8(curl_easy_strerror(code));
         const QString detail = QString::fromUtf8(errorText).trimmed();
         if (!detail.isEmpty() && detail != text)

@@ -1,7 +1,9 @@
 #pragma once
 // A small FTP client over libcurl: log in, list a folder, download a file, delete a file.
-// The connection is kept between the calls of one client. TLS is used when the server offers
-// it (AUTH TLS), plain FTP otherwise. Names are sent relative to the login folder; a name
+// The connection is kept between the calls of one client. The control and data connections
+// are encrypted (explicit FTPS, AUTH TLS) and the server's certificate and name are checked; a
+// server without TLS is refused before the login, unless plain FTP is allowed for it, when TLS
+// is still used where the server offers it. Names are sent relative to the login folder; a name
 // that a listing returns is checked with safeRemoteName before it is used anywhere.
 // The password is never logged and is wiped when the client goes. Never throws.
 
@@ -21,7 +23,8 @@ struct FtpSettings {
     QString password;
     int timeoutSeconds = 30;                // connection and each transfer
     qint64 maxFileBytes = 16 * 1024 * 1024;  // a larger download is refused
-    bool verifyPeer = false;                // check the server's certificate under TLS
+    bool verifyPeer = true;                 // check the server's certificate and name under TLS
+    bool allowPlain = false;                // a server without TLS gets the password in the clear
     // Called while a download runs with the bytes received and the size (0 when unknown);
     // false stops the download (it then fails and leaves no file).
     std::function<bool(qint64 received, qint64 total)> progress;

@@ -63,8 +63,12 @@ QString curlError(CURLcode code, long response, const SmtpSettings& s)
     case CURLE_OPERATION_TIMEDOUT:
         return QStringLiteral("Poštovní server %1 neodpověděl včas.").arg(server);
     case CURLE_USE_SSL_FAILED:
-    case CURLE_SSL_CONNECT_ERROR:
+        return QStringLiteral("Poštovní server %1 nenabízí šifrované spojení (STARTTLS). Nešifrované spojení s ním "
+                              "není v nastavení povoleno, heslo ani zpráva nebyly odeslány.")
+            .arg(server);
     case CURLE_PEER_FAILED_VERIFICATION:
+        return QStringLiteral("Certifikát poštovního serveru %1 se nepodařilo ověřit, spojení bylo odmítnuto.").arg(server);
+    case CURLE_SSL_CONNECT_ERROR:
     case CURLE_SSL_CACERT_BADFILE:
         return QStringLiteral("Zabezpečené spojení s poštovním serverem %1 se nepodařilo navázat.").arg(server);
     default:
@@ -113,6 +117,11 @@ SendResult perform(CURL* c, const SmtpSettings& s, const Message& message)
     const QString host = s.host.trimmed();
     if (!validHost(host) || s.port < 1 || s.port > 65535)
         return {false, QStringLiteral("Adresa poštovního serveru není platná.")};
+    if (s.tls == TlsMode::None && !s.allowPlain)
+        return {false, QStringLiteral("Nešifrované spojení s poštovním serverem %1:%2 není v nastavení povoleno. "
+                                      "Zvolte STARTTLS nebo TLS.")
+                           .arg(host)
+                           .arg(s.port)};
     if (!headerValueSafe(s.user))
         return {false, QStringLiteral("Uživatelské jméno pro poštovní server není platné.")};
     QString error;
@@ -145,7 +154,7 @@ SendResult perform(CURL* c, const SmtpSettings& s, const Message& message)
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, long(std::max(1, s.timeoutSeconds)));
     curl_easy_setopt(c, CURLOPT_TIMEOUT, long(std::max(1, s.timeoutSeconds) * 4));
     if (s.tls == TlsMode::StartTls)
-        curl_easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+        curl_easy_setopt(c, CURLOPT_USE_SSL, long(s.allowPlain ? CURLUSESSL_TRY : CURLUSESSL_ALL));
     if (!s.verifyPeer) {
         curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 0L);
         curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 0L);

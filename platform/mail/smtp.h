@@ -1,6 +1,8 @@
 #pragma once
 // Sending a message at once over SMTP (libcurl): the server, its port, the TLS mode, an
-// optional login. The password is used for the login only: never logged, never shown, and
+// optional login. The connection is encrypted and the server's certificate and name are
+// checked; plain SMTP (TlsMode::None) is used only where the settings allow it, and a server
+// that offers no STARTTLS is refused before any login unless plain SMTP is allowed. The password is used for the login only: never logged, never shown, and
 // wiped from the request's memory when the sending ends.
 
 #include "platform/mail/message.h"
@@ -10,8 +12,9 @@
 namespace dufo::mail {
 
 enum class TlsMode {
-    None,      // plain SMTP
-    StartTls,  // plain connection upgraded by STARTTLS; refused when the server cannot
+    None,      // plain SMTP (only with allowPlain)
+    StartTls,  // plain connection upgraded by STARTTLS; refused when the server cannot (with
+               // allowPlain: left plain then)
     Tls,       // TLS from the first byte (SMTPS)
 };
 
@@ -23,7 +26,8 @@ struct SmtpSettings {
     QString password;
     QString from;      // the sender's address
     int timeoutSeconds = 30;
-    bool verifyPeer = true;  // check the server's certificate
+    bool verifyPeer = true;   // check the server's certificate and name
+    bool allowPlain = false;  // the message and the password may go unencrypted
 };
 
 struct SendResult {

@@ -1,7 +1,9 @@
 // Old .xls workbooks (BIFF5 and BIFF8 in a compound file) through libfreexl. The library has
 // faults of its own on broken files (it overruns buffers while converting texts), so it runs in
 // a child process: the cells come back through a pipe, and a child that crashes, hangs or says
-// nothing means a file that cannot be read.
+// nothing means a file that cannot be read. A crash in the child ends the child by its signal,
+// never by a crash handler inherited from the parent: under a sanitizer or a fuzzer the parent's
+// handlers would report the library's fault as ours.
 
 #include "platform/sheet/sheet_impl.h"
 
@@ -12,14 +14,48 @@
 #include <freexl.h>
 
 #include <csignal>
+#include <cstdint>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define DUFO_XLS_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define DUFO_XLS_SANITIZED 1
+#endif
+#endif
+#ifdef DUFO_XLS_SANITIZED
+#include <sanitizer/common_interface_defs.h>
+#endif
+
 namespace dufo::sheet::detail {
 
 namespace {
+
+#ifdef DUFO_XLS_SANITIZED
+void dieBySignal()
+{
+    ::signal(SIGKILL, SIG_DFL);
+    ::kill(::getpid(), SIGKILL);
+}
+#endif
+
+// First thing in the child: faults kill it with their own signal.
+void crashesEndTheChild()
+{
+    for (const int sig : {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT, SIGTRAP, SIGSYS})
+        ::signal(sig, SIG_DFL);
+#ifdef DUFO_XLS_SANITIZED
+    // A sanitizer's finding in the library: no report, the child is killed.
+    const int devNull = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (devNull >= 0)
+        __sanitizer_set_report_fd(reinterpret_cast<void*>(static_cast<std::intptr_t>(devNull)));
+    __sanitizer_set_death_callback(dieBySignal);
+#endif
+}
 
 struct Handle {
     const void* h = nullptr;
@@ -190,6 +226,7 @@ ReadResult readXls(const QString& path, const QString& name, const ReadOptions& 
         return failure(ReadError::Unreadable, name);
     }
     if (child == 0) {
+        crashesEndTheChild();
         ::close(fds[0]);
         const bool ok = writeAll(fds[1], serialise(readInChild(path, name, options)));
         ::_exit(ok ? 0 : 1);

@@ -51,6 +51,7 @@ bool Ftp::otevri_ftp()
     s.password = xx_heslo_ftp;
     s.timeoutSeconds = timeoutSeconds;
     s.maxFileBytes = maxFileBytes;
+    s.allowPlain = xx_nesifrovane;
     s.progress = [this](qint64, qint64) { return !(progress && progress->cancelled()); };
     xx_ftp = std::make_unique<ftp::FtpClient>(std::move(s));
     statusBar(QStringLiteral("Navazuji spojení s FTP serverem ... "));

@@ -45,6 +45,9 @@ public:
     QString xx_cilovy_adresar;  // "\" or "/" at the end
     bool xx_smaz_po_kopirovani = false;
     bool llBezChybovychVypisu = false;
+    // Plain FTP allowed for this server (the password then goes unencrypted where the server
+    // offers no TLS); otherwise such a server is refused before the login.
+    bool xx_nesifrovane = false;
 
     // The connection's port, its connect and response time-out and the size cap of a file.
     int port = 21;

@@ -39,6 +39,7 @@ Ftp& account(Ftp& f, const UpdateServer& s)
     f.xx_heslo_ftp = s.password;
     f.port = s.port;
     f.timeoutSeconds = s.timeoutSeconds;
+    f.xx_nesifrovane = s.allowPlain;
     return f;
 }
 
@@ -66,6 +67,7 @@ UpdateServer readUpdateServer(const AppState& app)
     setIfThere(v, "SOUBOR_PODPORY", s.supportFile);
     setIfThere(v, "KLIC_PODPORY", s.supportKey);
     setIfThere(v, "PROGRAM_PODPORY", s.supportProgram);
+    s.allowPlain = v.value(QStringLiteral("NESIFROVANE")).logical();
     const Value port = v.value(QStringLiteral("PORT"));
     if (port.isNumeric() && port.integer() > 0 && port.integer() < 65536)
         s.port = int(port.integer());

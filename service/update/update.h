@@ -21,6 +21,8 @@ class FtpProgress;
 //   KLIC_PODPORY                         Ed25519 public key (64 hex digits) its signature
 //                                        (the file's name + ".sig", 64 bytes) must verify against
 //   PROGRAM_PODPORY                      a remote-support program installed on this computer
+//   NESIFROVANE = .T.                    plain FTP allowed for this server (unsafe; missing:
+//                                        a server without TLS is refused)
 struct UpdateServer {
     QString host;
     int port = 21;
@@ -31,6 +33,7 @@ struct UpdateServer {
     QString supportKey;
     QString supportProgram;
     int timeoutSeconds = 30;
+    bool allowPlain = false;
 };
 
 QString updateConfigPath(const AppState& app);

@@ -93,8 +93,8 @@ TEST(Dictionary, LookupIsCaseInsensitiveAndUnknownKeysAreBare)
 
 TEST(Dictionary, VersionKeys)
 {
-    EXPECT_EQ(soubory_verze(u"VERZE_STRUKTUR"), 91);
-    EXPECT_EQ(soubory_verze(u"verze_struktur"), 91);
+    EXPECT_EQ(soubory_verze(u"VERZE_STRUKTUR"), 92);
+    EXPECT_EQ(soubory_verze(u"verze_struktur"), 92);
     EXPECT_EQ(soubory_verze(u"VERZE_NASTAVENI"), 1);
     EXPECT_EQ(soubory_verze(u"PRAC"), 0);
     EXPECT_EQ(soubory_verze(u""), 0);
@@ -175,7 +175,7 @@ TEST(Dictionary, FieldCountsAndEnds)
         {"FIRMY", 3, "NAZEV", "OBDOBI"},
         {"UZIVATEL", 10, "JM_ZRUSEN", "JM_HASH"},
         {"PRG_NAST", 8, "VERZE", "EML_OUTL"},
-        {"DOD", 211, "DCIS", "DFTP_TOLBE"},
+        {"DOD", 212, "DCIS", "DFTP_NESIF"},
         {"DODM", 15, "DMINC01", "DMINC15"},
         {"STR", 2, "SCIS", "SNAZ"},
         {"PRAC", 186, "COBDZ", "DATAKT"},
@@ -447,7 +447,7 @@ TEST(Dictionary, RepairPasses)
 
     EXPECT_EQ(companyVersionStamp().key, u"DOD"_s);
     EXPECT_EQ(companyVersionStamp().field, u"VER_STRU"_s);
-    EXPECT_EQ(companyVersionStamp().version, 91);
+    EXPECT_EQ(companyVersionStamp().version, 92);
     EXPECT_EQ(settingsVersionStamp().key, u"PRG_NAST"_s);
     EXPECT_EQ(settingsVersionStamp().field, u"STRU_NAST"_s);
     EXPECT_EQ(settingsVersionStamp().version, 1);

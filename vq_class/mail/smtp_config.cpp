@@ -35,6 +35,7 @@ std::optional<mail::SmtpSettings> readSmtpSettings(const AppState& app, QString*
     const Value timeout = v.value(QStringLiteral("TIMEOUT"));
     if (timeout.isNumeric() && timeout.integer() > 0)
         s.timeoutSeconds = int(std::min<qint64>(timeout.integer(), 600));
+    s.allowPlain = v.value(QStringLiteral("NESIFROVANE")).logical();
     const QString stored = v.value(QStringLiteral("HESLO")).text();
     const auto password = revealSecret(app, stored);
     if (!password) {
@@ -72,6 +73,7 @@ bool saveSmtpSettings(AppState& app, const mail::SmtpSettings& s)
     v.set(QStringLiteral("HESLO"), Value(*stored));
     v.set(QStringLiteral("ODESILATEL"), Value(s.from.trimmed()));
     v.set(QStringLiteral("TIMEOUT"), Value(qint64(s.timeoutSeconds)));
+    v.set(QStringLiteral("NESIFROVANE"), Value(s.allowPlain));
     if (!v.write(path))
         return fail(QStringLiteral("Nastavení poštovního serveru se nepodařilo uložit do souboru %1.").arg(path));
     return true;

@@ -5,6 +5,7 @@
 //   SERVER = "smtp.firma.cz"   PORT = I:587   TLS = "STARTTLS" (NONE, STARTTLS, TLS)
 //   UZIVATEL = "mzdy@firma.cz" HESLO = "SB1:..." (protected, settings/secrets.h)
 //   ODESILATEL = "mzdy@firma.cz" (the sender; UZIVATEL when empty)   TIMEOUT = I:30 (seconds)
+//   NESIFROVANE = .T. (plain SMTP allowed for this server; missing: not allowed)
 //
 // A plain HESLO (the administrator wrote the file by hand) is read as it is and written back
 // protected at that first read.

@@ -7,6 +7,8 @@
 // activated() whenever the page becomes the current one; before every save, cancel or close
 // beforeSave(); after the card's rows were stored (saved true) or not, afterSave(saved).
 
+#include "platform/table/engine/workarea.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -50,6 +52,17 @@ protected:
 private:
     CardContext& ctx_;
 };
+
+// Writes `value` into the buffered field only when it differs from what the field holds: a
+// field written with its own value counts as changed, and the card would ask on Esc whether to
+// drop changes that nobody made.
+inline bool replaceIfChanged(WorkArea& area, QStringView field, const Value& value)
+{
+    const std::optional<Value> now = area.value(field);
+    if (now && *now == value)
+        return true;
+    return area.replace(field, value);
+}
 
 // Makes the page of a card; each page library provides one.
 using CardPageFactory = CardPage* (*)(CardContext&, QWidget*);

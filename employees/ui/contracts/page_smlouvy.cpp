@@ -124,8 +124,10 @@ void page_smlouvy::load()
         grid_->setRecordSource(w);
         grid_->setColumnCount(1);
         grid_->setColumn(1, {QStringLiteral("POPIS"), QStringLiteral("Popis smlouvy / dodatku"), 200, 0, true, true, {}, {}});
-        connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { refreshCurrent(); },
-                Qt::UniqueConnection);
+        // load() runs again for every employee: one connection to the grid's current selection model
+        disconnect(rowChanged_);
+        rowChanged_ = connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                              [this] { showChosen(); });
     }
     showCurrent();
 }
@@ -147,6 +149,17 @@ void page_smlouvy::refreshCurrent()
     if (w && s)
         refreshSmlprac(*w, *s);
     grid_->refresh();
+    showCurrent();
+}
+
+void page_smlouvy::showChosen()
+{
+    // The grid has moved to the row: its contract as stored, without moving the grid again.
+    WorkArea* w = list();
+    Table* s = smlouvy();
+    if (w && s)
+        refreshSmlprac(*w, *s);
+    grid_->viewport()->update();
     showCurrent();
 }
 

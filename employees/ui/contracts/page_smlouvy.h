@@ -46,6 +46,7 @@ public:
 
 private:
     void refreshCurrent();
+    void showChosen();
     void showCurrent();
     WorkArea* list() const;
     Table* smlouvy() const;
@@ -59,6 +60,7 @@ private:
     QCheckBox* podpisNe_;
     QCheckBox* datumNe_;
     QComboBox* templates_;
+    QMetaObject::Connection rowChanged_;
 };
 
 CardPage* makeSmlouvyPage(CardContext& context, QWidget* parent);

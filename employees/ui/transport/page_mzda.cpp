@@ -203,13 +203,13 @@ void page_mzda::beforeSave()
     WorkArea* p = prac();
     if (!p)
         return;
-    p->replace(u"DOCH_TYPM", Value(typ_->currentData().toString()));
-    p->replace(u"DOCH_CAST", Value(numberOf(castka_->text()).round(2)));
-    p->replace(u"DOCH_SLM", Value(Decimal(slm_->text().toInt())));
-    p->replace(u"DOCH_SLMP", Value(Decimal(slmp_->text().toInt())));
-    p->replace(u"POHSL_DO", Value(Decimal(pohyblivy_->text().toInt())));
+    replaceIfChanged(*p, u"DOCH_TYPM", Value(typ_->currentData().toString()));
+    replaceIfChanged(*p, u"DOCH_CAST", Value(numberOf(castka_->text()).round(2)));
+    replaceIfChanged(*p, u"DOCH_SLM", Value(Decimal(slm_->text().toInt())));
+    replaceIfChanged(*p, u"DOCH_SLMP", Value(Decimal(slmp_->text().toInt())));
+    replaceIfChanged(*p, u"POHSL_DO", Value(Decimal(pohyblivy_->text().toInt())));
     if (p->fieldIndex(u"DOCH_NEIMP") >= 0)
-        p->replace(u"DOCH_NEIMP", Value(neimport_->isChecked()));
+        replaceIfChanged(*p, u"DOCH_NEIMP", Value(neimport_->isChecked()));
 }
 
 void page_mzda::componentChosen(bool fund, int number)

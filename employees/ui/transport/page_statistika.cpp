@@ -128,9 +128,9 @@ void page_statistika::beforeSave()
         t.remove(QLatin1Char(' '));
         t.replace(QLatin1Char(','), QLatin1Char('.'));
         if (const auto d = Decimal::parse(t))
-            p->replace(u"CDOVOLV", Value(d->round(2)));
+            replaceIfChanged(*p, u"CDOVOLV", Value(d->round(2)));
     }
-    p->replace(u"CNS_DPP", Value(cnsDpp_->isChecked()));
+    replaceIfChanged(*p, u"CNS_DPP", Value(cnsDpp_->isChecked()));
 }
 
 CardPage* makeStatistikaPage(CardContext& context, QWidget* parent) { return new page_statistika(context, parent); }

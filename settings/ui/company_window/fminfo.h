@@ -49,7 +49,7 @@ public:
     void taxOfficeChosen(int row);
     // The password boxes of page 6: HESLO_PDF and DFTP_H, shown as "*", stored protected.
     QLineEdit* secretBox(QWidget* parent, int which);
-    // The three FTP boxes follow DFTP_TOLBE.
+    // The FTP boxes (server, user, password, plain FTP allowed) follow DFTP_TOLBE.
     void setFtpBoxes(QList<QWidget*> boxes) { ftpBoxes_ = std::move(boxes); }
     void enableFtp(bool on);
 

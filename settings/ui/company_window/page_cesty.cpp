@@ -55,9 +55,16 @@ QWidget* pageCesty(fminfo& w)
     QLineEdit* server = p.text(QStringLiteral("DFTP_S"), 20);
     QLineEdit* user = p.text(QStringLiteral("DFTP_U"), 20);
     QLineEdit* password = w.secretBox(p.page, int(1));
-    w.setFtpBoxes({server, user, password});
+    QCheckBox* plain = p.f.check(p.page, dod, QStringLiteral("DFTP_NESIF"), QStringLiteral("Povolit nešifrované spojení (nebezpečné)"));
+    auto* warning = new QLabel(QStringLiteral("Heslo k FTP serveru i stahovaná data pak mohou jít po síti nešifrovaně."));
+    warning->setObjectName(QStringLiteral("varovani_ftp"));
+    warning->setStyleSheet(QStringLiteral("color: #b00000;"));
+    warning->setVisible(false);
+    QObject::connect(plain, &QCheckBox::toggled, warning, &QWidget::setVisible);
+    w.setFtpBoxes({server, user, password, plain});
     QObject::connect(tolben, &QCheckBox::toggled, &w, &fminfo::enableFtp);
     p.row(QString(), {tolben, "Server ftp:", server, "Uživatel:", user, "Heslo:", password});
+    p.row(QString(), {plain, warning});
     mailRows(p, QStringLiteral("Nastavení tvaru mailu pro odeslaní ELDP:"), "DPREDMET_E", "DTEXT_E");
     p.full(new QLabel(QStringLiteral("Složka pro import oznámení DPN25 ostatní dávky ČSSZ")));
     p.row(QString(), {"(složka musí být rozdílná než pro nemocenskou - jinak riskujete ztrátu dat)"});

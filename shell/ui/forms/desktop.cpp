@@ -2,6 +2,7 @@
 #include "shell/ui/forms/desktop.h"
 
 #include "shell/ui/forms/frmparent.h"
+#include "shell/ui/forms/placement.h"
 #include "shell/ui/forms/tlbhlavni.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
@@ -116,8 +117,16 @@ void Desktop::show(frmparent* window)
     const QSize frame = sub->sizeHint() - window->sizeHint();
     sub->resize(sub->size().expandedTo(content + frame));
     sub->show();
+    keepInside(sub);
     mdi_->setActiveSubWindow(sub);
     activate(window);
+}
+
+void Desktop::keepInside(QMdiSubWindow* sub)
+{
+    // The MDI area cascades new windows; past its edges they would open unreachable.
+    if (sub && mdi_->isVisible())
+        forms::keepInside(*sub, mdi_->viewport()->rect());
 }
 
 void Desktop::activate(frmparent* window)

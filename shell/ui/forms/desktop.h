@@ -79,6 +79,8 @@ public:
     // --- what the window classes call
     // Puts an opened window into the MDI area, shows it and makes it the active one.
     void show(frmparent* window);
+    // Moves (and if need be shrinks) a document window into the visible MDI area.
+    void keepInside(QMdiSubWindow* sub);
     // The window became the active one (from the MDI area or from code).
     void activate(frmparent* window);
     // The window is going.

@@ -4,6 +4,7 @@
 #include "platform/table/engine/session.h"
 #include "platform/ui/modal.h"
 #include "shell/forms/environment.h"
+#include "shell/ui/forms/placement.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 
@@ -70,6 +71,7 @@ void frmmodal::showEvent(QShowEvent* event)
             move(r.topLeft());
         }
     }
+    keepOnScreen(*this);
 }
 
 void frmmodal::changeEvent(QEvent* event)

@@ -5,6 +5,7 @@
 #include "shell/forms/environment.h"
 #include "shell/forms/frm_admin.h"
 #include "shell/ui/forms/desktop.h"
+#include "shell/ui/forms/placement.h"
 #include "vq_class/app_state.h"
 #include "platform/ui/modal.h"
 #include "vq_class/vq_proc.h"
@@ -16,6 +17,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace dufo::forms {
@@ -26,6 +28,15 @@ namespace {
 class ModalHost : public QDialog {
 public:
     ModalHost(frmparent& window, QWidget* parent) : QDialog(parent), window_(&window) {}
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QDialog::showEvent(event);
+        keepOnScreen(*this);
+    }
+
+public:
 
     void reject() override
     {
@@ -130,8 +141,10 @@ void frmparent::setCaption(const QString& title)
         host_->setWindowIcon(QApplication::windowIcon());
         // Wide enough for the whole title beside the icon and the buttons.
         const int need = host_->fontMetrics().horizontalAdvance(title) + 110;
-        if (host_->width() < need)
+        if (host_->width() < need) {
             host_->resize(need, host_->height());
+            desktop_.keepInside(host_);
+        }
     }
 }
 

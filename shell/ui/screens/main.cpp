@@ -6,6 +6,7 @@
 #include "shell/ui/screens/stage.h"
 
 #include "platform/ui/app_icon.h"
+#include "platform/ui/translations.h"
 
 #include <QApplication>
 #include <QDir>
@@ -57,6 +58,7 @@ int main(int argc, char** argv)
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
     QApplication::setWindowIcon(dufo::ui::applicationIcon());
+    dufo::ui::installQtCzech(qapp);
 
     QStringList args = QApplication::arguments().mid(1);
     if (args.isEmpty() || args.first().startsWith(u'-')) {

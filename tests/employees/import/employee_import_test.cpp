@@ -33,6 +33,7 @@ struct Import : test::RunFixture {
         dod.goTop();
         ASSERT_TRUE(dod.replace(u"DFTP_S", Value(host)));
         ASSERT_TRUE(dod.replace(u"DFTP_U", Value(user)));
+        ASSERT_TRUE(dod.replace(u"DFTP_NESIF", Value(true)));  // the local server speaks plain FTP
         ASSERT_TRUE(storeCompanySecret(app, dod, CompanySecret::FtpPassword, password));
     }
     bool run(ImportSummary* summary = nullptr)
@@ -172,6 +173,16 @@ TEST_F(Import, SettingsAndConnectionFailuresAreReported)
     EXPECT_EQ(texts()[0], QStringLiteral("Nepodařilo se provést spojení s FTP serverem !!!"));
     EXPECT_FALSE(texts()[1].contains(QStringLiteral("spatne")));
     EXPECT_TRUE(QFile::exists(server.path(QStringLiteral("worker/prac.json"))));
+
+    // Plain FTP not allowed for the company's server: refused before the password is sent.
+    dialogs.clear();
+    setFtp(QStringLiteral("127.0.0.1"), QStringLiteral("dochazka"), QStringLiteral("heslo 1"));
+    const int passwords = server.passwordsReceived();
+    ASSERT_TRUE(area("DOD").replace(u"DFTP_NESIF", Value(false)));
+    EXPECT_FALSE(run());
+    ASSERT_GE(texts().size(), 2);
+    EXPECT_TRUE(texts()[1].contains(QStringLiteral("nenabízí šifrované spojení"))) << texts()[1].toStdString();
+    EXPECT_EQ(server.passwordsReceived(), passwords);
 
     const struct { const char* host; const char* user; const char* password; const char* text; } missing[] = {
         {"", "u", "h", "Nemáte nastaven ftp server !"},

@@ -33,7 +33,7 @@ struct PortalFtp : ::testing::Test, AttendanceCompany {
     void settings(const QString& server, const char* user = "mzdy", const char* password = "tajne")
     {
         dod({{"DFTP_S", Value(server)}, {"DFTP_U", Value(QString::fromLatin1(user))}, {"DFTP_H", Value(QString::fromLatin1(password))},
-             {"DFTP_TOLBE", Value(true)}});
+             {"DFTP_TOLBE", Value(true)}, {"DFTP_NESIF", Value(true)}});
     }
     std::optional<QByteArray> fetch(qint64 cap = 4 << 20)
     {

@@ -40,6 +40,7 @@ struct PayslipMail : test::PayslipPanel {
         smtp.host = QStringLiteral("127.0.0.1");
         smtp.port = server->port();
         smtp.tls = mail::TlsMode::None;
+        smtp.allowPlain = true;  // the local server has no TLS
         smtp.from = QStringLiteral("mzdy@firma.cz");
         smtp.timeoutSeconds = 10;
         ASSERT_TRUE(saveSmtpSettings(app, smtp));

@@ -18,6 +18,7 @@ FtpSettings settingsFor(const test::LocalFtpServer& server, const QString& passw
     s.user = QStringLiteral("dochazka");
     s.password = password;
     s.timeoutSeconds = 10;
+    s.allowPlain = true;  // the local server speaks plain FTP
     return s;
 }
 
@@ -64,9 +65,47 @@ TEST(FtpClient, LogsInOverTlsWhenTheServerOffersIt)
     // the server refuses a login on a plain control connection
     test::LocalFtpServer server(QStringLiteral("dochazka"), QStringLiteral("tajne"), {}, true);
     ASSERT_GT(server.port(), 0);
-    FtpClient c(settingsFor(server));
+    FtpSettings s = settingsFor(server);
+    s.allowPlain = false;
+
+    // Its certificate is self-signed: by default the connection is refused before the login.
+    FtpClient checked(s);
+    const FtpResult refused = checked.open();
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(refused.error, QStringLiteral("Certifikát FTP serveru se nepodařilo ověřit, spojení bylo odmítnuto."));
+    EXPECT_EQ(server.passwordsReceived(), 0);
+
+    s.verifyPeer = false;
+    FtpClient c(s);
     const FtpResult r = c.open();
     EXPECT_TRUE(r) << r.error.toStdString();
+    EXPECT_EQ(server.passwordsReceived(), 1);
+}
+
+TEST(FtpClient, APlainServerGetsNoPasswordUnlessPlainFtpIsAllowed)
+{
+    test::LocalFtpServer server(QStringLiteral("dochazka"), QStringLiteral("tajne"));
+    ASSERT_GT(server.port(), 0);
+    server.put(QStringLiteral("a.txt"), "abc");
+    FtpSettings s = settingsFor(server);
+    s.allowPlain = false;
+    FtpClient refused(s);
+    const FtpResult r = refused.open();
+    EXPECT_FALSE(r);
+    EXPECT_FALSE(refused.isOpen());
+    EXPECT_EQ(r.error, QStringLiteral("FTP server nenabízí šifrované spojení (TLS). Nešifrované spojení s ním "
+                                      "není v nastavení povoleno, heslo nebylo odesláno."));
+    EXPECT_EQ(server.passwordsReceived(), 0);
+
+    FtpSettings defaults;
+    EXPECT_FALSE(defaults.allowPlain);
+    EXPECT_TRUE(defaults.verifyPeer);
+
+    s.allowPlain = true;
+    FtpClient plain(s);
+    ASSERT_TRUE(plain.open());
+    EXPECT_EQ(plain.list(QString()).value_or(QStringList()), QStringList{QStringLiteral("a.txt")});
+    EXPECT_EQ(server.passwordsReceived(), 1);
 }
 
 TEST(FtpClient, FailuresAreReportedAndLeaveNoPartialFile)

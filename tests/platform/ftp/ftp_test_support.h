@@ -71,7 +71,15 @@ if rate:
 handler.authorizer = auth
 handler.abstracted_fs = Fs
 handler.encoding = "utf8"
-server = FTPServer(("127.0.0.1", 0), handler)
+passlog = os.environ.get("FTP_TEST_PASSLOG", "")
+
+class Logged(handler):
+    def ftp_PASS(self, line):
+        with open(passlog, "a") as f:
+            f.write("PASS\n")
+        return super().ftp_PASS(line)
+
+server = FTPServer(("127.0.0.1", 0), Logged)
 port = server.socket.getsockname()[1]
 with open(portfile + ".tmp", "w") as f:
     f.write(str(port))
@@ -85,6 +93,7 @@ server.serve_forever()
         env.insert(QStringLiteral("FTP_TEST_PASSWORD"), password);
         env.insert(QStringLiteral("FTP_TEST_EXTRA"), extraNames.join(QLatin1Char('\n')));
         env.insert(QStringLiteral("FTP_TEST_PERM"), perm);
+        env.insert(QStringLiteral("FTP_TEST_PASSLOG"), dir_.filePath(QStringLiteral("passwords")));
         if (tls)
             env.insert(QStringLiteral("FTP_TEST_CERT"), cert);
         if (bytesPerSecond > 0)
@@ -112,6 +121,12 @@ server.serve_forever()
     }
 
     int port() const { return port_; }
+    // How many passwords the server has received (PASS commands).
+    int passwordsReceived() const
+    {
+        QFile f(dir_.filePath(QStringLiteral("passwords")));
+        return f.open(QIODevice::ReadOnly) ? int(f.readAll().count('\n')) : 0;
+    }
     qint64 pid() const { return process_.processId(); }
     // The served folder on disk.
     QString root() const { return root_; }

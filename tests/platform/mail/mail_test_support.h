@@ -124,6 +124,8 @@ class Handler:
         return "250 OK"
 
 def authenticate(server, session, envelope, mechanism, auth_data):
+    with open(os.path.join(out, "..", "auth"), "a") as f:
+        f.write(mechanism + "\n")
     ok = auth_data.login == user and auth_data.password == password
     return AuthResult(success=ok, handled=False)
 
@@ -164,6 +166,12 @@ while True:
     }
 
     int port() const { return port_; }
+    // How many logins the server was offered (each carries the password).
+    int logins() const
+    {
+        QFile f(dir_.filePath(QStringLiteral("auth")));
+        return f.open(QIODevice::ReadOnly) ? int(f.readAll().count('\n')) : 0;
+    }
     // The messages taken so far, in order.
     QList<QJsonObject> messages() const
     {

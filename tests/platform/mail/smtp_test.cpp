@@ -23,6 +23,7 @@ SmtpSettings local(int port)
     s.host = QStringLiteral("127.0.0.1");
     s.port = port;
     s.tls = TlsMode::None;
+    s.allowPlain = true;  // the local server has no TLS
     s.from = QStringLiteral("mzdy@firma.cz");
     s.timeoutSeconds = 10;
     return s;
@@ -93,8 +94,6 @@ TEST(Smtp, FailuresAreReportedInCzechAndSendNothing)
 
     SmtpSettings wrong = login;
     wrong.password = QStringLiteral("spatne-heslo");
-    SmtpSettings startTls = local(plain.port());
-    startTls.tls = TlsMode::StartTls;
     SmtpSettings nobody = local(1);
     const struct {
         const char* what;
@@ -102,7 +101,6 @@ TEST(Smtp, FailuresAreReportedInCzechAndSendNothing)
         const char* error;
     } cases[] = {
         {"wrong password", wrong, "Poštovní server odmítl přihlášení. Zkontrolujte uživatelské jméno a heslo."},
-        {"no STARTTLS on the server", startTls, "Zabezpečené spojení s poštovním serverem 127.0.0.1:%1 se nepodařilo navázat."},
         {"nothing listening", nobody, "Nepodařilo se spojit s poštovním serverem 127.0.0.1:1."},
     };
     for (const auto& c : cases) {
@@ -116,6 +114,54 @@ TEST(Smtp, FailuresAreReportedInCzechAndSendNothing)
     }
     EXPECT_EQ(guarded.messages().size(), 1);
     EXPECT_TRUE(plain.messages().isEmpty());
+}
+
+// A server without STARTTLS gets neither the password nor the message unless plain SMTP is
+// allowed for it.
+TEST(Smtp, PlainServersAreRefusedBeforeTheLoginUnlessAllowed)
+{
+    test::LocalSmtpServer server(QStringLiteral("mzdy"), QStringLiteral("tajne-heslo"));
+    ASSERT_GT(server.port(), 0);
+    Message m;
+    m.to = QStringLiteral("jan@example.cz");
+    m.subject = QStringLiteral("Páska");
+    m.body = QStringLiteral("text");
+    const QString at = QStringLiteral("127.0.0.1:%1").arg(server.port());
+
+    SmtpSettings defaults;
+    EXPECT_EQ(defaults.tls, TlsMode::StartTls);
+    EXPECT_FALSE(defaults.allowPlain);
+    EXPECT_TRUE(defaults.verifyPeer);
+
+    const struct {
+        const char* what;
+        TlsMode tls;
+        bool allowPlain;
+        QString error;  // empty: sent
+    } cases[] = {
+        {"STARTTLS required", TlsMode::StartTls, false,
+         QStringLiteral("Poštovní server %1 nenabízí šifrované spojení (STARTTLS). Nešifrované spojení s ním není v "
+                        "nastavení povoleno, heslo ani zpráva nebyly odeslány.").arg(at)},
+        {"plain mode not allowed", TlsMode::None, false,
+         QStringLiteral("Nešifrované spojení s poštovním serverem %1 není v nastavení povoleno. Zvolte STARTTLS nebo TLS.").arg(at)},
+        {"STARTTLS where offered, plain allowed", TlsMode::StartTls, true, QString()},
+        {"plain mode allowed", TlsMode::None, true, QString()},
+    };
+    int sent = 0;
+    for (const auto& c : cases) {
+        SmtpSettings s = local(server.port());
+        s.tls = c.tls;
+        s.allowPlain = c.allowPlain;
+        s.user = QStringLiteral("mzdy");
+        s.password = QStringLiteral("tajne-heslo");
+        const int loginsBefore = server.logins();
+        const SendResult r = sendSmtp(s, m);
+        EXPECT_EQ(r.ok, c.error.isEmpty()) << c.what;
+        EXPECT_EQ(r.error, c.error) << c.what;
+        EXPECT_EQ(server.logins() - loginsBefore, r.ok ? 1 : 0) << c.what;
+        sent += r.ok ? 1 : 0;
+        EXPECT_EQ(server.messages().size(), sent) << c.what;
+    }
 }
 
 TEST(Smtp, HeaderValuesWithLineBreaksAreRefused)

@@ -51,6 +51,7 @@ struct FtpFolder : ::testing::Test {
         f->xx_jmeno_ftp = QStringLiteral("import");
         f->xx_heslo_ftp = QStringLiteral("tajne");
         f->timeoutSeconds = 5;
+        f->xx_nesifrovane = true;  // the local server speaks plain FTP
         f->xx_cilovy_adresar = local.path() + QStringLiteral("/PRAC\\");
         QDir().mkpath(local.filePath(QStringLiteral("PRAC")));
         f->progress = &rec;
@@ -185,4 +186,23 @@ TEST_F(FtpFolder, ConnectionFailuresAreReported)
     dialogs.clear();
     EXPECT_FALSE(f.otevri_ftp());
     EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+TEST_F(FtpFolder, APlainServerIsRefusedBeforeTheLoginUnlessAllowed)
+{
+    test::LocalFtpServer server(QStringLiteral("import"), QStringLiteral("tajne"));
+    ASSERT_GT(server.port(), 0);
+    auto f = connect(server);
+    f->xx_nesifrovane = false;
+    EXPECT_FALSE(f->otevri_ftp());
+    ASSERT_EQ(dialogs.messages().size(), 2);
+    EXPECT_EQ(dialogs.messages()[0].box.text, QStringLiteral("Nepodařilo se provést spojení s FTP serverem !!!"));
+    EXPECT_TRUE(dialogs.messages()[1].box.text.contains(QStringLiteral("FTP server nenabízí šifrované spojení (TLS)")))
+        << dialogs.messages()[1].box.text.toStdString();
+    EXPECT_EQ(server.passwordsReceived(), 0);
+    EXPECT_FALSE(f->isOpen());
+
+    f->xx_nesifrovane = true;
+    EXPECT_TRUE(f->otevri_ftp());
+    EXPECT_EQ(server.passwordsReceived(), 1);
 }

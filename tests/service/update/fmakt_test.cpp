@@ -3,6 +3,8 @@
 
 #include "service/ui/update/fmakt.h"
 
+#include "service/update/update.h"
+
 #include "platform/ui/dialogs.h"
 #include "platform/ui/modal.h"
 #include "platform/value/savedvars.h"
@@ -14,6 +16,7 @@
 
 #include <QDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -40,6 +43,11 @@ TEST(UpdateWindows, TheCheckShowsTheOfferedVersionsVerdict)
     v.set(QStringLiteral("XX_JMENO_FTP"), Value(QStringLiteral("dufo")));
     v.set(QStringLiteral("XX_HESLO_FTP"), Value(QStringLiteral("tajne")));
     ASSERT_TRUE(v.write(QDir(dir.path()).filePath(QStringLiteral("vqftp.cfg"))));
+    // the local server speaks plain FTP: the installation allows it
+    SavedVars installation;
+    installation.set(QStringLiteral("NESIFROVANE"), Value(true));
+    QDir().mkpath(QFileInfo(updateConfigPath(app)).absolutePath());
+    ASSERT_TRUE(installation.write(updateConfigPath(app)));
 
     for (const auto& [offered, verdict] : {std::pair{"9.25.11", "Je k dispozici nová verze programu!"},
                                            std::pair{"9.25.10", "Není k dispozici nová verze programu!"}}) {

@@ -87,6 +87,7 @@ struct UpdateServerTest : ::testing::Test {
         account.user = QStringLiteral("dufo");
         account.password = QStringLiteral("tajne");
         account.timeoutSeconds = 5;
+        account.allowPlain = true;  // the local server speaks plain FTP
         account.supportFolder = QStringLiteral("podpora");
         account.supportFile = QStringLiteral("podpora.bin");
     }

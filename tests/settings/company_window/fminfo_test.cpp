@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QComboBox>
 #include <QPushButton>
 #include <QFile>
@@ -173,6 +174,16 @@ TEST_F(Fminfo, TheSwitchesAndThePasswords)
     box<QCheckBox>(w, "DFTP_TOLBE")->click();
     EXPECT_TRUE(server->isEnabled());
     EXPECT_TRUE(box(w, "DFTP_H")->isEnabled());
+    // Plain FTP is off until its box, marked unsafe, is ticked; a warning shows with it.
+    auto* plain = box<QCheckBox>(w, "DFTP_NESIF");
+    auto* warning = w->findChild<QLabel*>(QStringLiteral("varovani_ftp"));
+    ASSERT_TRUE(plain && warning);
+    EXPECT_EQ(plain->text(), QStringLiteral("Povolit nešifrované spojení (nebezpečné)"));
+    EXPECT_TRUE(plain->isEnabled());
+    EXPECT_FALSE(plain->isChecked());
+    EXPECT_TRUE(warning->isHidden());
+    plain->click();
+    EXPECT_FALSE(warning->isHidden());
 
     // The stored plain password is shown masked; a new one is stored protected.
     QLineEdit* pdf = box(w, "HESLO_PDF");
@@ -184,6 +195,7 @@ TEST_F(Fminfo, TheSwitchesAndThePasswords)
     EXPECT_TRUE(isProtectedSecret(stored));
     EXPECT_EQ(revealSecret(app, stored), QStringLiteral("nove"));
     EXPECT_TRUE(company.stored("DOD", "DFTP_TOLBE").logical());
+    EXPECT_TRUE(company.stored("DOD", "DFTP_NESIF").logical());
 }
 
 TEST_F(Fminfo, KeruSwitchShownWithItsFile)

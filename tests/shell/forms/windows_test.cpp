@@ -22,6 +22,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -51,6 +52,12 @@ protected:
     bool usefiles() override { return files ? files(*this) : true; }
     bool canClose() override { return !refuse; }
     void Release() override { ++released; }
+};
+
+// A window larger than a small screen.
+class BigWindow : public TestWindow {
+public:
+    explicit BigWindow(Desktop& d) : TestWindow(d) { resize(1400, 1000); }
 };
 
 class TestDialog : public frmmodal {
@@ -474,4 +481,38 @@ TEST_F(Windows, Look)
     w->host()->move(120, 90);
     settle();
     ASSERT_TRUE(desktop->mainWindow()->grab().save(QDir(out).filePath(QStringLiteral("forms_main.png"))));
+}
+
+// Large windows on a small main window and screen open inside the space they open in, however
+// many are cascaded.
+TEST_F(Windows, WindowsOpenInsideTheMdiAreaAndTheScreen)
+{
+    makeDesktop();
+    for (const char* code : {"FMPRAC", "FMPOJ", "FMSTRED"})
+        desktop->registerWindow<BigWindow>(QString::fromUtf8(code));
+    desktop->mainWindow()->resize(640, 420);
+    settle();
+    const QRect area = desktop->mdiArea()->viewport()->rect();
+    ASSERT_LE(area.width(), 640);
+    for (const char* code : {"FMPRAC", "FMPOJ", "FMSTRED"}) {
+        TestWindow* w = open(code);
+        ASSERT_NE(w, nullptr) << code;
+        settle();
+        const QRect placed = w->host()->geometry();
+        EXPECT_TRUE(area.contains(placed)) << code << " at " << placed.x() << "," << placed.y() << " "
+                                           << placed.width() << "x" << placed.height();
+    }
+
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    TestDialog d(app);
+    d.resize(screen.width() + 600, screen.height() + 400);
+    QRect shown;
+    {
+        ui::ScopedModalHook hook([&](QDialog& dialog) {
+            shown = dialog.frameGeometry();
+            dialog.reject();
+        });
+        d.run();
+    }
+    EXPECT_TRUE(screen.contains(shown)) << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height();
 }

@@ -44,6 +44,7 @@ struct MailFixture : ::testing::Test {
         s.host = QStringLiteral("127.0.0.1");
         s.port = port;
         s.tls = mail::TlsMode::None;
+        s.allowPlain = true;  // the local server has no TLS
         s.user = QStringLiteral("mzdy");
         s.password = QStringLiteral("tajne-heslo-k-serveru-delsi-nez-dvacet");
         s.from = QStringLiteral("mzdy@firma.cz");

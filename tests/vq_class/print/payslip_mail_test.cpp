@@ -86,6 +86,7 @@ TEST_F(PayslipMail, TheProtectedPdfArrivesWholeAndOpensOnlyWithThePassword)
     smtp.host = QStringLiteral("127.0.0.1");
     smtp.port = server.port();
     smtp.tls = mail::TlsMode::None;
+    smtp.allowPlain = true;  // the local server has no TLS
     smtp.user = QStringLiteral("mzdy");
     smtp.password = QStringLiteral("heslo-serveru");
     smtp.from = QStringLiteral("mzdy@firma.cz");

@@ -5,9 +5,11 @@
 #include "vq_class/mail/smtp_config.h"
 #include "vq_class/vq_proc.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -40,12 +42,23 @@ fm_smtp::fm_smtp(AppState& app, QWidget* parent) : QDialog(parent), app_(app)
     from_ = new QLineEdit;
     from_->setObjectName(QStringLiteral("odesilatel"));
 
+    plain_ = new QCheckBox(QStringLiteral("Povolit nešifrované spojení (nebezpečné)"));
+    plain_->setObjectName(QStringLiteral("nesifrovane"));
+    plainWarning_ = new QLabel(QStringLiteral("Bez šifrování jde heslo i obsah zpráv (výplatní pásky) po síti čitelně. "
+                                              "Povolte jen pro server ve vlastní chráněné síti."));
+    plainWarning_->setObjectName(QStringLiteral("varovani"));
+    plainWarning_->setWordWrap(true);
+    plainWarning_->setStyleSheet(QStringLiteral("color: #b00000;"));
+    connect(plain_, &QCheckBox::toggled, plainWarning_, &QWidget::setVisible);
+
     QString error;
     const auto s = readSmtpSettings(app, &error);
     const mail::SmtpSettings current = s ? *s : mail::SmtpSettings{};
     server_->setText(current.host);
     port_->setValue(s ? current.port : 587);
     tls_->setCurrentIndex(std::max(0, tls_->findData(int(current.tls))));
+    plain_->setChecked(current.allowPlain);
+    plainWarning_->setVisible(current.allowPlain);
     user_->setText(current.user);
     from_->setText(current.from == current.user ? QString() : current.from);
     hasPassword_ = s && !current.password.isEmpty();
@@ -56,6 +69,8 @@ fm_smtp::fm_smtp(AppState& app, QWidget* parent) : QDialog(parent), app_(app)
     form->addRow(QStringLiteral("Server:"), server_);
     form->addRow(QStringLiteral("Port:"), port_);
     form->addRow(QStringLiteral("Zabezpečení:"), tls_);
+    form->addRow(QString(), plain_);
+    form->addRow(QString(), plainWarning_);
     form->addRow(QStringLiteral("Uživatel:"), user_);
     form->addRow(QStringLiteral("Heslo:"), password_);
     form->addRow(QStringLiteral("Odesílatel:"), from_);
@@ -91,6 +106,12 @@ bool fm_smtp::uloz()
     s.host = server_->text().trimmed();
     s.port = port_->value();
     s.tls = mail::TlsMode(tls_->currentData().toInt());
+    s.allowPlain = plain_->isChecked();
+    if (s.tls == mail::TlsMode::None && !s.allowPlain) {
+        app_.vq->zprava({QStringLiteral("Bez šifrování lze poštu odesílat, jen když je povoleno nešifrované spojení."),
+                         app_.msgcap, ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok});
+        return false;
+    }
     s.user = user_->text().trimmed();
     s.from = from_->text().trimmed().isEmpty() ? s.user : from_->text().trimmed();
     s.password = password_->text();

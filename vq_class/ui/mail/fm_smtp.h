@@ -1,11 +1,14 @@
 #pragma once
 // fm_smtp, "Nastavení poštovního serveru": the installation's SMTP server (SMTP.CFG of the
 // settings folder) for the mail that the program sends itself. The stored password is never
-// shown: its box stays empty, and an empty box keeps it.
+// shown: its box stays empty, and an empty box keeps it. Plain SMTP is allowed only by its own
+// box, marked as unsafe, with a warning shown while it is ticked.
 
 #include <QDialog>
 
+class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QSpinBox;
 
@@ -29,6 +32,8 @@ private:
     QLineEdit* user_;
     QLineEdit* password_;
     QLineEdit* from_;
+    QCheckBox* plain_;
+    QLabel* plainWarning_;
     bool hasPassword_ = false;
 };
 

@@ -171,6 +171,35 @@ TEST_F(Card, NewEmployeeThroughTheCardThenReopenedChangedAndCancelled)
     EXPECT_EQ(company.rowsOf("PRAC", "CCIS", 42, "CCIS").size(), 1);
 }
 
+// Esc on a card that nothing changed closes it without the question; after a change it asks.
+TEST_F(Card, EscAsksOnlyAfterAChange)
+{
+    employee(42, "Dvořáková");
+    for (const bool change : {false, true}) {
+        fmpracedit* c = card(42);
+        ASSERT_TRUE(c);
+        // every page shown once, as a clerk looking through the card
+        auto* pages = c->findChild<vq_pageframe*>();
+        ASSERT_TRUE(pages);
+        for (int i = 0; i < pages->count(); ++i) {
+            pages->setCurrentIndex(i);
+            QApplication::processEvents();
+        }
+        pages->setCurrentIndex(0);
+        if (change)
+            type(c, "CPRI", QStringLiteral("Jiná"));
+        dialogs.clear();
+        dialogs.answerNext(ui::Answer::Yes);
+        QTest::keyClick(c->findChild<QLineEdit*>(QStringLiteral("CPRI")), Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_EQ(asked(QStringLiteral("Uzavírám formulář. Chcete zrušit změny?")), change)
+            << (dialogs.messages().isEmpty() ? std::string() : dialogs.lastText().toStdString());
+        EXPECT_EQ(desktop->forms().index(QStringLiteral("Oprava údajů pracovníka 42")), 0) << change;
+        EXPECT_EQ(stored(42, "CPRI"), QStringLiteral("Dvořáková"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(Card, TheClassificationPickerFillsTheEditedRow)
 {
     employee(1, "Nováková");
@@ -379,6 +408,7 @@ TEST_F(Card, AttendanceImportOpensAModalCardPerWorker)
         d->goTop();
         ASSERT_TRUE(d->replace(u"DFTP_S", Value(QStringLiteral("127.0.0.1"))));
         ASSERT_TRUE(d->replace(u"DFTP_U", Value(QStringLiteral("dochazka"))));
+        ASSERT_TRUE(d->replace(u"DFTP_NESIF", Value(true)));
         ASSERT_TRUE(storeCompanySecret(app, *d, CompanySecret::FtpPassword, QStringLiteral("heslo")));
         s.close(QStringLiteral("DOD"));
     }

@@ -174,6 +174,36 @@ TEST_F(ContractWindows, SmlouvyPage)
     EXPECT_EQ(printing.printed, (QStringList{QStringLiteral("rsml_dod")}));
 }
 
+TEST_F(ContractWindows, ChoosingAnotherContractShowsIt)
+{
+    CardContext& c = card();
+    const qint64 prac = c.employee;
+    session().closeAll();
+    ASSERT_GT(storeContract(prac), 0);
+    ASSERT_TRUE(vquse(app, QStringLiteral("SMLOUVY"), QStringLiteral("SMLOUVY")));
+    Contract second = blankContract(QDate(2025, 4, 1));
+    second.popis = QStringLiteral("Druhá");
+    second.nadpis = QStringLiteral("Dohoda o provedení práce");
+    second.text1 = QStringLiteral("Druhý text");
+    ASSERT_TRUE(zalozSmlouvu(area("SMLOUVY")->table(), prac, second));
+    session().closeAll();
+
+    CardContext& fresh = card();
+    page_smlouvy page(fresh);
+    page.load();
+    page.load();  // as for the next employee: still one refresh per change of row
+    QAbstractItemModel* model = page.grid()->model();
+    ASSERT_EQ(model->rowCount(), 2);
+    const QStringList texts{QStringLiteral("*Mzda\n30 000 Kč"), QStringLiteral("Druhý text")};
+    for (int row : {1, 0, 1}) {
+        page.grid()->setCurrentIndex(model->index(row, 0));
+        QApplication::processEvents();
+        EXPECT_EQ(page.text1()->toPlainText(), texts[row]) << row;
+    }
+    EXPECT_EQ(page.nadpis()->text(), QStringLiteral("Dohoda o provedení práce"));
+    EXPECT_EQ(page.datum()->text(), QStringLiteral("01.04.2025"));
+}
+
 TEST_F(ContractWindows, IspvCodesInCapitals)
 {
     CardContext& c = card();

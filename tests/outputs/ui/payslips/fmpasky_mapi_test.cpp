@@ -37,6 +37,7 @@ TEST(FmPaskyMapi, SendsEveryRowAndShowsEachResult)
     smtp.host = QStringLiteral("127.0.0.1");
     smtp.port = server.port();
     smtp.tls = mail::TlsMode::None;
+    smtp.allowPlain = true;  // the local server has no TLS
     smtp.from = QStringLiteral("mzdy@firma.cz");
     ASSERT_TRUE(saveSmtpSettings(app, smtp));
 

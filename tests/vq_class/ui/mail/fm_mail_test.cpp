@@ -185,3 +185,39 @@ TEST_F(MailWindow, ServerSettingsAreTypedFromTheMailWindowAndThePasswordIsNeverS
     EXPECT_EQ(s->host, QStringLiteral("smtp2.firma.cz"));
     EXPECT_EQ(s->password, QStringLiteral("Heslo-k-serveru-2025"));
 }
+
+// Plain SMTP only by its own box, marked unsafe, with a warning while it is ticked.
+TEST_F(MailWindow, PlainSmtpIsAllowedOnlyByTheUnsafeBox)
+{
+    fm_smtp w(app);
+    QCheckBox* plain = child<QCheckBox>(w, "nesifrovane");
+    QLabel* warning = child<QLabel>(w, "varovani");
+    ASSERT_TRUE(plain && warning);
+    EXPECT_EQ(plain->text(), QStringLiteral("Povolit nešifrované spojení (nebezpečné)"));
+    EXPECT_FALSE(plain->isChecked());
+    w.show();
+    EXPECT_FALSE(warning->isVisible());
+
+    child<QLineEdit>(w, "server")->setText(QStringLiteral("smtp.firma.cz"));
+    QComboBox* tls = child<QComboBox>(w, "tls");
+    tls->setCurrentIndex(tls->findData(int(mail::TlsMode::None)));
+    EXPECT_FALSE(w.uloz());
+    EXPECT_EQ(dialogs.lastText(), QStringLiteral("Bez šifrování lze poštu odesílat, jen když je povoleno nešifrované spojení."));
+    EXPECT_FALSE(readSmtpSettings(app));
+
+    plain->setChecked(true);
+    EXPECT_TRUE(warning->isVisible());
+    ASSERT_TRUE(w.uloz());
+    auto s = readSmtpSettings(app);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->tls, mail::TlsMode::None);
+    EXPECT_TRUE(s->allowPlain);
+
+    fm_smtp again(app);
+    EXPECT_TRUE(child<QCheckBox>(again, "nesifrovane")->isChecked());
+    child<QCheckBox>(again, "nesifrovane")->setChecked(false);
+    QComboBox* tls2 = child<QComboBox>(again, "tls");
+    tls2->setCurrentIndex(tls2->findData(int(mail::TlsMode::StartTls)));
+    ASSERT_TRUE(again.uloz());
+    EXPECT_FALSE(readSmtpSettings(app)->allowPlain);
+}
