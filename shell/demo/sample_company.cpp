@@ -1,12 +1,16 @@
 #include "shell/demo/sample_company.h"
 
 #include "dictionary/repair.h"
+#include "dictionary/soubory.h"
+#include "monthly/entry/component_rules.h"
 #include "platform/table/engine/record_io.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/table.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/table/file/paths.h"
 #include "platform/value/dates.h"
+#include "routines/calendar.h"
+#include "settings/year/year_values.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 
@@ -14,7 +18,9 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <memory>
+#include <optional>
 
 namespace dufo::sample {
 
@@ -147,11 +153,28 @@ const Component kComponents[] = {
     {900, "K výplatě", "S", 0, 0, 0, 0, 0, false},
 };
 
-const char* const kSurnames[] = {"Novák", "Svoboda", "Novotná", "Dvořák", "Černá", "Procházka",
-                                 "Kučerová", "Veselý", "Horáková", "Němec", "Marková", "Pokorný",
-                                 "Pospíšilová", "Hájek", "Jelínková", "Král", "Růžičková", "Beneš"};
-const char* const kNames[] = {"Jan", "Petr", "Eva", "Marie", "Tomáš", "Jana", "Pavel", "Lucie",
-                              "Jiří", "Hana", "Martin", "Kateřina", "Lukáš", "Věra", "Zdeněk"};
+// The kind letter of a component of the code list.
+QString kindOf(int lcis)
+{
+    for (const Component& c : kComponents)
+        if (c.lcis == lcis)
+            return QString::fromLatin1(c.ltyp);
+    return QStringLiteral("S");
+}
+
+// Surnames in their men's and women's forms, and first names of men and of women.
+struct Surname {
+    const char* man;
+    const char* woman;
+};
+const Surname kSurnames[] = {{"Novák", "Nováková"},       {"Svoboda", "Svobodová"}, {"Novotný", "Novotná"},
+                             {"Dvořák", "Dvořáková"},     {"Černý", "Černá"},       {"Procházka", "Procházková"},
+                             {"Kučera", "Kučerová"},      {"Veselý", "Veselá"},     {"Horák", "Horáková"},
+                             {"Němec", "Němcová"},        {"Marek", "Marková"},     {"Pokorný", "Pokorná"},
+                             {"Pospíšil", "Pospíšilová"}, {"Hájek", "Hájková"},     {"Jelínek", "Jelínková"},
+                             {"Král", "Králová"},         {"Růžička", "Růžičková"}, {"Beneš", "Benešová"}};
+const char* const kMenNames[] = {"Jan", "Petr", "Tomáš", "Pavel", "Jiří", "Martin", "Lukáš", "Zdeněk"};
+const char* const kWomenNames[] = {"Eva", "Marie", "Jana", "Lucie", "Hana", "Kateřina", "Věra"};
 
 // A birth number of the date: YYMMDD (a woman's month plus 50), a slash, three digits of the
 // order and the check digit that makes the ten digits divisible by 11.
@@ -171,38 +194,64 @@ int typeOf(int i)
     return cycle[i % 20];
 }
 
+// The settings row: the company's own roles of components, and the legal values, holidays and
+// working days of the period's year as the year program and the calendar give them.
 bool settings(const AppState& app, const CompanyOptions& o, QString* error)
 {
+    const int year = period::isValid(o.period) ? period::year(o.period) : 0;
+    const std::optional<YearValues> y = yearValues(year);
+    if (!y) {
+        if (error)
+            *error = QStringLiteral("Program neobsahuje hodnoty roku %1.").arg(year);
+        return false;
+    }
+    const Holidays holidays = Holidays::fromSettings(o.period, y->dsvat);
+    const QDate first = period::firstDay(o.period);
+    const QDate last = period::lastDay(o.period);
+    std::vector<std::pair<QString, Value>> values = {
+        {QStringLiteral("DNA1"), Value(QStringLiteral("Vzorová firma s.r.o."))},
+        {QStringLiteral("DICO"), Value(QStringLiteral("12345678"))},
+        {QStringLiteral("DOBDZ"), num(o.period)},
+        {QStringLiteral("DDOV"), num(150)},
+        {QStringLiteral("DDOVP"), num(155)},
+        {QStringLiteral("DSVA"), num(160)},
+        {QStringLiteral("DPREN"), num(170)},
+        {QStringLiteral("DNAHO"), Value(QStringLiteral("180"))},
+        {QStringLiteral("DNUM"), num(pracdnu(o.period))},
+        {QStringLiteral("DNUS"), num(pdnu(first, last, kHolidayDay, &holidays))},
+        {QStringLiteral("DSVAT"), Value(y->dsvat)},
+        {QStringLiteral("DMZDAB"), Value(y->dmzdab)},
+        {QStringLiteral("DMZDA"), Value(y->dmzda)},
+        {QStringLiteral("DMZDAH"), Value(y->dmzdah)},
+        {QStringLiteral("DMZDAR"), Value(y->dmzdar)},
+        {QStringLiteral("MAX_VZ"), Value(y->max_vz)},
+        {QStringLiteral("MAX_VZ_ZP"), Value(y->max_vz_zp)},
+        {QStringLiteral("REDHR1"), Value(y->redhr1)},
+        {QStringLiteral("REDHR2"), Value(y->redhr2)},
+        {QStringLiteral("REDHR3"), Value(y->redhr3)},
+        {QStringLiteral("EX_ZM"), Value(y->ex_zm)},
+        {QStringLiteral("EX_NNB"), Value(y->ex_nnb)},
+        {QStringLiteral("DNU_DOVOL"), num(y->defaultHoliday)},
+        {QStringLiteral("DNASTAV"), num(year)},
+        {QStringLiteral("VER_STRU"), num(VERZE_STRUKTUR)},
+    };
+    for (const auto& [name, v] : {std::pair{"PRUM_MZDA", y->prum_mzda}, std::pair{"DZV_DITE1", y->dzv_dite1},
+                                  std::pair{"DZV_DITE2", y->dzv_dite2}, std::pair{"DZV_DITE3", y->dzv_dite3}})
+        if (v)
+            values.emplace_back(QString::fromLatin1(name), Value(*v));
+    for (int g = 0; g < y->guaranteed.size(); ++g) {
+        values.emplace_back(QStringLiteral("DMZAR%1").arg(g + 1), Value(y->guaranteed[g].monthly));
+        values.emplace_back(QStringLiteral("DMZARH%1").arg(g + 1), Value(y->guaranteed[g].hourly));
+    }
+    if (y->guaranteedCheckOff)
+        values.emplace_back(QStringLiteral("A_ZARUCENA"), Value(false));
+
     Filler dod;
     if (!dod.open(app, "DOD", error))
         return false;
-    const std::vector<std::pair<const char*, Value>> values = {
-        {"DNA1", Value(QStringLiteral("Vzorová firma s.r.o."))},
-        {"DICO", Value(QStringLiteral("12345678"))},
-        {"DOBDZ", num(o.period)},
-        {"DMZDA", num(20800)},
-        {"DMZDAB", num(20800)},
-        {"MAX_VZ", num(2234736)},
-        {"PRUM_MZDA", num(46557)},
-        {"EX_ZM", num(4860)},
-        {"EX_NNB", num(10368)},
-        {"DZV_DITE1", num(1267)},
-        {"DZV_DITE2", num(1860)},
-        {"DZV_DITE3", num(2320)},
-        {"DDOV", num(150)},
-        {"DDOVP", num(155)},
-        {"DSVA", num(160)},
-        {"DPREN", num(170)},
-        {"DNAHO", Value(QStringLiteral("180"))},
-        {"DNUM", num(period::isValid(o.period) ? 21 : 0)},
-        {"DNUS", num(0)},
-        {"DSVAT", Value(QStringLiteral("0101 1805 0805 0507 0607 2809 2810 1711 2412 2512 2612 1804 2104"))},
-        {"DNASTAV", num(period::year(o.period))},
-        {"VER_STRU", num(87)},
-    };
     FieldValues fv;
     for (const auto& [name, v] : values)
-        if (const int i = dod.field(name); i >= 0)
+        if (const int i = dod.table().fieldIndex(name); i >= 0)
             fv.emplace_back(i, v);
     Table& t = dod.table();
     const bool ok = t.recordCount() > 0 ? t.replace(1, fv) : t.append(fv).has_value();
@@ -267,35 +316,38 @@ bool makeCompany(AppState& app, const CompanyOptions& o, CompanyFigures* figures
     if (!settings(app, o, error) || !codeLists(app, error))
         return false;
 
-    Filler prac, deti, trv, nem, mes;
+    Filler prac, deti, trv, nem, mes, zal;
     if (!prac.open(app, "PRAC", error) || !deti.open(app, "DETI", error) || !trv.open(app, "TRVDATA", error)
-        || !nem.open(app, "NEMDATA", error) || !mes.open(app, "MESDATA", error))
+        || !nem.open(app, "NEMDATA", error) || !mes.open(app, "MESDATA", error) || !zal.open(app, "ZALDATA", error))
         return false;
 
-    enum P { CCIS, CCISH, CPRI, CJME, CRODC, CNAR, CDATZ, CDATK, CVYR, AGENTURA, CSTR, CNAKL, CHODD, CPOM,
+    enum P { CCIS, CCISH, CPRI, CJME, CRODC, CNAR, CDATZ, CDATK, CVYR, AGENTURA, CSTR, CNAKL, CHODD, CHODT, CPOM,
              CPOM_SP, CPOM_ZP, CPOM_SD, CZDAN, CPOJ, CODPOC, CDAN_ZV, CPRIPOC, CZAL, CUCT, CSPE, CVAR,
-             CPRUH1, CPZAMSLSP, CPDUCHSLSP, CDPP, CDPPPR, M_ROZSAH, PN };
+             CPRUH1, CPRUH2, CPRUH3, CPRUH4, CPZAMSLSP, CPDUCHSLSP, CDPP, CDPPPR, M_ROZSAH, IS_POHLAVI,
+             DOCH_TYPM, DOCH_CAST, DOCH_SLM, DOCH_SLMP, PN };
     const char* pn[PN] = {"CCIS", "CCISH", "CPRI", "CJME", "CRODC", "CNAR", "CDATZ", "CDATK", "CVYR", "AGENTURA",
-                          "CSTR", "CNAKL", "CHODD", "CPOM", "CPOM_SP", "CPOM_ZP", "CPOM_SD", "CZDAN",
+                          "CSTR", "CNAKL", "CHODD", "CHODT", "CPOM", "CPOM_SP", "CPOM_ZP", "CPOM_SD", "CZDAN",
                           "CPOJ", "CODPOC", "CDAN_ZV", "CPRIPOC", "CZAL", "CUCT", "CSPE", "CVAR",
-                          "CPRUH1", "CPZAMSLSP", "CPDUCHSLSP", "CDPP", "CDPPPR", "M_ROZSAH"};
+                          "CPRUH1", "CPRUH2", "CPRUH3", "CPRUH4", "CPZAMSLSP", "CPDUCHSLSP", "CDPP", "CDPPPR",
+                          "M_ROZSAH", "IS_POHLAVI", "DOCH_TYPM", "DOCH_CAST", "DOCH_SLM", "DOCH_SLMP"};
     int pf[PN];
     for (int i = 0; i < PN; ++i)
         pf[i] = prac.field(pn[i]);
     enum M { DPRAC, DSTR, DSLM, DNAKL, DATOD, DATDO, DHOD, DDNU, DPROC, DCENA, DCASTKA, MN };
     const char* mn[MN] = {"DPRAC", "DSTR", "DSLM", "DNAKL", "DATOD", "DATDO", "DHOD", "DDNU", "DPROC",
                           "DCENA", "DCASTKA"};
-    int mf[MN];
-    for (int i = 0; i < MN; ++i)
+    int mf[MN], zf[MN];
+    for (int i = 0; i < MN; ++i) {
         mf[i] = mes.field(mn[i]);
+        zf[i] = zal.field(mn[i]);
+    }
 
     Random rnd(o.seed);
     const QDate first = period::firstDay(o.period);
     const QDate last = period::lastDay(o.period);
-    std::vector<QDate> workdays;
-    for (QDate d = first; d.isValid() && d <= last; d = d.addDays(1))
-        if (d.dayOfWeek() <= 5)
-            workdays.push_back(d);
+    // The period's calendar as the settings row holds it.
+    const Holidays holidays = Holidays::fromSettings(o.period, yearValues(period::year(o.period))->dsvat);
+    const int dnum = pracdnu(o.period);
     const int dz[3] = {1267, 1860, 2320};
 
     for (int i = 0; i < o.employees; ++i) {
@@ -305,25 +357,41 @@ bool makeCompany(AppState& app, const CompanyOptions& o, CompanyFigures* figures
         const bool agreement = cpom == 2 || cpom == 3;
         const int centre = 1 + static_cast<int>(ccis % 5);
         const Decimal hodd = cpom == 4 ? Decimal(4) : Decimal(8);
+        // The wage type: a monthly salary for most full-time employments, an hourly wage for
+        // agreements, further and part-time employments, student practice and some others.
+        const bool monthly = !agreement && cpom != 1 && cpom != 4 && cpom != 6 && (cpom != 0 || rnd.chance(60));
         const int rate = agreement ? rnd.between(150, 300) : rnd.between(160, 420);
-        const Decimal average = Decimal::fromMantissa(rate * 100 + rnd.between(0, 99), 2);
+        const int salary = rnd.between(240, 650) * 100;
+        // The hourly average of the previous quarters: about what the wage gives an hour.
+        const Decimal average = (monthly ? Decimal(salary).divide(Decimal(174), 0) : Decimal(rate))
+            + Decimal::fromMantissa(rnd.between(0, 2000), 2);
+        const bool former = i % 97 == 41;  // left the month before: not computed
+        const bool leaves = i % 89 == 17;  // leaves in the month
 
         prac.start();
         prac.set(pf[CCIS], num(ccis));
         if (further)
             prac.set(pf[CCISH], num(ccis - 1));
-        const QString surname = QString::fromUtf8(kSurnames[rnd.between(0, 17)]);
+        const bool woman = rnd.chance(45);
+        const Surname& name = kSurnames[rnd.between(0, int(std::size(kSurnames)) - 1)];
+        const QString surname = QString::fromUtf8(woman ? name.woman : name.man);
+        const char* firstName = woman ? kWomenNames[rnd.between(0, int(std::size(kWomenNames)) - 1)]
+                                      : kMenNames[rnd.between(0, int(std::size(kMenNames)) - 1)];
         prac.set(pf[CPRI], Value(surname));
-        prac.set(pf[CJME], Value(QString::fromUtf8(kNames[rnd.between(0, 14)])));
+        prac.set(pf[CJME], Value(QString::fromUtf8(firstName)));
+        prac.set(pf[IS_POHLAVI], Value(QString::fromLatin1(woman ? "Z" : "M")));
         const QDate born(1960 + (i * 7) % 45, 1 + (i * 5) % 12, 1 + (i * 11) % 28);
         prac.set(pf[CNAR], Value(born));
-        prac.set(pf[CRODC], Value(birthNumber(born, surname.endsWith(u'á'), i)));
-        prac.set(pf[CDATZ], Value(rnd.chance(3) ? first.addDays(14) : QDate(rnd.between(2005, 2024), rnd.between(1, 12), 1)));
-        if (i % 97 == 41) {  // left the month before: not computed
-            prac.set(pf[CDATK], Value(first.addDays(-1)));
-            prac.set(pf[CVYR], Value(true));
-        } else if (i % 89 == 17) {  // leaves in the month
-            prac.set(pf[CDATK], Value(first.addDays(20)));
+        prac.set(pf[CRODC], Value(birthNumber(born, woman, i)));
+        const QDate started = rnd.chance(3) ? first.addDays(14) : QDate(rnd.between(2005, 2024), rnd.between(1, 12), 1);
+        prac.set(pf[CDATZ], Value(started));
+        QDate ended;
+        if (former)
+            ended = first.addDays(-1);
+        else if (leaves)
+            ended = first.addDays(20);
+        if (ended.isValid()) {
+            prac.set(pf[CDATK], Value(ended));
             prac.set(pf[CVYR], Value(true));
         }
         if (i % 211 == 100)
@@ -331,6 +399,7 @@ bool makeCompany(AppState& app, const CompanyOptions& o, CompanyFigures* figures
         prac.set(pf[CSTR], num(centre));
         prac.set(pf[CNAKL], num(centre));
         prac.set(pf[CHODD], Value(hodd));
+        prac.set(pf[CHODT], Value(hodd * 5));
         prac.set(pf[CPOM], num(cpom));
         if (cpom == 7 || cpom == 10) {
             prac.set(pf[CPOM_SP], Value(true));
@@ -363,14 +432,16 @@ bool makeCompany(AppState& app, const CompanyOptions& o, CompanyFigures* figures
             prac.set(pf[CDAN_ZV], num(credit));
             fig.children += children;
         }
-        if (cpom == 8 || i % 53 == 7)
+        // A company car: the executives, and one employee now and then.
+        if (cpom == 8 || (cpom == 0 && i % 53 == 6))
             prac.set(pf[CPRIPOC], num(rnd.between(600, 5000)));
         if (cpom == 0 && i % 9 == 4)
             prac.set(pf[CZAL], num(2000));
         prac.set(pf[CUCT], Value(QStringLiteral("%1/0100").arg(100000 + ccis)));
         prac.set(pf[CSPE], num(ccis));
         prac.set(pf[CVAR], num(o.period));
-        prac.set(pf[CPRUH1], Value(average));
+        for (int q : {CPRUH1, CPRUH2, CPRUH3, CPRUH4})
+            prac.set(pf[q], Value(average));
         if (i % 25 == 6)
             prac.set(pf[CPZAMSLSP], Value(true));
         if (i % 60 == 8)
@@ -381,12 +452,35 @@ bool makeCompany(AppState& app, const CompanyOptions& o, CompanyFigures* figures
         }
         if (cpom == 4 && i % 2 == 1)
             prac.set(pf[M_ROZSAH], Value(true));
+        const int baseComponent = monthly ? 100 : 110;
+        const Decimal basePrice = monthly ? Decimal(salary) : Decimal(rate);
+        if (cpom != 9) {
+            prac.set(pf[DOCH_TYPM], Value(QString::fromLatin1(monthly ? "M" : "H")));
+            prac.set(pf[DOCH_CAST], Value(basePrice));
+            prac.set(pf[DOCH_SLM], num(baseComponent));
+            prac.set(pf[DOCH_SLMP], num(320));
+        }
         if (!prac.add()) {
             if (error)
                 *error = prac.table().lastError();
             return false;
         }
         ++fig.employees;
+        if (cpom == 9 || former)
+            continue;  // registered only, or gone: no pay
+
+        // The standing row of the wage, as the standing components keep it: the rate alone.
+        zal.start();
+        zal.set(zf[DPRAC], num(ccis));
+        zal.set(zf[DSTR], num(centre));
+        zal.set(zf[DSLM], num(baseComponent));
+        zal.set(zf[DNAKL], num(centre));
+        zal.set(zf[DCENA], Value(basePrice));
+        if (!zal.add()) {
+            if (error)
+                *error = zal.table().lastError();
+            return false;
+        }
 
         // Wage rows of the month.
         auto row = [&](int dslm, const QDate& from, const QDate& to, const Decimal& hours, const Decimal& days,
@@ -408,68 +502,108 @@ bool makeCompany(AppState& app, const CompanyOptions& o, CompanyFigures* figures
             mes.add();
             ++fig.wageRows;
         };
-        if (cpom == 9)
-            continue;  // registered only: no pay
+        // The amount of a row of a component priced by its kind, as the entry of wage rows counts it.
+        const auto priced = [&](int dslm, const Decimal& days, const Decimal& hours, const Decimal& price) {
+            entry::RowValues r;
+            r.slm = dslm;
+            r.typ = kindOf(dslm);
+            r.dnu = days;
+            r.hod = hours;
+            r.cena = price;
+            entry::RowContext c;
+            c.chodd = hodd;
+            c.dnum = dnum;
+            c.pruh = average;
+            entry::vypoc(r, c);
+            return r.castka;
+        };
+
+        // The days of the month in employment, the sickness among them.
+        const QDate from = std::max(first, started);
+        const QDate to = ended.isValid() ? std::min(last, ended) : last;
+        QDate sickFrom, sickTo;
+        if (i % 10 == 2) {
+            sickFrom = std::max(from, first.addDays(rnd.between(0, 10)));
+            sickTo = std::min(to, sickFrom.addDays(rnd.between(2, 12)));
+        }
+        const auto sick = [&](const QDate& d) { return sickFrom.isValid() && d >= sickFrom && d <= sickTo; };
+        std::vector<QDate> workdays;
+        for (QDate d = from; d <= to; d = d.addDays(1))
+            if (ptyp_dne(d, &holidays) == kWorkingDay && !sick(d))
+                workdays.push_back(d);
         const int target = agreement ? std::max(3, o.wageRows / 5) : o.wageRows;
-        const int days = std::min<int>(static_cast<int>(workdays.size()), std::max(1, target - 10));
-        const int holiday = agreement ? 0 : rnd.between(0, 2);
-        int worked = 0;
-        for (int d = 0; d < days - holiday; ++d) {
-            const Decimal h = hodd;
-            row(110, workdays[static_cast<std::size_t>(d)], workdays[static_cast<std::size_t>(d)], h, 1, 0, rate, h * rate);
-            ++worked;
+        const int available = static_cast<int>(workdays.size());
+        const int days = agreement ? std::min(available, std::max(1, target - 10)) : available;
+        const int leave = agreement ? 0 : std::min(days, rnd.between(0, 2));
+        const int worked = days - leave;
+        const Decimal hourly = monthly ? Decimal(salary).divide(Decimal(dnum) * hodd, 2) : Decimal(rate);
+        int rows = 0;
+        if (monthly) {
+            row(100, {}, {}, hodd * worked, worked, 0, salary, priced(100, worked, hodd * worked, salary));
+            ++rows;
+        } else {
+            for (int d = 0; d < worked; ++d, ++rows) {
+                const QDate day = workdays[static_cast<std::size_t>(d)];
+                row(110, day, day, hodd, 1, 0, rate, priced(110, 1, hodd, rate));
+            }
         }
         if (agreement)
             continue;
-        for (int d = 0; d < holiday; ++d) {
-            const QDate day = workdays[static_cast<std::size_t>(days - holiday + d)];
-            row(150, day, day, hodd, 1, 0, average, (hodd * average).round(0));
+        for (int d = worked; d < days; ++d, ++rows) {
+            const QDate day = workdays[static_cast<std::size_t>(d)];
+            row(150, day, day, hodd, 1, 0, average, priced(150, 1, hodd, average));
         }
-        row(160, {}, {}, hodd, 1, 0, average, (hodd * average).round(0));
-        row(110, {}, {}, 0, 0, 0, rate, 500);  // no hours: not taken
-        row(310, {}, {}, 0, 0, 10, 0, 0);
-        row(310, {}, {}, 0, 0, 5, 0, 0);
-        row(320, {}, {}, Decimal(rnd.between(0, 12)), 0, 25, rate, rnd.between(0, 3000));
-        row(200, {}, {}, 4, 0, 0, average, (Decimal(4) * average).round(0));
-        if (rnd.chance(20))
-            row(330, {}, {}, 0, 0, 0, 0, rnd.between(1000, 8000));
-        if (rnd.chance(5))
-            row(340, {}, {}, 0, 0, 0, 0, rnd.between(5000, 20000));
-        if (rnd.chance(4))
-            row(350, {}, {}, 0, 0, 0, 0, 5000);
-        if (rnd.chance(10))
-            row(170, {}, {}, hodd, 1, 0, average, (hodd * average).round(0));
-        if (rnd.chance(10))
-            row(180, {}, {}, hodd, 1, 0, average, (hodd * average).round(0));
-        row(750, {}, {}, 0, static_cast<int>(worked), 0, 90, 90 * worked);
-        if (rnd.chance(30))
-            row(850, {}, {}, 0, 0, 0, 0, rnd.between(200, 2500));
-        const int pad = target - (days + 8);
-        for (int k = 0; k < pad; ++k)
-            row(320, {}, {}, 1, 0, 25, rate, rate / 4);
+        if (const int feast = pdnu(from, to, kHolidayDay, &holidays); feast > 0) {
+            row(160, {}, {}, hodd * feast, feast, 0, average, priced(160, feast, hodd * feast, average));
+            ++rows;
+        }
+        if (const int overtime = rnd.between(0, 12); overtime > 0) {
+            row(320, {}, {}, overtime, 0, 25, hourly, (hourly * overtime * Decimal::fromMantissa(125, 2)).round(0));
+            ++rows;
+        }
+        const auto sometimes = [&](int percent, int dslm, int amount) {
+            if (rnd.chance(percent)) {
+                row(dslm, {}, {}, 0, 0, 0, 0, amount);
+                ++rows;
+            }
+        };
+        sometimes(20, 330, rnd.between(1000, 8000));
+        sometimes(5, 340, rnd.between(5000, 20000));
+        sometimes(4, 350, 5000);
+        for (int obstacle : {170, 180})
+            if (rnd.chance(10)) {  // half a day at the doctor's, a funeral ...
+                const Decimal hours = hodd.divide(Decimal(2), 2);
+                row(obstacle, {}, {}, hours, 0, 0, average, priced(obstacle, 0, hours, average));
+                ++rows;
+            }
+        if (worked > 0) {
+            row(750, {}, {}, 0, worked, 0, 90, 90 * worked);
+            ++rows;
+        }
+        sometimes(30, 850, rnd.between(200, 2500));
+        for (; rows < target; ++rows)
+            row(320, {}, {}, 1, 0, 25, hourly, hourly.divide(Decimal(4), 0));
 
         // Sick-pay items of the period.
-        if (i % 10 == 2) {
-            const QDate from = first.addDays(rnd.between(0, 10));
-            const QDate to = from.addDays(rnd.between(2, 12));
+        if (sickFrom.isValid() && sickFrom <= sickTo) {
             nem.start();
             nem.set("ID", Value(QStringLiteral("N%1").arg(ccis, 9, 10, QLatin1Char('0'))));
             nem.set("DOBD", num(o.period));
             nem.set("DPRAC", num(ccis));
             nem.set("DSLM", num(641));
-            nem.set("DATOD", Value(from));
-            nem.set("DATDO", Value(to));
-            nem.set("DDNU", num(from.daysTo(to) + 1));
+            nem.set("DATOD", Value(sickFrom));
+            nem.set("DATDO", Value(sickTo));
+            nem.set("DDNU", num(sickFrom.daysTo(sickTo) + 1));
             nem.set("DPROC", num(60));
             nem.set("DPRUM", Value(average));
             nem.set("DCASTKA", num(rnd.between(800, 6000)));
-            nem.set("HOD_CELKEM", num(16));
-            nem.set("UKON", Value(to < last));
+            nem.set("HOD_CELKEM", Value(hodd * pdnu(sickFrom, sickTo, kWorkingDay, &holidays)));
+            nem.set("UKON", Value(sickTo < last));
             if (i % 50 == 12) {
                 nem.set("KARANTENA", Value(true));
                 nem.set("IZOLACKA", Value(true));
-                nem.set("IZ_OD", Value(from));
-                nem.set("IZ_DO", Value(from.addDays(4)));
+                nem.set("IZ_OD", Value(sickFrom));
+                nem.set("IZ_DO", Value(sickFrom.addDays(4)));
                 nem.set("DCASTKA_IZ", num(1500));
             }
             nem.add();
@@ -527,7 +661,7 @@ bool makeCompany(AppState& app, const CompanyOptions& o, CompanyFigures* figures
             trv.add();
         }
     }
-    const bool closed = prac.close() && deti.close() && trv.close() && nem.close() && mes.close();
+    const bool closed = prac.close() && deti.close() && trv.close() && nem.close() && mes.close() && zal.close();
     if (figures)
         *figures = fig;
     return closed;

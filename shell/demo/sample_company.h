@@ -1,10 +1,14 @@
 #pragma once
 // A generated company for the demo installation, the tests and the benchmarks: every company
 // table created in app.ccfcis by the structure repair, then filled, deterministically from a
-// seed, with the settings row, the code lists, N employees of every employment type (main
-// employments most of them, further employments of some, agreements, executives,
-// registered-only ...), their children, permanent deductions and garnishments, sick-pay items of
-// the period and a month of wage rows (about 30 per employee).
+// seed, with the settings row (the current structure version, the legal values of the period's
+// year and its working days and holidays as the year's values and the calendar give them), the
+// code lists, N employees of every employment type (main employments most of them, further
+// employments of some, agreements, executives, registered-only ...), their children, permanent
+// deductions and garnishments, sick-pay items of the period, and for everyone who is paid a
+// wage type on the card (monthly or hourly), its standing row and a month of wage rows (about
+// 30 per employee) over his working days in the period. Registered-only employees and the one
+// who left before the period have no wage rows.
 
 #include <QString>
 #include <cstdint>
@@ -36,7 +40,8 @@ struct CompanyFigures {
 bool prepareInstallation(AppState& app, const QString& root);
 
 // Makes the company tables in app.ccfcis (the folder must exist) and fills them; sets
-// app.obdobi to the period. False with the reason.
+// app.obdobi to the period. False with the reason (also for a period of a year whose legal
+// values the program does not hold).
 bool makeCompany(AppState& app, const CompanyOptions& options, CompanyFigures* figures = nullptr,
                  QString* error = nullptr);
 

@@ -1,5 +1,6 @@
 // The generated company: the same seed gives the same tables, another seed other data; every
-// employment type, children, deductions, sick-pay items and about 30 wage rows an employee.
+// employment type, children, deductions, sick-pay items and about 30 wage rows an employee;
+// names that agree in gender.
 
 #include "run_fixture.h"
 
@@ -110,6 +111,10 @@ TEST_F(Generated, EveryEmployeeHasWhatTheListsPrint)
         ASSERT_EQ(rc.size(), 11) << rc.toStdString();
         const bool woman = field(i, "CPRI").text().trimmed().endsWith(u'á');
         women += woman;
+        // The first name and the sex on the card agree with the surname's form.
+        const QString first = field(i, "CJME").text().trimmed();
+        EXPECT_EQ(first.endsWith(u'a') || first.endsWith(u'e'), woman) << first.toStdString();
+        EXPECT_EQ(field(i, "IS_POHLAVI").text(), woman ? QStringLiteral("Z") : QStringLiteral("M"));
         EXPECT_EQ(rc.left(6), QStringLiteral("%1%2%3")
                                   .arg(born.year() % 100, 2, 10, QLatin1Char('0'))
                                   .arg(born.month() + (woman ? 50 : 0), 2, 10, QLatin1Char('0'))

@@ -1,11 +1,24 @@
 // The demo installation: settings tables with an administrator without a password, a company
-// list whose one row names the generated company, made once and never half-way.
+// list whose one row names the generated company, made once and never half-way; the company
+// opens without a question, holds the year's legal values and calendar, and its first payroll
+// run pays everybody.
 
 #include "shell/demo/demo.h"
 
+#include "payroll/run/payroll_run.h"
+#include "platform/table/engine/session.h"
 #include "platform/table/engine/table.h"
+#include "platform/table/engine/workarea.h"
 #include "platform/table/file/paths.h"
+#include "platform/ui/dialogs.h"
+#include "routines/calendar.h"
+#include "settings/year/year_values.h"
+#include "shell/demo/sample_company.h"
 #include "shell/installation.h"
+#include "shell/startup/company.h"
+#include "shell/startup/folders.h"
+#include "vq_class/app_state.h"
+#include "vq_class/vq_proc.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -19,6 +32,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <set>
 
 using namespace dufo;
 
@@ -174,4 +190,125 @@ TEST(Demo, TheStartFolderItLandsIn)
                   QStringList{QStringLiteral("demo")})
             << c.what;
     }
+}
+
+namespace {
+
+// A demo made in a temporary folder and opened as the program opens its company.
+struct OpenedDemo : ::testing::Test {
+    QTemporaryDir tmp;
+    ui::ScriptedDialogs dialogs;
+    AppState app;
+
+    void SetUp() override
+    {
+        const QString root = tmp.path() + QStringLiteral("/demo");
+        demo::DemoOptions o = small();
+        o.employees = 60;
+        QString error;
+        ASSERT_TRUE(demo::ensureDemo(root, o, &error)) << error.toStdString();
+        app.startFolder = root;
+        app.dialogs = &dialogs;
+        app.vq_verze = o.version;
+        setFolderDefaults(app);
+        deriveFolders(app);
+        app.ccfcis = root + u'/' + demo::companyFolderName() + u'/';
+        app.searchPath = {root + QStringLiteral("/PRAC"), app.ccfcis};
+    }
+    void TearDown() override { app.vq->session().closeAll(); }
+
+    WorkArea& area(const char* alias) { return *app.vq->session().area(QString::fromLatin1(alias)); }
+    static Value at(WorkArea& a, const char* name) { return a.value(QString::fromLatin1(name)).value_or(Value()); }
+};
+
+}  // namespace
+
+TEST_F(OpenedDemo, OpensWithoutAQuestionOnTheYearsValuesAndCalendar)
+{
+    ASSERT_TRUE(nastav_firmu(app));
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.lastText().toStdString();
+    // November 2025: twenty weekdays, 17 November among them a public holiday.
+    EXPECT_EQ(app.obdobi, 202511);
+    EXPECT_EQ(app.dnu, 19);
+    EXPECT_EQ(app.tdnu, QStringLiteral(" 19 pracovních dnů + 1 svátek"));
+
+    QString error;
+    ASSERT_TRUE(sample::openCompany(app, &error)) << error.toStdString();
+    WorkArea& dod = area("DOD");
+    const YearValues y = *yearValues(2025);
+    const std::pair<const char*, Decimal> legal[] = {
+        {"DMZDA", y.dmzda},   {"DMZDAB", y.dmzdab}, {"DMZDAH", y.dmzdah}, {"DMZDAR", y.dmzdar},
+        {"MAX_VZ", y.max_vz}, {"REDHR1", y.redhr1}, {"REDHR2", y.redhr2}, {"REDHR3", y.redhr3},
+        {"EX_ZM", y.ex_zm},   {"EX_NNB", y.ex_nnb}, {"PRUM_MZDA", *y.prum_mzda},
+        {"DZV_DITE1", *y.dzv_dite1}, {"DZV_DITE2", *y.dzv_dite2}, {"DZV_DITE3", *y.dzv_dite3},
+        {"DMZAR1", y.guaranteed[0].monthly}, {"DMZARH1", y.guaranteed[0].hourly}};
+    for (const auto& [name, value] : legal)
+        EXPECT_EQ(at(dod, name).number(), value) << name;
+    EXPECT_EQ(at(dod, "EX_NNB").number(), Decimal(14680));
+    EXPECT_EQ(at(dod, "DMZDAH").number(), Decimal::fromMantissa(12440, 2));
+    EXPECT_FALSE(at(dod, "REDHR1").number().isZero());
+    EXPECT_EQ(at(dod, "DNASTAV").integer(), 2025);
+
+    // The days of the period and the holidays of the year as the calendar counts them: the
+    // company's list agrees with the built-in holidays on every day of the year.
+    const QDate first(2025, 11, 1), last(2025, 11, 30);
+    const Holidays holidays = Holidays::fromSettings(202511, at(dod, "DSVAT").text());
+    EXPECT_EQ(at(dod, "DNUM").integer(), pracdnu(202511));
+    EXPECT_EQ(at(dod, "DNUS").integer(), pdnu(first, last, kHolidayDay, &holidays));
+    EXPECT_EQ(pdnu(first, last, kWorkingDay, &holidays), 19);
+    for (QDate d(2025, 1, 1); d.year() == 2025; d = d.addDays(1))
+        EXPECT_EQ(holidays.listed(d), isBuiltInHoliday(d)) << d.toString(Qt::ISODate).toStdString();
+}
+
+TEST_F(OpenedDemo, EveryEmployeeIsPaidByTheFirstRun)
+{
+    ASSERT_TRUE(nastav_firmu(app));
+    QString error;
+    ASSERT_TRUE(sample::openCompany(app, &error)) << error.toStdString();
+    ASSERT_TRUE(app.vq->use(QStringLiteral("ZALDATA"), app.ccfcis + QStringLiteral("ZALDATA")));
+    auto rowsBy = [&](const char* alias) {
+        std::map<qint64, int> out;
+        WorkArea& a = area(alias);
+        for (bool more = a.goTop(); more && !a.eof(); more = a.skip(1))
+            ++out[at(a, "DPRAC").integer()];
+        return out;
+    };
+    const std::map<qint64, int> standing = rowsBy("ZALDATA"), month = rowsBy("MESDATA");
+
+    dialogs.clear();
+    ASSERT_TRUE(vyplaty(app, app.vq->session()));
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.lastText().toStdString();
+    std::map<qint64, std::map<int, Decimal>> paid;
+    WorkArea& v = area("VYPLATY");
+    for (bool more = v.goTop(); more && !v.eof(); more = v.skip(1))
+        paid[at(v, "DPRAC").integer()][static_cast<int>(at(v, "DSLM").integer())] += at(v, "DCASTKA").number();
+
+    // Everybody in employment in the period is computed with a gross pay and no negative pay;
+    // only the registered-only employees, who have no pay, and the one who left before the
+    // period have no wage rows.
+    int employed = 0;
+    std::set<int> types;
+    WorkArea& prac = area("PRAC");
+    for (bool more = prac.goTop(); more && !prac.eof(); more = prac.skip(1)) {
+        const qint64 ccis = at(prac, "CCIS").integer();
+        SCOPED_TRACE(ccis);
+        const EmployeeDates e{static_cast<int>(at(prac, "CPOM").integer()), at(prac, "CVYR").logical(),
+                              at(prac, "CDATZ").date(), at(prac, "CDATK").date()};
+        if (!podminka(e, QDate(2025, 11, 1), QDate(2025, 11, 30))) {
+            EXPECT_FALSE(paid.contains(ccis));
+            continue;
+        }
+        types.insert(e.cpom);
+        ASSERT_TRUE(paid.contains(ccis));
+        EXPECT_GE(paid[ccis][900], Decimal(0)) << "K výplatě";
+        if (e.cpom == 9)
+            continue;
+        ++employed;
+        EXPECT_TRUE(QStringList({QStringLiteral("M"), QStringLiteral("H")}).contains(at(prac, "DOCH_TYPM").text()));
+        EXPECT_GT(standing.count(ccis), 0u);
+        EXPECT_GT(month.count(ccis), 0u);
+        EXPECT_GT(paid[ccis][400], Decimal(0)) << "hrubá mzda";
+    }
+    EXPECT_EQ(employed, 56);
+    EXPECT_EQ(types, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
 }

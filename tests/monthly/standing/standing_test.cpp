@@ -134,10 +134,10 @@ TEST_F(StandingCompany, AllStandingRowsReplaceTheMonth)
     const CopyResult r = standingToMonthlyAll(folder);
     ASSERT_EQ(r.status, CopyStatus::Done) << r.error.toStdString();
     EXPECT_EQ(r.rows, 4);
-    // DNUM of the demo's May is 21; employee 2 works 6 hours a day.
+    // DNUM of May 2025 is 22 (1 and 8 May included); employee 2 works 6 hours a day.
     EXPECT_EQ(rowsOf(folder, "MESDATA"), (QStringList{
-                                             QStringLiteral("1 100 21.0 168.00 30000.00 30000.00 "),
-                                             QStringLiteral("1 120 21.0 168.00 350.00 7350.00 "),
+                                             QStringLiteral("1 100 22.0 176.00 30000.00 30000.00 "),
+                                             QStringLiteral("1 120 22.0 176.00 350.00 7700.00 "),
                                              QStringLiteral("2 110 0.0 0.00 200.00 0.00 "),
                                              QStringLiteral("2 0 0.0 0.00 0.00 0.00 "),
                                          }));

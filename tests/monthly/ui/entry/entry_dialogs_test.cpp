@@ -113,11 +113,11 @@ TEST_F(EntryDialogs, NewMonthlyRowTakesTheComponentAndRecomputes)
         EXPECT_FALSE(r->tcastka()->isEnabled());
         typeInto(r->tdnu(), QStringLiteral("10"));
         EXPECT_EQ(r->thod()->text(), QStringLiteral("80,00"));
-        EXPECT_EQ(r->tcastka()->text(), QStringLiteral("400,00"));  // 840 / (21 × 8) × 80
+        EXPECT_EQ(r->tcastka()->text(), QStringLiteral("382,00"));  // 840 / (22 × 8) × 80
         typeInto(r->thod(), QStringLiteral("84"));  // above the days' fund: by the day
-        EXPECT_EQ(r->tcastka()->text(), QStringLiteral("400,00"));
+        EXPECT_EQ(r->tcastka()->text(), QStringLiteral("382,00"));
         typeInto(r->thod(), QStringLiteral("60"));  // short of it: by the hour
-        EXPECT_EQ(r->tcastka()->text(), QStringLiteral("300,00"));
+        EXPECT_EQ(r->tcastka()->text(), QStringLiteral("286,00"));
         // A date outside the period is refused.
         typeInto(r->tdatod(), QStringLiteral("01062025"));
         EXPECT_FALSE(r->row.datod.isValid());
@@ -140,7 +140,7 @@ TEST_F(EntryDialogs, NewMonthlyRowTakesTheComponentAndRecomputes)
     EXPECT_EQ(saved.sln, QStringLiteral("Měsíční mzda"));
     EXPECT_EQ(saved.dnu, Decimal(10));
     EXPECT_EQ(saved.hod, Decimal(60));
-    EXPECT_EQ(saved.castka, Decimal(300));
+    EXPECT_EQ(saved.castka, Decimal(286));
 
     // Esc ends a series of new rows.
     ui::ScopedModalHook esc([&](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); });
@@ -186,6 +186,7 @@ TEST_F(EntryDialogs, StandingRowOpensNoDatesDaysOrHours)
 {
     WorkArea* z = fillZaldataP(session(), ccis);
     ASSERT_TRUE(z);
+    ASSERT_TRUE(z->table().zap());
     ui::ScopedModalHook hook([&](QDialog& d) {
         auto* dlg = dynamic_cast<fmslozka*>(&d);
         ASSERT_TRUE(dlg);

@@ -51,6 +51,13 @@ struct StandingWindow : ::testing::Test {
             prac->replace(1, {{prac->fieldIndex(u"CHODD"), Value(Decimal(8))}});
         }
         co.writeElsewhere("SLM", "LCIS", 100, {{"LCAS", Value(Decimal(30000))}});
+        // The employee's standing rows are the test's own.
+        {
+            TableOptions exclusive;
+            exclusive.share = ShareMode::Exclusive;
+            auto zaldata = Table::open(*paths::resolveExisting(QStringLiteral("ZALDATA.dbf"), co.app.ccfcis), exclusive);
+            ASSERT_TRUE(zaldata && zaldata->zap());
+        }
         co.append("ZALDATA", {{"DPRAC", test::num(ccis)}, {"DSLM", test::num(110)}, {"DCENA", Value(Decimal(200))}});
         co.app.vq->session().closeAll();
         desktop = std::make_unique<forms::Desktop>(co.app);
@@ -128,7 +135,8 @@ TEST_F(StandingWindow, IntoTheMonthReloadsTheMonthlyWindow)
     w->doMesDat();  // no monthly window open: the window stays
     EXPECT_EQ(rows("MESDATA", "DSLM"), (QStringList{QStringLiteral("110"), QStringLiteral("100")}));
     EXPECT_EQ(rows("MESDATA", "DCASTKA"), (QStringList{QStringLiteral("0"), QStringLiteral("30000")}));
-    EXPECT_EQ(rows("MESDATA", "DHOD"), (QStringList{QStringLiteral("0"), QStringLiteral("168")}));
+    // 22 weekdays in May 2025 of 8 hours.
+    EXPECT_EQ(rows("MESDATA", "DHOD"), (QStringList{QStringLiteral("0"), QStringLiteral("176")}));
     EXPECT_EQ(co.dialogs.messages().back().box.text,
               QStringLiteral("Stálé složky mzdy pracovníka byly uloženy do měsíčních dat!"));
     EXPECT_FALSE(w->isReleased());
