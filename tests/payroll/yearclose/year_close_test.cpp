@@ -2,6 +2,7 @@
 // same run.
 #include "settings/year/year_fixture.h"
 
+#include "payroll/period/period_action.h"
 #include "payroll/yearclose/year_close.h"
 #include "platform/table/engine/transaction.h"
 
@@ -139,6 +140,29 @@ TEST_F(YearCloseTest, ClosesTheYearAndOpensTheNextInOneRun)
     dialogs.clear();
     EXPECT_FALSE(puzavr(app, {}));
     EXPECT_EQ(texts(), QStringList{QStringLiteral("Ještě nebyl uzavřen prosinec - proveďte měsíční závěrku !")});
+}
+
+TEST_F(YearCloseTest, ASecondClerkStillIn13IsRefusedOnceTheYearIsClosed)
+{
+    make(202413);
+    AppState second;  // another workstation that opened the company in 2024/13
+    ui::ScriptedDialogs secondDialogs;
+    second.startFolder = app.startFolder;
+    second.ccfnas = app.ccfnas;
+    second.ccfcis = app.ccfcis;
+    second.searchPath = app.searchPath;
+    second.obdobi = app.obdobi;
+    second.dialogs = &secondDialogs;
+    dialogs.answerNext(ui::Answer::Yes);
+    dialogs.answerNext(ui::Answer::Yes);
+    ASSERT_TRUE(puzavr(app, {})) << dialogs.lastText().toStdString();
+    closeAll();
+    const auto closed = files();
+    EXPECT_FALSE(puzavr(second, {}));
+    ASSERT_EQ(secondDialogs.messages().size(), 1);
+    EXPECT_EQ(secondDialogs.lastText(), periodMovedText(QStringLiteral("Roční závěrka"), 202413, 202501));
+    EXPECT_EQ(files(), closed);
+    EXPECT_EQ(second.obdobi, 202501);
 }
 
 TEST_F(YearCloseTest, AWriteThatFailsLateRollsTheWholeCloseBack)
