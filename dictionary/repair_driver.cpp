@@ -4,12 +4,15 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include "dictionary/repair.h"
 #include "dictionary/repair_data.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/table.h"
 #include "platform/table/file/paths.h"
 #include "routines/texts.h"
+#include "settings/secrets.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 
@@ -173,6 +176,33 @@ void refreshPracTexts(vq_proc& vq)
     s.closeAll();
 }
 
+// The secrets that an older program kept in the clear (the payslip passwords of PRAC and OPRAC,
+// the PDF and FTP passwords of DOD) written back protected, now that the fields are wide enough.
+void protectStoredSecrets(vq_proc& vq)
+{
+    for (const QString& key : companyPassKeys()) {
+        const QList<FieldDef> layout = tableFields(key);
+        if (std::none_of(layout.begin(), layout.end(), [](const FieldDef& f) { return isSecretField(f.name); }))
+            continue;
+        WorkArea* a = openShared(vq, key);
+        if (!a)
+            continue;
+        int unprotected = 0;
+        QString error;
+        if (!protectPlainSecrets(vq.app(), a->table(), &unprotected, &error))
+            vq.chyba(1105, error, QStringLiteral("OPRSOUB/") + key);
+        else if (unprotected > 0)
+            vq.chyba(1105,
+                     QStringLiteral("%1: %2 hesel zůstalo nechráněných (delší než %3 znaků nebo se znaky mimo "
+                                    "windows-1250).")
+                         .arg(key)
+                         .arg(unprotected)
+                         .arg(kSecretTextLength),
+                     QStringLiteral("OPRSOUB/") + key, false);
+        vq.session().close(a->alias());
+    }
+}
+
 void removeIndexFiles(const AppState& app)
 {
     if (app.ccfcis.isEmpty())
@@ -232,6 +262,8 @@ RepairReport oprsoub(vq_proc& vq, int lnoprava_struktur, const RepairShell& shel
     }
     vq.wait(QString());
     vq.session().closeAll();
+    if (vq.opravtyp == 0)
+        protectStoredSecrets(vq);
     refreshPracTexts(vq);
     vq.session().closeAll();
     setToolbar(shell, true);

@@ -2,6 +2,7 @@
 #include "settings/secrets.h"
 
 #include "platform/codepage/codepage.h"
+#include "platform/table/engine/table.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/table/file/paths.h"
 #include "vq_class/app_state.h"
@@ -217,6 +218,39 @@ void protectPlainSecrets(AppState& app, WorkArea& dod)
         if (const std::optional<QString> safe = protectSecret(app, stored))
             dod.replace(f, Value(*safe));
     }
+}
+
+bool protectPlainSecrets(const AppState& app, Table& table, int* unprotected, QString* error)
+{
+    if (unprotected)
+        *unprotected = 0;
+    std::vector<int> fields;
+    for (int f = 0; f < table.fieldCount(); ++f) {
+        const FieldDef& def = table.fields().at(f);
+        if (def.type == 'C' && def.width >= kSecretFieldWidth && isSecretField(def.name))
+            fields.push_back(f);
+    }
+    if (fields.empty())
+        return true;
+    const std::uint32_t count = table.recordCount();
+    for (std::uint32_t recno = 1; recno <= count; ++recno) {
+        FieldValues sealed;
+        for (int f : fields) {
+            const QString stored = trimmedRight(table.value(recno, f).value_or(Value()).text());
+            if (stored.isEmpty() || isProtectedSecret(stored))
+                continue;
+            if (const std::optional<QString> safe = protectSecret(app, stored))
+                sealed.emplace_back(f, Value(*safe));
+            else if (unprotected)
+                ++*unprotected;
+        }
+        if (!sealed.empty() && !table.replace(recno, sealed)) {
+            if (error)
+                *error = table.tableName() + QStringLiteral(": ") + table.lastError();
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace dufo

@@ -16,6 +16,7 @@
 namespace dufo {
 
 struct AppState;
+class Table;
 class WorkArea;
 
 enum class CompanySecret { PdfPassword, FtpPassword };
@@ -59,5 +60,11 @@ bool storeCompanySecret(AppState& app, WorkArea& dod, CompanySecret which, const
 // Writes the plain values of the current row of DOD back protected, where the field is wide
 // enough; nothing is shown when the row cannot be written now (the next read tries again).
 void protectPlainSecrets(AppState& app, WorkArea& dod);
+
+// Writes every plain value of the secret fields of `table` back protected, in every stored row,
+// where the field is wide enough for the protected form. A value that cannot be protected (longer than kSecretTextLength, a character
+// windows-1250 lacks, no key) stays as it is and is counted in *unprotected. False, with *error
+// naming the table, when a row cannot be written.
+bool protectPlainSecrets(const AppState& app, Table& table, int* unprotected = nullptr, QString* error = nullptr);
 
 }  // namespace dufo

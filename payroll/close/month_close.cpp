@@ -462,7 +462,7 @@ bool MonthClose::run()
     if (!storedRows() || !snapshot() || !employees() || !sickItems() || !averages() || !agreements()
         || !settingsRow())
         return false;
-    if (!fillNewMonthRows(s_, days_.dnum, &error_))
+    if (!fillNewMonthRows(s_, days_.dnum, NewMonth::AfterMonthClose, &error_))
         return act_.fail(error_);
     return true;
 }
@@ -509,6 +509,9 @@ bool puzav(AppState& app, const RepairShell& shell, const CloseHooks& hooks)
     WorkArea* dod = act.area(QStringLiteral("DOD"));
     dod->goTop();
     const CompanySettings cs = CompanySettings::read(*dod);
+    // the period this workstation shows; another one may have closed it meanwhile
+    if (!act.stillInPeriod(app.obdobi))
+        return false;
     const int closed = cs.dobdz;
     if (period::month(closed) >= 13) {
         info(app, QStringLiteral("Jsme v prosinci - proveďte roční závěrku !"), app.msgcap);
@@ -519,7 +522,10 @@ bool puzav(AppState& app, const RepairShell& shell, const CloseHooks& hooks)
                            "diskety\n\nPřejete si pokračovat v závěrce (máte vytvořené zálohy)?"),
             QStringLiteral(" P O Z O R - měsíční závěrka"))
             != ui::Answer::Yes
-        || ask(app, QStringLiteral("Opravdu si přejete provést měsíční závěrku ?"), app.msgcap) != ui::Answer::Yes)
+        || ask(app,
+               QStringLiteral("Opravdu si přejete provést měsíční závěrku období ") + period::format(closed)
+                   + QStringLiteral(" ?"),
+               app.msgcap) != ui::Answer::Yes)
         return false;
     if (!act.open({QStringLiteral("PRAC"), QStringLiteral("OPRAC"), QStringLiteral("DETI"), QStringLiteral("MESDATA"),
                    QStringLiteral("TRVDATA"), QStringLiteral("NEMDATA"), QStringLiteral("ROKDATA"),
@@ -549,7 +555,7 @@ bool puzav(AppState& app, const RepairShell& shell, const CloseHooks& hooks)
     }
     dod->goTop();
     app.obdobi = closed;
-    if (!act.begin())
+    if (!act.begin() || !act.stillInPeriod(closed))
         return false;
     MonthClose close(app, act, hooks, closed, days);
     if (!close.run() || !act.commit())

@@ -309,6 +309,9 @@ bool pvratm(AppState& app, const RepairShell& shell, const CloseHooks& hooks)
     WorkArea* dod = act.area(QStringLiteral("DOD"));
     dod->goTop();
     const CompanySettings cs = CompanySettings::read(*dod);
+    // the period this workstation shows; another one may have moved it meanwhile
+    if (!act.stillInPeriod(app.obdobi))
+        return false;
     const int current = cs.dobdz;
     const int target = period::previous(current);
     const QString checks = QStringLiteral(" ! Návrat o měsíc zpět !");
@@ -360,8 +363,9 @@ bool pvratm(AppState& app, const RepairShell& shell, const CloseHooks& hooks)
     if (hooks.fmuzavm)
         days = hooks.fmuzavm({target, days, false});
     dod->goTop();
-    if (!act.begin())
+    if (!act.begin() || !act.stillInPeriod(current))
         return false;
+    dod->goTop();
     MonthReturn back(app, act, current, days, exZm);
     if (!back.run() || !act.commit())
         return false;

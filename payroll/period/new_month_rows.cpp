@@ -23,7 +23,7 @@ struct Employee {
 
 }  // namespace
 
-bool fillNewMonthRows(DataSession& session, int dnum, QString* error)
+bool fillNewMonthRows(DataSession& session, int dnum, NewMonth month, QString* error)
 {
     WorkArea* mes = session.area(QStringLiteral("MESDATA"));
     WorkArea* zal = session.area(QStringLiteral("ZALDATA"));
@@ -61,7 +61,7 @@ bool fillNewMonthRows(DataSession& session, int dnum, QString* error)
     for (bool ok = zal->goTop(); ok && !zal->eof(); ok = zal->skip()) {
         const qint64 employee = zal->value(u"DPRAC").value_or(Value(0)).number().toInt64();
         const auto e = employees.constFind(employee);
-        if (e != employees.constEnd() && e->ended)
+        if (month == NewMonth::AfterMonthClose && e != employees.constEnd() && e->ended)
             continue;
         FieldValues row;
         for (const auto& [from, to] : columns)
@@ -75,7 +75,7 @@ bool fillNewMonthRows(DataSession& session, int dnum, QString* error)
                     value = Value(cena);
                 else if (field == dddnu)
                     value = Value(Decimal(dnum));
-                else if (field == ddhod)
+                else if (field == ddhod && month == NewMonth::AfterMonthClose)
                     value = Value(hours * Decimal(dnum));
             }
         }

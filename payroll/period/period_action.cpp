@@ -3,6 +3,9 @@
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/ui/dialogs.h"
+#include "platform/value/dates.h"
+#include "routines/calendar.h"
+#include "settings/company_settings.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 
@@ -14,6 +17,13 @@ QString periodActionFailureText(const QString& title, const QString& what)
     if (!what.trimmed().isEmpty())
         text += QStringLiteral(":\n") + what.trimmed();
     return text + QStringLiteral("\n\nAkce nebyla provedena, data zůstala ve stavu před jejím spuštěním.");
+}
+
+QString periodMovedText(const QString& title, int confirmed, int onDisk)
+{
+    return title + QStringLiteral(": období firmy se mezitím změnilo.\n") + QStringLiteral("Potvrzeno bylo období ")
+        + period::format(confirmed) + QStringLiteral(", v datech firmy je nyní období ") + period::format(onDisk)
+        + QStringLiteral(" (změnil je jiný uživatel).\n\nAkce nebyla provedena, data zůstala beze změny.");
 }
 
 PeriodAction::PeriodAction(AppState& app, const RepairShell& shell, QString title)
@@ -128,6 +138,26 @@ bool PeriodAction::commit()
         return fail(txn_->lastError());
     txn_.reset();
     return true;
+}
+
+bool PeriodAction::stillInPeriod(int confirmed)
+{
+    WorkArea* dod = area(QStringLiteral("DOD"));
+    if (!dod || !dod->goTop() || dod->eof() || !dod->refresh())
+        return fail(QStringLiteral("DOD: chybí řádek nastavení firmy."));
+    const CompanySettings s = CompanySettings::read(*dod);
+    if (s.dobdz == confirmed)
+        return true;
+    txn_.reset();  // nothing written yet: the journal is dropped
+    app_.vq->zprava({periodMovedText(title_, confirmed, s.dobdz), app_.msgcap, ui::Icon::Exclamation,
+                     ui::Buttons::Ok, ui::Answer::Ok});
+    const WorkingDays wd{s.dnum, s.dnus};
+    app_.obdobi = s.dobdz;
+    app_.dnu = pocdnu(wd);
+    app_.tdnu = pocdnu_text(wd);
+    if (app_.showCompanyOnBackground)
+        app_.showCompanyOnBackground();
+    return false;
 }
 
 void PeriodAction::closeTables()

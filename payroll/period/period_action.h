@@ -63,6 +63,14 @@ public:
     // Commits; on failure rolls back and shows the failure message with the engine's reason.
     bool commit();
 
+    // Whether the company is still in `confirmed`, the period this workstation works in and asks
+    // the questions about: DOD.DOBDZ is read again from the table open in the action (exclusively
+    // once open() has taken it). When another workstation has moved the period meanwhile (a
+    // second clerk closing the same month), the refusal naming both periods is shown, the
+    // period globals take the period on disk (so that a new start asks about that one) and the
+    // answer is false; nothing has been written.
+    bool stillInPeriod(int confirmed);
+
     // Closes every table of the session (the period actions end this way).
     void closeTables();
 
@@ -81,5 +89,7 @@ private:
 
 // The failure message of a period action.
 QString periodActionFailureText(const QString& title, const QString& what);
+// The refusal when the company's period is no longer the confirmed one.
+QString periodMovedText(const QString& title, int confirmed, int onDisk);
 
 }  // namespace dufo

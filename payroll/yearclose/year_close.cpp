@@ -62,6 +62,10 @@ bool puzavr(AppState& app, const RepairShell& shell, const DayCountDialog& fmuza
     std::optional<CompanySettings> dod = settingsOf(act);
     if (!dod)
         return false;
+    // the period this workstation shows; another one may have closed the year meanwhile
+    if (!act.stillInPeriod(app.obdobi))
+        return false;
+    const int confirmed = dod->dobdz;
     if (dod->dobdz % 100 < 13) {
         inform(app, QStringLiteral("Ještě nebyl uzavřen prosinec - proveďte měsíční závěrku !"));
         return false;
@@ -94,13 +98,8 @@ bool puzavr(AppState& app, const RepairShell& shell, const DayCountDialog& fmuza
     if (!act.open(tables))
         return false;
     // read again under the exclusive open: another workstation may have been quicker
-    dod = settingsOf(act);
-    if (!dod)
+    if (!act.stillInPeriod(confirmed))
         return false;
-    if (dod->dobdz / 100 + 1 != newYear || dod->dobdz % 100 != 13) {
-        inform(app, QStringLiteral("Ještě nebyl uzavřen prosinec - proveďte měsíční závěrku !"));
-        return false;
-    }
     if (openYear && !hasNumericVerStru(*act.area(QStringLiteral("DOD")))) {
         showRefusal(app, QStringLiteral("Nejprve proveďte opravu struktur !"));
         return false;

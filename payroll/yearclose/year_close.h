@@ -25,8 +25,8 @@ WorkingDays januaryDays(int year);
 // `session`, exclusively inside `txn` when given: DOD, PRAC, DETI, DETI_R, SLM, MESDATA,
 // ZALDATA, TRVDATA, and with `openYear` DODM. Holiday remainders carried, yearly holiday fields
 // cleared, claims' start-of-year balances fixed, children archived in DETI_R with their month
-// flags cleared, the period (YYYY+1)01 with `days`, January's wage rows from the standing rows
-// (fillNewMonthRows), then with `openYear` the year opening of YYYY+1. False with *error.
+// flags cleared, the period (YYYY+1)01 with `days`, January's wage rows from every standing row
+// (fillNewMonthRows for January), then with `openYear` the year opening of YYYY+1. False with *error.
 bool writeYearClose(DataSession& session, Transaction* txn, const WorkingDays& days, bool openYear,
                     QString* error = nullptr);
 

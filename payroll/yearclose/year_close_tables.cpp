@@ -120,7 +120,7 @@ bool writeYearClose(DataSession& session, Transaction* txn, const WorkingDays& d
     period.set(u"DOBDZ", num((year + 1) * 100 + 1)).set(u"DNUM", num(days.dnum)).set(u"DNUS", num(days.dnus));
     if (!period.write())
         return failed(error, *dod);
-    if (!fillNewMonthRows(session, days.dnum, error))
+    if (!fillNewMonthRows(session, days.dnum, NewMonth::January, error))
         return false;
     return !openYear || writeYearOpening(session, txn, year + 1, days, error);
 }

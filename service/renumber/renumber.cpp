@@ -27,7 +27,7 @@ constexpr NumberField kFields[] = {
     {"OPRAC", "CCISH", false},    {"PRAC_CSSZ", "CCIS", false}, {"DETI", "DCIS", false},
     {"DETI_R", "DCIS", false},    {"ELDP", "PRAC", false},      {"PRACM", "CCIS", true},
     {"CSSZP", "PRAC", false},     {"MESDATA", "DPRAC", false},  {"MESIC", "DPRAC", true},
-    {"MESIC_DPP", "DPRAC", true}, {"NEM_PRIL", "CCIS", false},  {"NEMDATA", "DPRAC", false},
+    {"MESIC_DPP", "PRAC", true},  {"NEM_PRIL", "CCIS", false},  {"NEMDATA", "DPRAC", false},
     {"ROKDATA", "DPRAC", false},  {"TRVDATA", "DPRAC", false},  {"ZALDATA", "DPRAC", false},
     {"SMLOUVY", "PRAC", false},   {"BEN_PRAC", "CISP", false},  {"BENLIM_PR", "BCIS", false},
     {"ZIR_AGENT", "CCIS", true},   {"ZAD_DNY", "CCIS", true},

@@ -1,5 +1,6 @@
 #include "shell/startup/company.h"
 
+#include "dictionary/repair.h"
 #include "dictionary/soubory.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/table.h"
@@ -15,6 +16,8 @@
 #include "vq_class/vq_proc.h"
 
 #include <QDir>
+
+#include <algorithm>
 
 namespace dufo {
 
@@ -41,19 +44,22 @@ bool hasField(WorkArea& a, const QString& name)
     return a.fieldIndex(name) >= 0;
 }
 
-// Adds `def` to the table `file` open under `alias`: closed, reopened exclusive, altered, closed
-// and reopened shared. Returns the shared work area (null when even that failed); the column may
-// still be missing when the exclusive opening or the change failed.
-WorkArea* addColumn(AppState& app, const QString& alias, const QString& file, const FieldDef& def)
+// Adds the dictionary's field `name` of the table `key` to the table `file` open under the alias
+// `key`: closed, reopened exclusive, altered, closed and reopened shared. Returns the shared work
+// area (null when even that failed); the column may still be missing when the dictionary lacks
+// it, or the exclusive opening or the change failed.
+WorkArea* addColumn(AppState& app, const QString& key, const QString& file, const QString& name)
 {
-    session(app).close(alias);
-    if (WorkArea* x = open(app, alias, file, true)) {
+    const QList<FieldDef> layout = tableFields(key);
+    const auto def = std::find_if(layout.begin(), layout.end(), [&](const FieldDef& f) { return f.name == name; });
+    session(app).close(key);
+    if (WorkArea* x = def == layout.end() ? nullptr : open(app, key, file, true)) {
         QList<FieldDef> fields = x->fields();
-        fields << def;
+        fields << *def;
         x->table().alterStructure(fields);
-        session(app).close(alias);
+        session(app).close(key);
     }
-    return open(app, alias, file);
+    return open(app, key, file);
 }
 
 // DOBDZ of the DOD of `folder` (a company folder as settings store it), read without keeping
@@ -155,7 +161,7 @@ CompanyChoice chooseCompany(AppState& app, const std::function<void(AppState&)>&
     if (!list)
         return CompanyChoice::Skipped;
     if (!hasField(*list, QStringLiteral("OBDOBI"))) {
-        list = addColumn(app, kCompanyListAlias, file, FieldDef{QStringLiteral("OBDOBI"), 'N', 6, 0});
+        list = addColumn(app, kCompanyListAlias, file, QStringLiteral("OBDOBI"));
         if (!list)
             return CompanyChoice::Skipped;
     }
@@ -242,7 +248,7 @@ bool nastav_firmu(AppState& app)
     }
     app.obdobi = s.dobdz;
     if (!hasField(*dod, QStringLiteral("HESLO_PDF"))) {
-        dod = addColumn(app, kDod, file, FieldDef{QStringLiteral("HESLO_PDF"), 'C', 20, 0});
+        dod = addColumn(app, kDod, file, QStringLiteral("HESLO_PDF"));
         if (!dod) {
             app.exit_x = true;
             clearCompany(app);

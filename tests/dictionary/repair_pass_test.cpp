@@ -8,6 +8,7 @@
 #include "dictionary/repair_data.h"
 #include "platform/table/file/paths.h"
 #include "repair_fixture.h"
+#include "settings/secrets.h"
 
 using namespace dufo;
 using namespace dufo::test;
@@ -175,4 +176,54 @@ TEST_F(RepairPass, TagKeysJoinTheNumbersAsRightAlignedText)
         ASSERT_TRUE(key) << t->lastError().toStdString();
         EXPECT_EQ(key->text(), QString::fromLatin1(c.expected));
     }
+}
+
+TEST_F(RepairPass, PasswordsStoredInTheClearAreProtectedAndStillOpenToTheSameText)
+{
+    // PRAC as an older program left it: the payslip password in a narrow field, in the clear
+    QList<FieldDef> oldPrac = dictionaryFields("PRAC");
+    for (FieldDef& f : oldPrac)
+        if (f.name == QLatin1String("CHESLO_PDF"))
+            f.width = 20;
+    const QString longOne = QStringLiteral("příliš-dlouhé-heslo-21");  // more than a secret holds
+    makeCompanyTable(QStringLiteral("PRAC"), oldPrac,
+                     {{{"CCIS", Value(Decimal(1))}, {"CHESLO_PDF", Value(QStringLiteral("Žluťoučký 1"))}},
+                      {{"CCIS", Value(Decimal(2))}}});
+    const QString sealedBefore = protectSecret(app, QStringLiteral("už chráněné")).value();
+    makeCompanyTable(QStringLiteral("OPRAC"), dictionaryFields("OPRAC"),
+                     {{{"CCIS", Value(Decimal(1))}, {"CHESLO_PDF", Value(QStringLiteral("stará páska"))}},
+                      {{"CCIS", Value(Decimal(1))}, {"CHESLO_PDF", Value(sealedBefore)}},
+                      {{"CCIS", Value(Decimal(4))}, {"CHESLO_PDF", Value(longOne)}}});
+    makeCompanyTable(QStringLiteral("DOD"), dictionaryFields("DOD"),
+                     {{{"DOBDZ", Value(Decimal(202503))}, {"HESLO_PDF", Value(QStringLiteral("pdf-heslo"))},
+                       {"DFTP_H", Value(QStringLiteral("ftp heslo"))}}});
+
+    oprsoub(vq(), COMPANY_TABLES);
+
+    const struct {
+        const char* table;
+        std::uint32_t recno;
+        const char* field;
+        QString plain;
+    } cases[] = {
+        {"PRAC", 1, "CHESLO_PDF", QStringLiteral("Žluťoučký 1")},
+        {"OPRAC", 1, "CHESLO_PDF", QStringLiteral("stará páska")},
+        {"OPRAC", 2, "CHESLO_PDF", QStringLiteral("už chráněné")},
+        {"DOD", 1, "HESLO_PDF", QStringLiteral("pdf-heslo")},
+        {"DOD", 1, "DFTP_H", QStringLiteral("ftp heslo")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + "." + c.field + "#" + std::to_string(c.recno));
+        auto t = openCompany(QString::fromLatin1(c.table));
+        ASSERT_TRUE(t);
+        const QString stored = valueOf(*t, c.recno, c.field).text().trimmed();
+        EXPECT_TRUE(isProtectedSecret(stored));
+        EXPECT_FALSE(stored.contains(c.plain));
+        EXPECT_EQ(revealSecret(app, stored), c.plain);
+    }
+    auto prac = openCompany(QStringLiteral("PRAC"));
+    EXPECT_TRUE(valueOf(*prac, 2, "CHESLO_PDF").text().trimmed().isEmpty());  // no password stays none
+    auto oprac = openCompany(QStringLiteral("OPRAC"));
+    EXPECT_EQ(valueOf(*oprac, 2, "CHESLO_PDF").text().trimmed(), sealedBefore);  // not sealed twice
+    EXPECT_EQ(valueOf(*oprac, 3, "CHESLO_PDF").text().trimmed(), longOne);  // cannot be sealed: left
 }

@@ -128,8 +128,11 @@ struct CloseFixture : RunFixture {
     {
         WorkArea& d = open("DOD");
         d.goTop();
-        for (const auto& [name, v] : values)
+        for (const auto& [name, v] : values) {
             ASSERT_TRUE(d.replace(QString::fromLatin1(name), v));
+            if (QLatin1String(name) == QLatin1String("DOBDZ"))
+                app.obdobi = int(v.integer());  // the company opened in that period
+        }
     }
 };
 

@@ -5,6 +5,10 @@
 #include "payroll/close/close_steps.h"
 #include "payroll/period/new_month_rows.h"
 #include "platform/codepage/codepage.h"
+#include "payroll/period/period_action.h"
+
+#include <functional>
+#include <utility>
 
 namespace dufo::test {
 namespace {
@@ -281,6 +285,93 @@ TEST_F(RefusalTest, ReturnInJanuary)
 {
     setDod({{"DOBDZ", n(202501)}});
     expectRefused(&CloseFixture::back, "Aktuální měsíc je leden - není se kam vrátit !");
+}
+
+// A second workstation on the same company folder: its own application state, data sessions and
+// dialogs, opened in the period the first one had when it started.
+struct Clerk {
+    AppState app;
+    Answering dialogs;
+    explicit Clerk(const AppState& first)
+    {
+        app.startFolder = first.startFolder;
+        app.ccfnas = first.ccfnas;
+        app.ccfcis = first.ccfcis;
+        app.searchPath = first.searchPath;
+        app.msgcap = first.msgcap;
+        app.obdobi = first.obdobi;
+        app.dialogs = &dialogs;
+    }
+};
+
+// Answers like Answering; on the confirmation of the close it first runs `during` (another
+// workstation acting while this one is being asked).
+struct AskedWhile : Answering {
+    std::function<void()> during;
+    ui::Answer message(const ui::MessageBox& box) override
+    {
+        if (during && box.text.startsWith(QStringLiteral("Opravdu")))
+            std::exchange(during, nullptr)();
+        return Answering::message(box);
+    }
+};
+
+TEST_F(MonthCloseTest, ASecondClerkIsRefusedOnceTheFirstHasMovedThePeriod)
+{
+    Clerk second(app);
+    auto company = [&] {
+        return std::make_tuple(rows("DOD"), rows("PRAC"), rows("OPRAC"), rows("MESDATA"), rows("ROKDATA"),
+                               rows("TRVDATA"), rows("NEMDATA"), rows("UCTO"));
+    };
+    const CloseHooks secondHooks{[](const DayCountRequest& r) { return r.proposed; }, QDate(2025, 4, 2)};
+
+    // both have 2025/03 open; the first closes it, asked about it by name
+    ASSERT_TRUE(close()) << answering.texts().join(" | ").toStdString();
+    EXPECT_TRUE(answering.texts().contains(QStringLiteral("Opravdu si přejete provést měsíční závěrku období 2025/03 ?")));
+    auto closed = company();
+    EXPECT_FALSE(puzav(second.app, RepairShell{}, secondHooks));
+    EXPECT_EQ(second.dialogs.texts(),
+              QStringList{periodMovedText(QStringLiteral("Měsíční závěrka"), 202503, 202504)});
+    EXPECT_EQ(company(), closed);  // April stays open
+    EXPECT_EQ(second.app.obdobi, 202504);
+
+    // both now in 2025/04; the first returns to March, the second's return finds March already
+    answering.clear();
+    ASSERT_TRUE(back()) << answering.texts().join(" | ").toStdString();
+    const auto returned = company();
+    second.dialogs.clear();
+    EXPECT_FALSE(pvratm(second.app, RepairShell{}, secondHooks));
+    EXPECT_EQ(second.dialogs.texts(),
+              QStringList{periodMovedText(QStringLiteral("Návrat o měsíc zpět"), 202504, 202503)});
+    EXPECT_EQ(company(), returned);  // no return to February
+    EXPECT_EQ(second.app.obdobi, 202503);
+
+    // started again, the second clerk is asked about the period it now shows
+    ui::ScriptedDialogs again;
+    again.answerNext(ui::Answer::Yes);
+    again.answerNext(ui::Answer::No);
+    second.app.dialogs = &again;
+    EXPECT_FALSE(puzav(second.app, RepairShell{}, secondHooks));
+    EXPECT_EQ(again.lastText(), QStringLiteral("Opravdu si přejete provést měsíční závěrku období 2025/03 ?"));
+    EXPECT_EQ(company(), returned);
+}
+
+TEST_F(MonthCloseTest, WhileOneClerkConfirmsTheCloseTheOtherCannotStartIt)
+{
+    Clerk second(app);
+    AskedWhile secondDialogs;
+    second.app.dialogs = &secondDialogs;
+    app.vq->session().closeAll();  // the first workstation's tables are closed, as the close needs
+    bool firstClosed = true;
+    secondDialogs.during = [&] { firstClosed = close(); };
+    const CloseHooks secondHooks{[](const DayCountRequest& r) { return r.proposed; }, QDate(2025, 4, 2)};
+    ASSERT_TRUE(puzav(second.app, RepairShell{}, secondHooks)) << secondDialogs.texts().join(" | ").toStdString();
+    EXPECT_FALSE(firstClosed);
+    EXPECT_TRUE(secondDialogs.texts().contains(QStringLiteral("Opravdu si přejete provést měsíční závěrku období 2025/03 ?")));
+    // one close: April open, March stored once
+    EXPECT_EQ(dod().at("DOBDZ"), n(202504));
+    EXPECT_TRUE(rowsWhere("ROKDATA", "DOBD", n(202504)).empty());
+    EXPECT_EQ(rowsWhere("OPRAC", "COBDZ", n(202503)).size(), 3u);
 }
 
 }  // namespace

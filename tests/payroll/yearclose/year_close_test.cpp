@@ -2,6 +2,7 @@
 // same run.
 #include "settings/year/year_fixture.h"
 
+#include "payroll/period/period_action.h"
 #include "payroll/yearclose/year_close.h"
 #include "platform/table/engine/transaction.h"
 
@@ -74,6 +75,7 @@ TEST_F(YearCloseTest, ClosesTheYearAndOpensTheNextInOneRun)
     add("ZALDATA", {{"DPRAC", n(1)}, {"DSLM", n(100)}, {"DCENA", n(30000)}, {"DHOD", n(160)}, {"DDNU", n(20)}});
     add("ZALDATA", {{"DPRAC", n(1)}, {"DSLM", n(110)}, {"DHOD", n(10)}, {"DCENA", n(200)}, {"DCASTKA", n(2000)}});
     add("ZALDATA", {{"DPRAC", n(2)}, {"DSLM", n(110)}, {"DHOD", n(10)}, {"DCENA", n(200)}, {"DCASTKA", n(2000)}});
+    add("ZALDATA", {{"DPRAC", n(2)}, {"DSLM", n(100)}, {"DCENA", n(25000)}, {"DCASTKA", n(1)}});
     add("MESDATA", {{"DPRAC", n(1)}, {"DSLM", n(110)}, {"DHOD", n(99)}});
     closeAll();
     // a company without DETI_R: the close creates it
@@ -118,27 +120,49 @@ TEST_F(YearCloseTest, ClosesTheYearAndOpensTheNextInOneRun)
         EXPECT_EQ(get("DETI", k, "POR05").number(), Decimal(0));
         EXPECT_FALSE(get("DETI", k, "ZTPP05").logical());
     }
-    // January's rows: none of the ended employee, the monthly wage over the confirmed days
+    // January's rows: every standing row, the ended employee's too; a monthly wage gets its
+    // price and the confirmed days but keeps the standing row's hours (8 h x 22 days would be 176)
     WorkArea& mes = table("MESDATA");
-    std::map<int, std::pair<Decimal, Decimal>> rows;  // component -> hours, days
-    int count = 0;
-    for (bool ok = mes.goTop(); ok && !mes.eof(); ok = mes.skip(1)) {
-        ++count;
-        EXPECT_EQ(mes.value(u"DPRAC")->number(), Decimal(1));
-        rows[mes.value(u"DSLM")->number().toInt()] = {mes.value(u"DHOD")->number(), mes.value(u"DDNU")->number()};
-        if (mes.value(u"DSLM")->number() == Decimal(100)) {
-            EXPECT_EQ(mes.value(u"DCASTKA")->number(), Decimal(30000));
-        }
-    }
-    EXPECT_EQ(count, 2);
-    EXPECT_EQ(rows[100], std::make_pair(Decimal(176), Decimal(22)));
-    EXPECT_EQ(rows[110].first, Decimal(10));
+    std::map<std::pair<int, int>, std::vector<Decimal>> rows;  // (employee, component) -> hours, days, amount
+    for (bool ok = mes.goTop(); ok && !mes.eof(); ok = mes.skip(1))
+        rows[{mes.value(u"DPRAC")->number().toInt(), mes.value(u"DSLM")->number().toInt()}] = {
+            mes.value(u"DHOD")->number(), mes.value(u"DDNU")->number(), mes.value(u"DCASTKA")->number()};
+    const std::map<std::pair<int, int>, std::vector<Decimal>> january{
+        {{1, 100}, {Decimal(160), Decimal(22), Decimal(30000)}},
+        {{1, 110}, {Decimal(10), Decimal(0), Decimal(2000)}},
+        {{2, 100}, {Decimal(0), Decimal(22), Decimal(25000)}},
+        {{2, 110}, {Decimal(10), Decimal(0), Decimal(2000)}},
+    };
+    EXPECT_EQ(rows, january);
 
     // a second run finds January
     closeAll();
     dialogs.clear();
     EXPECT_FALSE(puzavr(app, {}));
     EXPECT_EQ(texts(), QStringList{QStringLiteral("Ještě nebyl uzavřen prosinec - proveďte měsíční závěrku !")});
+}
+
+TEST_F(YearCloseTest, ASecondClerkStillIn13IsRefusedOnceTheYearIsClosed)
+{
+    make(202413);
+    AppState second;  // another workstation that opened the company in 2024/13
+    ui::ScriptedDialogs secondDialogs;
+    second.startFolder = app.startFolder;
+    second.ccfnas = app.ccfnas;
+    second.ccfcis = app.ccfcis;
+    second.searchPath = app.searchPath;
+    second.obdobi = app.obdobi;
+    second.dialogs = &secondDialogs;
+    dialogs.answerNext(ui::Answer::Yes);
+    dialogs.answerNext(ui::Answer::Yes);
+    ASSERT_TRUE(puzavr(app, {})) << dialogs.lastText().toStdString();
+    closeAll();
+    const auto closed = files();
+    EXPECT_FALSE(puzavr(second, {}));
+    ASSERT_EQ(secondDialogs.messages().size(), 1);
+    EXPECT_EQ(secondDialogs.lastText(), periodMovedText(QStringLiteral("Roční závěrka"), 202413, 202501));
+    EXPECT_EQ(files(), closed);
+    EXPECT_EQ(second.obdobi, 202501);
 }
 
 TEST_F(YearCloseTest, AWriteThatFailsLateRollsTheWholeCloseBack)

@@ -14,6 +14,7 @@
 
 #include <csignal>
 #include <random>
+#include <tuple>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,7 +29,13 @@ struct Renumber : CompanyFixture {
     {
         CompanyFixture::SetUp();
         makeTable(QStringLiteral("MESIC"), QStringLiteral("DPRAC"));
-        makeTable(QStringLiteral("MESIC_DPP"), QStringLiteral("DPRAC"));
+        // the agreements report's hand-over to the month close, with the fields the close reads
+        CreateOptions co;
+        co.replace = true;
+        ASSERT_TRUE(DbfFile::create(QDir(folder()).filePath(QStringLiteral("MESIC_DPP.DBF")),
+                                    {FieldDef{QStringLiteral("PRAC"), 'N', 10, 0}, FieldDef{QStringLiteral("OBDOBI"), 'N', 6, 0},
+                                     FieldDef{QStringLiteral("NV_DPP"), 'L', 1, 0}},
+                                    co));
         // one live row holding 5 in every field of the list, whatever the generator made
         for (const auto& f : employeeNumberFields()) {
             const QString table = QString::fromLatin1(f.table);
@@ -132,6 +139,26 @@ TEST_F(Renumber, FiveToFiftyChangesEveryFieldKeepsDeletedRowsAndTheStoredOrder)
     EXPECT_TRUE(dialogs.lastText().startsWith(QStringLiteral("Převod čísla byl dokončen.")));
     EXPECT_TRUE(dialogs.lastText().contains(QStringLiteral("cislo_rid")));
     EXPECT_FALSE(QFile::exists(Transaction::journalPath(folder())));
+}
+
+TEST_F(Renumber, TheAgreementsHandOverFollowsTheNewNumber)
+{
+    // the month close marks CNS_DPP by MESIC_DPP.PRAC: a row left on 5 would mark nobody
+    append(QStringLiteral("MESIC_DPP"), {{"PRAC", Value(Decimal(5))}, {"OBDOBI", Value(Decimal(202503))}, {"NV_DPP", Value(true)}});
+    append(QStringLiteral("MESIC_DPP"), {{"PRAC", Value(Decimal(7))}, {"OBDOBI", Value(Decimal(202503))}, {"NV_DPP", Value(true)}});
+    dialogs.answerNext(ui::Answer::Yes);
+    ASSERT_TRUE(renumber::precislovat(app, 5, 50).done) << dialogs.lastText().toStdString();
+    auto t = open(QStringLiteral("MESIC_DPP"));
+    ASSERT_TRUE(t);
+    QList<std::tuple<Decimal, Decimal, bool>> rows;
+    for (std::uint32_t r = 1; r <= t->recordCount(); ++r)
+        rows.append({t->value(r, t->fieldIndex(u"PRAC"))->number(), t->value(r, t->fieldIndex(u"OBDOBI"))->number(),
+                     t->value(r, t->fieldIndex(u"NV_DPP"))->logical()});
+    // the fixture's own row of 5 first, then the two above
+    const QList<std::tuple<Decimal, Decimal, bool>> expected{{Decimal(50), Decimal(0), false},
+                                                             {Decimal(50), Decimal(202503), true},
+                                                             {Decimal(7), Decimal(202503), true}};
+    EXPECT_EQ(rows, expected);
 }
 
 TEST_F(Renumber, RefusalsChangeNothing)

@@ -1,6 +1,9 @@
 #include "shell/startup/company.h"
 
 #include "shell/startup/background.h"
+#include "dictionary/repair.h"
+#include "settings/secrets.h"
+#include "platform/table/engine/workarea.h"
 #include "startup_fixture.h"
 
 using namespace dufo;
@@ -234,6 +237,23 @@ TEST_F(OpenCompany, AddsThePdfPasswordColumnWhenMissing)
     EXPECT_EQ(valueOf(QStringLiteral("DATA/dod.dbf"), "DOBDZ").number(), Decimal(202505));
     EXPECT_TRUE(app.xxheslo_pdf.isEmpty());
     EXPECT_EQ(app.obdobi, 202505);
+
+    // the column as the dictionary has it, wide enough for the sealed password
+    const QString alias = QStringLiteral("DOD_PDF");
+    ASSERT_TRUE(app.vq->use(alias, QStringLiteral("DATA/dod.dbf")));
+    WorkArea& dod = *app.vq->session().area(alias);
+    const FieldDef& added = dod.fields().at(dod.fieldIndex(u"HESLO_PDF"));
+    const QList<FieldDef> layout = tableFields(u"DOD");
+    const auto expected = std::find_if(layout.begin(), layout.end(), [](const FieldDef& f) { return f.name == "HESLO_PDF"; });
+    ASSERT_NE(expected, layout.end());
+    EXPECT_EQ(std::tuple(added.type, added.width), std::tuple(expected->type, expected->width));
+    EXPECT_GE(added.width, kSecretFieldWidth);
+    dod.goTop();
+    ASSERT_TRUE(storeCompanySecret(app, dod, CompanySecret::PdfPassword, QStringLiteral("Tajné-20-znaků-heslo")))
+        << dialogs.lastText().toStdString();
+    app.vq->session().close(alias);
+    EXPECT_TRUE(nastav_firmu(app));
+    EXPECT_EQ(app.xxheslo_pdf, QStringLiteral("Tajné-20-znaků-heslo"));
 }
 
 TEST_F(OpenCompany, AFailedOpeningClearsTheFormerCompany)
