@@ -272,7 +272,7 @@ bool nastav_firmu(AppState& app)
                                   "struktur a nastavení hodnot pro rok 2025'."),
                    ui::Icon::Information);
     } else if (s.ver_stru < VERZE_STRUKTUR) {
-        inform(app, QStringLiteral("Poveďte opravu struktur v nabídce SPRÁVA - Oprava struktur!"), ui::Icon::Information);
+        inform(app, QStringLiteral("Proveďte opravu struktur v nabídce SPRÁVA - Oprava struktur!"), ui::Icon::Information);
     }
     session(app).close(kDod);
     app.mainCaption = QStringLiteral("DUFO: ") + app.firma + QStringLiteral("   verze: ") + app.vq_verze;

@@ -218,7 +218,7 @@ TEST_F(OpenCompany, TellsAboutTheYearCloseOrTheStructureRepair)
         {202413, 2024, VERZE_STRUKTUR,
          "Nejprve spusťte v menu ZÁVĚRKA volbu uzavření roku.\n\nBude provedena oprava struktur a nastavení hodnot pro rok 2025'."},
         {202501, 2024, 10, ""},
-        {202501, 2025, VERZE_STRUKTUR - 1, "Poveďte opravu struktur v nabídce SPRÁVA - Oprava struktur!"},
+        {202501, 2025, VERZE_STRUKTUR - 1, "Proveďte opravu struktur v nabídce SPRÁVA - Oprava struktur!"},
         {202501, 2026, VERZE_STRUKTUR, ""},
     };
     for (const auto& c : cases) {
