@@ -186,12 +186,9 @@ WorkArea* DataSession::createCursor(const QString& aliasIn, const QList<FieldDef
 
 bool DataSession::close(const QString& alias)
 {
+    // An alias that is not open has nothing to lose: closing it is done, as closing a free slot is.
     WorkArea* a = area(alias);
-    if (!a) {
-        d_->error = QStringLiteral("Alias '%1' is not found.").arg(alias);
-        return false;
-    }
-    return close(a->slot());
+    return a ? close(a->slot()) : true;
 }
 
 bool DataSession::close(int slot)

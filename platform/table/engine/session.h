@@ -113,6 +113,8 @@ public:
     // A temporary result set with these fields (replacing a result set of that alias; refused
     // when a table holds the alias). Becomes the current work area.
     WorkArea* createCursor(const QString& alias, const QList<FieldDef>& fields, int slot = 0);
+    // True when the alias is closed afterwards (an alias that is not open counts); false when its
+    // buffered row or its file could not be written, with the reason in lastError().
     [[nodiscard]] bool close(const QString& alias);
     [[nodiscard]] bool close(int slot);
     void closeAll();
