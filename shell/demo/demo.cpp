@@ -143,6 +143,7 @@ bool build(const QString& root, const DemoOptions& options, QString* error)
     sample::CompanyOptions company;
     company.employees = options.employees;
     company.period = options.period;
+    company.wageRows = 0;  // the rows a clerk enters, without the one-hour rows that pad a month for load
     if (!sample::makeCompany(app, company, nullptr, error))
         return false;
     app.vq->session().closeAll();

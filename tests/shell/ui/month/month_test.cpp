@@ -348,6 +348,12 @@ TEST_F(ClerkMonth, PayslipsToPdfPreviewCloseBackupAndRestoreThroughTheWindows)
     const QString shownTexts = clerk.texts();
     EXPECT_TRUE(clerk.errors().isEmpty()) << clerk.errors().first().text.toStdString();
 
+    // With DUFO_MONTH_PDF=<file> the panel's PDF is also kept there to look at.
+    if (qEnvironmentVariableIsSet("DUFO_MONTH_PDF")) {
+        QFile::remove(qEnvironmentVariable("DUFO_MONTH_PDF"));
+        EXPECT_TRUE(QFile::copy(modals.exportFile, qEnvironmentVariable("DUFO_MONTH_PDF")));
+    }
+
     // The PDF holds every employee of the run with his lines and his net pay.
     QStringList args{QStringLiteral("-enc"), QStringLiteral("UTF-8")};
     if (!pdfPassword.isEmpty())
