@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace dufo {
 
@@ -98,31 +99,24 @@ QList<std::pair<QString, Value>> newCompanyValues()
     if (!y)
         return {};
     QList<std::pair<QString, Value>> out{
-        {QStringLiteral("DSVAT"), Value(y->dsvat)},
         {QStringLiteral("DPRAC"), Value(QString())},
         {QStringLiteral("DVOLN"), Value(QString())},
         {QStringLiteral("DZPSTAT"), Value(Decimal(0))},
-        {QStringLiteral("DMZDAB"), Value(y->dmzdab)},
-        {QStringLiteral("DMZDA"), Value(y->dmzda)},
-        {QStringLiteral("DMZDAH"), Value(y->dmzdah)},
-        {QStringLiteral("DMZDAR"), Value(y->dmzdar)},
-        {QStringLiteral("MAX_VZ"), Value(y->max_vz)},
-        {QStringLiteral("MAX_VZ_ZP"), Value(y->max_vz_zp)},
-        {QStringLiteral("PRUM_MZDA"), Value(y->prum_mzda.value_or(Decimal()))},
-        {QStringLiteral("DZV_DITE1"), Value(y->dzv_dite1.value_or(Decimal()))},
-        {QStringLiteral("DZV_DITE2"), Value(y->dzv_dite2.value_or(Decimal()))},
-        {QStringLiteral("DZV_DITE3"), Value(y->dzv_dite3.value_or(Decimal()))},
-        {QStringLiteral("REDHR1"), Value(y->redhr1)},
-        {QStringLiteral("REDHR2"), Value(y->redhr2)},
-        {QStringLiteral("REDHR3"), Value(y->redhr3)},
-        {QStringLiteral("EX_ZM"), Value(y->ex_zm)},
-        {QStringLiteral("EX_NNB"), Value(y->ex_nnb)},
         {QStringLiteral("ZP_ODECET"), Value(Decimal(0))},
     };
+    // What the year leaves empty is cleared, not kept from the defaults' folder.
+    for (const char* name : {"PRUM_MZDA", "DZV_DITE1", "DZV_DITE2", "DZV_DITE3"})
+        out.append({QString::fromLatin1(name), Value(Decimal())});
     for (int g = 0; g < 4; ++g) {
-        const GuaranteedPay pay = g < y->guaranteed.size() ? y->guaranteed[g] : GuaranteedPay{};
-        out.append({QStringLiteral("DMZAR%1").arg(g + 1), Value(pay.monthly)});
-        out.append({QStringLiteral("DMZARH%1").arg(g + 1), Value(pay.hourly)});
+        out.append({QStringLiteral("DMZAR%1").arg(g + 1), Value(Decimal())});
+        out.append({QStringLiteral("DMZARH%1").arg(g + 1), Value(Decimal())});
+    }
+    for (const auto& [name, value] : legalValueFields(*y)) {
+        const auto at = std::find_if(out.begin(), out.end(), [&](const auto& f) { return f.first == name; });
+        if (at != out.end())
+            at->second = value;
+        else
+            out.append({name, value});
     }
     return out;
 }

@@ -38,25 +38,11 @@ bool settingsStep(WorkArea& dod, const YearValues& v, const WorkingDays& days, i
     c.set(u"DOBDZ", num(v.firstPeriod()))
         .set(u"DNUS", num(days.dnus))
         .set(u"DNUM", num(days.dnum))
-        .set(u"DSVAT", Value(v.dsvat))
         .set(u"DPRAC", Value(QString()))
         .set(u"DVOLN", Value(QString()))
-        .set(u"DMZDAB", num(v.dmzdab))
-        .set(u"DMZDA", num(v.dmzda))
-        .set(u"DMZDAH", num(v.dmzdah))
-        .set(u"DMZDAR", num(v.dmzdar))
         .set(u"DZPSTAT", num(0));
-    if (v.dzv_dite1)
-        c.set(u"DZV_DITE1", num(*v.dzv_dite1)).set(u"DZV_DITE2", num(*v.dzv_dite2)).set(u"DZV_DITE3", num(*v.dzv_dite3));
-    c.set(u"MAX_VZ", num(v.max_vz)).set(u"MAX_VZ_ZP", num(v.max_vz_zp));
-    if (v.prum_mzda)
-        c.set(u"PRUM_MZDA", num(*v.prum_mzda));
-    c.set(u"REDHR1", num(v.redhr1)).set(u"REDHR2", num(v.redhr2)).set(u"REDHR3", num(v.redhr3));
-    c.set(u"EX_ZM", num(v.ex_zm)).set(u"EX_NNB", num(v.ex_nnb));
-    for (int g = 0; g < v.guaranteed.size(); ++g) {
-        c.set(QStringLiteral("DMZAR%1").arg(g + 1), num(v.guaranteed[g].monthly));
-        c.set(QStringLiteral("DMZARH%1").arg(g + 1), num(v.guaranteed[g].hourly));
-    }
+    for (const auto& [name, value] : legalValueFields(v))
+        c.set(name, value);
     int weeks = now.dnu_dovol;
     if (weeks == 0)
         weeks = v.defaultHoliday;

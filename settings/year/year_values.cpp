@@ -195,6 +195,28 @@ QList<BuiltInComponent> builtInComponents(int year)
     return out;
 }
 
+QList<std::pair<QString, Value>> legalValueFields(const YearValues& v)
+{
+    QList<std::pair<QString, Value>> out{
+        {QStringLiteral("DSVAT"), Value(v.dsvat)},   {QStringLiteral("DMZDAB"), Value(v.dmzdab)},
+        {QStringLiteral("DMZDA"), Value(v.dmzda)},   {QStringLiteral("DMZDAH"), Value(v.dmzdah)},
+        {QStringLiteral("DMZDAR"), Value(v.dmzdar)}, {QStringLiteral("MAX_VZ"), Value(v.max_vz)},
+        {QStringLiteral("MAX_VZ_ZP"), Value(v.max_vz_zp)},
+        {QStringLiteral("REDHR1"), Value(v.redhr1)}, {QStringLiteral("REDHR2"), Value(v.redhr2)},
+        {QStringLiteral("REDHR3"), Value(v.redhr3)}, {QStringLiteral("EX_ZM"), Value(v.ex_zm)},
+        {QStringLiteral("EX_NNB"), Value(v.ex_nnb)},
+    };
+    for (const auto& [name, value] : {std::pair{"PRUM_MZDA", v.prum_mzda}, std::pair{"DZV_DITE1", v.dzv_dite1},
+                                      std::pair{"DZV_DITE2", v.dzv_dite2}, std::pair{"DZV_DITE3", v.dzv_dite3}})
+        if (value)
+            out.append({QString::fromLatin1(name), Value(*value)});
+    for (int g = 0; g < v.guaranteed.size(); ++g) {
+        out.append({QStringLiteral("DMZAR%1").arg(g + 1), Value(v.guaranteed[g].monthly)});
+        out.append({QStringLiteral("DMZARH%1").arg(g + 1), Value(v.guaranteed[g].hourly)});
+    }
+    return out;
+}
+
 QString periodText(int period)
 {
     return QStringLiteral("%1/%2").arg(period / 100).arg(period % 100, 2, 10, QLatin1Char('0'));

@@ -4,6 +4,7 @@
 // refuses a new year the table lacks) and by a new company's first values.
 
 #include "platform/value/decimal.h"
+#include "platform/value/value.h"
 
 #include <QList>
 #include <QString>
@@ -78,6 +79,10 @@ int lastValuesYear();   // 2025
 bool hasYearValues(int year);
 // The values of a year the program holds; nullopt for any other year.
 std::optional<YearValues> yearValues(int year);
+// The year's legal values as the settings row DOD holds them and the year opening writes them:
+// holidays, minimum wages, ceilings, sick-pay limits, exemptions and the guaranteed wages of the
+// groups the year has. A value the year leaves empty (an empty optional) is not among them.
+QList<std::pair<QString, Value>> legalValueFields(const YearValues& v);
 // The built-in components of a year, in the order they are written (empty for a year not held).
 QList<BuiltInComponent> builtInComponents(int year);
 

@@ -219,30 +219,12 @@ bool settings(const AppState& app, const CompanyOptions& o, QString* error)
         {QStringLiteral("DNAHO"), Value(QStringLiteral("180"))},
         {QStringLiteral("DNUM"), num(pracdnu(o.period))},
         {QStringLiteral("DNUS"), num(pdnu(first, last, kHolidayDay, &holidays))},
-        {QStringLiteral("DSVAT"), Value(y->dsvat)},
-        {QStringLiteral("DMZDAB"), Value(y->dmzdab)},
-        {QStringLiteral("DMZDA"), Value(y->dmzda)},
-        {QStringLiteral("DMZDAH"), Value(y->dmzdah)},
-        {QStringLiteral("DMZDAR"), Value(y->dmzdar)},
-        {QStringLiteral("MAX_VZ"), Value(y->max_vz)},
-        {QStringLiteral("MAX_VZ_ZP"), Value(y->max_vz_zp)},
-        {QStringLiteral("REDHR1"), Value(y->redhr1)},
-        {QStringLiteral("REDHR2"), Value(y->redhr2)},
-        {QStringLiteral("REDHR3"), Value(y->redhr3)},
-        {QStringLiteral("EX_ZM"), Value(y->ex_zm)},
-        {QStringLiteral("EX_NNB"), Value(y->ex_nnb)},
         {QStringLiteral("DNU_DOVOL"), num(y->defaultHoliday)},
         {QStringLiteral("DNASTAV"), num(year)},
         {QStringLiteral("VER_STRU"), num(VERZE_STRUKTUR)},
     };
-    for (const auto& [name, v] : {std::pair{"PRUM_MZDA", y->prum_mzda}, std::pair{"DZV_DITE1", y->dzv_dite1},
-                                  std::pair{"DZV_DITE2", y->dzv_dite2}, std::pair{"DZV_DITE3", y->dzv_dite3}})
-        if (v)
-            values.emplace_back(QString::fromLatin1(name), Value(*v));
-    for (int g = 0; g < y->guaranteed.size(); ++g) {
-        values.emplace_back(QStringLiteral("DMZAR%1").arg(g + 1), Value(y->guaranteed[g].monthly));
-        values.emplace_back(QStringLiteral("DMZARH%1").arg(g + 1), Value(y->guaranteed[g].hourly));
-    }
+    for (const auto& field : legalValueFields(*y))
+        values.push_back(field);
     if (y->guaranteedCheckOff)
         values.emplace_back(QStringLiteral("A_ZARUCENA"), Value(false));
 
