@@ -151,12 +151,7 @@ bool PeriodAction::stillInPeriod(int confirmed)
     txn_.reset();  // nothing written yet: the journal is dropped
     app_.vq->zprava({periodMovedText(title_, confirmed, s.dobdz), app_.msgcap, ui::Icon::Exclamation,
                      ui::Buttons::Ok, ui::Answer::Ok});
-    const WorkingDays wd{s.dnum, s.dnus};
-    app_.obdobi = s.dobdz;
-    app_.dnu = pocdnu(wd);
-    app_.tdnu = pocdnu_text(wd);
-    if (app_.showCompanyOnBackground)
-        app_.showCompanyOnBackground();
+    refreshPeriodGlobals(app_, *dod);
     return false;
 }
 
@@ -164,6 +159,18 @@ void PeriodAction::closeTables()
 {
     app_.vq->session().closeAll();
     opened_.clear();
+}
+
+void refreshPeriodGlobals(AppState& app, WorkArea& dod)
+{
+    dod.goTop();
+    const CompanySettings s = CompanySettings::read(dod);
+    const WorkingDays wd{s.dnum, s.dnus};
+    app.obdobi = s.dobdz;
+    app.dnu = pocdnu(wd);
+    app.tdnu = pocdnu_text(wd);
+    if (app.showCompanyOnBackground)
+        app.showCompanyOnBackground();
 }
 
 }  // namespace dufo

@@ -91,5 +91,7 @@ private:
 QString periodActionFailureText(const QString& title, const QString& what);
 // The refusal when the company's period is no longer the confirmed one.
 QString periodMovedText(const QString& title, int confirmed, int onDisk);
+// Sets obdobi, dnu and tdnu from the settings row DOD and shows them on the background window.
+void refreshPeriodGlobals(AppState& app, WorkArea& dod);
 
 }  // namespace dufo

@@ -46,18 +46,6 @@ void showRefusal(AppState& app, const QString& text)
     app.vq->zprava({text, app.msgcap, ui::Icon::Stop, ui::Buttons::Ok, ui::Answer::Ok});
 }
 
-void refreshPeriodGlobals(AppState& app, WorkArea& dod)
-{
-    dod.goTop();
-    const CompanySettings s = CompanySettings::read(dod);
-    const WorkingDays wd{s.dnum, s.dnus};
-    app.obdobi = s.dobdz;
-    app.dnu = pocdnu(wd);
-    app.tdnu = pocdnu_text(wd);
-    if (app.showCompanyOnBackground)
-        app.showCompanyOnBackground();
-}
-
 bool pkYear(AppState& app, const RepairShell& shell, int year)
 {
     PeriodAction act(app, shell, QStringLiteral("Nastavení hodnot roku %1").arg(year));

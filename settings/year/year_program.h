@@ -27,7 +27,5 @@ void offerRepair(AppState& app);
 bool hasNumericVerStru(WorkArea& dod);
 // An error-icon message with the caption msgcap.
 void showRefusal(AppState& app, const QString& text);
-// Sets obdobi, dnu and tdnu from the settings row DOD and shows them on the background window.
-void refreshPeriodGlobals(AppState& app, WorkArea& dod);
 
 }  // namespace dufo
