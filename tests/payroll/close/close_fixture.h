@@ -5,6 +5,7 @@
 
 #include "payroll/close/month_close.h"
 #include "tests/payroll/run_fixture.h"
+#include "tests/table_rows.h"
 
 #include "platform/table/engine/table.h"
 
@@ -34,29 +35,8 @@ public:
     }
 };
 
-// The live rows of a table file, each as field name -> value.
-using StoredRow = std::map<QString, Value>;
-
-inline std::vector<StoredRow> storedRows(const QString& path)
-{
-    std::vector<StoredRow> out;
-    QString error;
-    TableOptions o;
-    o.readOnly = true;
-    auto t = Table::open(path, o, &error);
-    EXPECT_TRUE(t) << path.toStdString() << ": " << error.toStdString();
-    if (!t)
-        return out;
-    for (std::uint32_t r = 1; r <= t->recordCount(); ++r) {
-        if (t->isDeleted(r).value_or(true))
-            continue;
-        StoredRow row;
-        for (int f = 0; f < t->fieldCount(); ++f)
-            row[t->fields().at(f).name] = t->value(r, f).value_or(Value());
-        out.push_back(std::move(row));
-    }
-    return out;
-}
+using test::StoredRow;
+using test::storedRows;
 
 inline std::string shownValue(const Value& v)
 {

@@ -29,6 +29,7 @@
 #include "vq_class/ui/users/fm_login.h"
 #include "vq_class/vq_proc.h"
 
+#include "tests/table_rows.h"
 #include "ui_application.h"
 
 #include <QAbstractButton>
@@ -78,26 +79,7 @@ public:
 using Row = std::map<QString, Value>;
 using Tables = std::map<QString, std::vector<Row>>;
 
-std::vector<Row> rowsOf(const QString& path)
-{
-    std::vector<Row> out;
-    TableOptions o;
-    o.readOnly = true;
-    QString error;
-    auto t = Table::open(path, o, &error);
-    EXPECT_TRUE(t) << path.toStdString() << ": " << error.toStdString();
-    if (!t)
-        return out;
-    for (std::uint32_t r = 1; r <= t->recordCount(); ++r) {
-        if (t->isDeleted(r).value_or(true))
-            continue;
-        Row row;
-        for (int f = 0; f < t->fieldCount(); ++f)
-            row[t->fields().at(f).name] = t->value(r, f).value_or(Value());
-        out.push_back(std::move(row));
-    }
-    return out;
-}
+std::vector<Row> rowsOf(const QString& path) { return test::storedRows(path); }
 
 // Every table of a folder, by its name in capitals.
 Tables tablesOf(const QString& folder)
