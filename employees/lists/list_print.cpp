@@ -18,9 +18,9 @@ bool printList(AppState& app, DataSession& session, WorkArea& list, const QStrin
     const bool printed = print::tiskw(app, layout, {vars, nullptr});
     if (WorkArea* a = session.area(alias))
         a->clearRelations();
-    session.close(alias);
+    const bool closed = app.vq->closeReported(session, alias, QStringLiteral("TISK"));
     session.select(previous);
-    return printed;
+    return printed && closed;
 }
 
 }  // namespace dufo::employees

@@ -115,7 +115,9 @@ public:
     WorkArea* createCursor(const QString& alias, const QList<FieldDef>& fields, int slot = 0);
     [[nodiscard]] bool close(const QString& alias);
     [[nodiscard]] bool close(int slot);
-    void closeAll();
+    // Closes every work area, going on past a failure; false when any close failed, with the
+    // first failure in lastError().
+    [[nodiscard]] bool closeAll();
 
     // --- work areas
     WorkArea* area(const QString& alias) const;  // case-insensitive; null when none
