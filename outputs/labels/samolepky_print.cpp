@@ -24,8 +24,7 @@ bool samolepky(tiskv& panel)
     variables->set(QStringLiteral("dat2"), Value(first.isValid() ? first.addMonths(1).addDays(-1) : QDate()));
     panel.session.select(QStringLiteral("POM"));
     const bool printed = print::tiskw(panel.app, samolepkyLayout(panel.app), {variables, nullptr});
-    panel.session.close(QStringLiteral("POM"));
-    return printed;
+    return panel.app.vq->closeReported(panel.session, QStringLiteral("POM"), QStringLiteral("TISKV")) && printed;
 }
 
 }  // namespace dufo::outputs

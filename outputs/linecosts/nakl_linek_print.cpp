@@ -40,8 +40,7 @@ bool nakl_linek(tiskv& panel, bool _export)
         }
         done = print::tiskw(panel.app, QStringLiteral("rvykstr"), {v, nullptr});
     }
-    panel.session.close(QStringLiteral("NAKLS"));
-    return done;
+    return panel.app.vq->closeReported(panel.session, QStringLiteral("NAKLS"), QStringLiteral("TISKV")) && done;
 }
 
 }  // namespace dufo::outputs
