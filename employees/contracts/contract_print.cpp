@@ -5,6 +5,7 @@
 #include "platform/table/file/dbf.h"
 #include "vq_class/app_state.h"
 #include "vq_class/print/tiskw.h"
+#include "vq_class/vq_proc.h"
 
 namespace dufo::employees {
 

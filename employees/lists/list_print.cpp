@@ -3,7 +3,9 @@
 #include "platform/expr/context.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
+#include "vq_class/app_state.h"
 #include "vq_class/print/tiskw.h"
+#include "vq_class/vq_proc.h"
 
 namespace dufo::employees {
 

@@ -175,12 +175,9 @@ bool tiskv::vyplaty()
                                     return true;
                                 },
                                 &error);
-        if (ok && !poradi->table().flush()) {
-            ok = false;
-            error = poradi->table().lastError();
-        }
-        if (!ok) {
-            app.vq->chyba(1, error, QStringLiteral("TISKV.VYPLATY"));
+        const bool flushed = poradi->table().flush();
+        if (!ok || !flushed) {
+            app.vq->chyba(1, ok ? poradi->table().lastError() : error, QStringLiteral("TISKV.VYPLATY"));
             return false;
         }
         poradi->table().createTag(TagDef{QStringLiteral("CCIS"), QStringLiteral("CCIS"), {}, false, false});

@@ -9,6 +9,7 @@
 #include "settings/company_settings.h"
 #include "vq_class/app_state.h"
 #include "vq_class/print/tiskw.h"
+#include "vq_class/vq_proc.h"
 
 #include <array>
 #include <map>
