@@ -187,11 +187,7 @@ WorkArea* DataSession::createCursor(const QString& aliasIn, const QList<FieldDef
 bool DataSession::close(const QString& alias)
 {
     WorkArea* a = area(alias);
-    if (!a) {
-        d_->error = QStringLiteral("Alias '%1' is not found.").arg(alias);
-        return false;
-    }
-    return close(a->slot());
+    return !a || close(a->slot());
 }
 
 bool DataSession::close(int slot)

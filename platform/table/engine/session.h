@@ -113,6 +113,8 @@ public:
     // A temporary result set with these fields (replacing a result set of that alias; refused
     // when a table holds the alias). Becomes the current work area.
     WorkArea* createCursor(const QString& alias, const QList<FieldDef>& fields, int slot = 0);
+    // False only when the area's buffered row or its table could not be written (lastError());
+    // an alias or slot that holds nothing is closed already.
     [[nodiscard]] bool close(const QString& alias);
     [[nodiscard]] bool close(int slot);
     // Closes every work area, going on past a failure; false when any close failed, with the

@@ -72,9 +72,10 @@ QWidget* dochazControlsScreen(Stage& s)
             int id = 0;
             for (const char* reason : {"Služební cesta", "Lékař", "Zapomenutá karta"})
                 d->append({{0, Value(Decimal(++id))}, {1, Value(QString::fromUtf8(reason))}, {2, Value(true)}});
-            d->write();
+            if (!d->write())
+                app.vq->chyba(1105, d->lastError(), QStringLiteral("DUVODY"), true);
         }
-        session.close(QStringLiteral("DUVODY"));
+        app.vq->closeReported(session, QStringLiteral("DUVODY"), QStringLiteral("SCREENS"));
     }
     auto* duvody = new dochaz::cmbduvodyzmen(app, w);
     duvody->Init();
