@@ -6,6 +6,7 @@
 #include "platform/table/engine/session.h"
 #include "vq_class/app_state.h"
 #include "vq_class/print/tiskw.h"
+#include "vq_class/vq_proc.h"
 
 #include <QDate>
 

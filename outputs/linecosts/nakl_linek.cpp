@@ -5,6 +5,8 @@
 #include "payroll/tables/table_rows.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
+#include "vq_class/app_state.h"
+#include "vq_class/vq_proc.h"
 
 #include <map>
 

@@ -7,6 +7,7 @@
 #include "vq_class/app_state.h"
 #include "vq_class/export/copytoxls.h"
 #include "vq_class/print/tiskw.h"
+#include "vq_class/vq_proc.h"
 
 namespace dufo::outputs {
 

@@ -8,6 +8,8 @@
 #include "platform/table/engine/table.h"
 #include "platform/table/engine/workarea.h"
 #include "routines/texts.h"
+#include "vq_class/app_state.h"
+#include "vq_class/vq_proc.h"
 
 #include <QHash>
 

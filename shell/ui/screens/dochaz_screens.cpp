@@ -5,6 +5,7 @@
 #include "platform/table/engine/workarea.h"
 #include "shell/ui/forms/desktop.h"
 #include "shell/ui/screens/stage.h"
+#include "vq_class/app_state.h"
 #include "vq_class/dochaz/control_rules.h"
 #include "vq_class/ui/dochaz/employee_controls.h"
 #include "vq_class/ui/dochaz/small_controls.h"
