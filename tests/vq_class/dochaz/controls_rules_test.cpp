@@ -255,14 +255,12 @@ TEST_F(Tables, StampsOfTheCurrentRow)
                 return i;
         return -1;
     };
-    create("UZIVATEL.dbf", users, {},
-           {{{at("JM_CISLO"), Value(Decimal(3))}, {at("JM_UZIV"), Value(QStringLiteral("Marie Dvořáková"))}}})
-        EXPECT_TRUE(->close());
+    EXPECT_TRUE(create("UZIVATEL.dbf", users, {},
+                       {{{at("JM_CISLO"), Value(Decimal(3))}, {at("JM_UZIV"), Value(QStringLiteral("Marie Dvořáková"))}}})->close());
     const QDateTime zal(QDate(2025, 3, 7), QTime(14, 5, 9));
-    create("zaz.dbf", {{"UZIVZAL", 'N', 10}, {"DATZAL", 'T'}, {"UZIVAKT", 'N', 10}, {"DATAKT", 'T'}}, {},
-           {{{0, Value(Decimal(0))}, {1, Value(zal)}, {2, Value(Decimal(42))}},
-            {{0, Value(Decimal(3))}, {2, Value(Decimal(3))}, {3, Value(zal)}}})
-        EXPECT_TRUE(->close());
+    EXPECT_TRUE(create("zaz.dbf", {{"UZIVZAL", 'N', 10}, {"DATZAL", 'T'}, {"UZIVAKT", 'N', 10}, {"DATAKT", 'T'}}, {},
+                       {{{0, Value(Decimal(0))}, {1, Value(zal)}, {2, Value(Decimal(42))}},
+                        {{0, Value(Decimal(3))}, {2, Value(Decimal(3))}, {3, Value(zal)}}})->close());
     WorkArea* z = use("zaz.dbf");
     ASSERT_TRUE(z);
     z->goTop();
@@ -284,19 +282,17 @@ TEST_F(Tables, StampsOfTheCurrentRow)
 TEST_F(Tables, ReasonsList)
 {
     const QList<FieldDef> fields = tableFields(u"DUVODY");
-    create("DUVODY.dbf", fields, {},
-           {{{1, Value(QStringLiteral("Služební cesta"))}, {2, Value(false)}}})
-        EXPECT_TRUE(->close());
+    EXPECT_TRUE(create("DUVODY.dbf", fields, {},
+                       {{{1, Value(QStringLiteral("Služební cesta"))}, {2, Value(false)}}})->close());
     EXPECT_EQ(duvodyEntries(app), (QStringList{kBezVyberu, kSeparator}));
     EXPECT_FALSE(s().area(QStringLiteral("DUVODY")));
 
-    create("DUVODY.dbf", fields, {},
-           {{{1, Value(QStringLiteral("Dovolená"))}, {2, Value(true)}},
-            {{1, Value(QStringLiteral("  Čekání "))}, {2, Value(true)}},
-            {{1, Value(QStringLiteral("   "))}, {2, Value(true)}},
-            {{1, Value(QStringLiteral("Cesta"))}, {2, Value(true)}},
-            {{1, Value(QStringLiteral("Oprava mzdy"))}, {2, Value(false)}}})
-        EXPECT_TRUE(->close());
+    EXPECT_TRUE(create("DUVODY.dbf", fields, {},
+                       {{{1, Value(QStringLiteral("Dovolená"))}, {2, Value(true)}},
+                        {{1, Value(QStringLiteral("  Čekání "))}, {2, Value(true)}},
+                        {{1, Value(QStringLiteral("   "))}, {2, Value(true)}},
+                        {{1, Value(QStringLiteral("Cesta"))}, {2, Value(true)}},
+                        {{1, Value(QStringLiteral("Oprava mzdy"))}, {2, Value(false)}}})->close());
     WorkArea* d = use("DUVODY.dbf");
     ASSERT_TRUE(d);
     d->go(2);
@@ -373,11 +369,10 @@ TEST_F(Tables, PickerFilter)
 TEST_F(Tables, GridCheckBoxFollowsTheDay)
 {
     const QList<FieldDef> fields = tableFields(u"ZAD_DNY");
-    create("ZAD_DNY.dbf", fields, {},
-           {{{2, Value(false)}, {3, Value(true)}},
-            {{2, Value(true)}, {3, Value(true)}},
-            {{2, Value(false)}, {3, Value(false)}}})
-        EXPECT_TRUE(->close());
+    EXPECT_TRUE(create("ZAD_DNY.dbf", fields, {},
+                       {{{2, Value(false)}, {3, Value(true)}},
+                        {{2, Value(true)}, {3, Value(true)}},
+                        {{2, Value(false)}, {3, Value(false)}}})->close());
     WorkArea* z = use("ZAD_DNY.dbf");
     ASSERT_TRUE(z);
     const bool want[] = {true, false, false};
