@@ -215,7 +215,10 @@ Figures runEngine(const Config& config, const RowSource& source)
             if (n != f.scanCount)
                 std::printf("  engine detail: the filtered skip loop counted %llu rows\n",
                             static_cast<unsigned long long>(n));
-            s.close(QStringLiteral("ROK2"));
+            if (!s.close(QStringLiteral("ROK2"))) {
+                f.error = s.lastError();
+                return f;
+            }
         }
     }
 
@@ -251,7 +254,10 @@ Figures runEngine(const Config& config, const RowSource& source)
     }
     f.replace = now() - t0;
     }
-    s.closeAll();
+    if (!s.closeAll()) {
+        f.error = s.lastError();
+        return f;
+    }
 
     // seeks and replaces again in an exclusive open (no index locks, one index write sequence)
     if (config.runs("replace") && config.runs("seek")) {
@@ -274,7 +280,10 @@ Figures runEngine(const Config& config, const RowSource& source)
             for (const auto& k : rkeys)  // back as they were, for the checks of the other steps
                 if (e->seek(Value(klic(k.period, k.employee))))
                     e->replace(amount, Value(Decimal::fromMantissa(centsOf(*e->value(amount)) + 1, 2)));
-            s.closeAll();
+            if (!s.closeAll()) {
+                f.error = s.lastError();
+                return f;
+            }
         }
     }
     if (!config.runs("cold"))

@@ -3,7 +3,8 @@
 # windows live in ui libraries (dufo_ui_library) and their tests (dufo_ui_test). The build fails
 # when a logic target links Qt Widgets or includes a widget header (dufo_check_widgets).
 
-set(DUFO_WARNINGS -Wall -Wextra)
+# A result the engine marks [[nodiscard]] (a close, a flush, a commit) is never dropped silently.
+set(DUFO_WARNINGS -Wall -Wextra -Werror=unused-result)
 
 if(DUFO_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)

@@ -49,6 +49,15 @@ WorkArea* openShared(vq_proc& vq, const QString& key)
 
 // Replaces a field of the current row when it holds another value (or the table lacks it:
 // nothing).
+// Closes every table of the session; a row that could not be written is reported.
+bool closeTables(vq_proc& vq)
+{
+    if (vq.session().closeAll())
+        return true;
+    vq.chyba(1105, vq.session().lastError(), QStringLiteral("OPRSOUB"));
+    return false;
+}
+
 void setField(WorkArea& a, const QString& field, const Value& v)
 {
     const int i = a.fieldIndex(field);
@@ -102,7 +111,7 @@ void refreshPracTexts(vq_proc& vq)
     WorkArea* poj = openShared(vq, QStringLiteral("POJ"));
     WorkArea* prac = poj ? openShared(vq, QStringLiteral("PRAC")) : nullptr;
     if (!poj || !prac) {
-        s.closeAll();
+        closeTables(vq);
         return;
     }
     const bool hideDeleted = s.settings().deletedHidden;
@@ -173,7 +182,7 @@ void refreshPracTexts(vq_proc& vq)
         if (!changes.empty() && !t.replace(recno, changes))
             vq.chyba(1105, t.lastError(), QStringLiteral("OPRSOUB/PRAC"));
     }
-    s.closeAll();
+    closeTables(vq);
 }
 
 // The secrets that an older program kept in the clear (the payslip passwords of PRAC and OPRAC,
@@ -199,7 +208,8 @@ void protectStoredSecrets(vq_proc& vq)
                          .arg(unprotected)
                          .arg(kSecretTextLength),
                      QStringLiteral("OPRSOUB/") + key, false);
-        vq.session().close(a->alias());
+        if (!vq.session().close(a->alias()))
+            vq.chyba(1105, vq.session().lastError(), QStringLiteral("OPRSOUB/") + key);
     }
 }
 
@@ -240,7 +250,8 @@ RepairReport oprsoub(vq_proc& vq, int lnoprava_struktur, const RepairShell& shel
     RepairReport report;
     auto run = [&](const QString& key) { report.tables.append({key, oprstruResult(vq, key)}); };
 
-    vq.session().closeAll();
+    if (!closeTables(vq))
+        return report;
     removeIndexFiles(app);
     removeStaleScratch(app);
 
@@ -261,11 +272,14 @@ RepairReport oprsoub(vq_proc& vq, int lnoprava_struktur, const RepairShell& shel
             stampDod(vq);
     }
     vq.wait(QString());
-    vq.session().closeAll();
+    if (!closeTables(vq)) {
+        setToolbar(shell, true);
+        return report;
+    }
     if (vq.opravtyp == 0)
         protectStoredSecrets(vq);
     refreshPracTexts(vq);
-    vq.session().closeAll();
+    closeTables(vq);
     setToolbar(shell, true);
     return report;
 }
@@ -304,13 +318,16 @@ RepairReport opravas(AppState& app, int kind, const RepairShell& shell)
         return report;
     }
     const int set = kind == SETTINGS_TABLES ? SETTINGS_TABLES : COMPANY_TABLES;
-    vq.session().closeAll();
+    if (!closeTables(vq)) {
+        setToolbar(shell, true);
+        return report;
+    }
     vq.datses = 1;
 
     report.merge(vseoprav(vq, false, set, shell));
-    vq.session().closeAll();
-    report.merge(vseoprav(vq, true, set, shell));
-    vq.session().closeAll();
+    if (closeTables(vq))
+        report.merge(vseoprav(vq, true, set, shell));
+    closeTables(vq);
 
     setToolbar(shell, true);
     inform(app, closingText(QStringLiteral("Oprava struktur byla provedena"), report.failed(),
@@ -327,10 +344,13 @@ RepairReport opravai(AppState& app, const RepairShell& shell)
         return report;
     }
     setToolbar(shell, false);
-    vq.session().closeAll();
+    if (!closeTables(vq)) {
+        setToolbar(shell, true);
+        return report;
+    }
     vq.datses = 1;
     report = vseoprav(vq, true, COMPANY_TABLES, shell);
-    vq.session().closeAll();
+    closeTables(vq);
     setToolbar(shell, true);
     inform(app, closingText(QStringLiteral("Reindexace byla provedena"), report.failed(),
                             QStringLiteral("Nepodařilo se reindexovat soubory: ")));

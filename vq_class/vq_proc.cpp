@@ -264,6 +264,22 @@ void vq_proc::appendLogRow(const QDateTime& at, int number, const QString& text,
     static_cast<void>(table->close());
 }
 
+bool vq_proc::closeReported(DataSession& session, const QString& alias, const QString& program)
+{
+    if (session.close(alias))
+        return true;
+    chyba(1105, session.lastError(), program + u'/' + alias, true);
+    return false;
+}
+
+bool vq_proc::closeAllReported(DataSession& session, const QString& program)
+{
+    if (session.closeAll())
+        return true;
+    chyba(1105, session.lastError(), program, true);
+    return false;
+}
+
 void vq_proc::chyba(int number, const QString& text, const QString& program, bool show)
 {
     if (number == kTriggerFailed)
@@ -293,7 +309,7 @@ void vq_proc::chyba(int number, const QString& text, const QString& program, boo
         app_.quitRequested = true;
         for (int id : app_.sessions->ids())
             if (DataSession* s = app_.sessions->session(id))
-                s->closeAll();
+                static_cast<void>(s->closeAll());  // the error window itself: nothing left to tell
         if (app_.quit)
             app_.quit();
     } else {

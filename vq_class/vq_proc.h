@@ -64,6 +64,10 @@ public:
     int vratds() const { return datses; }
     // The session datses (session 1 when that number does not exist).
     DataSession& session();
+    // Closes a work area (every work area) of `session`. A close that fails, a buffered row that
+    // could not be written, is shown through chyba under `program`; false then.
+    bool closeReported(DataSession& session, const QString& alias, const QString& program);
+    bool closeAllReported(DataSession& session, const QString& program);
 
     // --- automation replacements
     static void registerAutomation(const QString& progid, AutomationFactory factory);

@@ -71,7 +71,11 @@ void nastavJmena(expr::Variables& scope, const CardNames& names)
 WorkArea* naplnTiskPrac1(DataSession& session, qint64 ccis, bool slAno, QString* error)
 {
     const QString alias = QStringLiteral("tisk_prac1");
-    session.close(alias);
+    if (!session.close(alias)) {
+        if (error)
+            *error = session.lastError();
+        return nullptr;
+    }
     WorkArea* t = session.createCursor(alias, {{QStringLiteral("TYP"), 'C', 10},
                                                {QStringLiteral("JMENO"), 'C', 40},
                                                {QStringLiteral("NAR"), 'D', 8},

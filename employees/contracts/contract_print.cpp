@@ -5,6 +5,7 @@
 #include "platform/table/file/dbf.h"
 #include "vq_class/app_state.h"
 #include "vq_class/print/tiskw.h"
+#include "vq_class/vq_proc.h"
 
 namespace dufo::employees {
 
@@ -59,7 +60,8 @@ bool sml_tisk(AppState& app, DataSession& session, const Contract& c, std::share
     vars->set(QStringLiteral("datum_ne"), Value(c.datumNe));
     session.select(QStringLiteral("tisk_sml"));
     const bool printed = print::tiskw(app, contractLayout(c.druh), {vars, std::move(in)});
-    session.close(QStringLiteral("tisk_sml"));
+    if (!app.vq->closeReported(session, QStringLiteral("tisk_sml"), QStringLiteral("SML_TISK")))
+        return false;
     return printed;
 }
 

@@ -71,7 +71,7 @@ public:
     ~Aside()
     {
         if (opened_)
-            session_.close(name_);
+            static_cast<void>(session_.close(name_));  // a destructor cannot report; read only here
     }
     Aside(const Aside&) = delete;
     Aside& operator=(const Aside&) = delete;

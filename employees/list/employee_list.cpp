@@ -115,8 +115,8 @@ bool vyraditRadky(AppState& app, DataSession& session, qint64 ccis, const QDate&
             }
             return written;
         });
-        if (!wasOpen)
-            session.close(alias);
+        if (!wasOpen && !app.vq->closeReported(session, alias, QStringLiteral("VYRADIT")))
+            ok = false;
     }
     if (done)
         *done = counts;

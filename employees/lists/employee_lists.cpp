@@ -241,8 +241,8 @@ CopyToXlsResult exportEmployees(AppState& app, DataSession& session, const Emplo
         session.select(exp->slot());
         result = copytoxls(app, file);
     }
-    session.close(QStringLiteral("PRAC_EXP"));
-    session.close(QStringLiteral("PRAC0P"));
+    app.vq->closeReported(session, QStringLiteral("PRAC_EXP"), QStringLiteral("EXPORT"));
+    app.vq->closeReported(session, QStringLiteral("PRAC0P"), QStringLiteral("EXPORT"));
     session.select(previous);
     return result;
 }

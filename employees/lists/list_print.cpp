@@ -3,7 +3,9 @@
 #include "platform/expr/context.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
+#include "vq_class/app_state.h"
 #include "vq_class/print/tiskw.h"
+#include "vq_class/vq_proc.h"
 
 namespace dufo::employees {
 
@@ -18,9 +20,9 @@ bool printList(AppState& app, DataSession& session, WorkArea& list, const QStrin
     const bool printed = print::tiskw(app, layout, {vars, nullptr});
     if (WorkArea* a = session.area(alias))
         a->clearRelations();
-    session.close(alias);
+    const bool closed = app.vq->closeReported(session, alias, QStringLiteral("TISK"));
     session.select(previous);
-    return printed;
+    return printed && closed;
 }
 
 }  // namespace dufo::employees

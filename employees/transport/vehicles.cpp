@@ -79,8 +79,8 @@ VehicleList loadVehicles(AppState& app, const QString& folder)
     const int selected = s.currentSlot();
     const bool ok = app.vq->use(kVehicles, vehicles) && app.vq->use(kAssignments, assignments);
     if (!ok) {
-        s.close(kVehicles);
-        s.close(kAssignments);
+        app.vq->closeReported(s, kVehicles, QStringLiteral("VOZIDLA"));
+        app.vq->closeReported(s, kAssignments, QStringLiteral("VOZIDLA"));
         s.select(selected);
         return list;
     }

@@ -102,7 +102,7 @@ WorkArea* fillImportCursor(DataSession& session, const std::vector<ImportPair>& 
                 *error = QStringLiteral("Řádek %1: číslo %2 nebo částka %3 je na tabulku příliš velké.")
                              .arg(p.row)
                              .arg(p.number.toString(), p.amount.toString());
-            session.close(QStringLiteral("C_IMP"));
+            static_cast<void>(session.close(QStringLiteral("C_IMP")));  // discarded; the row error is the one to tell
             session.select(current);
             return nullptr;
         }

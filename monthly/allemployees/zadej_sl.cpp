@@ -500,7 +500,7 @@ bool ZadejSl::unionFee()
     const int current = s_.currentSlot();
     const bool run = vyplaty(app_, s_);
     if (!run) {
-        s_.close(QStringLiteral("VYPLATY"));
+        app_.vq->closeReported(s_, QStringLiteral("VYPLATY"), QStringLiteral("ZADEJ_SL"));
         s_.select(current);
         return false;
     }
@@ -529,8 +529,10 @@ bool ZadejSl::unionFee()
             return true;
         });
     }
-    s_.close(QStringLiteral("VYPLATY"));
+    const bool closed = app_.vq->closeReported(s_, QStringLiteral("VYPLATY"), QStringLiteral("ZADEJ_SL"));
     s_.select(current);
+    if (!closed)
+        return false;
 
     bool ok = true;
     for (std::size_t i = 0; i < lines_.size(); ++i) {

@@ -84,7 +84,8 @@ bool saveToMesdata(AppState& app, const DochRows& rows, bool portal)
     DataSession& session = app.vq->session();
     WorkArea* mes = session.area(kMes);
     if (mes && !mes->table().isExclusive()) {
-        session.close(kMes);
+        if (!app.vq->closeReported(session, kMes, QStringLiteral("ULOZ_DOCH")))
+            return false;
         mes = nullptr;
     }
     if (!mes) {
@@ -96,7 +97,7 @@ bool saveToMesdata(AppState& app, const DochRows& rows, bool portal)
     const auto failed = [&](const QString& why) {
         stop(app, QStringLiteral("Data z docházky se nepodařilo uložit do měsíčních dat: ") + why
                       + QStringLiteral("\nMěsíční data zůstala beze změny."));
-        session.close(kMes);
+        app.vq->closeReported(session, kMes, QStringLiteral("ULOZ_DOCH"));
         return false;
     };
     QString why;
@@ -114,11 +115,13 @@ bool saveToMesdata(AppState& app, const DochRows& rows, bool portal)
         return failed(why);
     if (!txn->add(t) || !t.zap() || (!all.isEmpty() && !t.appendRecords(all)) || !txn->commit()) {
         why = txn->lastError().isEmpty() ? t.lastError() : txn->lastError();
-        txn->rollback();
+        if (!txn->rollback())  // the journal stays; the next open of the company rolls it back
+            app.vq->chyba(1105, txn->lastError(), QStringLiteral("ULOZ_DOCH"), true);
         return failed(why);
     }
     txn.reset();
-    session.close(kMes);
+    if (!app.vq->closeReported(session, kMes, QStringLiteral("ULOZ_DOCH")))
+        return false;
     app.vq->zprava({QStringLiteral("Data z docházky byla uložena do měsíčních dat."), app.msgcap, ui::Icon::Information,
                     ui::Buttons::Ok, ui::Answer::Ok});
     return true;

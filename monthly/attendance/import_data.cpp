@@ -278,8 +278,8 @@ bool settingsFromStanding(AppState& app, DataSession& session, const ImportConte
         if (it == lowest.end() || c < it->first)
             lowest.insert(who, {c, number(*zal, "DCENA")});
     }
-    if (!wasOpen)
-        session.close(QStringLiteral("ZALDATA"));
+    if (!wasOpen && !app.vq->closeReported(session, QStringLiteral("ZALDATA"), QStringLiteral("IMPORT_DOCH")))
+        return false;
     for (ImportEmployee& e : prac1) {
         const auto it = lowest.constFind(e.ccis);
         if (it == lowest.constEnd() || !ctx.employees.contains(e.ccis))

@@ -113,10 +113,10 @@ qint64 skok(WorkArea& list, int direction)
 
 bool afterPrint(AppState& app, DataSession& session)
 {
-    for (const auto& t : printTables())
-        session.close(t.first);
-    session.close(QStringLiteral("PRAC0"));
     bool ok = true;
+    for (const auto& t : printTables())
+        ok = app.vq->closeReported(session, t.first, QStringLiteral("FMMESDATA")) && ok;
+    ok = app.vq->closeReported(session, QStringLiteral("PRAC0"), QStringLiteral("FMMESDATA")) && ok;
     openMissing(app, session, hubTables(), &ok);
     return ok;
 }

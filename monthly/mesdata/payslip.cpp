@@ -120,8 +120,9 @@ bool tiskPasky(AppState& app, DataSession& session, qint64 ccis, bool print)
     });
     QList<FieldDef> fields = vyplaty->fields();
     fields << FieldDef{QStringLiteral("SKUP"), 'N', 1, 0} << FieldDef{QStringLiteral("DTISK"), 'L', 1, 0};
-    session.close(QStringLiteral("VYPLATY"));
-    session.close(QStringLiteral("POM"));
+    if (!app.vq->closeReported(session, QStringLiteral("VYPLATY"), QStringLiteral("TISK_PASKY"))
+        || !app.vq->closeReported(session, QStringLiteral("POM"), QStringLiteral("TISK_PASKY")))
+        return false;
     WorkArea* pom = session.createCursor(QStringLiteral("POM"), fields);
     if (!pom)
         return false;
@@ -140,8 +141,8 @@ bool tiskPasky(AppState& app, DataSession& session, qint64 ccis, bool print)
         print::PrintContext context;
         context.variables = payslipVariables(app.obdobi);
         printed = print::tiskw(app, choosePayslipLayout(app, app.obdobi), context);
-        session.close(QStringLiteral("POM"));
-        session.close(QStringLiteral("PRAC0"));
+        printed = app.vq->closeReported(session, QStringLiteral("POM"), QStringLiteral("TISK_PASKY")) && printed;
+        printed = app.vq->closeReported(session, QStringLiteral("PRAC0"), QStringLiteral("TISK_PASKY")) && printed;
     }
     return print ? printed : true;
 }

@@ -64,15 +64,16 @@ std::optional<PortalServer> portalServer(AppState& app, DataSession& session)
     WorkArea* paths = session.area(QStringLiteral("D_CESTY"));
     paths->goTop();
     const QString folder = paths->eof() ? QString() : textOf(*paths, u"DOCHAZKA");
-    if (!hadPaths)
-        session.close(QStringLiteral("D_CESTY"));
+    if (!hadPaths && !app.vq->closeReported(session, QStringLiteral("D_CESTY"), QStringLiteral("PORTAL")))
+        return std::nullopt;
     if (folder.isEmpty())
         return std::nullopt;
     const auto dir = paths::resolveExisting(folder, app.startFolder);
     const auto file = dir ? paths::resolveExisting(QStringLiteral("NAST.DBF"), *dir) : std::nullopt;
     if (!file)
         return std::nullopt;
-    session.close(kNast);
+    if (!app.vq->closeReported(session, kNast, QStringLiteral("PORTAL")))
+        return std::nullopt;
     UseOptions o;
     o.alias = kNast;
     o.readOnly = true;
@@ -88,7 +89,8 @@ std::optional<PortalServer> portalServer(AppState& app, DataSession& session)
         s.heslo = textOf(*nast, u"SQLHESLO");
         s.databaze = textOf(*nast, u"SQLDATA");
     }
-    session.close(kNast);
+    if (!app.vq->closeReported(session, kNast, QStringLiteral("PORTAL")))
+        return std::nullopt;
     return s;
 }
 

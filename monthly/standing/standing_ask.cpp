@@ -27,7 +27,8 @@ bool run(AppState& app, const Texts& t, CopyResult (*copy)(const QString&, const
         return false;
     DataSession& session = app.vq->session();
     const bool wasOpen = session.area(t.target) != nullptr;
-    session.close(t.target);
+    if (!app.vq->closeReported(session, t.target, QStringLiteral("STSLOZKY")))
+        return false;
     app.vq->wait(QStringLiteral("Ukládám data ..."));
     const CopyResult r = copy(app.ccfcis, {});
     app.vq->wait(QString());
@@ -96,8 +97,8 @@ bool doStSlozekOne(AppState& app, DataSession& session, qint64 employee, const Q
     QString error;
     const bool ok = monthlyToStandingOne(*rows, session.area(QStringLiteral("ZALDATA"))->table(), employee, kinds,
                                          &error);
-    if (!wasOpen)
-        session.close(QStringLiteral("ZALDATA"));
+    if (!wasOpen && !app.vq->closeReported(session, QStringLiteral("ZALDATA"), QStringLiteral("STSLOZKY")))
+        return false;
     if (!ok) {
         app.vq->zprava({error, app.msgcap, ui::Icon::Stop});
         return false;

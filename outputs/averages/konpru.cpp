@@ -97,8 +97,8 @@ bool konpru::vypocet()
 
 void konpru::zavri()
 {
-    session_.close(kPom);
-    session_.close(kPrac0);
+    app_.vq->closeReported(session_, kPom, QStringLiteral("KONPRU"));
+    app_.vq->closeReported(session_, kPrac0, QStringLiteral("KONPRU"));
 }
 
 bool konpru::tisk()
@@ -171,7 +171,7 @@ bool konpru::exportXls()
         session_.select(QStringLiteral("EXPDATA"));
         InSession in(*app_.vq, session_.id());
         saved = oznamulozeni(app_, copytoxls(app_, file));
-        session_.close(QStringLiteral("EXPDATA"));
+        saved = app_.vq->closeReported(session_, QStringLiteral("EXPDATA"), QStringLiteral("KONPRU")) && saved;
     }
     zavri();
     return saved;

@@ -39,7 +39,7 @@ void printPayList(tiskv& panel, bool zaloha)
     const QString alias = rows->alias();
     printIn(panel, alias, zaloha ? QStringLiteral("r1vyplat") : QStringLiteral("r0vyplat"),
                  panel.variables());
-    panel.session.close(alias);
+    panel.app.vq->closeReported(panel.session, alias, QStringLiteral("TISKV"));
 }
 
 void printCoins(tiskv& panel, bool dobirka, bool celkem)
@@ -47,20 +47,20 @@ void printCoins(tiskv& panel, bool dobirka, bool celkem)
     const Denominations d = panelDenominations(panel);
     if (!coinRows(panel, dobirka, d) || (celkem && !coinTotals(panel, d))) {
         failed(panel);
-        panel.session.close(QStringLiteral("MINC"));
+        panel.app.vq->closeReported(panel.session, QStringLiteral("MINC"), QStringLiteral("TISKV"));
         return;
     }
     auto vars = panel.variables();
     vars->set(QStringLiteral("napis1"), Value(coinCaption(dobirka)));
     if (celkem) {
         printIn(panel, QStringLiteral("MINCC"), QStringLiteral("r1minc"), vars);
-        panel.session.close(QStringLiteral("MINCC"));
+        panel.app.vq->closeReported(panel.session, QStringLiteral("MINCC"), QStringLiteral("TISKV"));
     } else {
         for (int i = 0; i < Denominations::kSlots; ++i)
             vars->set(QStringLiteral("minc%1").arg(i + 1, 2, 10, QLatin1Char('0')), Value(d.heading(i)));
         printIn(panel, QStringLiteral("MINC"), QStringLiteral("r0minc"), vars);
     }
-    panel.session.close(QStringLiteral("MINC"));
+    panel.app.vq->closeReported(panel.session, QStringLiteral("MINC"), QStringLiteral("TISKV"));
 }
 
 }  // namespace dufo::outputs

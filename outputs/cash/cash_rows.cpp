@@ -95,7 +95,7 @@ WorkArea* sortedInto(DataSession& session, const QString& alias, const QList<Fie
     for (const Pending& p : rows)
         if (!out->append(p.values)) {
             session.setError(out->lastError());
-            session.close(alias);
+            static_cast<void>(session.close(alias));  // discarded rows; the error above is the one to tell
             return nullptr;
         }
     out->goTop();

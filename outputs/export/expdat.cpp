@@ -139,7 +139,7 @@ bool expdat_export(AppState& app, DataSession& session, int from, int to, const 
     bool done = false;
     if (expdat_data(session, from, to, totals))
         done = copytoxls(app, file).saved;
-    session.close(QStringLiteral("EXPDATA"));
+    done = app.vq->closeReported(session, QStringLiteral("EXPDATA"), QStringLiteral("EXPDAT")) && done;
     app.vq->datses = saved;
     if (done && QFileInfo::exists(file))
         message(app, QStringLiteral("Expot byl ukončen"), ui::Icon::Information);

@@ -130,7 +130,8 @@ bool samolepky_pom(tiskv& panel)
     std::stable_sort(labels.begin(), labels.end(),
                      [&](const Label& a, const Label& b) { return sortLess(panel.trideni, a, b); });
 
-    s.close(QStringLiteral("POM"));
+    if (!panel.app.vq->closeReported(s, QStringLiteral("POM"), QStringLiteral("TISKV")))
+        return false;
     WorkArea* pom = s.createCursor(QStringLiteral("POM"), labelFields());
     if (!pom)
         return false;

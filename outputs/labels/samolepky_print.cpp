@@ -6,6 +6,7 @@
 #include "platform/table/engine/session.h"
 #include "vq_class/app_state.h"
 #include "vq_class/print/tiskw.h"
+#include "vq_class/vq_proc.h"
 
 #include <QDate>
 
@@ -24,8 +25,7 @@ bool samolepky(tiskv& panel)
     variables->set(QStringLiteral("dat2"), Value(first.isValid() ? first.addMonths(1).addDays(-1) : QDate()));
     panel.session.select(QStringLiteral("POM"));
     const bool printed = print::tiskw(panel.app, samolepkyLayout(panel.app), {variables, nullptr});
-    panel.session.close(QStringLiteral("POM"));
-    return printed;
+    return panel.app.vq->closeReported(panel.session, QStringLiteral("POM"), QStringLiteral("TISKV")) && printed;
 }
 
 }  // namespace dufo::outputs

@@ -110,11 +110,14 @@ WorkArea* buildLevySummary(DataSession& session, LevySummary kind)
             b.setNumber(int(c) + 2, sums.values[c]);
         if (!b.append()) {
             session.setError(pom->table().lastError());
-            session.close(QStringLiteral("POM"));
+            static_cast<void>(session.close(QStringLiteral("POM")));  // discarded rows; the error above is the one to tell
             return nullptr;
         }
     }
-    pom->table().flush();
+    if (!pom->table().flush()) {
+        session.setError(pom->table().lastError());
+        return nullptr;
+    }
     if (WorkArea* prac0 = session.area(QStringLiteral("PRAC0")); prac0 && prac0->setOrder(QStringLiteral("CCIS")))
         pom->setRelation(QStringLiteral("PRAC"), *prac0);
     pom->goTop();

@@ -25,8 +25,7 @@ bool printSummary(tiskv& panel, LevySummary kind)
         tiskv::InSession in(panel);
         printed = print::tiskw(panel.app, levyLayout(kind), {panel.variables(), nullptr});
     }
-    panel.session.close(QStringLiteral("POM"));
-    return printed;
+    return panel.app.vq->closeReported(panel.session, QStringLiteral("POM"), QStringLiteral("TISKV")) && printed;
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "payroll/tables/table_rows.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
+#include "vq_class/app_state.h"
+#include "vq_class/vq_proc.h"
 
 #include <map>
 
@@ -111,7 +113,8 @@ bool nakl_linek_data(tiskv& panel, const SestavaColumns& columns)
     WorkArea* linky = s.area(QStringLiteral("LINKY"));
 
     // The working rows: one per computed row, with its line, centres and employee.
-    s.close(QStringLiteral("NAKL1"));
+    if (!panel.app.vq->closeReported(s, QStringLiteral("NAKL1"), QStringLiteral("TISKV")))
+        return false;
     WorkArea* nakl1 = s.createCursor(QStringLiteral("NAKL1"),
                                      amountFields({{QStringLiteral("CLINKY"), 'N', 4, 0},
                                                    {QStringLiteral("CSTR"), 'N', 3, 0},
@@ -149,11 +152,11 @@ bool nakl_linek_data(tiskv& panel, const SestavaColumns& columns)
         for (int i = 0; i < kAmountCount; ++i)
             l.kc[size_t(i)] = l.kc[size_t(i)] + field(*nakl1, kAmounts[i]).number();
     }
-    s.close(QStringLiteral("NAKL1"));
-    if (!ok)
+    if (!panel.app.vq->closeReported(s, QStringLiteral("NAKL1"), QStringLiteral("TISKV")) || !ok)
         return false;
 
-    s.close(QStringLiteral("NAKLS"));
+    if (!panel.app.vq->closeReported(s, QStringLiteral("NAKLS"), QStringLiteral("TISKV")))
+        return false;
     QList<FieldDef> fields = amountFields({{QStringLiteral("CLINKY"), 'N', 4, 0},
                                            {QStringLiteral("POCET"), 'N', 5, 0},
                                            {QStringLiteral("HODINY"), 'N', 12, 2}});

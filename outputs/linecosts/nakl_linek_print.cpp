@@ -7,6 +7,7 @@
 #include "vq_class/app_state.h"
 #include "vq_class/export/copytoxls.h"
 #include "vq_class/print/tiskw.h"
+#include "vq_class/vq_proc.h"
 
 namespace dufo::outputs {
 
@@ -40,8 +41,7 @@ bool nakl_linek(tiskv& panel, bool _export)
         }
         done = print::tiskw(panel.app, QStringLiteral("rvykstr"), {v, nullptr});
     }
-    panel.session.close(QStringLiteral("NAKLS"));
-    return done;
+    return panel.app.vq->closeReported(panel.session, QStringLiteral("NAKLS"), QStringLiteral("TISKV")) && done;
 }
 
 }  // namespace dufo::outputs

@@ -132,10 +132,10 @@ bool nemoc_tisk(tiskv& panel, bool nahrady)
 
     if (WorkArea* p = s.area(kPnemd))
         p->clearRelations();
-    s.close(kPnemd);
+    const bool closed = app.vq->closeReported(s, kPnemd, QStringLiteral("TISKV"));
     if (previous > 0 && s.area(previous))
         s.select(previous);
-    return printed;
+    return printed && closed;
 }
 
 }  // namespace dufo::outputs

@@ -79,7 +79,8 @@ bool tiskv::prac0()
         return true;
     KeepSelection keep(session);
     InSession in(*this);
-    session.close(kPrac0);
+    if (!app.vq->closeReported(session, kPrac0, QStringLiteral("TISKV.PRAC0")))
+        return false;
 
     WorkArea* prac0 = nullptr;
     if (!openPeriod() && vquse(app, QStringLiteral("OPRAC"), QStringLiteral("OPRAC"))) {
@@ -99,7 +100,7 @@ bool tiskv::prac0()
         if (!prac0) {
             app.vq->chyba(1, error, QStringLiteral("TISKV.PRAC0"));
         } else if (prac0->recordCount() == 0) {
-            session.close(kPrac0);
+            app.vq->closeReported(session, kPrac0, QStringLiteral("TISKV.PRAC0"));
             prac0 = nullptr;
         } else {
             prac0->table().createTag(TagDef{QStringLiteral("CCIS"), QStringLiteral("CCIS"), {}, false, false});
@@ -174,9 +175,9 @@ bool tiskv::vyplaty()
                                     return true;
                                 },
                                 &error);
-        poradi->table().flush();
-        if (!ok) {
-            app.vq->chyba(1, error, QStringLiteral("TISKV.VYPLATY"));
+        const bool flushed = poradi->table().flush();
+        if (!ok || !flushed) {
+            app.vq->chyba(1, ok ? poradi->table().lastError() : error, QStringLiteral("TISKV.VYPLATY"));
             return false;
         }
         poradi->table().createTag(TagDef{QStringLiteral("CCIS"), QStringLiteral("CCIS"), {}, false, false});

@@ -411,7 +411,7 @@ WorkArea* pomss1(tiskv& panel, const std::vector<PaymentItem>& items, bool prika
         v.push_back({n++, Value(i.popis)});
         if (!out->append(v)) {
             s.setError(out->lastError());
-            s.close(alias);
+            static_cast<void>(s.close(alias));  // discarded rows; the error above is the one to tell
             return nullptr;
         }
     }

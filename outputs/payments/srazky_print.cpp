@@ -32,7 +32,7 @@ void printPaymentItems(tiskv& panel, bool prikazy, const PaymentOrderForm& form)
         form(*pom);
         panel.app.shared_datasession = before;
     }
-    s.close(QStringLiteral("POMSS1"));
+    panel.app.vq->closeReported(s, QStringLiteral("POMSS1"), QStringLiteral("TISKV"));
 }
 
 }  // namespace dufo::outputs

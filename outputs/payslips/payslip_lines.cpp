@@ -8,6 +8,8 @@
 #include "platform/table/engine/table.h"
 #include "platform/table/engine/workarea.h"
 #include "routines/texts.h"
+#include "vq_class/app_state.h"
+#include "vq_class/vq_proc.h"
 
 #include <QHash>
 
@@ -201,7 +203,8 @@ void keepEmployees(PayslipLines& lines, const QSet<qint64>& employees)
 WorkArea* makePom(tiskv& panel, const PayslipLines& lines, std::optional<qint64> only)
 {
     DataSession& s = panel.session;
-    s.close(QStringLiteral("POM"));
+    if (!panel.app.vq->closeReported(s, QStringLiteral("POM"), QStringLiteral("TISKV")))
+        return nullptr;
     WorkArea* pom = s.createCursor(QStringLiteral("POM"), lines.fields);
     if (!pom)
         return nullptr;
@@ -338,7 +341,8 @@ WorkArea* makeOverview(tiskv& panel)
                            {QStringLiteral("CSTR"), 'N', 3, 0}};
     for (const int c : components)
         fields.push_back({QStringLiteral("S%1").arg(c, 3, 10, QLatin1Char('0')), 'N', 12, 2});
-    s.close(QStringLiteral("POM"));
+    if (!panel.app.vq->closeReported(s, QStringLiteral("POM"), QStringLiteral("TISKV")))
+        return nullptr;
     WorkArea* pom = s.createCursor(QStringLiteral("POM"), fields);
     if (!pom)
         return nullptr;

@@ -274,8 +274,7 @@ bool paskyPrint(tiskv& panel)
     if (!makePom(panel, *lines))
         return false;
     const bool printed = printPom(panel, mesdata::choosePayslipLayout(panel.app, panel.obdobi, panel.dve_na_stranu));
-    panel.session.close(QStringLiteral("POM"));
-    return printed;
+    return panel.app.vq->closeReported(panel.session, QStringLiteral("POM"), QStringLiteral("TISKV")) && printed;
 }
 
 bool paskyExport(tiskv& panel)
@@ -291,7 +290,8 @@ bool paskyExport(tiskv& panel)
             if (f.name == c)
                 fields << f;
     DataSession& s = panel.session;
-    s.close(QStringLiteral("POM"));
+    if (!panel.app.vq->closeReported(s, QStringLiteral("POM"), QStringLiteral("TISKV")))
+        return false;
     WorkArea* pom = s.createCursor(QStringLiteral("POM"), fields);
     if (!pom)
         return false;
@@ -306,8 +306,7 @@ bool paskyExport(tiskv& panel)
         saved = copytoxls(panel.app, panel.soubor);
     }
     oznamulozeni(panel.app, saved);
-    s.close(QStringLiteral("POM"));
-    return saved.saved;
+    return panel.app.vq->closeReported(s, QStringLiteral("POM"), QStringLiteral("TISKV")) && saved.saved;
 }
 
 QList<MailResult> paskyMail(tiskv& panel, const BatchWindow& window, MailTimes* times)
@@ -501,11 +500,12 @@ QList<MailResult> paskyMail(tiskv& panel, const BatchWindow& window, MailTimes* 
     }
     if (route == MailRoute::AtOnce)
         app.vq->wait(QString());
-    s.close(QStringLiteral("POM"));
+    app.vq->closeReported(s, QStringLiteral("POM"), QStringLiteral("TISKV"));
 
     if (route == MailRoute::Batch) {
         // ODESLAT_EML: what the batch window shows; the passwords stay out of it.
-        s.close(QStringLiteral("ODESLAT_EML"));
+        if (!app.vq->closeReported(s, QStringLiteral("ODESLAT_EML"), QStringLiteral("TISKV")))
+            return results;
         if (WorkArea* list = s.createCursor(QStringLiteral("ODESLAT_EML"), {{QStringLiteral("EMAIL"), 'C', 45, 0},
                                                                            {QStringLiteral("SOUBOR"), 'C', 60, 0},
                                                                            {QStringLiteral("TEXT1"), 'C', 100, 0},
@@ -521,7 +521,7 @@ QList<MailResult> paskyMail(tiskv& panel, const BatchWindow& window, MailTimes* 
         else
             sender.sendAll();
         t.send += clock.nsecsElapsed();
-        s.close(QStringLiteral("ODESLAT_EML"));
+        app.vq->closeReported(s, QStringLiteral("ODESLAT_EML"), QStringLiteral("TISKV"));
         QHash<qint64, int> resultOf;
         for (int i = 0; i < results.size(); ++i)
             resultOf.insert(results[i].ccis, i);
@@ -547,7 +547,7 @@ QList<MailResult> paskyMail(tiskv& panel, const BatchWindow& window, MailTimes* 
             keepEmployees(*lines, failed);
             if (makePom(panel, *lines)) {
                 printPom(panel, mesdata::choosePayslipLayout(app, panel.obdobi, panel.dve_na_stranu));
-                s.close(QStringLiteral("POM"));
+                app.vq->closeReported(s, QStringLiteral("POM"), QStringLiteral("TISKV"));
             }
         }
     }
@@ -570,8 +570,7 @@ bool paskyOverview(tiskv& panel, bool export_)
     } else {
         ok = printPom(panel, QStringLiteral("R1PASKY"));
     }
-    panel.session.close(QStringLiteral("POM"));
-    return ok;
+    return panel.app.vq->closeReported(panel.session, QStringLiteral("POM"), QStringLiteral("TISKV")) && ok;
 }
 
 }  // namespace dufo::outputs

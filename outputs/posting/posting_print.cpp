@@ -24,7 +24,7 @@ bool zauctovani(tiskv& panel, bool platby)
     if (!made) {
         if (!session.lastError().isEmpty())
             panel.app.vq->chyba(0, session.lastError(), QStringLiteral("TISKV"));
-        session.close(QStringLiteral("UCTOP"));
+        panel.app.vq->closeReported(session, QStringLiteral("UCTOP"), QStringLiteral("TISKV"));
         return false;
     }
     bool printed = false;
@@ -32,9 +32,8 @@ bool zauctovani(tiskv& panel, bool platby)
         tiskv::InSession in(panel);
         printed = print::tiskw(panel.app, QStringLiteral("R0UCTOP"), {panel.variables(), nullptr});
     }
-    session.close(QStringLiteral("UCTOP"));
-    session.close(QStringLiteral("POMU"));
-    return printed;
+    printed = panel.app.vq->closeReported(session, QStringLiteral("UCTOP"), QStringLiteral("TISKV")) && printed;
+    return panel.app.vq->closeReported(session, QStringLiteral("POMU"), QStringLiteral("TISKV")) && printed;
 }
 
 }  // namespace dufo::outputs

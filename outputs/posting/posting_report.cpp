@@ -99,11 +99,14 @@ WorkArea* buildPostingReport(DataSession& session)
         b.setNumber(5, s.dal);
         if (!b.append()) {
             session.setError(pomu->table().lastError());
-            session.close(QStringLiteral("POMU"));
+            static_cast<void>(session.close(QStringLiteral("POMU")));  // discarded rows; the error above is the one to tell
             return nullptr;
         }
     }
-    pomu->table().flush();
+    if (!pomu->table().flush()) {
+        session.setError(pomu->table().lastError());
+        return nullptr;
+    }
     if (WorkArea* str = session.area(QStringLiteral("STR")); str && str->setOrder(QStringLiteral("SCIS")))
         pomu->setRelation(QStringLiteral("STR"), *str);
     pomu->goTop();

@@ -190,11 +190,14 @@ CompanyRecap buildCompanyRecap(DataSession& session, int period, int vyber)
         b.setNumber(4, s.dcastka);
         if (!b.append()) {
             session.setError(pom->table().lastError());
-            session.close(QStringLiteral("POM"));
+            static_cast<void>(session.close(QStringLiteral("POM")));  // discarded rows; the error above is the one to tell
             return out;
         }
     }
-    pom->table().flush();
+    if (!pom->table().flush()) {
+        session.setError(pom->table().lastError());
+        return out;
+    }
     if (WorkArea* slm = session.area(QStringLiteral("SLM")))
         relate(*slm, "LCIS", "DSLM", *pom);
     pom->goTop();
@@ -246,7 +249,7 @@ WorkArea* buildCentreRecap(DataSession& session, int vyber)
     for (const auto& [centre, who] : people)
         if (!pocprac->append({{0, Value(Decimal(centre))}, {1, Value(Decimal(qint64(who.size())))}})) {
             session.setError(pocprac->lastError());
-            session.close(QStringLiteral("POCPRAC"));
+            static_cast<void>(session.close(QStringLiteral("POCPRAC")));  // discarded rows; the error above is the one to tell
             return nullptr;
         }
     pocprac->table().createTag(TagDef{QStringLiteral("DSTR"), QStringLiteral("DSTR"), {}, false, false});
@@ -255,7 +258,7 @@ WorkArea* buildCentreRecap(DataSession& session, int vyber)
     fields += sumFields();
     WorkArea* pom = session.createCursor(QStringLiteral("POM"), fields);
     if (!pom) {
-        session.close(QStringLiteral("POCPRAC"));
+        static_cast<void>(session.close(QStringLiteral("POCPRAC")));  // discarded rows; the error above is the one to tell
         return nullptr;
     }
     RecordBuilder b(pom->table());
@@ -271,12 +274,15 @@ WorkArea* buildCentreRecap(DataSession& session, int vyber)
         b.setNumber(6, s.dcastka);
         if (!b.append()) {
             session.setError(pom->table().lastError());
-            session.close(QStringLiteral("POM"));
-            session.close(QStringLiteral("POCPRAC"));
+            static_cast<void>(session.close(QStringLiteral("POM")));  // discarded rows; the error above is the one to tell
+            static_cast<void>(session.close(QStringLiteral("POCPRAC")));
             return nullptr;
         }
     }
-    pom->table().flush();
+    if (!pom->table().flush()) {
+        session.setError(pom->table().lastError());
+        return nullptr;
+    }
     if (WorkArea* slm = session.area(QStringLiteral("SLM")))
         relate(*slm, "LCIS", "DSLM", *pom);
     if (str)

@@ -40,9 +40,8 @@ bool deliver(tiskv& panel, const QString& file, const QString& layout, std::shar
         const CopyToXlsResult saved = copytoxls(panel.app, file);
         done = oznamulozeni(panel.app, saved);
     }
-    panel.session.close(QStringLiteral("POM"));
-    panel.session.close(QStringLiteral("POCPRAC"));
-    return done;
+    done = panel.app.vq->closeReported(panel.session, QStringLiteral("POM"), QStringLiteral("TISKV")) && done;
+    return panel.app.vq->closeReported(panel.session, QStringLiteral("POCPRAC"), QStringLiteral("TISKV")) && done;
 }
 
 std::shared_ptr<expr::Variables> periodVariables(const tiskv& panel, int vyber)

@@ -9,6 +9,7 @@
 #include "settings/company_settings.h"
 #include "vq_class/app_state.h"
 #include "vq_class/print/tiskw.h"
+#include "vq_class/vq_proc.h"
 
 #include <array>
 #include <map>
@@ -85,7 +86,8 @@ bool mzdlist_pomp(DataSession& session, const MzdlistVolby& volby)
         d.obd[size_t(slot)] = obdobiClaim(od, doo);
     }
 
-    session.close(QStringLiteral("POMP"));
+    if (!session.close(QStringLiteral("POMP")))
+        return false;
     QList<FieldDef> fields{{QStringLiteral("CISPRAC"), 'N', 10, 0}};
     const std::pair<const char*, int> slotFields[] = {{"OSOBA", 40}, {"RC", 12}, {"OBD", 25}};
     for (const auto& [name, width] : slotFields)
@@ -206,7 +208,8 @@ bool mzdlist_pom(DataSession& session, const MzdlistVolby& volby, const MzdlistN
         }
     }
 
-    session.close(QStringLiteral("POM"));
+    if (!session.close(QStringLiteral("POM")))
+        return false;
     QList<FieldDef> fields{{QStringLiteral("PRAC"), 'N', 10, 0},
                            {QStringLiteral("JMENO"), 'C', 30, 0},
                            {QStringLiteral("DSLM"), 'N', 3, 0},
@@ -295,9 +298,8 @@ bool mzdlist_tisk(AppState& app, DataSession& session, const MzdlistVolby& volby
     const bool printed = print::tiskw(app, mzdlistLayout(volby.rok, mesice), {v, nullptr});
     if (WorkArea* prac = session.area(QStringLiteral("PRAC")))
         prac->clearRelations();
-    session.close(QStringLiteral("POM"));
-    session.close(QStringLiteral("POMP"));
-    return printed;
+    const bool pom = app.vq->closeReported(session, QStringLiteral("POM"), QStringLiteral("MZDLIST"));
+    return app.vq->closeReported(session, QStringLiteral("POMP"), QStringLiteral("MZDLIST")) && pom && printed;
 }
 
 }  // namespace dufo::outputs

@@ -144,8 +144,8 @@ bool fcovid::usefiles()
     open_ = vq.use(QStringLiteral("ROKDATA"), app_.ccfcis + QStringLiteral("ROKDATA"))
         && vq.use(QStringLiteral("PRAC"), app_.ccfcis + QStringLiteral("PRAC"));
     if (!open_) {
-        vq.session().close(QStringLiteral("ROKDATA"));
-        vq.session().close(QStringLiteral("PRAC"));
+        vq.closeReported(vq.session(), QStringLiteral("ROKDATA"), QStringLiteral("OPR_COV"));
+        vq.closeReported(vq.session(), QStringLiteral("PRAC"), QStringLiteral("OPR_COV"));
     }
     return open_;
 }
@@ -177,17 +177,23 @@ bool opr_cov(AppState& app, const RepairShell& shell, const std::function<void(f
         toolbar(shell, true);
         return false;
     }
-    vq.session().closeAll();
+    if (!vq.closeAllReported(vq.session(), QStringLiteral("OPR_COV"))) {
+        toolbar(shell, true);
+        return false;
+    }
     vseoprav(vq, false, COMPANY_TABLES, shell);
     vseoprav(vq, true, COMPANY_TABLES, shell);
-    vq.session().closeAll();
+    if (!vq.closeAllReported(vq.session(), QStringLiteral("OPR_COV"))) {
+        toolbar(shell, true);
+        return false;
+    }
     fcovid form(app);
     if (form.usefiles() && window)
         window(form);
-    vq.session().close(QStringLiteral("ROKDATA"));
-    vq.session().close(QStringLiteral("PRAC"));
+    bool closed = vq.closeReported(vq.session(), QStringLiteral("ROKDATA"), QStringLiteral("OPR_COV"));
+    closed = vq.closeReported(vq.session(), QStringLiteral("PRAC"), QStringLiteral("OPR_COV")) && closed;
     toolbar(shell, true);
-    return true;
+    return closed;
 }
 
 }  // namespace dufo

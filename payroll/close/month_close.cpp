@@ -157,8 +157,8 @@ bool MonthClose::posting()
         l.pozn = cell(u, r, fPozn).text();
         lines.push_back(l);
     }
-    s_.close(QStringLiteral("UCTOP"));
-    s_.close(QStringLiteral("PRAC0"));
+    if (!s_.close(QStringLiteral("UCTOP")) || !s_.close(QStringLiteral("PRAC0")))
+        return act_.fail(s_.lastError());
 
     Table& ucto = t("UCTO");
     const QDate today = hooks_.today.isValid() ? hooks_.today : QDate::currentDate();
@@ -375,7 +375,8 @@ bool MonthClose::averages()
                 averages.insert(whole(p, r, fCcis), num(p, r, fPruh));
     }
     for (const char* cursor : {"POMPRUM", "VYPOC_PRUM", "ODMENY"})
-        s_.close(QString::fromLatin1(cursor));
+        if (!s_.close(QString::fromLatin1(cursor)))
+            return act_.fail(s_.lastError());
     Table& prac = t("PRAC");
     const char* target = month == 3 ? "CPRUH2" : month == 6 ? "CPRUH3" : month == 9 ? "CPRUH4" : "CPRUH1";
     const int fTarget = prac.fieldIndex(QString::fromLatin1(target)), fCcis = prac.fieldIndex(u"CCIS");
@@ -408,7 +409,8 @@ bool MonthClose::agreements()
             if (whole(m, r, fObd) == closed_ && flag(m, r, fNv))
                 announced.insert(whole(m, r, fPrac));
     }
-    s_.close(alias);
+    if (!s_.close(alias))
+        return act_.fail(s_.lastError());
     mesicDpp_ = *path;
     Table& prac = t("PRAC");
     const int fCcis = prac.fieldIndex(u"CCIS"), fNs = prac.fieldIndex(u"CNS_DPP");

@@ -180,7 +180,7 @@ bool fmhlak_logic::usefiles()
         && vq.use(QStringLiteral("DOD"), app_.ccfcis + QStringLiteral("DOD"));
     if (!ok)
         for (const char* t : {"STR", "UCTO", "DOD"})
-            vq.session().close(QString::fromLatin1(t));
+            vq.closeReported(vq.session(), QString::fromLatin1(t), QStringLiteral("FMHLAK"));
     return ok;
 }
 
@@ -208,8 +208,7 @@ bool fmhlak_logic::tisk(JournalReport report, Movement movement, bool strediska)
     vars->set(QStringLiteral("tx_obdobi"), Value(journalPeriodText(q.obd1, q.obd2)));
     session.select(QStringLiteral("pom"));
     const bool printed = print::tiskw(app_, journalLayout(q), {vars, nullptr});
-    session.close(QStringLiteral("pom"));
-    return printed;
+    return app_.vq->closeReported(session, QStringLiteral("pom"), QStringLiteral("FMHLAK")) && printed;
 }
 
 QString journalPeriodText(int obd1, int obd2)

@@ -110,8 +110,8 @@ bool fmexport_logic::usefiles()
 {
     if (!app_.vq->use(QStringLiteral("DOD"), app_.ccfcis + QStringLiteral("DOD"))
         || !app_.vq->use(QStringLiteral("UCTO"), app_.ccfcis + QStringLiteral("UCTO"))) {
-        app_.vq->session().close(QStringLiteral("DOD"));
-        app_.vq->session().close(QStringLiteral("UCTO"));
+        app_.vq->closeReported(app_.vq->session(), QStringLiteral("DOD"), QStringLiteral("FMEXPORT"));
+        app_.vq->closeReported(app_.vq->session(), QStringLiteral("UCTO"), QStringLiteral("FMEXPORT"));
         return false;
     }
     WorkArea* ucto = app_.vq->session().area(QStringLiteral("UCTO"));
@@ -119,8 +119,8 @@ bool fmexport_logic::usefiles()
         const auto exported = ucto->value(u"EXPORT");
         if (exported && exported->logical()) {
             app_.vq->zprava(info(QStringLiteral("Od posledního exportu neproběhly žádné pohyby"), QStringLiteral("Informace")));
-            app_.vq->session().close(QStringLiteral("DOD"));
-            app_.vq->session().close(QStringLiteral("UCTO"));
+            app_.vq->closeReported(app_.vq->session(), QStringLiteral("DOD"), QStringLiteral("FMEXPORT"));
+            app_.vq->closeReported(app_.vq->session(), QStringLiteral("UCTO"), QStringLiteral("FMEXPORT"));
             return false;
         }
     }

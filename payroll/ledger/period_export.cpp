@@ -68,8 +68,8 @@ bool fmexpobd_logic::usefiles()
 {
     if (!app_.vq->use(QStringLiteral("DOD"), app_.ccfcis + QStringLiteral("DOD"))
         || !app_.vq->use(QStringLiteral("ROKDATA"), app_.ccfcis + QStringLiteral("ROKDATA"))) {
-        app_.vq->session().close(QStringLiteral("DOD"));
-        app_.vq->session().close(QStringLiteral("ROKDATA"));
+        app_.vq->closeReported(app_.vq->session(), QStringLiteral("DOD"), QStringLiteral("FMEXPOBD"));
+        app_.vq->closeReported(app_.vq->session(), QStringLiteral("ROKDATA"), QStringLiteral("FMEXPOBD"));
         return false;
     }
     return true;
@@ -104,7 +104,10 @@ bool fmexpobd_logic::exportuj()
     vq.wait(QStringLiteral("Připravuji data ..."));
     WorkArea* rokdata = session.area(QStringLiteral("ROKDATA"));
     const QString xrdPath = QDir(workFolder(app_)).filePath(QStringLiteral("xrd.dbf"));
-    session.close(kXrd);
+    if (!vq.closeReported(session, kXrd, QStringLiteral("FMEXPOBD"))) {
+        vq.wait(QString());
+        return false;
+    }
     bool copied = false;
     if (rokdata) {
         DbfFile& file = rokdata->table().file();
@@ -140,7 +143,7 @@ bool fmexpobd_logic::exportuj()
     vq.wait(QString());
     const QString target = targetPath(app_, soubor);
     if (!targetFree(target)) {
-        session.close(kXrd);
+        vq.closeReported(session, kXrd, QStringLiteral("FMEXPOBD"));
         vq.zprava(box(QStringLiteral("Soubor je již otevřen v jiném programu!"), ui::Icon::Exclamation));
         return false;
     }
@@ -151,7 +154,7 @@ bool fmexpobd_logic::exportuj()
         if (!ok)
             vq.chyba(0, xrd->table().file().lastError(), QStringLiteral("FMEXPOBD.EXPORT"));
     }
-    session.close(kXrd);
+    ok = vq.closeReported(session, kXrd, QStringLiteral("FMEXPOBD")) && ok;
     if (ok && QFileInfo::exists(target)) {
         vq.zprava(box(QStringLiteral("Export byl ukončen"), ui::Icon::Information));
         return true;

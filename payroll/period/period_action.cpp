@@ -155,10 +155,10 @@ bool PeriodAction::stillInPeriod(int confirmed)
     return false;
 }
 
-void PeriodAction::closeTables()
+bool PeriodAction::closeTables()
 {
-    app_.vq->session().closeAll();
     opened_.clear();
+    return app_.vq->closeAllReported(app_.vq->session(), title_);
 }
 
 void refreshPeriodGlobals(AppState& app, WorkArea& dod)

@@ -71,8 +71,9 @@ public:
     // answer is false; nothing has been written.
     bool stillInPeriod(int confirmed);
 
-    // Closes every table of the session (the period actions end this way).
-    void closeTables();
+    // Closes every table of the session (the period actions end this way); a close that fails
+    // is shown, and the answer is false.
+    bool closeTables();
 
     AppState& app() const { return app_; }
     const QString& title() const { return title_; }

@@ -55,7 +55,8 @@ bool puzavr(AppState& app, const RepairShell& shell, const DayCountDialog& fmuza
         return false;
     if (!paths::resolveExisting(QStringLiteral("DETI_R.DBF"), app.ccfcis)) {
         oprstru(*app.vq, QStringLiteral("DETI_R"));
-        app.vq->session().close(QStringLiteral("DETI_R"));
+        if (!app.vq->closeReported(app.vq->session(), QStringLiteral("DETI_R"), act.title()))
+            return false;
     }
     if (!act.openShared(QStringLiteral("DOD")))
         return false;
@@ -120,7 +121,8 @@ bool puzavr(AppState& app, const RepairShell& shell, const DayCountDialog& fmuza
     if (!act.commit())
         return false;
     refreshPeriodGlobals(app, *act.area(QStringLiteral("DOD")));
-    act.closeTables();
+    if (!act.closeTables())
+        return false;
     app.vq->zprava({QStringLiteral("Rok byl uzavřen - nové období %1 !!!").arg(periodText(newPeriod)),
                     QStringLiteral("Informace"), ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok});
     if (openYear)

@@ -369,7 +369,8 @@ bool vytvorit(AppState& app, const QString& cesta_data, const QString& folder, c
         say(app, othersText(others), ui::Icon::Stop, kZipCaption);
         return false;
     }
-    app.vq->session().closeAll();
+    if (!app.vq->closeAllReported(app.vq->session(), QStringLiteral("ZALOHA")))
+        return false;
     QString target = resolveFolder(app, folder);
     QDir().mkpath(target);
     if (!QFileInfo(target).isDir())
@@ -408,7 +409,8 @@ bool obnovit(AppState& app, const QString& cesta_data, const QString& folder, co
         say(app, othersText(others), ui::Icon::Stop, kUnzipCaption);
         return false;
     }
-    app.vq->session().closeAll();
+    if (!app.vq->closeAllReported(app.vq->session(), QStringLiteral("OBNOVA")))
+        return false;
     QDate date;
     QString time = QStringLiteral("00:00");
     for (const Listed& l : list)
@@ -454,7 +456,7 @@ bool obnovit(AppState& app, const QString& cesta_data, const QString& folder, co
             repair = dod->value(f).value_or(Value()).integer() < VERZE_STRUKTUR;
         }
     }
-    app.vq->session().closeAll();
+    app.vq->closeAllReported(app.vq->session(), QStringLiteral("OBNOVA"));
     if (repair)
         say(app, QStringLiteral("Proveďte opravu struktur v nabídce SPRÁVA."), ui::Icon::Exclamation, kUnzipCaption);
     say(app, QStringLiteral("Ukončete program DUFO a znovu jej spusťte."), ui::Icon::Exclamation, kUnzipCaption);
@@ -477,13 +479,15 @@ bool runProgram(AppState& app, const RepairShell& shell, const DialogRunner& dia
     };
     toolbar(false);
     app.vq->nastavds(Value(1));
-    if (closeFirst)
-        app.vq->session().closeAll();
+    if (closeFirst && !app.vq->closeAllReported(app.vq->session(), QStringLiteral("ZALOHA"))) {
+        toolbar(true);
+        return false;
+    }
     if (dialog)
         dialog(app, app.ccfcis);
-    app.vq->session().closeAll();
+    const bool closed = app.vq->closeAllReported(app.vq->session(), QStringLiteral("ZALOHA"));
     toolbar(true);
-    return true;
+    return closed;
 }
 
 }  // namespace

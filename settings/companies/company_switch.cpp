@@ -50,7 +50,7 @@ SwitchResult nast_fm(AppState& app, const RepairShell& shell, const CompanySwitc
         if (hooks.choose)
             hooks.choose(app);
         if (app.ikonec) {
-            s.close(kCompanyListAlias);
+            app.vq->closeReported(s, kCompanyListAlias, QStringLiteral("ZMENA_FIRMY"));
             if (hooks.konec)
                 hooks.konec();
             toolbar(shell, true);
@@ -68,7 +68,7 @@ SwitchResult nast_fm(AppState& app, const RepairShell& shell, const CompanySwitc
             app.ccfcis = previousFolder;
             app.firma = previousName;
         }
-        s.close(kCompanyListAlias);
+        app.vq->closeReported(s, kCompanyListAlias, QStringLiteral("ZMENA_FIRMY"));
     }
 
     setSearchPath(app);

@@ -250,7 +250,8 @@ bool pridej_slm(WorkArea& slm, int lcis, const QString& lnaz, const QString& lty
 void dopdata(AppState& app, const CompanyForm& form, const QString& fullPath)
 {
     DataSession& s = app.vq->session();
-    s.closeAll();
+    if (!app.vq->closeAllReported(s, QStringLiteral("DOPDATA")))
+        return;
     for (const char* t : {"DOD", "DODM", "POJ", "SLM"})
         copy_file(app, QString::fromLatin1(t), fullPath);
 
@@ -263,7 +264,7 @@ void dopdata(AppState& app, const CompanyForm& form, const QString& fullPath)
     app.vq->opravtyp = 0;
     oprsoub(*app.vq, COMPANY_TABLES);
     app.vq->opravtyp = opravtyp;
-    s.closeAll();
+    app.vq->closeAllReported(s, QStringLiteral("DOPDATA"));
 
     const QString dodAlias = QStringLiteral("DOD");
     if (app.vq->use(dodAlias, app.ccfcis + QStringLiteral("DOD"))) {
@@ -281,7 +282,7 @@ void dopdata(AppState& app, const CompanyForm& form, const QString& fullPath)
                     if (def->fieldIndex(f) >= 0)
                         setIfPresent(*dod, f, def->value(f).value_or(Value()));
             }
-            s.close(defAlias);
+            app.vq->closeReported(s, defAlias, QStringLiteral("DOPDATA"));
         }
         s.select(dodAlias);
         dod->replace(u"DBUCIS", Value(Decimal(1)));
@@ -298,7 +299,7 @@ void dopdata(AppState& app, const CompanyForm& form, const QString& fullPath)
         const QDate last = first.addDays(first.daysInMonth() - 1);
         dod->replace(u"DNUM", Value(Decimal(pracdnu(form.period))));
         dod->replace(u"DNUS", Value(Decimal(pdnu(first, last, kHolidayDay, &holidays))));
-        s.close(dodAlias);
+        app.vq->closeReported(s, dodAlias, QStringLiteral("DOPDATA"));
     }
 
     const QString slmAlias = QStringLiteral("SLM");
@@ -307,9 +308,9 @@ void dopdata(AppState& app, const CompanyForm& form, const QString& fullPath)
         slm->setOrder(QStringLiteral("LCIS"));
         for (const BuiltInComponent& c : builtInComponents(kLastValuesYear))
             pridej_slm(*slm, c.lcis, c.lnaz, QStringLiteral("S"), c.lnetisk);
-        s.close(slmAlias);
+        app.vq->closeReported(s, slmAlias, QStringLiteral("DOPDATA"));
     }
-    s.closeAll();
+    app.vq->closeAllReported(s, QStringLiteral("DOPDATA"));
     app.ccfcis = ccfcis;
     app.searchPath = searchPath;
 }

@@ -103,9 +103,8 @@ bool konverze(AppState& app, const RepairShell& shell)
 {
     vq_proc& vq = *app.vq;
     PeriodAction act(app, shell, QStringLiteral("Konverze dat"));
-    if (!act.start())
+    if (!act.start() || !act.closeTables())
         return false;
-    act.closeTables();
     if (!ask(vq, QStringLiteral("Konverze dat převede údaje tabulek z kódové stránky 852 na 1250 !\n\n"
                                 "Přejete si pokračovat v konverzi dat?")))
         return false;
@@ -114,9 +113,11 @@ bool konverze(AppState& app, const RepairShell& shell)
         return false;
     // the structure repair and the reindex, each after its own question
     vseoprav(vq, false, COMPANY_TABLES);
-    act.closeTables();
+    if (!act.closeTables())
+        return false;
     vseoprav(vq, true, COMPANY_TABLES);
-    act.closeTables();
+    if (!act.closeTables())
+        return false;
 
     if (!vq.use(QStringLiteral("DOD"), app.ccfcis + QStringLiteral("DOD"))) {
         stop(app, QStringLiteral("Nepřístupný soubor DOD !"), app.msgcap);
@@ -135,7 +136,8 @@ bool konverze(AppState& app, const RepairShell& shell)
         const auto dcpValue = dcp >= 0 ? dod->value(dcp) : std::nullopt;
         const bool dcpOpen = dcp >= 0 && dod->fields()[dcp].type == 'L' && dcpValue && !dcpValue->logical()
             && dod->fieldIndex(u"DWIN") >= 0;
-        act.closeTables();
+        if (!act.closeTables())
+            return false;
         if (!dcpOpen) {
             stop(app, QStringLiteral("Konverze již byla provedena, nebo nemáte provedenu opravu struktur"),
                  QStringLiteral("Ukončení konverze"));
@@ -180,9 +182,8 @@ bool konverze(AppState& app, const RepairShell& shell)
     Table& dod = act.area(QStringLiteral("DOD"))->table();
     if (!dod.replace(1, {{dod.fieldIndex(u"DWIN"), Value(true)}}))
         return act.fail(QStringLiteral("Tabulka DOD: %1").arg(dod.lastError()));
-    if (!act.commit())
+    if (!act.commit() || !act.closeTables())
         return false;
-    act.closeTables();
     vq.zprava({QStringLiteral("Konverze dat byla provedena u %1 tabulek").arg(count, 2), app.msgcap,
                ui::Icon::Information, ui::Buttons::Ok, ui::Answer::Ok});
     return true;

@@ -27,12 +27,13 @@ bool askYearOpening(AppState& app, int year, const QString& declined)
 void offerRepair(AppState& app)
 {
     vq_proc& vq = *app.vq;
-    vq.session().closeAll();
+    if (!vq.closeAllReported(vq.session(), QStringLiteral("ROKY")))
+        return;
     // no shell: the action keeps the toolbar off itself
     vseoprav(vq, false, COMPANY_TABLES);
-    vq.session().closeAll();
-    vseoprav(vq, true, COMPANY_TABLES);
-    vq.session().closeAll();
+    if (vq.closeAllReported(vq.session(), QStringLiteral("ROKY")))
+        vseoprav(vq, true, COMPANY_TABLES);
+    vq.closeAllReported(vq.session(), QStringLiteral("ROKY"));
 }
 
 bool hasNumericVerStru(WorkArea& dod)
@@ -84,7 +85,8 @@ bool pkYear(AppState& app, const RepairShell& shell, int year)
     if (!act.commit())
         return false;
     refreshPeriodGlobals(app, dod);
-    act.closeTables();
+    if (!act.closeTables())
+        return false;
     app.vq->wait(QString());
     app.vq->zprava({QStringLiteral("Hodnoty roku %1 byly nastaveny.").arg(year), app.msgcap, ui::Icon::Information,
                     ui::Buttons::Ok, ui::Answer::Ok});

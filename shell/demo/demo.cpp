@@ -112,7 +112,10 @@ bool build(const QString& root, const DemoOptions& options, QString* error)
     app.vq_verze = options.version;
 
     const RepairReport settings = oprsoub(*app.vq, SETTINGS_TABLES);
-    app.vq->session().closeAll();
+    if (!app.vq->session().closeAll()) {
+        fail(error, app.vq->session().lastError());
+        return false;
+    }
     if (!settings.failed().isEmpty()) {
         fail(error, QStringLiteral("Nepodařilo se vytvořit tabulky nastavení: %1")
                         .arg(settings.failed().join(QStringLiteral(", "))));
@@ -146,7 +149,10 @@ bool build(const QString& root, const DemoOptions& options, QString* error)
     company.wageRows = 0;  // the rows a clerk enters, without the one-hour rows that pad a month for load
     if (!sample::makeCompany(app, company, nullptr, error))
         return false;
-    app.vq->session().closeAll();
+    if (!app.vq->session().closeAll()) {
+        fail(error, app.vq->session().lastError());
+        return false;
+    }
     // The company's own name in its settings row.
     const auto dodPath = paths::resolveExisting(app.ccfcis + QStringLiteral("DOD"), {}, QStringLiteral("dbf"));
     auto dod = dodPath ? Table::open(*dodPath, TableOptions{}, error) : nullptr;

@@ -294,7 +294,11 @@ bool makeCompany(AppState& app, const CompanyOptions& o, CompanyFigures* figures
     CompanyFigures fig;
     app.obdobi = o.period;
     oprsoub(*app.vq, COMPANY_TABLES);
-    app.vq->session().closeAll();
+    if (!app.vq->session().closeAll()) {
+        if (error)
+            *error = app.vq->session().lastError();
+        return false;
+    }
     if (!settings(app, o, error) || !codeLists(app, error))
         return false;
 

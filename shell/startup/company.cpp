@@ -52,12 +52,14 @@ WorkArea* addColumn(AppState& app, const QString& key, const QString& file, cons
 {
     const QList<FieldDef> layout = tableFields(key);
     const auto def = std::find_if(layout.begin(), layout.end(), [&](const FieldDef& f) { return f.name == name; });
-    session(app).close(key);
+    if (!app.vq->closeReported(session(app), key, QStringLiteral("NASTAV_FIRMU")))
+        return nullptr;
     if (WorkArea* x = def == layout.end() ? nullptr : open(app, key, file, true)) {
         QList<FieldDef> fields = x->fields();
         fields << *def;
         x->table().alterStructure(fields);
-        session(app).close(key);
+        if (!app.vq->closeReported(session(app), key, QStringLiteral("NASTAV_FIRMU")))
+            return nullptr;
     }
     return open(app, key, file);
 }
@@ -80,7 +82,8 @@ std::optional<int> periodOfCompany(AppState& app, const QString& folder)
         if (v.isNumeric())
             out = int(v.number().toInt64());
     }
-    session(app).close(alias);
+    if (!app.vq->closeReported(session(app), alias, QStringLiteral("FIRMY")))
+        return std::nullopt;
     return out;
 }
 
@@ -182,7 +185,7 @@ CompanyChoice chooseCompany(AppState& app, const std::function<void(AppState&)>&
         session(app).select(kCompanyListAlias);
     }
     if (!anyRow) {
-        session(app).close(kCompanyListAlias);
+        app.vq->closeReported(session(app), kCompanyListAlias, QStringLiteral("FIRMY"));
         return CompanyChoice::Skipped;
     }
     list->goTop();
@@ -190,7 +193,7 @@ CompanyChoice chooseCompany(AppState& app, const std::function<void(AppState&)>&
     if (choose)
         choose(app);
     if (app.ikonec) {
-        session(app).close(kCompanyListAlias);
+        app.vq->closeReported(session(app), kCompanyListAlias, QStringLiteral("FIRMY"));
         return CompanyChoice::EndProgram;
     }
     CompanyChoice out = CompanyChoice::NoneChosen;
@@ -203,7 +206,8 @@ CompanyChoice chooseCompany(AppState& app, const std::function<void(AppState&)>&
             out = CompanyChoice::Chosen;
         }
     }
-    session(app).close(kCompanyListAlias);
+    if (!app.vq->closeReported(session(app), kCompanyListAlias, QStringLiteral("FIRMY")))
+        return CompanyChoice::NoneChosen;
     return out;
 }
 
@@ -215,7 +219,11 @@ QString programCaption(const AppState& app)
 bool nastav_firmu(AppState& app)
 {
     const QString file = app.ccfcis + kDod;
-    session(app).close(kDod);
+    if (!app.vq->closeReported(session(app), kDod, QStringLiteral("NASTAV_FIRMU"))) {
+        app.exit_x = true;
+        clearCompany(app);
+        return false;
+    }
     // A restore that did not finish is finished or undone, and a period action that did not
     // finish is rolled back, before anything reads the tables.
     if (QString error; !app.ccfcis.isEmpty()
@@ -241,7 +249,7 @@ bool nastav_firmu(AppState& app)
              QStringLiteral("Upozornění"), ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No});
         if (a != ui::Answer::Yes) {
             app.je_to_ok = false;
-            session(app).close(kDod);
+            app.vq->closeReported(session(app), kDod, QStringLiteral("NASTAV_FIRMU"));
             clearCompany(app);
             return false;
         }
@@ -274,7 +282,11 @@ bool nastav_firmu(AppState& app)
     } else if (s.ver_stru < VERZE_STRUKTUR) {
         inform(app, QStringLiteral("Proveďte opravu struktur v nabídce SPRÁVA - Oprava struktur!"), ui::Icon::Information);
     }
-    session(app).close(kDod);
+    if (!app.vq->closeReported(session(app), kDod, QStringLiteral("NASTAV_FIRMU"))) {
+        app.exit_x = true;
+        clearCompany(app);
+        return false;
+    }
     app.mainCaption = QStringLiteral("DUFO: ") + app.firma + QStringLiteral("   verze: ") + app.vq_verze;
     if (app.applyMainCaption)
         app.applyMainCaption();
@@ -319,8 +331,8 @@ bool storePeriodInCompanyList(AppState& app)
         if (p)
             written = list->replace(obdobiField, Value(Decimal(*p)));
     }
-    if (!listWasOpen)
-        s.close(kCompanyListAlias);
+    if (!listWasOpen && !app.vq->closeReported(s, kCompanyListAlias, QStringLiteral("FIRMY")))
+        written = false;
     if (selected && s.area(selected->alias()) == selected)
         s.select(selected->alias());
     return written;

@@ -57,7 +57,7 @@ ProgramSettingsCheck checkProgramSettings(AppState& app, const QDate& today)
         return out;
     a->goTop();
     if (a->eof()) {
-        app.vq->session().close(kAlias);
+        app.vq->closeReported(app.vq->session(), kAlias, QStringLiteral("PRG_NAST"));
         return out;
     }
     const QString stored = field(*a, "VERZE").text().trimmed();
@@ -70,7 +70,7 @@ ProgramSettingsCheck checkProgramSettings(AppState& app, const QDate& today)
                  + stored + QStringLiteral("\nPrávě spouštěná verze: ") + app.vq_verze,
              QStringLiteral("POZOR !!!"), ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No});
         if (answer != ui::Answer::Yes) {
-            app.vq->session().close(kAlias);
+            app.vq->closeReported(app.vq->session(), kAlias, QStringLiteral("PRG_NAST"));
             out.goOn = false;
             return out;
         }
@@ -84,7 +84,7 @@ ProgramSettingsCheck checkProgramSettings(AppState& app, const QDate& today)
     const Value aktual = field(*a, "AKTUAL");
     if (aktual.isNumeric())
         out.updateDue = updateCheckDue(int(aktual.number().toInt64()), field(*a, "POSL_AKT").date(), today);
-    app.vq->session().close(kAlias);
+    app.vq->closeReported(app.vq->session(), kAlias, QStringLiteral("PRG_NAST"));
     return out;
 }
 
@@ -95,8 +95,7 @@ bool recordUpdateCheck(AppState& app, const QDate& today)
         return false;
     a->goTop();
     const bool ok = !a->eof() && a->replace(QStringLiteral("POSL_AKT"), Value(today));
-    app.vq->session().close(kAlias);
-    return ok;
+    return app.vq->closeReported(app.vq->session(), kAlias, QStringLiteral("PRG_NAST")) && ok;
 }
 
 }  // namespace dufo

@@ -34,7 +34,7 @@ struct EmployeeTables : ::testing::Test {
         app.datum = QDate(2025, 3, 1);
         app.vq->session().setSettings(SessionSettings::window());
     }
-    void TearDown() override { app.vq->session().closeAll(); }
+    void TearDown() override { EXPECT_TRUE(app.vq->session().closeAll()); }
     DataSession& session() { return app.vq->session(); }
 
     static QList<FieldDef> fieldsOf(const char* layout)
@@ -64,7 +64,7 @@ struct EmployeeTables : ::testing::Test {
                 v.push_back({t->fieldIndex(QString::fromLatin1(name)), value});
             EXPECT_TRUE(t->append(v));
         }
-        t->close();
+        EXPECT_TRUE(t->close());
         UseOptions u;
         u.alias = QString::fromLatin1(layout);
         if (!tags.empty())

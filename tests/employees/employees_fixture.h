@@ -63,7 +63,7 @@ struct EmployeeCompany {
             row.emplace_back(f, v);
         }
         ASSERT_TRUE(t->append(row));
-        t->close();
+        EXPECT_TRUE(t->close());
     }
     // The live rows of a table whose `key` field is n, as a list of one field's values.
     QList<Value> rowsOf(const char* key, const char* keyField, qint64 n, const char* field)
@@ -91,7 +91,7 @@ struct EmployeeCompany {
                     row.emplace_back(t->fieldIndex(QString::fromLatin1(name)), v);
                 ASSERT_TRUE(t->replace(r, row));
             }
-        t->close();
+        EXPECT_TRUE(t->close());
     }
 };
 

@@ -549,7 +549,7 @@ TEST_F(PayrollRun, MesicDbfThatCannotBeWrittenLeavesTheRunComplete)
 TEST_F(PayrollRun, StoredRowsThatCannotBeReadAreReported)
 {
     // A ROKDATA without its period column.
-    s->close(QStringLiteral("ROKDATA"));
+    EXPECT_TRUE(s->close(QStringLiteral("ROKDATA")));
     ASSERT_NE(s->createCursor(QStringLiteral("ROKDATA"), {FieldDef{QStringLiteral("DPRAC"), 'N', 10, 0},
                                                           FieldDef{QStringLiteral("DSLM"), 'N', 3, 0}}),
               nullptr);

@@ -80,7 +80,7 @@ TEST_F(Cash, CoinBreakdownPerEmployeeTakesTheSlotsInOrderAndDropsTheRest)
         Denominations d = Denominations::defaults();
         d.slot[12] = dec("0.50");
         scope.set("napis1", Value(QString::fromUtf8(" - ZÁLOHA")));
-        session().close("MINC");
+        EXPECT_TRUE(session().close("MINC"));
         WorkArea* a = minc(d, {{1, "Nováková Jana", 1, dec("18763.50")}, {2, "Černý Petr", 2, dec("0.50")}});
         auto pages = run("r0minc", a);
         ASSERT_TRUE(pages);

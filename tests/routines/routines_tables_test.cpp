@@ -62,7 +62,7 @@ TEST_F(SessionRoutines, WorkingDaysOfTheOpenPeriodFromDod)
     EXPECT_TRUE(log().isEmpty());
 
     // without DOD in the session: logged, read as empty
-    session().close(QStringLiteral("DOD"));
+    EXPECT_TRUE(session().close(QStringLiteral("DOD")));
     EXPECT_EQ(pocdnu(*app.vq), 0);
     EXPECT_TRUE(log().contains(QStringLiteral("Alias DOD nebyl nalezen. PROGRAM: POCDNU")));
     EXPECT_TRUE(dialogs.errors().isEmpty());

@@ -40,7 +40,7 @@ struct CompanyFixture : ::testing::Test {
         o.employees = 8;
         o.wageRows = 3;
         ASSERT_TRUE(sample::makeCompany(app, o, nullptr, &error)) << error.toStdString();
-        app.vq->session().closeAll();
+        EXPECT_TRUE(app.vq->session().closeAll());
     }
 
     QString folder() const { return QDir::cleanPath(app.ccfcis); }

@@ -52,7 +52,7 @@ struct ProgramSettings : ::testing::Test {
         auto users = Table::create(path(QStringLiteral("DATA_NAST/uzivatel.dbf")), layout("UZIVATEL"));
         ASSERT_TRUE(users);
         users->append({{users->fieldIndex(u"JM_CISLO"), Value(Decimal(1))}, {users->fieldIndex(u"ADMIN"), Value(admin)}});
-        users->close();
+        EXPECT_TRUE(users->close());
         auto t = Table::create(path(QStringLiteral("DATA_NAST/prg_nast.dbf")), layout("PRG_NAST"));
         ASSERT_TRUE(t);
         t->append({{t->fieldIndex(u"VERZE"), Value(QStringLiteral("9.25.10"))},
@@ -62,7 +62,7 @@ struct ProgramSettings : ::testing::Test {
                    {t->fieldIndex(u"EML_PRG"), Value(QStringLiteral("podpora@example.cz"))},
                    {t->fieldIndex(u"EML_CHYBY"), Value(false)},
                    {t->fieldIndex(u"STRU_NAST"), Value(Decimal(1))}});
-        t->close();
+        EXPECT_TRUE(t->close());
         desktop = std::make_unique<forms::Desktop>(app);
         desktop->mainWindow()->resize(900, 600);
         desktop->mainWindow()->show();

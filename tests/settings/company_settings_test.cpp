@@ -338,13 +338,13 @@ TEST_F(CompanyFolder, SecretsAreStoredProtectedAndReadOnlyInTheirInstallation)
     EXPECT_EQ(s->secret(CompanySecret::PdfPassword, app), pdf);
     EXPECT_EQ(storedText(dodFile, "HESLO_PDF"), pdf);  // no room for the protected form yet
 
-    app.vq->session().closeAll();
+    EXPECT_TRUE(app.vq->session().closeAll());
     ASSERT_EQ(oprstruResult(*app.vq, QStringLiteral("DOD")), RepairResult::Repaired);
     s = readCompanySettings(*app.vq);
     ASSERT_TRUE(s);
     EXPECT_EQ(s->secret(CompanySecret::PdfPassword, app), pdf);
     EXPECT_EQ(s->secret(CompanySecret::FtpPassword, app), ftp);
-    app.vq->session().closeAll();
+    EXPECT_TRUE(app.vq->session().closeAll());
 
     for (const char* field : {"HESLO_PDF", "DFTP_H"})
         EXPECT_TRUE(isProtectedSecret(storedText(dodFile, field))) << field;

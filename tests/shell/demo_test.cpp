@@ -215,7 +215,7 @@ struct OpenedDemo : ::testing::Test {
         app.ccfcis = root + u'/' + demo::companyFolderName() + u'/';
         app.searchPath = {root + QStringLiteral("/PRAC"), app.ccfcis};
     }
-    void TearDown() override { app.vq->session().closeAll(); }
+    void TearDown() override { EXPECT_TRUE(app.vq->session().closeAll()); }
 
     WorkArea& area(const char* alias) { return *app.vq->session().area(QString::fromLatin1(alias)); }
     static Value at(WorkArea& a, const char* name) { return a.value(QString::fromLatin1(name)).value_or(Value()); }

@@ -126,7 +126,7 @@ StampTexts nactiStamps(AppState& app, const QString& alias)
     out.uzivzal = stampUserText(nz, nameOf(nz));
     out.uzivakt = stampUserText(na, nameOf(na));
     if (!wasOpen && u)
-        s.close(users);
+        app.vq->closeReported(s, users, QStringLiteral("STAMPS"));
     s.select(selected);
     return out;
 }

@@ -119,7 +119,7 @@ bool aTridit(AppState& app, DataSession& session)
     if (app.vq->use(QStringLiteral("DOD"), QStringLiteral("DOD"), false, false, true)) {
         WorkArea* dod = session.area(QStringLiteral("DOD"));
         on = dod && dod->goTop() && !dod->eof() && logical(*dod, u"A_TRIDIT");
-        session.close(QStringLiteral("DOD"));
+        on = app.vq->closeReported(session, QStringLiteral("DOD"), QStringLiteral("FMVYBPRAC")) && on;
     }
     session.select(selected);
     app.vq->nastavds(Value(before));

@@ -67,8 +67,8 @@ QString frm_admin::vrat_vl_pol(const QString& table, const QString& field, const
     if (opened && !vq.use(tab, name, true, false, false, true))
         return {};
     QString text = container::property(name.toUpper(), field.trimmed().toUpper(), property);
-    if (opened)
-        session.close(tab);
+    if (opened && !vq.closeReported(session, tab, QStringLiteral("FRM_ADMIN")))
+        return {};
     return text;
 }
 

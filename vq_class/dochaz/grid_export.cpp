@@ -357,7 +357,7 @@ ExportSet selectExport(WorkArea& source, const QList<ExportField>& fields)
             },
             &error);
         if (!ok) {
-            session.close(kExportAlias);
+            static_cast<void>(session.close(kExportAlias));  // discarded rows; the error above is the one to tell
             session.select(selected);
             set.error = error;
             set.names.clear();

@@ -40,7 +40,7 @@ QStringList duvodyEntries(AppState& app)
             if (!atEnd)
                 d->go(at);
         } else {
-            s.close(alias);
+            app.vq->closeReported(s, alias, QStringLiteral("DUVODY"));
         }
     }
     std::stable_sort(reasons.begin(), reasons.end(),

@@ -64,9 +64,11 @@ bool login(AppState& app, LoginWindows& windows)
     if (!openUsers(app, QStringLiteral("Pravděpodobně nejste správně připojeni na síť (1)")))
         return false;
     if (!users::hasCurrentStructure(*usersArea(app))) {
-        app.vq->session().closeAll();
+        if (!app.vq->closeAllReported(app.vq->session(), QStringLiteral("LOGIN")))
+            return false;
         oprstru(*app.vq, kAlias);
-        app.vq->session().closeAll();
+        if (!app.vq->closeAllReported(app.vq->session(), QStringLiteral("LOGIN")))
+            return false;
         if (!openUsers(app, QStringLiteral("Pravděpodobně nejste správně připojeni na síť (2)")))
             return false;
     }

@@ -134,7 +134,7 @@ void fmtiskben::print(const QString& layout, const QString& nadpis, bool pracovn
     vars->set(QStringLiteral("llPracovnik"), Value(pracovnik));
     session().select(QStringLiteral("TISK"));
     print::tiskw(app(), layout, {vars, nullptr});
-    session().close(QStringLiteral("TISK"));
+    app().vq->closeReported(session(), QStringLiteral("TISK"), QStringLiteral("FMTISKBEN"));
 }
 
 void fmtiskben::Seznam()

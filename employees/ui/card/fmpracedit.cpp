@@ -344,7 +344,7 @@ void fmpracedit::tisk()
     print::PrintContext pc;
     pc.variables = scope;
     print::tiskw(app(), QStringLiteral("r0karta"), pc);
-    s.close(QStringLiteral("tisk_prac1"));
+    app().vq->closeReported(s, QStringLiteral("tisk_prac1"), QStringLiteral("FMPRACEDIT.TISK"));
     s.select(kPrac);
 }
 

@@ -378,7 +378,7 @@ void page_deti::tisk(int which)
     s.select(kTiskDeti);
     print::tiskw(ctx().app, layout, {vars, nullptr});
     if (which != 2) {
-        s.close(kTiskDeti);
+        ctx().app.vq->closeReported(s, kTiskDeti, QStringLiteral("PAGE_DETI.TISK"));
         d->goTop();
     }
     s.select(selected);

@@ -333,7 +333,8 @@ void fmzadejsl::importXls()
     }
     showImportTable(app(), *c_imp, this);
     const std::vector<ImportPair> pairs = pairsOfCursor(*c_imp);
-    session().close(QStringLiteral("C_IMP"));
+    if (!app().vq->closeReported(session(), QStringLiteral("C_IMP"), QStringLiteral("FMZADEJSL")))
+        return;
     const QStringList duplicates = duplicateWarnings(pairs);
     if (!duplicates.isEmpty())
         app().vq->oznam(joinWarnings(duplicates));

@@ -223,7 +223,8 @@ void fmimp_doch::importDbf()
     // MESDATA is held exclusively from here to the save.
     WorkArea* mes = session().area(QStringLiteral("MESDATA"));
     if (!mes || !mes->table().isExclusive()) {
-        session().close(QStringLiteral("MESDATA"));
+        if (!a.vq->closeReported(session(), QStringLiteral("MESDATA"), QStringLiteral("FMIMP_DOCH")))
+            return;
         if (!a.vq->use(QStringLiteral("MESDATA"), a.ccfcis + QStringLiteral("MESDATA"), false, true))
             return;
     }
@@ -233,7 +234,8 @@ void fmimp_doch::importDbf()
     ctx_ = *ctx;
     if (auto rows = importDbfFile(a, path, ctx_)) {
         // The file stays open, read only, for the check lists.
-        session().close(kFile);
+        if (!a.vq->closeReported(session(), kFile, QStringLiteral("FMIMP_DOCH")))
+            return;
         a.vq->use(kFile, path, false, false, true);
         showRows(std::move(*rows));
     }

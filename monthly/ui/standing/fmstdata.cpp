@@ -171,8 +171,10 @@ void fmstdata::smaz()
     if (app().vq->zprava({question, QStringLiteral("Dotaz"), ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No})
         == ui::Answer::Yes) {
         rows->deleteRecord();
-        if (rows->buffering() != Buffering::None)
-            rows->write();
+        if (rows->buffering() != Buffering::None && !rows->write()) {
+            app().vq->chyba(1105, rows->lastError(), QStringLiteral("FMSTDATA.SMAZ"), true);
+            return;
+        }
         uloz();
     }
     grid_->setFocus();
@@ -222,8 +224,8 @@ void fmstdata::doMesDat()
     QString error;
     const bool ok = standingToMonthlyOne(*rows, session().area(QStringLiteral("MESDATA"))->table(), pracX, dnum,
                                          chodd, kinds, &error);
-    if (!wasOpen)
-        session().close(QStringLiteral("MESDATA"));
+    if (!wasOpen && !app().vq->closeReported(session(), QStringLiteral("MESDATA"), QStringLiteral("FMSTDATA")))
+        return;
     if (!ok) {
         app().vq->zprava({error, app().msgcap, ui::Icon::Stop});
         return;

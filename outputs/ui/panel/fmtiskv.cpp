@@ -51,7 +51,7 @@ bool fmtiskv::usefiles()
             continue;
         if (!vquse(app(), t, t)) {
             for (const QString& o : opened_)
-                session().close(o);
+                app().vq->closeReported(session(), o, QStringLiteral("FMTISKV"));
             opened_.clear();
             return false;
         }
@@ -97,9 +97,9 @@ bool fmtiskv::Init(const QList<Value>& params)
 
 void fmtiskv::Release()
 {
-    session().close(QStringLiteral("PORADI"));
+    app().vq->closeReported(session(), QStringLiteral("PORADI"), QStringLiteral("FMTISKV"));
     for (const QString& o : opened_)
-        session().close(o);
+        app().vq->closeReported(session(), o, QStringLiteral("FMTISKV"));
     opened_.clear();
 }
 

@@ -116,7 +116,8 @@ public:
 fmpasky_mapi* exampleBatchWindow(AppState& app, QWidget* parent)
 {
     DataSession& s = app.vq->session();
-    s.close(QStringLiteral("ODESLAT_EML"));
+    if (!app.vq->closeReported(s, QStringLiteral("ODESLAT_EML"), QStringLiteral("FMPASKY_MAPI")))
+        return nullptr;
     WorkArea* list = s.createCursor(QStringLiteral("ODESLAT_EML"), {{QStringLiteral("EMAIL"), 'C', 45, 0},
                                                                     {QStringLiteral("SOUBOR"), 'C', 60, 0},
                                                                     {QStringLiteral("TEXT1"), 'C', 100, 0},

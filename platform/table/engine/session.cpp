@@ -60,7 +60,7 @@ DataSession::DataSession(DataSessions& owner, int id) : d_(std::make_unique<Impl
 
 DataSession::~DataSession()
 {
-    closeAll();
+    static_cast<void>(closeAll());  // a destructor cannot report; callers close first
 }
 
 int DataSession::id() const { return d_->id; }
@@ -186,9 +186,8 @@ WorkArea* DataSession::createCursor(const QString& aliasIn, const QList<FieldDef
 
 bool DataSession::close(const QString& alias)
 {
-    // An alias that is not open has nothing to lose: closing it is done, as closing a free slot is.
     WorkArea* a = area(alias);
-    return a ? close(a->slot()) : true;
+    return !a || close(a->slot());
 }
 
 bool DataSession::close(int slot)
@@ -211,12 +210,21 @@ bool DataSession::close(int slot)
     return ok;
 }
 
-void DataSession::closeAll()
+bool DataSession::closeAll()
 {
     for (auto& [s, a] : d_->areas)
         a->impl().relations.clear();
-    while (!d_->areas.empty())
-        static_cast<void>(close(d_->areas.begin()->first));  // kept in lastError()
+    bool ok = true;
+    QString first;
+    while (!d_->areas.empty()) {
+        if (!close(d_->areas.begin()->first) && ok) {
+            ok = false;
+            first = d_->error;
+        }
+    }
+    if (!ok)
+        d_->error = first;
+    return ok;
 }
 
 WorkArea* DataSession::area(const QString& alias) const
@@ -339,7 +347,7 @@ DataSessions::DataSessions() : d_(std::make_unique<Impl>())
 DataSessions::~DataSessions()
 {
     for (auto& [id, s] : d_->sessions)
-        s->closeAll();
+        static_cast<void>(s->closeAll());  // a destructor cannot report; callers close first
     d_->sessions.clear();
     d_->temp.reset();
 }
@@ -371,7 +379,7 @@ bool DataSessions::release(int id)
     auto it = d_->sessions.find(id);
     if (it == d_->sessions.end())
         return false;
-    it->second->closeAll();
+    static_cast<void>(it->second->closeAll());  // its users close and report first (uklid)
     d_->sessions.erase(it);
     return true;
 }

@@ -113,11 +113,13 @@ public:
     // A temporary result set with these fields (replacing a result set of that alias; refused
     // when a table holds the alias). Becomes the current work area.
     WorkArea* createCursor(const QString& alias, const QList<FieldDef>& fields, int slot = 0);
-    // True when the alias is closed afterwards (an alias that is not open counts); false when its
-    // buffered row or its file could not be written, with the reason in lastError().
+    // False only when the area's buffered row or its table could not be written (lastError());
+    // an alias or slot that holds nothing is closed already.
     [[nodiscard]] bool close(const QString& alias);
     [[nodiscard]] bool close(int slot);
-    void closeAll();
+    // Closes every work area, going on past a failure; false when any close failed, with the
+    // first failure in lastError().
+    [[nodiscard]] bool closeAll();
 
     // --- work areas
     WorkArea* area(const QString& alias) const;  // case-insensitive; null when none

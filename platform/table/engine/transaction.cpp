@@ -251,7 +251,7 @@ Transaction::Transaction() : hook_(std::make_unique<Hook>())
 Transaction::~Transaction()
 {
     if (active_)
-        rollback();
+        static_cast<void>(rollback());  // a destructor cannot report; the next open recovers
 }
 
 bool Transaction::fail(const QString& text)
@@ -395,7 +395,7 @@ bool Transaction::rollback()
         Table::Impl& d = e->table->impl();
         d.hook = nullptr;
         live.emplace_back(e.get(), e->table->tags());
-        e->table->close();
+        static_cast<void>(e->table->close());  // whatever it wrote is undone from the journal
     }
     QString why;
     QByteArray bytes;

@@ -65,7 +65,8 @@ bool fmzaloha_unzip::Init(const QList<Value>&)
     vq_proc& vq = *app().vq;
     vq.nastavds(Value(1));
     const auto dod = readCompanySettings(vq);
-    vq.session().close(QStringLiteral("DOD"));
+    if (!vq.closeReported(vq.session(), QStringLiteral("DOD"), QStringLiteral("FMZALOHA_UNZIP")))
+        return false;
     lcslozka = backup::propose(dod, QDateTime::currentDateTime()).folder;
     lcsoubor1 = backup::restorePrefix(dod);
     slozka_->setText(lcslozka);

@@ -56,7 +56,8 @@ bool fmzaloha_zip::Init(const QList<Value>&)
     vq_proc& vq = *app().vq;
     vq.nastavds(Value(1));
     const auto dod = readCompanySettings(vq);
-    vq.session().close(QStringLiteral("DOD"));
+    if (!vq.closeReported(vq.session(), QStringLiteral("DOD"), QStringLiteral("FMZALOHA_ZIP")))
+        return false;
     const backup::Proposal p = backup::propose(dod, now_);
     lcslozka = p.folder;
     lcsoubor = p.name;

@@ -89,7 +89,7 @@ int fmadmin::obdobi() const
 void fmadmin::prevod()
 {
     const auto out = renumber::precislovat(app(), numberOf(from_), numberOf(to_));
-    session().closeAll();
+    app().vq->closeAllReported(session(), QStringLiteral("FMADMIN"));
     if (out.focus == renumber::Focus::From)
         from_->setFocus();
     else if (out.focus == renumber::Focus::To)
@@ -101,8 +101,7 @@ void fmadmin::uprava()
     const qint64 ccis = numberOf(sheet_);
     const int period = obdobi();
     const bool found = renumber::najdiMzdovyList(app(), ccis, period);
-    session().closeAll();
-    if (found)
+    if (app().vq->closeAllReported(session(), QStringLiteral("FMADMIN")) && found)
         forms::frm_reg(desktop(), Value(QStringLiteral("FMEDIT_MZDY")), Value(Decimal(ccis)), Value(Decimal(period)));
 }
 

@@ -249,7 +249,7 @@ bool fmedit_mzdy::usefiles()
         && vquse(app(), QStringLiteral("ROKDATA"), QStringLiteral("ROKDATA"), false, true)
         && vquse(app(), QStringLiteral("SLM"), QStringLiteral("SLM"));
     if (!ok) {
-        session().closeAll();
+        app().vq->closeAllReported(session(), QStringLiteral("FMEDIT_MZDY"));
         message(app(), QStringLiteral("Nepodařilo se otevřít soubory s výhradním přístupem."), ui::Icon::Stop);
     }
     return ok;

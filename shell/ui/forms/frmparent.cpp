@@ -254,7 +254,7 @@ void frmparent::uklid()
     if (desktop_.forms().sessionUsers(session_) > 0)
         return;
     if (DataSession* s = app().sessions->session(session_)) {
-        s->closeAll();
+        app().vq->closeAllReported(*s, QStringLiteral("UKLID"));
         app().vq->wait(QString());
     }
 }

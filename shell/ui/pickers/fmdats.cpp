@@ -27,7 +27,7 @@ fmdats::~fmdats()
 
 void fmdats::closedata()
 {
-    session().closeAll();
+    app().vq->closeAllReported(session(), QStringLiteral("FMDATS"));
 }
 
 }  // namespace dufo

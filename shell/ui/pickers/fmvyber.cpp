@@ -108,7 +108,7 @@ void fmvyber::choose()
     grid_->setRecordSource(nullptr);
     if (n && n->isNumeric() && pickers::vyberSlozku(session(), int(n->number().toInt64())))
         vysledek = Value(true);
-    session().close(kSlmp);
+    app().vq->closeReported(session(), kSlmp, QStringLiteral("FMVYBER"));
     accept();
 }
 
@@ -126,7 +126,7 @@ void fmvyber::reject()
 {
     // the close box: no choice, and the list goes with the dialog
     grid_->setRecordSource(nullptr);
-    session().close(kSlmp);
+    app().vq->closeReported(session(), kSlmp, QStringLiteral("FMVYBER"));
     frmmodal::reject();
 }
 

@@ -50,9 +50,10 @@ bool sampleRows(Stage& s)
         for (const auto& [cislo, popis] : rows)
             z.append({{0, Value(QStringLiteral("_SCREEN%1").arg(++n))}, {1, Value(Decimal(cislo))}, {2, Value(QString::fromUtf8(popis))}});
     }
+    bool closed = true;
     for (const char* t : {"SMLVZORY", "SMLOUVY", "ZARAZENI"})
-        d.close(QString::fromLatin1(t));
-    return true;
+        closed = d.close(QString::fromLatin1(t)) && closed;
+    return closed;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/table/engine/workarea.h"
 #include "shell/ui/forms/desktop.h"
 #include "shell/ui/screens/stage.h"
+#include "vq_class/app_state.h"
 #include "vq_class/dochaz/control_rules.h"
 #include "vq_class/ui/dochaz/employee_controls.h"
 #include "vq_class/ui/dochaz/small_controls.h"
@@ -72,9 +73,10 @@ QWidget* dochazControlsScreen(Stage& s)
             int id = 0;
             for (const char* reason : {"Služební cesta", "Lékař", "Zapomenutá karta"})
                 d->append({{0, Value(Decimal(++id))}, {1, Value(QString::fromUtf8(reason))}, {2, Value(true)}});
-            d->write();
+            if (!d->write())
+                app.vq->chyba(1105, d->lastError(), QStringLiteral("DUVODY"), true);
         }
-        session.close(QStringLiteral("DUVODY"));
+        app.vq->closeReported(session, QStringLiteral("DUVODY"), QStringLiteral("SCREENS"));
     }
     auto* duvody = new dochaz::cmbduvodyzmen(app, w);
     duvody->Init();

@@ -34,7 +34,7 @@ struct Program : QObject {
     ~Program() override
     {
         ui.reset();
-        app.vq->session().closeAll();
+        static_cast<void>(app.vq->session().closeAll());  // a destructor cannot report
     }
 };
 

@@ -187,7 +187,8 @@ QWidget* riskFactors(Stage& s)
     if (r && r->recordCount() == 0) {
         r->append({{0, Value(QStringLiteral("H"))}, {1, Value(QStringLiteral("Hluk"))}});
         r->append({{0, Value(QStringLiteral("P"))}, {1, Value(QStringLiteral("Prach"))}});
-        r->write();
+        if (!r->write())
+            return nullptr;
     }
     return codeListScreen<codelists::fmrizika>(s);
 }

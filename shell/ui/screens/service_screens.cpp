@@ -27,12 +27,14 @@ QWidget* wageSheetScreen(Stage& s)
         WorkArea* prac = app.vq->session().area(QStringLiteral("PRAC"));
         if (prac->goTop() && !prac->eof())
             ccis = prac->value(u"CCIS").value_or(Value()).number().toInt64();
-        app.vq->session().close(QStringLiteral("PRAC"));
+        if (!app.vq->closeReported(app.vq->session(), QStringLiteral("PRAC"), QStringLiteral("SCREENS")))
+            return nullptr;
     }
     const int period = app.obdobi % 100 == 1 ? app.obdobi - 89 : app.obdobi - 1;
     // the editor holds these exclusively; the stage's own session lets them go
     for (const char* t : {"PRAC", "OPRAC", "ROKDATA"})
-        app.vq->session().close(QString::fromLatin1(t));
+        if (!app.vq->closeReported(app.vq->session(), QString::fromLatin1(t), QStringLiteral("SCREENS")))
+            return nullptr;
     auto* desktop = s.own(new forms::Desktop(app, {}, &s.mainWindow()));
     auto* w = new fmedit_mzdy(*desktop);
     if (!w->open({Value(Decimal(ccis)), Value(Decimal(period))})) {

@@ -33,7 +33,7 @@ Stage::Stage(const QString& demoFolder)
 Stage::~Stage()
 {
     owned_.clear();
-    app_.vq->session().closeAll();
+    static_cast<void>(app_.vq->session().closeAll());  // a destructor cannot report
     app_.dialogs = nullptr;
     dialogs_.reset();
     main_.reset();

@@ -22,7 +22,7 @@ StartupHooks programHooks(AppState& app, ProgramStartupUi* const& ui)
             a.aktiv_f = a.oparametrs->aktiv_f();
             a.aktiv_p = a.oparametrs->aktiv_p();
         }
-        a.vq->session().close(QStringLiteral("UZIVATEL"));
+        a.vq->closeReported(a.vq->session(), QStringLiteral("UZIVATEL"), QStringLiteral("PARAMETRY"));
     };
     hooks.saveParameters = [](AppState& a) { uloz_parametry(a, a.aktiv_f, a.aktiv_p); };
     // What the menu runs that another part of the program has not wired yet gets a notice.

@@ -46,14 +46,14 @@ struct BenefitsFixture : EmployeeTables {
             if (deleted && at)
                 EXPECT_TRUE(t->setDeleted(*at, true));
         }
-        t->close();
+        EXPECT_TRUE(t->close());
         return path;
     }
 
     // The dictionary's table of that layout, holding `rows`, open under its name.
     WorkArea* table(const char* layout, std::vector<Cells> rows)
     {
-        session().close(QString::fromLatin1(layout));
+        EXPECT_TRUE(session().close(QString::fromLatin1(layout)));
         const QString path = create(QString::fromLatin1(layout), fieldsOf(layout), std::move(rows));
         UseOptions u;
         u.alias = QString::fromLatin1(layout);

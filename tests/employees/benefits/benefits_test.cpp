@@ -113,7 +113,7 @@ TEST_F(Benefits, AccountTextSpansTheYearToThePeriodsMonth)
 
 TEST_F(Benefits, SumBenfOpensTheTablesItNeeds)
 {
-    session().closeAll();
+    EXPECT_TRUE(session().closeAll());
     create(QStringLiteral("BENLIM_PR"), fieldsOf("BENLIM_PR"), {{{"ID", "_L1"}, {"BCIS", 7}, {"ROK", 2025}, {"BENEFIT", 5000}}});
     create(QStringLiteral("BEN_PRAC"), fieldsOf("BEN_PRAC"), {{{"ID", "_D1"}, {"CISP", 7}, {"DATUM", QDate(2025, 4, 1)}, {"CASTKA", 1500}}});
     EXPECT_EQ(sum_benf(app, 7, 202504), QStringLiteral("Konto benefitů: vyčerpáno -  1500,00 z částky: 5000,00 Kč"));
@@ -138,7 +138,7 @@ TEST_F(Benefits, RecordClassNeedsItsTableAndKnowsTheTaxKinds)
     EXPECT_EQ(none->property(QStringLiteral("VYRAZENO")).logical(), false);
     EXPECT_FALSE(none->ulozeni());
 
-    session().close(QStringLiteral("BENEFITY"));
+    EXPECT_TRUE(session().close(QStringLiteral("BENEFITY")));
     EXPECT_FALSE(Benefity::create(app, session()));
     ASSERT_EQ(dialogs.messages().size(), 1);
     EXPECT_EQ(dialogs.lastText(), QStringLiteral("Není otevřena tabulka BENEFITY.DBF !!!"));
@@ -184,7 +184,7 @@ TEST_F(Benefits, DrawingsAreStoredAtOnce)
     EXPECT_EQ(deleteQuestion(*first), QStringLiteral("Opravdu chcete smazat benefit: Stravenky ze dne 01.01.2026?"));
 
     // stored for another process at once
-    session().closeAll();
+    EXPECT_TRUE(session().closeAll());
     auto t = Table::open(dir.filePath(QStringLiteral("BEN_PRAC.dbf")));
     ASSERT_TRUE(t);
     EXPECT_EQ(t->recordCount(), 6u);

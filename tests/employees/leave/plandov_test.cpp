@@ -139,7 +139,7 @@ TEST_F(Plans, InitReadAndStore)
     EXPECT_TRUE(again.Nacti(777));
     EXPECT_EQ(again.get(u"ID").integer(), 0) << "no such plan: the empty values";
 
-    app.vq->session().close(QStringLiteral("PLAN_DOV"));
+    EXPECT_TRUE(app.vq->session().close(QStringLiteral("PLAN_DOV")));
     EXPECT_FALSE(PLANDOV::Init(app, app.vq->session()));
     EXPECT_FALSE(again.Nacti(1));
     EXPECT_EQ(company.dialogs.lastText(), QStringLiteral("Není otevřena tabulka PLAN_DOV.DBF !!!"));

@@ -205,9 +205,9 @@ TEST_F(EmployeeRules, CardPrintoutRows)
     company.append("TRVDATA", {{"DPRAC", num(5)}, {"DSLM", num(100)}, {"POPIS", Value(QStringLiteral("Půjčka"))},
                                {"DCASTKA", num(1500)}});
     company.append("ZALDATA", {{"DPRAC", num(5)}, {"DSLM", num(100)}, {"DCENA", num(30000)}, {"DCASTKA", num(30000)}});
-    s->close(QStringLiteral("DETI"));
-    s->close(QStringLiteral("TRVDATA"));
-    s->close(QStringLiteral("ZALDATA"));
+    EXPECT_TRUE(s->close(QStringLiteral("DETI")));
+    EXPECT_TRUE(s->close(QStringLiteral("TRVDATA")));
+    EXPECT_TRUE(s->close(QStringLiteral("ZALDATA")));
     open("DETI");
     open("TRVDATA");
     open("ZALDATA");

@@ -30,7 +30,7 @@ struct Lists : test::RunFixture {
         EXPECT_NE(a, nullptr);
         for (bool more = a->goTop(); more && !a->eof(); more = a->skip(1))
             out << a->value(u"CCIS")->integer();
-        s->close(QStringLiteral("PRAC0P"));
+        EXPECT_TRUE(s->close(QStringLiteral("PRAC0P")));
         return out;
     }
 };
@@ -153,7 +153,7 @@ TEST_F(Lists, ChildrenListsByPeriodStatusAndCredit)
         EXPECT_NE(a, nullptr);
         for (bool more = a->goTop(); more && !a->eof(); more = a->skip(1))
             out << a->value(u"DJME")->text().trimmed();
-        s->close(QStringLiteral("DETIP1"));
+        EXPECT_TRUE(s->close(QStringLiteral("DETIP1")));
         return out;
     };
     EXPECT_EQ(names(ChildList::ValidInPeriod, 202503), (QStringList{"Manželka", "Dítě vyřazeného", "Ema"}));
@@ -164,7 +164,7 @@ TEST_F(Lists, ChildrenListsByPeriodStatusAndCredit)
     WorkArea* a = selectChildren(*s, ChildList::Claimed, 0, QDate(2025, 2, 28));
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->value(u"VEK")->integer(), 9);
-    s->close(QStringLiteral("DETIP1"));
+    EXPECT_TRUE(s->close(QStringLiteral("DETIP1")));
     EXPECT_EQ(ageOn(QDate(2015, 3, 1), QDate(2025, 3, 1)), 10);
     EXPECT_EQ(ageOn(QDate(2016, 2, 29), QDate(2025, 2, 28)), 8);
 }
@@ -209,5 +209,5 @@ TEST_F(Lists, CreditOverviewTakesTheSnapshotsOfTheYear)
     born.bornUpTo = true;
     born.bornYear = 2000;
     EXPECT_EQ(rows(born), QStringList{"Jan"});
-    s->close(QStringLiteral("DETIP1"));
+    EXPECT_TRUE(s->close(QStringLiteral("DETIP1")));
 }

@@ -100,7 +100,7 @@ TEST_F(ListLayouts, ChildrenListsShowTheEmployeeAndThePeriod)
                           "manžel(ka)"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << " in " << joined(t);
     EXPECT_EQ(t.value(int(t.indexOf(QStringLiteral("Počet záznamů:"))) + 1), QStringLiteral("2"));
-    session().close(QStringLiteral("DETIP1"));
+    EXPECT_TRUE(session().close(QStringLiteral("DETIP1")));
 
     WorkArea* cur = cursor(QStringLiteral("DETIP1"),
                            {{"DCIS", 'N', 10, 0}, {"DJME", 'C', 25, 0}, {"DNAR", 'D', 8, 0}, {"DRODC", 'C', 12, 0},

@@ -86,7 +86,7 @@ TEST_F(Transport, ZapsatRefusesNoVehicleOrDateAndAppendsTheAssignment)
     EXPECT_EQ(prac->value(u"D_ID_VOZ")->integer(), 7);
     EXPECT_EQ(prac->value(u"D_DAT")->date(), QDate(2025, 3, 1));
     EXPECT_TRUE(prac->hasChanges());  // the card's row waits for the card's save
-    session().closeAll();
+    EXPECT_TRUE(session().closeAll());
 
     const QString script = QStringLiteral(
         "import json, sys\nfrom dbfread import DBF\n"

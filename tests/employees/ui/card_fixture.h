@@ -61,7 +61,7 @@ struct CardFixture : ::testing::Test {
         app.datum = QDate(2025, 3, 3);
         app.uz_datum = QDate(2025, 3, 14);
         company.make(3);
-        app.vq->session().closeAll();
+        EXPECT_TRUE(app.vq->session().closeAll());
         desktop = std::make_unique<forms::Desktop>(app);
         desktop->mainWindow()->resize(1000, 700);
     }
@@ -69,7 +69,7 @@ struct CardFixture : ::testing::Test {
     {
         ctx.reset();
         desktop.reset();
-        app.vq->session().closeAll();
+        EXPECT_TRUE(app.vq->session().closeAll());
     }
 
     DataSession& session() { return app.vq->session(); }

@@ -108,7 +108,7 @@ TEST_F(Grid, LinesBindToTheComponentsRows)
 TEST_F(Grid, CursorInNameOrderWhenTheCompanySortsByName)
 {
     setDod({{"A_TRIDIT", Value(true)}});
-    s->close(QStringLiteral("ZADEJ_SL"));
+    EXPECT_TRUE(s->close(QStringLiteral("ZADEJ_SL")));
     ASSERT_TRUE(grid->chooseComponent(330));
     WorkArea* c = grid->cursor();
     EXPECT_EQ(c->order(), QStringLiteral("CPRI"));
@@ -261,7 +261,7 @@ TEST_F(UnionFee, MembersPayTheirPercentRoundedUp)
     const Decimal net = resultOf(1)[600];
     ASSERT_GT(net, Decimal(0));
     const Decimal want = unionFeeAmount(net, 0, 1);
-    s->close(QStringLiteral("VYPLATY"));
+    EXPECT_TRUE(s->close(QStringLiteral("VYPLATY")));
 
     ASSERT_TRUE(grid->unionFee());
     const auto r = rows(770);
@@ -276,7 +276,7 @@ TEST_F(UnionFee, MembersPayTheirPercentRoundedUp)
 // When the run fails (a table it needs was closed), no union-fee row changes.
 TEST_F(UnionFee, FailedRunDeletesNothing)
 {
-    s->close(QStringLiteral("NEMDATA"));
+    EXPECT_TRUE(s->close(QStringLiteral("NEMDATA")));
     dialogs.clear();
     EXPECT_FALSE(grid->unionFee());
     EXPECT_FALSE(dialogs.messages().isEmpty());

@@ -58,7 +58,7 @@ struct AttendanceCompany : EmployeeCompany {
             row.emplace_back(f, v);
         }
         ASSERT_TRUE(t->replace(1, row));
-        t->close();
+        EXPECT_TRUE(t->close());
     }
 
     // An employee with his import setting.
@@ -80,7 +80,7 @@ struct AttendanceCompany : EmployeeCompany {
     // DOD, SLM and PRAC open in the service object's session; the context read from them.
     attendance::ImportContext context()
     {
-        app.vq->session().closeAll();
+        EXPECT_TRUE(app.vq->session().closeAll());
         for (const char* t : {"DOD", "SLM", "PRAC"})
             EXPECT_TRUE(app.vq->use(QString::fromLatin1(t), app.ccfcis + QString::fromLatin1(t))) << t;
         auto ctx = attendance::loadImportContext(app.vq->session());

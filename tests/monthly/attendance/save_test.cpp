@@ -124,7 +124,7 @@ TEST_F(AttendanceSave, KilledAtAnyMomentLeavesMesdataBeforeOrSaved)
         imported << row(who, 102, "160", "32000") << row(who, 210, "0", "0");
     const QStringList before = mesdata();
     const auto files = mesdataFiles(app.ccfcis);
-    app.vq->session().closeAll();
+    EXPECT_TRUE(app.vq->session().closeAll());
 
     using proctest::forkChild;
     using proctest::waitChild;

@@ -272,7 +272,7 @@ TEST_F(Calculator, NothingReachesTheCompanysTables)
     k->cis = 0;
     k->valprac();
     k.reset();
-    own->closeAll();
+    EXPECT_TRUE(own->closeAll());
     EXPECT_EQ(digestOf(prac), before);
     EXPECT_EQ(digestOf(mesdata), rows);
 }

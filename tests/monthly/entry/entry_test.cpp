@@ -278,7 +278,7 @@ struct WorkingCursors : ::testing::Test {
         row(5, 777, "300");  // not in SLM
         row(5, 100, "200");
         mes->setDeleted(gone, true);
-        mes->close();
+        EXPECT_TRUE(mes->close());
         for (const char* t : {"MESDATA", "ZALDATA", "SLM"})
             ASSERT_TRUE(co.app.vq->use(QString::fromLatin1(t), QString::fromLatin1(t)));
     }
@@ -335,7 +335,7 @@ TEST_F(WorkingCursors, WriteBackReusesDeletedRowsThenAppends)
     c->deleteRecord();
     c->append({{c->fieldIndex(u"DSLM"), test::num(330)}, {c->fieldIndex(u"DCASTKA"), Value(dec("5000"))}});
     c->append({{c->fieldIndex(u"DSLM"), test::num(340)}, {c->fieldIndex(u"DCASTKA"), Value(dec("6000"))}});
-    c->write();
+    EXPECT_TRUE(c->write());
     Table& mes = session().area(QStringLiteral("MESDATA"))->table();
     const std::uint32_t before = mes.recordCount();
     QString error;
@@ -354,7 +354,7 @@ TEST_F(WorkingCursors, WriteBackReusesDeletedRowsThenAppends)
 
     // One row more than free rows: appended at the end.
     c->append({{c->fieldIndex(u"DSLM"), test::num(350)}});
-    c->write();
+    EXPECT_TRUE(c->write());
     ASSERT_TRUE(writeBack(*c, mes, 5, &error));
     EXPECT_EQ(mes.recordCount(), before + 1);
     EXPECT_EQ(employeeRows(mes, 5).back(), before + 1);

@@ -21,7 +21,7 @@ struct HubCompany : ::testing::Test {
         for (const auto& [name, v] : values)
             row.emplace_back(t->fieldIndex(QString::fromLatin1(name)), v);
         ASSERT_TRUE(t->replace(1, row));
-        t->close();
+        EXPECT_TRUE(t->close());
     }
     Value dod(const char* field)
     {
@@ -72,7 +72,7 @@ TEST_F(HubCompany, OpeningRefreshesTheWorkingDaysOfThePeriod)
             {"DSVAT", Value("0101,1804,2104,0105,0805,0507,0607,2809,2810,1711,2412,2512,2612")}});
     openHub();
     ASSERT_TRUE(refreshWorkingDays(c.app, *s().area(QStringLiteral("DOD"))));
-    s().closeAll();
+    EXPECT_TRUE(s().closeAll());
     EXPECT_EQ(dod("DNUM").integer(), 22);  // May 2025: 22 weekdays
     EXPECT_EQ(dod("DNUS").integer(), 2);   // 1 and 8 May fall on Thursdays
 }
@@ -86,8 +86,8 @@ TEST_F(HubCompany, AfterThePrintPanelTheHubsTablesAreOpenAgain)
     ASSERT_TRUE(ok);
     EXPECT_EQ(opened, (QStringList{QStringLiteral("DODM"), QStringLiteral("SLEVY_SP"), QStringLiteral("JPLATBY")}));
     // what a print run may leave behind
-    s().close(QStringLiteral("MESDATA"));
-    s().close(QStringLiteral("PRAC"));
+    EXPECT_TRUE(s().close(QStringLiteral("MESDATA")));
+    EXPECT_TRUE(s().close(QStringLiteral("PRAC")));
     ASSERT_TRUE(afterPrint(c.app, s()));
     for (const auto& [alias, file] : hubTables())
         EXPECT_TRUE(s().area(alias)) << alias.toStdString();
@@ -102,7 +102,7 @@ TEST_F(HubCompany, ClosingRunsThePayrollOnlyWhenTheCompanyAsks)
     openHub();
     EXPECT_FALSE(closingRun(c.app, s()));
     EXPECT_FALSE(s().area(QStringLiteral("VYPLATY")));
-    s().closeAll();
+    EXPECT_TRUE(s().closeAll());
 
     setDod({{"GEN_MES", Value(true)}});
     openHub();

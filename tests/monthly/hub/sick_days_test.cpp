@@ -70,7 +70,7 @@ TEST_F(SickCompany, PrepocWritesEveryEmployeeRetiredAndAgencyIncluded)
     ASSERT_TRUE(vquse(c.app, QStringLiteral("NEMDATA"), QStringLiteral("NEMDATA")));
     DataSession& s = c.app.vq->session();
     ASSERT_TRUE(prepoc(c.app, *s.area(QStringLiteral("PRAC")), *s.area(QStringLiteral("NEMDATA")), 202503));
-    s.closeAll();
+    EXPECT_TRUE(s.closeAll());
     const int expected[] = {0, 7, 2, 0};
     for (int n = 1; n <= 4; ++n) {
         const auto v = c.rowsOf("PRAC", "CCIS", n, "CNEMOC");

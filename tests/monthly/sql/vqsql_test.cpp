@@ -79,7 +79,7 @@ struct PortalCompany : ::testing::Test {
                                    {QStringLiteral("SQLHESLO"), 'C', 30}, {QStringLiteral("SQLDATA"), 'C', 200}});
         ASSERT_TRUE(nast);
         ASSERT_TRUE(nast->append({{0, Value(address)}, {1, Value("web")}, {2, Value("tajne")}, {3, Value(database)}}));
-        nast->close();
+        EXPECT_TRUE(nast->close());
         auto paths = c.table("D_CESTY");
         ASSERT_TRUE(paths);
         const int f = paths->fieldIndex(QStringLiteral("DOCHAZKA"));
@@ -87,14 +87,14 @@ struct PortalCompany : ::testing::Test {
             ASSERT_TRUE(paths->append({{f, Value(folder)}}));
         else
             ASSERT_TRUE(paths->replace(1, {{f, Value(folder)}}));
-        paths->close();
+        EXPECT_TRUE(paths->close());
     }
     bool read()
     {
         EXPECT_TRUE(vquse(c.app, QStringLiteral("PRAC"), QStringLiteral("PRAC")));
         DataSession& s = c.app.vq->session();
         const bool ok = nactiPortal(c.app, s, *s.area(QStringLiteral("PRAC")), 202503);
-        s.closeAll();
+        EXPECT_TRUE(s.closeAll());
         return ok;
     }
     QString dnaz(int n)

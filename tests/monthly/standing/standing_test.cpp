@@ -164,7 +164,7 @@ TEST_F(StandingCompany, AllCopyRefusedWhileOpenOrTooWideChangesNothing)
         ASSERT_TRUE(co.app.vq->use(QStringLiteral("MESDATA"), QStringLiteral("MESDATA")));
         const CopyResult r = standingToMonthlyAll(folder);
         EXPECT_EQ(r.status, CopyStatus::InUse);
-        co.app.vq->session().close(QStringLiteral("MESDATA"));
+        EXPECT_TRUE(co.app.vq->session().close(QStringLiteral("MESDATA")));
     }
     EXPECT_EQ(rowsOf(folder, "MESDATA"), before);
 

@@ -51,7 +51,7 @@ TEST_F(Cash, PayOutListLeavesOutAccountsAndOrdersByTheSortWithTheEmployeesCentre
         EXPECT_EQ(v->alias(), "VYPL");
         EXPECT_EQ(rowsOf(*v, {"DPRAC", "DSTR", "CPRI", "DCASTKA"}), c.rows);
         EXPECT_EQ(v->fieldCount(), int(vyplatyFields().size()) + 1) << "every column of VYPLATY and the name";
-        session().close("VYPL");
+        EXPECT_TRUE(session().close("VYPL"));
     }
 }
 
@@ -73,7 +73,7 @@ TEST_F(Cash, AdvanceListTakesEveryAdvanceAccountOrNot)
         WorkArea* z = outputs::payListRows(*panel, true);
         ASSERT_TRUE(z) << session().lastError().toStdString();
         EXPECT_EQ(rowsOf(*z, {"CCIS", "CSTR", "CZAL"}), c.rows);
-        session().close("ZAL");
+        EXPECT_TRUE(session().close("ZAL"));
     }
 }
 
@@ -86,7 +86,7 @@ TEST_F(Cash, TheRangeAndThePayCentreOfThePanelChooseTheEmployees)
     WorkArea* v = outputs::payListRows(*panel, false);
     ASSERT_TRUE(v);
     EXPECT_EQ(rowsOf(*v, {"DPRAC"}), (QStringList{"3", "5"}));
-    session().close("VYPL");
+    EXPECT_TRUE(session().close("VYPL"));
     panel->qstr = 1;
     WorkArea* m = outputs::coinRows(*panel, false, Denominations::defaults());
     ASSERT_TRUE(m);
@@ -122,7 +122,7 @@ TEST_F(Cash, CoinBreakdownCountsEachSlotAndDropsWhatNoSlotCovers)
             EXPECT_EQ(m->value(QStringLiteral("POC%1").arg(i + 1, 2, 10, QLatin1Char('0')))->number(),
                       Decimal(c.counts[std::size_t(i)]))
                 << "slot " << i + 1;
-        session().close("MINC");
+        EXPECT_TRUE(session().close("MINC"));
     }
 }
 
@@ -134,7 +134,7 @@ TEST_F(Cash, CoinBreakdownOfPayOutsAndOfAdvances)
     ASSERT_TRUE(m);
     // a zero or negative pay-out and an account get no row; nobody keeps centre 0 and no name
     EXPECT_EQ(rowsOf(*m, {"PRAC", "STRED", "JMENO", "CAST"}), (QStringList{"7|0||100", "3|2|Šťastný Petr|1500.5"}));
-    session().close("MINC");
+    EXPECT_TRUE(session().close("MINC"));
     m = outputs::coinRows(*panel, false, Denominations::defaults());
     ASSERT_TRUE(m);
     EXPECT_EQ(rowsOf(*m, {"PRAC", "STRED", "CAST", "POC03", "POC04"}),

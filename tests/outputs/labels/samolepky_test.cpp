@@ -160,7 +160,7 @@ TEST_F(Labels, TheSortByNameFollowsThePanelsOrder)
 {
     employee(1, "Adámek", "Jan");
     employee(2, "Bílá", "Eva");
-    session().close("VYPLATY");
+    EXPECT_TRUE(session().close("VYPLATY"));
     vyplaty = cursor("VYPLATY", {{"DPRAC", 'N', 10, 0}, {"PORADI", 'N', 10, 0}});
     add(vyplaty, {{"DPRAC", num(1)}, {"PORADI", num(2)}});
     add(vyplaty, {{"DPRAC", num(2)}, {"PORADI", num(1)}});

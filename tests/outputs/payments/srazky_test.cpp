@@ -208,7 +208,7 @@ TEST_F(Payments, Pomss1ForTheListHoldsEveryItemAndForTheFormOnlyWhatIsToBePaid)
     WorkArea* p = outputs::pomss1(*panel, list, false);
     ASSERT_TRUE(p);
     EXPECT_EQ(rowsOf(*p, {"TYP", "CAST"}), (QStringList{"DS|-12", "SP|0", "VY|1235"}));
-    session().close("POMSS1");
+    EXPECT_TRUE(session().close("POMSS1"));
     p = outputs::pomss1(*panel, list, true);
     ASSERT_TRUE(p);
     QStringList names;

@@ -235,7 +235,7 @@ struct RefusalTest : MonthCloseTest {
     // The action refused with `message` (none: no further message), every table as before.
     void expectRefused(bool (CloseFixture::*action)(DayCounts), const char* message)
     {
-        s->closeAll();
+        EXPECT_TRUE(s->closeAll());
         const auto before = std::make_tuple(rows("DOD"), rows("PRAC"), rows("MESDATA"), rows("ROKDATA"), rows("TRVDATA"),
                                             rows("NEMDATA"), rows("UCTO"));
         answering.clear();
@@ -361,7 +361,7 @@ TEST_F(MonthCloseTest, WhileOneClerkConfirmsTheCloseTheOtherCannotStartIt)
     Clerk second(app);
     AskedWhile secondDialogs;
     second.app.dialogs = &secondDialogs;
-    app.vq->session().closeAll();  // the first workstation's tables are closed, as the close needs
+    EXPECT_TRUE(app.vq->session().closeAll());  // the first workstation's tables are closed, as the close needs
     bool firstClosed = true;
     secondDialogs.during = [&] { firstClosed = close(); };
     const CloseHooks secondHooks{[](const DayCountRequest& r) { return r.proposed; }, QDate(2025, 4, 2)};

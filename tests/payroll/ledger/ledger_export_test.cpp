@@ -60,7 +60,7 @@ TEST_F(Export, BothVariantsHoldThePeriodsRowsInTheirCodePage)
                                                  QString::fromUtf8("MZDY-2025/03-SP-Náklady"), false}));
         EXPECT_EQ(rows[1].toArray()[6].toString(), QString::fromUtf8("MZDY-2025/03-Čistá mzda"));
         EXPECT_EQ(rows[2].toArray()[5].toDouble(), 7899.75);
-        app.vq->session().closeAll();
+        EXPECT_TRUE(app.vq->session().closeAll());
     }
     EXPECT_EQ(bytes(table("UCTO")), uctoBefore);
 }

@@ -54,7 +54,7 @@ struct LedgerFixture : ::testing::Test {
         o.wageRows = 3;
         QString error;
         ASSERT_TRUE(sample::makeCompany(app, o, nullptr, &error)) << error.toStdString();
-        app.vq->session().closeAll();
+        EXPECT_TRUE(app.vq->session().closeAll());
         dialogs.clear();
     }
 

@@ -268,7 +268,7 @@ TEST_F(Renumber, KilledAtAnyMomentTheCompanyIsAsBeforeOrAsAfter)
     const QSet<QString> old5 = holders(5);
     const QString kept = QStringLiteral("MESDATA.DPRAC#%1").arg(deletedMesdata);
     QTemporaryDir start;
-    app.vq->session().closeAll();
+    EXPECT_TRUE(app.vq->session().closeAll());
     ASSERT_TRUE(copyFiles(folder(), start.path()));
     std::mt19937 rng(7);
     int sawBefore = 0, sawAfter = 0;
@@ -304,7 +304,7 @@ TEST_F(Renumber, KilledAtAnyMomentTheCompanyIsAsBeforeOrAsAfter)
         ++sawAfter;
         // back to the start for the next round: the deleted row still holds 5, so 5 is no
         // free number any more and the files are put back instead
-        app.vq->session().closeAll();
+        EXPECT_TRUE(app.vq->session().closeAll());
         ASSERT_TRUE(copyFiles(start.path(), folder()));
         ASSERT_EQ(holders(5), old5);
     }

@@ -34,7 +34,7 @@ struct CodeListsFixture : ::testing::Test {
         app.dialogs = &dialogs;
         app.vq->session().setSettings(SessionSettings::window());
     }
-    void TearDown() override { app.vq->session().closeAll(); }
+    void TearDown() override { EXPECT_TRUE(app.vq->session().closeAll()); }
 
     // The table of `layout` with tags on the given fields (and DEL on the deletion mark),
     // holding `rows`; open under its layout's name, ordered by the first tag.
@@ -56,7 +56,7 @@ struct CodeListsFixture : ::testing::Test {
                 v.push_back({t->fieldIndex(QString::fromLatin1(name)), value});
             EXPECT_TRUE(t->append(v));
         }
-        t->close();
+        EXPECT_TRUE(t->close());
         UseOptions u;
         u.alias = QString::fromLatin1(layout);
         if (!tagFields.empty())

@@ -76,7 +76,7 @@ struct CodeListWindows : ::testing::Test {
         o.employees = 3;
         QString error;
         ASSERT_TRUE(sample::makeCompany(app, o, nullptr, &error)) << error.toStdString();
-        app.vq->session().closeAll();
+        EXPECT_TRUE(app.vq->session().closeAll());
         desktop = std::make_unique<forms::Desktop>(app);
         desktop->registerWindow<fmslozkym>(QStringLiteral("FMSLOZKYM"));
         desktop->registerWindow<fmpoj>(QStringLiteral("FMPOJ"));
@@ -270,7 +270,7 @@ TEST_F(CodeListWindows, InsurerFlagsSaveAndExportFolder)
                                  {poj->fieldIndex(u"JNAZ"), Value(QStringLiteral("Důchodová spol."))},
                                  {poj->fieldIndex(u"DUCH_SP"), Value(true)},
                                  {poj->fieldIndex(u"EXSOUB"), Value(QStringLiteral("EXPORT"))}}));
-        app.vq->session().closeAll();
+        EXPECT_TRUE(app.vq->session().closeAll());
     }
     auto* w = open<fmpoj>("FMPOJ");
     ASSERT_TRUE(w);

@@ -43,7 +43,7 @@ struct Installation : StartFolder {
         WorkArea* a = app.vq->session().area(alias);
         for (a->goTop(); !a->eof(); a->skip())
             n += a->isDeleted().value_or(true) ? 0 : 1;
-        app.vq->session().close(alias);
+        EXPECT_TRUE(app.vq->session().close(alias));
         return n;
     }
 };

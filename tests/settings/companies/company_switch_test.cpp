@@ -181,7 +181,7 @@ TEST_F(CompanyList, StandsOnTheLastCompanyChoosesAndDeletes)
     dialogs.answerNext(ui::Answer::Yes);
     EXPECT_TRUE(smazFirmu(app));
     EXPECT_EQ(l->recno(), 3);  // back on the last company
-    app.vq->session().closeAll();
+    EXPECT_TRUE(app.vq->session().closeAll());
     EXPECT_EQ(rows(list), 2);
     EXPECT_TRUE(QDir(path(QStringLiteral("BETA"))).exists());
 }

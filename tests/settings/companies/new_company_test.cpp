@@ -35,7 +35,7 @@ struct NewCompany : Installation {
     CompanyField save(const QString& name, const QString& folder, int period)
     {
         const CompanyField f = saveNewCompany(app, {name, folder, period});
-        app.vq->session().closeAll();
+        EXPECT_TRUE(app.vq->session().closeAll());
         return f;
     }
     QString dod(const QString& folder) const { return folder + QStringLiteral("/DOD.DBF"); }
@@ -123,7 +123,7 @@ TEST_F(NewCompany, IsFilledFromTheDefaultsWithoutOverwritingAndListed)
         byNumber[int(a->value(u"LCIS")->number().toInt64())] = *a->values();
     const int lnaz = a->fieldIndex(u"LNAZ"), ltyp = a->fieldIndex(u"LTYP"), lcas = a->fieldIndex(u"LCAS"),
               lumda = a->fieldIndex(u"LUMDA"), lnetisk = a->fieldIndex(u"LNETISK");
-    app.vq->session().close(QStringLiteral("SLM"));
+    EXPECT_TRUE(app.vq->session().close(QStringLiteral("SLM")));
     EXPECT_EQ(byNumber[460][lnaz].text().trimmed(), QStringLiteral("Penzijní připojištění"));
     EXPECT_EQ(byNumber[460][ltyp].text(), QStringLiteral("S"));
     EXPECT_EQ(byNumber[460][lcas].number(), Decimal::parse(u"12.5").value());
@@ -190,7 +190,7 @@ TEST_F(NewCompany, NamesAreUniqueInTheList)
     EXPECT_EQ(saveRename(app, QStringLiteral("alfa s.r.o.")), CompanyField::Name);
     EXPECT_EQ(saveRename(app, QStringLiteral("Beta")), CompanyField::None);
     EXPECT_EQ(saveRename(app, QStringLiteral("Beta a.s.")), CompanyField::None);
-    app.vq->session().closeAll();
+    EXPECT_TRUE(app.vq->session().closeAll());
     EXPECT_EQ(valueOf(list, "NAZEV", 2).text().trimmed(), QStringLiteral("Beta a.s."));
     EXPECT_EQ(valueOf(list, "CESTA", 2).text().trimmed(), QStringLiteral("BETA"));
     EXPECT_EQ(app.aktiv_f, QStringLiteral("Beta a.s."));

@@ -108,7 +108,7 @@ protected:
         o.wageRows = 10;
         QString err;
         ASSERT_TRUE(sample::makeCompany(r.app, o, nullptr, &err)) << err.toStdString();
-        r.app.vq->session().closeAll();
+        EXPECT_TRUE(r.app.vq->session().closeAll());
         TableOptions ex;
         ex.share = ShareMode::Exclusive;
         for (const QString& name : konverzeTables()) {

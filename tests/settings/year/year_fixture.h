@@ -42,7 +42,7 @@ struct YearFixture : ::testing::Test {
         o.period = period;
         QString error;
         ASSERT_TRUE(sample::makeCompany(app, o, nullptr, &error)) << error.toStdString();
-        app.vq->session().closeAll();
+        EXPECT_TRUE(app.vq->session().closeAll());
         dialogs.clear();
     }
 
@@ -108,7 +108,7 @@ struct YearFixture : ::testing::Test {
         return out;
     }
 
-    void closeAll() { session().closeAll(); }
+    void closeAll() { EXPECT_TRUE(session().closeAll()); }
 
     // The bytes of the company's tables and memo files (not their indexes) by name.
     std::map<QString, QByteArray> files()

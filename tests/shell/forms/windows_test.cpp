@@ -1,4 +1,6 @@
 #include "platform/table/engine/session.h"
+#include "platform/table/engine/table.h"
+#include "platform/table/engine/workarea.h"
 #include "platform/table/file/dbf.h"
 #include "platform/ui/modal.h"
 #include "shell/ui/forms/buttons.h"
@@ -284,6 +286,48 @@ TEST_F(Windows, TablesCloseWithTheLastWindowOfASession)
     settle();
     EXPECT_EQ(openTables(), 0);
     EXPECT_EQ(app.sessions->session(shared), nullptr);
+}
+
+// A window closed while its work area holds an edited row that cannot be written (another
+// workstation changed the row meanwhile) says so instead of losing the row silently, and its
+// tables still close with it.
+TEST_F(Windows, ReleaseReportsABufferedRowThatCannotBeWritten)
+{
+    {
+        auto t = Table::open(QDir(dir.path()).filePath(QStringLiteral("a.dbf")));
+        ASSERT_TRUE(t);
+        ASSERT_TRUE(t->append({{0, Value(Decimal(1))}}));
+        ASSERT_TRUE(t->close());
+    }
+    makeDesktop();
+    TestWindow* w = open("FMPRAC");
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(app.vq->use(QStringLiteral("A"), QStringLiteral("a")));
+    WorkArea* mine = w->session().area(QStringLiteral("A"));
+    ASSERT_NE(mine, nullptr);
+    ASSERT_TRUE(mine->setBuffering(Buffering::OptimisticRow));
+    ASSERT_TRUE(mine->go(1));
+    ASSERT_TRUE(mine->replace(0, Value(Decimal(2))));
+
+    DataSession& otherUser = app.sessions->create();
+    UseOptions o;
+    o.share = ShareMode::Shared;
+    WorkArea* theirs = otherUser.use(QDir(dir.path()).filePath(QStringLiteral("a.dbf")), o);
+    ASSERT_NE(theirs, nullptr) << otherUser.lastError().toStdString();
+    ASSERT_TRUE(theirs->setBuffering(Buffering::None));
+    ASSERT_TRUE(theirs->go(1));
+    ASSERT_TRUE(theirs->replace(0, Value(Decimal(3))));
+
+    const int session = w->dataSession();
+    ASSERT_TRUE(w->release_form());
+    settle();
+    ASSERT_EQ(dialogs.errors().size(), 1);
+    EXPECT_TRUE(dialogs.errors()[0].text.contains(QStringLiteral("changed by another user")))
+        << dialogs.errors()[0].text.toStdString();
+    EXPECT_EQ(app.sessions->session(session), nullptr) << "the window's tables closed all the same";
+    ASSERT_TRUE(theirs->refresh());
+    EXPECT_EQ(theirs->value(0)->number(), Decimal(3));
+    EXPECT_TRUE(otherUser.closeAll());
 }
 
 TEST_F(Windows, ADialogLocksTheToolbarOnEveryPath)

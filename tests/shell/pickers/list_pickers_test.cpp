@@ -33,7 +33,7 @@ struct PickerTables : ::testing::Test {
         TableCreateOptions o;
         o.replace = true;
         o.tags = {{"CCIS", "CCIS", ""}, {"CPRI", "CPRI+CJME", ""}};
-        s->close(QStringLiteral("PRAC"));
+        EXPECT_TRUE(s->close(QStringLiteral("PRAC")));
         auto t = Table::create(dir.filePath("prac.dbf"), f, o);
         EXPECT_TRUE(t);
         for (const Emp& e : rows) {
@@ -42,7 +42,7 @@ struct PickerTables : ::testing::Test {
             if (e.deleted)
                 t->setDeleted(*r, true);
         }
-        t->close();
+        EXPECT_TRUE(t->close());
         return open("prac.dbf", "PRAC", "CCIS");
     }
 
@@ -52,17 +52,17 @@ struct PickerTables : ::testing::Test {
         TableCreateOptions o;
         o.replace = true;
         o.tags = {{"LCIS", "LCIS", ""}};
-        s->close(QStringLiteral("SLM"));
+        EXPECT_TRUE(s->close(QStringLiteral("SLM")));
         auto t = Table::create(dir.filePath("slm.dbf"), f, o);
         for (int n : numbers)
             t->append({{0, Value(Decimal(n))}, {1, Value(QStringLiteral("Složka %1").arg(n))}, {2, Value(QStringLiteral("S"))}});
-        t->close();
+        EXPECT_TRUE(t->close());
         return open("slm.dbf", "SLM", "LCIS");
     }
 
     WorkArea* open(const char* file, const char* alias, const char* order)
     {
-        s->close(QString::fromLatin1(alias));
+        EXPECT_TRUE(s->close(QString::fromLatin1(alias)));
         UseOptions u;
         u.alias = QString::fromLatin1(alias);
         u.order = QString::fromLatin1(order);

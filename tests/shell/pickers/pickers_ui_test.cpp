@@ -72,7 +72,7 @@ struct PickersUi : ::testing::Test {
         app.startFolder = dir.path();
         app.searchPath = {dir.path()};
     }
-    void TearDown() override { app.vq->session().closeAll(); }
+    void TearDown() override { EXPECT_TRUE(app.vq->session().closeAll()); }
 
     DataSession& s() { return app.vq->session(); }
 
@@ -87,7 +87,7 @@ struct PickersUi : ::testing::Test {
         EXPECT_TRUE(t);
         for (const FieldValues& r : rows)
             EXPECT_TRUE(t->append(r));
-        t->close();
+        EXPECT_TRUE(t->close());
         UseOptions u;
         u.order = QString::fromLatin1(order);
         return s().use(path, u);

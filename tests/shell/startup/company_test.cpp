@@ -251,7 +251,7 @@ TEST_F(OpenCompany, AddsThePdfPasswordColumnWhenMissing)
     dod.goTop();
     ASSERT_TRUE(storeCompanySecret(app, dod, CompanySecret::PdfPassword, QStringLiteral("Tajné-20-znaků-heslo")))
         << dialogs.lastText().toStdString();
-    app.vq->session().close(alias);
+    EXPECT_TRUE(app.vq->session().close(alias));
     EXPECT_TRUE(nastav_firmu(app));
     EXPECT_EQ(app.xxheslo_pdf, QStringLiteral("Tajné-20-znaků-heslo"));
 }
@@ -302,7 +302,7 @@ TEST_F(Companies, ThePeriodIsStoredInTheRowOfTheCompanysFolder)
     app.ccfcis = QStringLiteral("prvni\\");
     EXPECT_TRUE(storePeriodInCompanyList(app));
     EXPECT_EQ(valueOf(kList, "OBDOBI", 1).number(), Decimal(202511));
-    app.vq->session().close(QStringLiteral("DOD"));
+    EXPECT_TRUE(app.vq->session().close(QStringLiteral("DOD")));
 
     // a folder the list does not hold, and the mode off
     app.ccfcis = QStringLiteral("JINA\\");

@@ -67,7 +67,7 @@ struct StartFolder : ::testing::Test {
         if (deleted) {
             ASSERT_TRUE(a->deleteRecord());
         }
-        app.vq->session().close(alias);
+        EXPECT_TRUE(app.vq->session().close(alias));
     }
     // The value of `field` in row `recno` of the table file `rel`.
     Value valueOf(const QString& rel, const char* field, int recno = 1)
@@ -78,7 +78,7 @@ struct StartFolder : ::testing::Test {
         WorkArea* a = app.vq->session().area(alias);
         a->go(recno);
         const Value v = a->value(QString::fromLatin1(field)).value_or(Value());
-        app.vq->session().close(alias);
+        EXPECT_TRUE(app.vq->session().close(alias));
         return v;
     }
     QStringList fieldNamesOf(const QString& rel)
@@ -89,7 +89,7 @@ struct StartFolder : ::testing::Test {
             return out;
         for (const FieldDef& f : app.vq->session().area(alias)->fields())
             out << f.name;
-        app.vq->session().close(alias);
+        EXPECT_TRUE(app.vq->session().close(alias));
         return out;
     }
     QStringList shownTexts() const

@@ -204,7 +204,7 @@ struct Tables : ::testing::Test {
         czech.collation = SessionCollation::Czech;
         s().setSettings(czech);
     }
-    void TearDown() override { s().closeAll(); }
+    void TearDown() override { EXPECT_TRUE(s().closeAll()); }
 
     DataSession& s() { return app.vq->session(); }
 
@@ -234,8 +234,8 @@ struct Tables : ::testing::Test {
         for (const Emp& e : emps)
             rows.push_back({{0, Value(Decimal(e.ccis))}, {1, Value(QString::fromUtf8(e.cpri))},
                             {2, Value(QString::fromUtf8(e.cjme))}, {3, Value(e.cvyr)}, {4, Value(Decimal(e.cstr))}});
-        create("prac.dbf", {{"CCIS", 'N', 10}, {"CPRI", 'C', 30}, {"CJME", 'C', 15}, {"CVYR", 'L'}, {"CSTR", 'N', 5}},
-               {{"CCIS", "CCIS", ""}, {"CPRI", "CPRI+CJME", ""}}, rows)->close();
+        EXPECT_TRUE(create("prac.dbf", {{"CCIS", 'N', 10}, {"CPRI", 'C', 30}, {"CJME", 'C', 15}, {"CVYR", 'L'}, {"CSTR", 'N', 5}},
+                           {{"CCIS", "CCIS", ""}, {"CPRI", "CPRI+CJME", ""}}, rows)->close());
         return use("prac.dbf", "CCIS");
     }
 
@@ -255,14 +255,12 @@ TEST_F(Tables, StampsOfTheCurrentRow)
                 return i;
         return -1;
     };
-    create("UZIVATEL.dbf", users, {},
-           {{{at("JM_CISLO"), Value(Decimal(3))}, {at("JM_UZIV"), Value(QStringLiteral("Marie Dvořáková"))}}})
-        ->close();
+    EXPECT_TRUE(create("UZIVATEL.dbf", users, {},
+                       {{{at("JM_CISLO"), Value(Decimal(3))}, {at("JM_UZIV"), Value(QStringLiteral("Marie Dvořáková"))}}})->close());
     const QDateTime zal(QDate(2025, 3, 7), QTime(14, 5, 9));
-    create("zaz.dbf", {{"UZIVZAL", 'N', 10}, {"DATZAL", 'T'}, {"UZIVAKT", 'N', 10}, {"DATAKT", 'T'}}, {},
-           {{{0, Value(Decimal(0))}, {1, Value(zal)}, {2, Value(Decimal(42))}},
-            {{0, Value(Decimal(3))}, {2, Value(Decimal(3))}, {3, Value(zal)}}})
-        ->close();
+    EXPECT_TRUE(create("zaz.dbf", {{"UZIVZAL", 'N', 10}, {"DATZAL", 'T'}, {"UZIVAKT", 'N', 10}, {"DATAKT", 'T'}}, {},
+                       {{{0, Value(Decimal(0))}, {1, Value(zal)}, {2, Value(Decimal(42))}},
+                        {{0, Value(Decimal(3))}, {2, Value(Decimal(3))}, {3, Value(zal)}}})->close());
     WorkArea* z = use("zaz.dbf");
     ASSERT_TRUE(z);
     z->goTop();
@@ -284,19 +282,17 @@ TEST_F(Tables, StampsOfTheCurrentRow)
 TEST_F(Tables, ReasonsList)
 {
     const QList<FieldDef> fields = tableFields(u"DUVODY");
-    create("DUVODY.dbf", fields, {},
-           {{{1, Value(QStringLiteral("Služební cesta"))}, {2, Value(false)}}})
-        ->close();
+    EXPECT_TRUE(create("DUVODY.dbf", fields, {},
+                       {{{1, Value(QStringLiteral("Služební cesta"))}, {2, Value(false)}}})->close());
     EXPECT_EQ(duvodyEntries(app), (QStringList{kBezVyberu, kSeparator}));
     EXPECT_FALSE(s().area(QStringLiteral("DUVODY")));
 
-    create("DUVODY.dbf", fields, {},
-           {{{1, Value(QStringLiteral("Dovolená"))}, {2, Value(true)}},
-            {{1, Value(QStringLiteral("  Čekání "))}, {2, Value(true)}},
-            {{1, Value(QStringLiteral("   "))}, {2, Value(true)}},
-            {{1, Value(QStringLiteral("Cesta"))}, {2, Value(true)}},
-            {{1, Value(QStringLiteral("Oprava mzdy"))}, {2, Value(false)}}})
-        ->close();
+    EXPECT_TRUE(create("DUVODY.dbf", fields, {},
+                       {{{1, Value(QStringLiteral("Dovolená"))}, {2, Value(true)}},
+                        {{1, Value(QStringLiteral("  Čekání "))}, {2, Value(true)}},
+                        {{1, Value(QStringLiteral("   "))}, {2, Value(true)}},
+                        {{1, Value(QStringLiteral("Cesta"))}, {2, Value(true)}},
+                        {{1, Value(QStringLiteral("Oprava mzdy"))}, {2, Value(false)}}})->close());
     WorkArea* d = use("DUVODY.dbf");
     ASSERT_TRUE(d);
     d->go(2);
@@ -364,7 +360,7 @@ TEST_F(Tables, PickerFilter)
     EXPECT_FALSE(vybpracFilter(*p, false, QStringLiteral("NEZNAMA = 1")));
     EXPECT_EQ(shown(), (QList<qint64>{1, 3, 8}));
 
-    create("dod.dbf", {{"A_TRIDIT", 'L'}}, {}, {{{0, Value(true)}}})->close();
+    EXPECT_TRUE(create("dod.dbf", {{"A_TRIDIT", 'L'}}, {}, {{{0, Value(true)}}})->close());
     EXPECT_TRUE(aTridit(app, s()));
     EXPECT_FALSE(s().area(QStringLiteral("DOD")));
     EXPECT_EQ(s().current(), p);
@@ -373,11 +369,10 @@ TEST_F(Tables, PickerFilter)
 TEST_F(Tables, GridCheckBoxFollowsTheDay)
 {
     const QList<FieldDef> fields = tableFields(u"ZAD_DNY");
-    create("ZAD_DNY.dbf", fields, {},
-           {{{2, Value(false)}, {3, Value(true)}},
-            {{2, Value(true)}, {3, Value(true)}},
-            {{2, Value(false)}, {3, Value(false)}}})
-        ->close();
+    EXPECT_TRUE(create("ZAD_DNY.dbf", fields, {},
+                       {{{2, Value(false)}, {3, Value(true)}},
+                        {{2, Value(true)}, {3, Value(true)}},
+                        {{2, Value(false)}, {3, Value(false)}}})->close());
     WorkArea* z = use("ZAD_DNY.dbf");
     ASSERT_TRUE(z);
     const bool want[] = {true, false, false};

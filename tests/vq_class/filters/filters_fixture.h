@@ -33,7 +33,7 @@ struct FilterCompany : EmployeeCompany {
         if (memoField)
             row.emplace_back(t->fieldIndex(QString::fromLatin1(memoField)), Value(memo));
         ASSERT_TRUE(t->append(row));
-        t->close();
+        EXPECT_TRUE(t->close());
     }
 };
 

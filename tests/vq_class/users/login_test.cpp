@@ -77,7 +77,7 @@ TEST_F(LoginTest, LoginCfgGivesOnlyNameAndNumberAndIsWrittenWithoutSecrets)
     bad.set(QStringLiteral("UZ_CISLO"), Value(QStringLiteral("4")));
     bad.set(QStringLiteral("UZ_JMENO"), Value(Decimal(12)));
     ASSERT_TRUE(bad.write(cfg()));
-    app.vq->session().closeAll();
+    EXPECT_TRUE(app.vq->session().closeAll());
     windows.script = [&](SignIn& s) {
         EXPECT_EQ(s.date, QDate::currentDate());
         return false;
@@ -100,7 +100,7 @@ TEST_F(LoginTest, MissingTableAndOldStructure)
         if (f.name == QLatin1String("JM_HASH"))
             f.width = 32;
     makeUsers({{2, QStringLiteral("Karel"), QStringLiteral("pes")}}, old);
-    app.vq->session().closeAll();
+    EXPECT_TRUE(app.vq->session().closeAll());
     windows.script = [](SignIn& s) {
         return s.kontrola_hesla(QStringLiteral("Karel")) && s.prihlasit(QStringLiteral("pes")) == SignIn::Result::SignedIn;
     };
@@ -129,7 +129,7 @@ TEST_F(LoginTest, EmptyTableAsksForTheFirstAdministrator)
     EXPECT_FALSE(login(app, windows));
     EXPECT_EQ(windows.shown, 0);
 
-    app.vq->session().closeAll();
+    EXPECT_TRUE(app.vq->session().closeAll());
     windows.first = [](AppState& a) {
         EXPECT_FALSE(zaloz_prvniho_spravce(a, QStringLiteral("  "), QStringLiteral("x"), QStringLiteral("x")));
         EXPECT_FALSE(zaloz_prvniho_spravce(a, QStringLiteral("Správce"), QStringLiteral("Abc1"), QStringLiteral("Abc2")));

@@ -106,7 +106,7 @@ TEST_F(Memos, ParametersRoundTripAndHoldOnlyTheirArray)
     SavedVars other;
     other.set(QStringLiteral("APARAMETRS"), Value(QStringLiteral("ne pole")));
     other.set(QStringLiteral("UZ_HESLO"), Value(QStringLiteral("tajne")));
-    app.vq->session().closeAll();
+    EXPECT_TRUE(app.vq->session().closeAll());
     setMemo(2, "P_DUFO", QStringLiteral("APARAMETRS[1,2] = I:5 \"Firma\"\n") + other.serialize().replace(QStringLiteral("APARAMETRS"), QStringLiteral("XAPARAM")));
     openUsers();
     q.restore_from_memo(app);
@@ -130,10 +130,10 @@ TEST_F(Memos, StartUpLoadsRightsAndParametersAndTheEndStoresThem)
     EXPECT_EQ(app.osecurity->aPrava.size(), 500);
     EXPECT_EQ(app.osecurity->user_id, 2);
     EXPECT_EQ(app.oparametrs->aktiv_f(), QString());
-    app.vq->session().closeAll();
+    EXPECT_TRUE(app.vq->session().closeAll());
 
     ASSERT_TRUE(uloz_parametry(app, QStringLiteral("Firma a.s."), 42));
-    app.vq->session().closeAll();
+    EXPECT_TRUE(app.vq->session().closeAll());
     AppState next;
     next.startFolder = app.startFolder;
     next.cappuziv = app.cappuziv;

@@ -92,7 +92,7 @@ TEST_F(UsersUi, SignInDialogSelectsByNumberAndCountsAttempts)
     });
     EXPECT_FALSE(users::login(app));
     EXPECT_EQ(dialogs.messages().size(), 1);
-    app.vq->session().closeAll();
+    EXPECT_TRUE(app.vq->session().closeAll());
     EXPECT_TRUE(users::login(app));
     EXPECT_EQ(round, 2);
     EXPECT_EQ(app.uz_cislo, 7);

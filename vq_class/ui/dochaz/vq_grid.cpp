@@ -327,8 +327,8 @@ WorkArea* vq_grid::chooserRows()
     DataSession& session = source ? source->session() : app_.vq->session();
     const QString alias = QStringLiteral("VQ_GRID");
     const int selected = session.currentSlot();
-    if (session.area(alias))
-        session.close(alias);
+    if (session.area(alias) && !app_.vq->closeReported(session, alias, QStringLiteral("VQ_GRID")))
+        return nullptr;
     WorkArea* rows = session.createCursor(alias, {{QStringLiteral("ZAPNUTO"), 'L', 1, 0},
                                                   {QStringLiteral("POPIS"), 'C', 50, 0},
                                                   {QStringLiteral("SLOUPEC"), 'N', 3, 0}});

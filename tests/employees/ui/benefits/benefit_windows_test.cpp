@@ -62,7 +62,7 @@ struct BenefitWindows : ::testing::Test {
         app.reportOutput = &output;
         app.uz_datum = QDate(2025, 3, 15);
         company.make(3);
-        app.vq->session().closeAll();
+        EXPECT_TRUE(app.vq->session().closeAll());
         desktop = std::make_unique<forms::Desktop>(app);
         desktop->registerWindow<fmbenefity>(QStringLiteral("FMBENEFITY"));
         desktop->registerWindow<fmbenlimpr>(QStringLiteral("FMBENLIMPR"));

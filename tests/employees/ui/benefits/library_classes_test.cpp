@@ -43,7 +43,7 @@ TEST(BenefitLibrary, WindowsAndButtonsAreTheLibrarysClasses)
     test::EmployeeCompany company;
     company.make(2);
     AppState& app = company.app;
-    app.vq->session().closeAll();
+    EXPECT_TRUE(app.vq->session().closeAll());
     forms::Desktop desktop(app);
     desktop.registerWindow<fmprac>(QStringLiteral("FMPRAC"));
     desktop.registerWindow<fmbenlimpr>(QStringLiteral("FMBENLIMPR"));

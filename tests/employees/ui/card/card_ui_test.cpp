@@ -401,7 +401,7 @@ TEST_F(Card, AttendanceImportOpensAModalCardPerWorker)
     {
         auto dod = company.table("DOD");
         ASSERT_TRUE(dod);
-        dod->close();
+        EXPECT_TRUE(dod->close());
         DataSession& s = app.vq->session();
         ASSERT_TRUE(vquse(app, QStringLiteral("DOD"), QStringLiteral("DOD")));
         WorkArea* d = s.area(QStringLiteral("DOD"));
@@ -410,7 +410,7 @@ TEST_F(Card, AttendanceImportOpensAModalCardPerWorker)
         ASSERT_TRUE(d->replace(u"DFTP_U", Value(QStringLiteral("dochazka"))));
         ASSERT_TRUE(d->replace(u"DFTP_NESIF", Value(true)));
         ASSERT_TRUE(storeCompanySecret(app, *d, CompanySecret::FtpPassword, QStringLiteral("heslo")));
-        s.close(QStringLiteral("DOD"));
+        EXPECT_TRUE(s.close(QStringLiteral("DOD")));
     }
     fmprac* l = list();
     ASSERT_TRUE(l);

@@ -65,7 +65,7 @@ struct ContractWindows : test::CardFixture {
         c.text1 = QStringLiteral("*Mzda\n30 000 Kč");
         v.append(contractValues(v, c));
         const qint64 id = zalozSmlouvu(area("SMLOUVY")->table(), prac, c).value_or(0);
-        session().closeAll();
+        EXPECT_TRUE(session().closeAll());
         return id;
     }
 };
@@ -178,7 +178,7 @@ TEST_F(ContractWindows, ChoosingAnotherContractShowsIt)
 {
     CardContext& c = card();
     const qint64 prac = c.employee;
-    session().closeAll();
+    EXPECT_TRUE(session().closeAll());
     ASSERT_GT(storeContract(prac), 0);
     ASSERT_TRUE(vquse(app, QStringLiteral("SMLOUVY"), QStringLiteral("SMLOUVY")));
     Contract second = blankContract(QDate(2025, 4, 1));
@@ -186,7 +186,7 @@ TEST_F(ContractWindows, ChoosingAnotherContractShowsIt)
     second.nadpis = QStringLiteral("Dohoda o provedení práce");
     second.text1 = QStringLiteral("Druhý text");
     ASSERT_TRUE(zalozSmlouvu(area("SMLOUVY")->table(), prac, second));
-    session().closeAll();
+    EXPECT_TRUE(session().closeAll());
 
     CardContext& fresh = card();
     page_smlouvy page(fresh);

@@ -51,7 +51,7 @@ struct DeductionWindows : ::testing::Test {
     {
         test::application();
         company.make(3);
-        app.vq->session().closeAll();
+        EXPECT_TRUE(app.vq->session().closeAll());
         desktop = std::make_unique<forms::Desktop>(app);
         desktop->registerWindow<fmtrvsraz>(QStringLiteral("FMTRVSRAZ"));
         desktop->mainWindow()->resize(1000, 700);

@@ -98,7 +98,7 @@ TEST_F(Pages, VehicleAssignment)
 
 TEST_F(Pages, VehiclesDisabledWithoutTheTransportProgram)
 {
-    session().close(QStringLiteral("D_CESTY"));
+    EXPECT_TRUE(session().close(QStringLiteral("D_CESTY")));
     page_mzda page(*ctx);
     page.load();
     EXPECT_EQ(page.vozidlo()->count(), 1);

@@ -66,7 +66,7 @@ struct Window : ::testing::Test {
         QString error;
         ASSERT_TRUE(sample::makeCompany(app, o, nullptr, &error)) << error.toStdString();
         ASSERT_TRUE(sample::openCompany(app, &error)) << error.toStdString();
-        app.vq->session().closeAll();
+        EXPECT_TRUE(app.vq->session().closeAll());
         desktop = std::make_unique<forms::Desktop>(app);
         registerProgramWindows(*desktop);
         desktop->mainWindow()->resize(1100, 700);

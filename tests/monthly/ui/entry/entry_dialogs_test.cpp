@@ -51,7 +51,7 @@ struct EntryDialogs : ::testing::Test {
         co.writeElsewhere("SLM", "LCIS", 100, {{"LCAS", Value(Decimal(840))}});
         co.append("SLM", {{"LCIS", test::num(120)}, {"LNAZ", Value(QStringLiteral("Denní mzda"))},
                           {"LTYP", Value(QStringLiteral("D"))}, {"LCAS", Value(Decimal(350))}});
-        co.app.vq->session().closeAll();
+        EXPECT_TRUE(co.app.vq->session().closeAll());
         desktop = std::make_unique<forms::Desktop>(co.app);
         for (const char* t : {"DOD", "PRAC", "SLM", "MESDATA", "ZALDATA"})
             ASSERT_TRUE(co.app.vq->use(QString::fromLatin1(t), QString::fromLatin1(t)));

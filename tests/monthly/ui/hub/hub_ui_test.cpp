@@ -63,7 +63,7 @@ struct HubWindow : ::testing::Test {
         c.writeElsewhere("PRAC", "CCIS", 3, {{"AGENTURA", Value(true)}});
         c.append("NEMDATA", {{"DOBD", num(202503)}, {"DPRAC", num(4)}, {"DSLM", num(610)},
                              {"DATOD", Value(QDate(2025, 3, 10))}, {"DATDO", Value(QDate(2025, 3, 12))}, {"UKON", Value(true)}});
-        c.app.vq->session().closeAll();
+        EXPECT_TRUE(c.app.vq->session().closeAll());
         g_opened = {};
         desktop = std::make_unique<forms::Desktop>(c.app);
         desktop->registerWindow<monthly::fmvyplaty>(QStringLiteral("FMVYPLATY"));

@@ -84,7 +84,7 @@ struct MonthlyWindow : ::testing::Test {
         o.employees = 4;
         QString error;
         ASSERT_TRUE(sample::makeCompany(app, o, nullptr, &error)) << error.toStdString();
-        app.vq->session().closeAll();
+        EXPECT_TRUE(app.vq->session().closeAll());
         desktop = std::make_unique<forms::Desktop>(app);
         desktop->registerWindow<fmmesdata>(QStringLiteral("FMMESDATA"));
         desktop->registerWindow<FakeHub>(QStringLiteral("FMVYPLATY"));

@@ -59,7 +59,7 @@ struct StandingWindow : ::testing::Test {
             ASSERT_TRUE(zaldata && zaldata->zap());
         }
         co.append("ZALDATA", {{"DPRAC", test::num(ccis)}, {"DSLM", test::num(110)}, {"DCENA", Value(Decimal(200))}});
-        co.app.vq->session().closeAll();
+        EXPECT_TRUE(co.app.vq->session().closeAll());
         desktop = std::make_unique<forms::Desktop>(co.app);
         desktop->registerWindow<fmstdata>(QStringLiteral("FMSTDATA"));
         desktop->registerWindow<MonthlyStandIn>(QStringLiteral("FMMESDATA"));

@@ -40,7 +40,7 @@ struct AverageWindows : RunFixture {
         put("PRAC", employee(1).with(u"CPRUH2", Value(Decimal(120))));
         put("PRAC", employee(2).with(u"CVYR", Value(true)));
         put("PRAC", employee(1234567890));
-        s->closeAll();
+        EXPECT_TRUE(s->closeAll());
         desktop = std::make_unique<forms::Desktop>(app);
         desktop->registerWindow<outputs::fmprum>(QStringLiteral("FMPRUM"));
         desktop->registerWindow<outputs::fmexpdat>(QStringLiteral("FMEXPDAT"));

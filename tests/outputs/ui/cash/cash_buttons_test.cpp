@@ -56,7 +56,7 @@ TEST(CashButtons, EachButtonPrintsItsLayoutOverTheOpenPeriod)
     test::application();
     test::EmployeeCompany c;
     c.make(6, 202503);
-    c.app.vq->session().closeAll();
+    EXPECT_TRUE(c.app.vq->session().closeAll());
     DrawingPrint printing;
     printing.app = &c.app;
     c.app.reportOutput = &printing;

@@ -41,7 +41,7 @@ struct PanelWindows : ::testing::Test {
     {
         test::application();
         c.make(4, 202503);
-        c.app.vq->session().closeAll();
+        EXPECT_TRUE(c.app.vq->session().closeAll());
         desktop = std::make_unique<forms::Desktop>(c.app);
         desktop->registerWindow<monthly::fmvyplaty>(QStringLiteral("FMVYPLATY"));
         desktop->registerWindow(QStringLiteral("FMTISKV"), &outputs::fmtiskv::create);

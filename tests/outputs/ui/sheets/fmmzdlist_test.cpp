@@ -51,7 +51,7 @@ struct SheetsWindow : RunFixture {
         ASSERT_TRUE(poj.append({{poj.fieldIndex(u"JCIS"), Value(Decimal(60))},
                                 {poj.fieldIndex(u"JNAZ"), Value(QStringLiteral("Spořitelna"))},
                                 {poj.fieldIndex(u"DUCH_SP"), Value(true)}}));
-        s->closeAll();
+        EXPECT_TRUE(s->closeAll());
         desktop = std::make_unique<forms::Desktop>(app);
         desktop->registerWindow<outputs::fmmzdlist>(QStringLiteral("FMMZDLIST"));
         desktop->mainWindow()->resize(900, 600);

@@ -208,6 +208,48 @@ TEST_F(BufferTest, LockedRowFailsTheWriteDistinguishably)
     EXPECT_EQ(stored(2, PRIJMENI), "Zámek");
 }
 
+// A buffered row that cannot be written fails the close of its area; closeAll goes on through
+// every other area (writing their rows) and keeps the first failure.
+TEST_F(BufferTest, CloseAllReportsTheFirstRowThatCannotBeWrittenAndClosesEveryArea)
+{
+    const auto table = [&](const char* name) {
+        TableCreateOptions co;
+        co.share = ShareMode::Shared;
+        auto t = Table::create(dir.filePath(name), {{"OSC", 'N', 6, 0}, {"PRIJMENI", 'C', 20, 0}}, co);
+        ASSERT_TRUE(t);
+        ASSERT_TRUE(t->append({{OSC, num(1)}, {PRIJMENI, Value("Původní")}}));
+    };
+    table("str.dbf");
+    table("poj.dbf");
+    a->revert();
+    ASSERT_TRUE(a->setBuffering(Buffering::OptimisticRow));
+    WorkArea* str = mine.use(dir.filePath("STR"));
+    WorkArea* poj = mine.use(dir.filePath("POJ"));
+    ASSERT_TRUE(str && poj) << mine.lastError().toStdString();
+    WorkArea* otherStr = other.use(dir.filePath("STR"));
+    ASSERT_TRUE(otherStr);
+    for (WorkArea* w : {a, str, poj}) {
+        ASSERT_TRUE(w->setBuffering(Buffering::OptimisticRow));
+        ASSERT_TRUE(w->go(1));
+        ASSERT_TRUE(w->replace(PRIJMENI, Value("Můj")));
+    }
+    ASSERT_TRUE(b->seek(num(1)));
+    ASSERT_TRUE(b->replace(PRIJMENI, Value("Cizí")));
+    ASSERT_TRUE(otherStr->go(1));
+    ASSERT_TRUE(otherStr->replace(PRIJMENI, Value("Cizí")));
+
+    EXPECT_FALSE(mine.closeAll());
+    EXPECT_TRUE(mine.lastError().contains("changed by another user")) << mine.lastError().toStdString();
+    EXPECT_TRUE(mine.lastError().startsWith("PRAC", Qt::CaseInsensitive)) << mine.lastError().toStdString();
+    EXPECT_TRUE(mine.areas().empty());
+    EXPECT_EQ(stored(1, PRIJMENI), "Cizí");
+    WorkArea* pojBack = other.use(dir.filePath("POJ"));
+    ASSERT_TRUE(pojBack);
+    ASSERT_TRUE(pojBack->go(1));
+    EXPECT_EQ(pojBack->value(PRIJMENI)->text().trimmed(), "Můj") << "the area after the failures was still closed";
+    EXPECT_TRUE(mine.closeAll()) << "nothing left to close";
+}
+
 TEST_F(BufferTest, BadValuesAreRefusedAtTheEdit)
 {
     ASSERT_TRUE(a->go(1));

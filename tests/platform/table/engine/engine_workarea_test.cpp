@@ -232,7 +232,7 @@ TEST_F(AreaTest, RelationKeepsTheChildOnTheMatchingRow)
     EXPECT_TRUE(mzdy->eof());
 
     EXPECT_TRUE(prac->hasRelation(*mzdy));
-    s.close("MZDY");
+    EXPECT_TRUE(s.close("MZDY"));
     EXPECT_TRUE(prac->skip(-1)) << "the closed child is no longer followed";
 }
 

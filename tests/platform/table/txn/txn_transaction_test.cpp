@@ -239,7 +239,8 @@ TEST_F(TransactionTest, ALiveWriterKeepsItsTables)
         Table* t = txn ? txn->open("PRAC") : nullptr;
         if (!t || !t->replace(1, {{JMENO, Value(QStringLiteral("Jiný"))}}))
             return 1;
-        t->close();  // closed, not committed: still the transaction's
+        if (!t->close())  // closed, not committed: still the transaction's
+            return 1;
         char c = 1;
         if (::write(toParent[1], &c, 1) != 1 || ::read(toChild[0], &c, 1) != 1)
             return 2;

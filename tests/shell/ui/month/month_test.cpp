@@ -151,7 +151,7 @@ struct ClerkMonth : ::testing::Test {
     {
         printing.reset();
         ui.reset();
-        state.vq->session().closeAll();
+        EXPECT_TRUE(state.vq->session().closeAll());
         QDir::setCurrent(previousCurrent);
         qunsetenv("DUFO_DEMO_DIR");
     }
@@ -304,7 +304,7 @@ TEST_F(ClerkMonth, PayslipsToPdfPreviewCloseBackupAndRestoreThroughTheWindows)
 
         // A backup, a change made after it, and the restore of the backup.
         bar(QStringLiteral("Správa"), QStringLiteral("Záloha dat"))->trigger();
-        state.vq->session().closeAll();
+        EXPECT_TRUE(state.vq->session().closeAll());
         beforeBackup = tablesOf(companyFolder());
         {
             TableOptions o;
@@ -315,7 +315,7 @@ TEST_F(ClerkMonth, PayslipsToPdfPreviewCloseBackupAndRestoreThroughTheWindows)
         }
         ASSERT_NE(tablesOf(companyFolder()), beforeBackup);
         bar(QStringLiteral("Správa"), QStringLiteral("Obnovení ze záloh"))->trigger();
-        state.vq->session().closeAll();
+        EXPECT_TRUE(state.vq->session().closeAll());
         afterRestore = tablesOf(companyFolder());
 
         ui->konec();

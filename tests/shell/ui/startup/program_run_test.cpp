@@ -96,7 +96,7 @@ struct ProgramRun : ::testing::Test {
     void TearDown() override
     {
         ui.reset();
-        state.vq->session().closeAll();
+        EXPECT_TRUE(state.vq->session().closeAll());
         QDir::setCurrent(previousCurrent);
     }
 
@@ -162,7 +162,7 @@ struct ProgramRun : ::testing::Test {
         p.logged_user = demo::ADMIN_NUMBER;
         p.cApplication = QStringLiteral("p_dufo");
         p.restore_from_memo(state);
-        state.vq->session().close(QStringLiteral("UZIVATEL"));
+        EXPECT_TRUE(state.vq->session().close(QStringLiteral("UZIVATEL")));
         return p.aktiv_p();
     }
 };

@@ -56,7 +56,7 @@ struct ControlsUi : ::testing::Test {
         app.searchPath = {dir.path()};
         host.resize(400, 200);
     }
-    void TearDown() override { s().closeAll(); }
+    void TearDown() override { EXPECT_TRUE(s().closeAll()); }
 
     DataSession& s() { return app.vq->session(); }
 
@@ -71,7 +71,7 @@ struct ControlsUi : ::testing::Test {
         EXPECT_TRUE(t);
         for (const FieldValues& r : rows)
             EXPECT_TRUE(t->append(r));
-        t->close();
+        EXPECT_TRUE(t->close());
         UseOptions u;
         u.order = QString::fromLatin1(order);
         return s().use(path, u);
@@ -203,7 +203,7 @@ TEST_F(ControlsUi, ConditionBoxes)
 TEST_F(ControlsUi, ReasonsListWithoutAttendanceReasons)
 {
     make("DUVODY.dbf", tableFields(u"DUVODY"), {}, {{{1, Value(QStringLiteral("Oprava"))}, {2, Value(false)}}});
-    s().close(QStringLiteral("DUVODY"));
+    EXPECT_TRUE(s().close(QStringLiteral("DUVODY")));
     cmbduvodyzmen list(app, &host);
     list.Init();
     ASSERT_EQ(list.count(), 2);

@@ -117,7 +117,7 @@ TEST_F(FilterWindows, TheViewEditorRefusesToDropASortColumnAndSavesBothLists)
     {
         auto t = table("POHLEDY");
         ASSERT_TRUE(t->replace(1, {{t->fieldIndex(QStringLiteral("TRIDIT")), Value(QStringLiteral("PRAC.CPRI\r"))}}));
-        t->close();
+        EXPECT_TRUE(t->close());
     }
     auto* w = open<fmpohl1>({Value(QStringLiteral("Seznam")), Value(Decimal(1))});
     ASSERT_TRUE(w);
