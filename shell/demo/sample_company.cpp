@@ -10,6 +10,7 @@
 #include "platform/table/file/paths.h"
 #include "platform/value/dates.h"
 #include "routines/calendar.h"
+#include "routines/texts.h"
 #include "settings/year/year_values.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
@@ -186,6 +187,9 @@ QString birthNumber(const QDate& born, bool woman, int order)
     return QStringLiteral("%1/%2%3").arg(date, 6, 10, QLatin1Char('0')).arg(order % 1000, 3, 10, QLatin1Char('0')).arg(check);
 }
 
+// The health insurers of the company, by code.
+const std::pair<int, const char*> kInsurers[] = {{11, "VZP ČR"}, {13, "VOZP"}, {17, "ČPZP"}, {21, "OZP"}, {27, "ZPŠ"}};
+
 // Employment types in a cycle of twenty: main employments most of them, one further employment
 // of the employee before it, and every other type once.
 int typeOf(int i)
@@ -267,9 +271,7 @@ bool codeLists(const AppState& app, QString* error)
     Filler poj;
     if (!poj.open(app, "POJ", error))
         return false;
-    const std::pair<int, const char*> insurers[] = {{11, "VZP ČR"}, {13, "VOZP"}, {17, "ČPZP"},
-                                                    {21, "OZP"}, {27, "ZPŠ"}};
-    for (const auto& [code, name] : insurers) {
+    for (const auto& [code, name] : kInsurers) {
         poj.start();
         poj.set("JCIS", num(code));
         poj.set("JNAZ", Value(QString::fromUtf8(name)));
@@ -310,12 +312,12 @@ bool makeCompany(AppState& app, const CompanyOptions& o, CompanyFigures* figures
     enum P { CCIS, CCISH, CPRI, CJME, CRODC, CNAR, CDATZ, CDATK, CVYR, AGENTURA, CSTR, CNAKL, CHODD, CHODT, CPOM,
              CPOM_SP, CPOM_ZP, CPOM_SD, CZDAN, CPOJ, CODPOC, CDAN_ZV, CPRIPOC, CZAL, CUCT, CSPE, CVAR,
              CPRUH1, CPRUH2, CPRUH3, CPRUH4, CPZAMSLSP, CPDUCHSLSP, CDPP, CDPPPR, M_ROZSAH, IS_POHLAVI,
-             DOCH_TYPM, DOCH_CAST, DOCH_SLM, DOCH_SLMP, PN };
+             DOCH_TYPM, DOCH_CAST, DOCH_SLM, DOCH_SLMP, CPOJ_TX, CPOM_TX, CZDAN_TX, PN };
     const char* pn[PN] = {"CCIS", "CCISH", "CPRI", "CJME", "CRODC", "CNAR", "CDATZ", "CDATK", "CVYR", "AGENTURA",
                           "CSTR", "CNAKL", "CHODD", "CHODT", "CPOM", "CPOM_SP", "CPOM_ZP", "CPOM_SD", "CZDAN",
                           "CPOJ", "CODPOC", "CDAN_ZV", "CPRIPOC", "CZAL", "CUCT", "CSPE", "CVAR",
                           "CPRUH1", "CPRUH2", "CPRUH3", "CPRUH4", "CPZAMSLSP", "CPDUCHSLSP", "CDPP", "CDPPPR",
-                          "M_ROZSAH", "IS_POHLAVI", "DOCH_TYPM", "DOCH_CAST", "DOCH_SLM", "DOCH_SLMP"};
+                          "M_ROZSAH", "IS_POHLAVI", "DOCH_TYPM", "DOCH_CAST", "DOCH_SLM", "DOCH_SLMP", "CPOJ_TX", "CPOM_TX", "CZDAN_TX"};
     int pf[PN];
     for (int i = 0; i < PN; ++i)
         pf[i] = prac.field(pn[i]);
@@ -395,7 +397,12 @@ bool makeCompany(AppState& app, const CompanyOptions& o, CompanyFigures* figures
             prac.set(pf[CPOM_SD], Value(true));
         const bool signedDeclaration = !further && !agreement ? rnd.chance(90) : rnd.chance(30);
         prac.set(pf[CZDAN], num(signedDeclaration ? 0 : 1));
-        prac.set(pf[CPOJ], num(std::array<int, 5>{11, 13, 17, 21, 27}[static_cast<std::size_t>(rnd.between(0, 4))]));
+        const auto& insurer = kInsurers[static_cast<std::size_t>(rnd.between(0, 4))];
+        prac.set(pf[CPOJ], num(insurer.first));
+        // the texts the employee card writes beside the codes, which the lists show
+        prac.set(pf[CPOJ_TX], Value(QString::fromUtf8(insurer.second)));
+        prac.set(pf[CPOM_TX], Value(dpom(cpom)));
+        prac.set(pf[CZDAN_TX], Value(ddan(signedDeclaration ? 0 : 1)));
         if (signedDeclaration)
             prac.set(pf[CODPOC], num(2570));
         int children = 0;

@@ -5,6 +5,7 @@
 #include "run_fixture.h"
 
 #include "platform/table/engine/table.h"
+#include "routines/texts.h"
 
 #include <QCryptographicHash>
 
@@ -123,6 +124,10 @@ TEST_F(Generated, EveryEmployeeHasWhatTheListsPrint)
         EXPECT_TRUE(digits % 11 == 0 || (digits / 10 % 11 == 10 && digits % 10 == 0)) << rc.toStdString();
         EXPECT_FALSE(centres.at(field(i, "CSTR").integer()).isEmpty());
         EXPECT_FALSE(insurers.at(field(i, "CPOJ").integer()).isEmpty());
+        // The texts beside the codes, which the employee list and the hub show.
+        EXPECT_EQ(field(i, "CPOJ_TX").text().trimmed(), insurers.at(field(i, "CPOJ").integer()));
+        EXPECT_EQ(field(i, "CPOM_TX").text().trimmed(), dpom(int(field(i, "CPOM").integer())).trimmed());
+        EXPECT_EQ(field(i, "CZDAN_TX").text().trimmed(), ddan(int(field(i, "CZDAN").integer())).trimmed());
     }
     EXPECT_GT(women, 0);
 }
