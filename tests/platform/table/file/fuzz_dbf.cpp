@@ -175,6 +175,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         readAll(*t);
         t->zap();
     }
-    t->close();
+    static_cast<void>(t->close());  // a hostile file may refuse it; only a crash is a finding
     return 0;
 }

@@ -84,7 +84,7 @@ void change(IndexFile& f)
     }
     if (!f.tags().empty())
         f.dropTag(f.tags().front().name);
-    f.flush();
+    static_cast<void>(f.flush());  // a hostile file may refuse it; only a crash is a finding
     f.refresh();
     walk(f);
 }
@@ -183,7 +183,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 change(f);
             }
         }
-        f.close();
+        static_cast<void>(f.close());  // a hostile file may refuse it; only a crash is a finding
     }
     ::close(fd);
     return 0;
