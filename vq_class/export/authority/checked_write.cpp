@@ -71,7 +71,20 @@ bool writeChecked(const QString& target, const QByteArray& bytes, QString* error
         p += n;
         left -= size_t(n);
     }
-    if (::fchmod(fd, 0644) != 0)
+    // A replaced file keeps its permissions; a new one gets the usual ones (mkstemp gives 0600).
+    struct stat old {};
+    mode_t mode = 0;
+    if (::stat(QFile::encodeName(info.absoluteFilePath()).constData(), &old) == 0) {
+        mode = old.st_mode & 07777;
+    } else {
+        static const mode_t mask = [] {
+            const mode_t m = ::umask(0);
+            ::umask(m);
+            return m;
+        }();
+        mode = 0666 & ~mask;
+    }
+    if (::fchmod(fd, mode) != 0)
         return abandon(QStringLiteral("práva"), errno);
     if (::fsync(fd) != 0)
         return abandon(QStringLiteral("uložení na disk"), errno);
