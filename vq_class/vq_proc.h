@@ -94,6 +94,8 @@ public:
     void progress(int percent, const QString& text) { dialogs().progress(percent, text); }
     void progressEnd() { dialogs().progressEnd(); }
     bool progressCancelled() { return dialogs().progressCancelled(); }
+    // The question for a file to write (the save dialog); empty when the user cancelled.
+    QString saveFile(const ui::SaveQuestion& question) { return dialogs().saveFile(question); }
 
     // --- the error and audit log
     // Appends the event entry to "chyby.!!!" in the start folder and a row to chyby.dbf when that

@@ -82,8 +82,15 @@ ErrorChoice ScriptedDialogs::errorWindow(const ErrorReport& report)
     return errorChoices_.isEmpty() ? ErrorChoice::Continue : errorChoices_.takeFirst();
 }
 
+QString ScriptedDialogs::saveFile(const SaveQuestion& question)
+{
+    saveQuestions_ << question;
+    return files_.isEmpty() ? QString() : files_.takeFirst();
+}
+
 void ScriptedDialogs::clear()
 {
+    saveQuestions_.clear();
     messages_.clear();
     waits_.clear();
     progress_.clear();

@@ -34,6 +34,15 @@ struct ErrorReport {
 };
 enum class ErrorChoice { Continue, Quit };
 
+// The question for a file to write: the dialog's caption, the proposed name, the one file type
+// offered ("xml", "txt"), which a name without an extension gets, and the folder it opens in.
+struct SaveQuestion {
+    QString caption;
+    QString proposed;
+    QString type;
+    QString folder;
+};
+
 // The error window's lines of number, description and program, as shown.
 QStringList errorLines(const ErrorReport& report);
 // The mail that the error window's mail link sends: the programmer's address, the subject
@@ -69,6 +78,12 @@ public:
     // Whether the user stopped the cancellable progress running now (false for any other).
     virtual bool progressCancelled() { return false; }
     virtual ErrorChoice errorWindow(const ErrorReport& report) = 0;
+    // The chosen file's full name; empty when cancelled (and where no file can be chosen).
+    virtual QString saveFile(const SaveQuestion& question)
+    {
+        Q_UNUSED(question);
+        return QString();
+    }
 };
 
 // The Dialogs for tests: records everything and answers as scripted. Without a scripted answer
@@ -84,6 +99,8 @@ public:
     void chooseNext(ErrorChoice c) { errorChoices_ << c; }
     // The user stops the next cancellable progress once it has had `steps` progress() calls.
     void cancelProgressAfter(int steps) { cancelAfter_ = steps; }
+    // The file the next save question gets (an empty name: the user cancelled).
+    void fileNext(const QString& file) { files_ << file; }
 
     Answer message(const MessageBox& box) override;
     void wait(const QString& text) override;
@@ -92,7 +109,10 @@ public:
     void progressEnd() override;
     bool progressCancelled() override;
     ErrorChoice errorWindow(const ErrorReport& report) override;
+    // Without a scripted file the question is cancelled.
+    QString saveFile(const SaveQuestion& question) override;
 
+    const QList<SaveQuestion>& saveQuestions() const { return saveQuestions_; }
     const QList<Shown>& messages() const { return messages_; }
     const QStringList& waitTexts() const { return waits_; }
     const QList<ErrorReport>& errors() const { return errors_; }
@@ -107,6 +127,8 @@ private:
     QStringList waits_;
     QStringList progress_;
     QList<ErrorReport> errors_;
+    QStringList files_;
+    QList<SaveQuestion> saveQuestions_;
     int cancelAfter_ = -1;       // scripted: steps before the user stops; -1 never
     bool cancellable_ = false;   // the running progress
     int steps_ = 0;

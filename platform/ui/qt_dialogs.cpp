@@ -2,6 +2,7 @@
 #include "platform/ui/qt_dialogs.h"
 
 #include "platform/ui/modal.h"
+#include "platform/ui/save_dialog.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -230,6 +231,11 @@ bool QtDialogs::progressCancelled()
         return false;
     QApplication::processEvents();
     return progress_ && progress_->wasCanceled();
+}
+
+QString QtDialogs::saveFile(const SaveQuestion& question)
+{
+    return documentFileName(parent_, question.caption, question.proposed, question.type, question.folder);
 }
 
 ErrorChoice QtDialogs::errorWindow(const ErrorReport& report)

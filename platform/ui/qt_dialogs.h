@@ -27,6 +27,7 @@ public:
     void progressEnd() override;
     bool progressCancelled() override;
     ErrorChoice errorWindow(const ErrorReport& report) override;
+    QString saveFile(const SaveQuestion& question) override;
 
     // How the error window's mail link opens its address (tests catch it; default the desktop's).
     void setUrlOpener(ErrorWindow::UrlOpener opener) { openUrl_ = std::move(opener); }

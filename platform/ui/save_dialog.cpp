@@ -45,4 +45,21 @@ QString exportFileName(QWidget* parent, const QString& prompt, const QString& bu
     return dialog.selectedFiles().first();
 }
 
+QString documentFileName(QWidget* parent, const QString& caption, const QString& proposed, const QString& type,
+                         const QString& folder)
+{
+    QFileDialog dialog(parent, caption, folder.isEmpty() ? QDir::currentPath() : folder);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    if (!type.isEmpty()) {
+        dialog.setNameFilter(type.toUpper() + QStringLiteral(" (*.") + type.toLower() + QLatin1Char(')'));
+        dialog.setDefaultSuffix(type.toLower());
+    }
+    dialog.selectFile(proposed);
+    if (runModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().first();
+}
+
 }  // namespace dufo::ui

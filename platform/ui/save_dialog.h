@@ -19,4 +19,9 @@ QString saveFileName(QWidget* parent, const QString& prompt, const QString& prop
 QString exportFileName(QWidget* parent, const QString& prompt, const QString& button, const QString& type,
                        const QString& folder = QString());
 
+// The file question of an authority or bank file: caption, proposed name and one file type
+// ("xml"), which a name without an extension gets. Empty when cancelled.
+QString documentFileName(QWidget* parent, const QString& caption, const QString& proposed, const QString& type,
+                         const QString& folder = QString());
+
 }  // namespace dufo::ui

@@ -8,25 +8,6 @@
 
 namespace dufo {
 
-QString xmlSafe(const QString& s)
-{
-    QString out;
-    out.reserve(s.size());
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        const QChar c = s[i];
-        if (c.isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate()) {
-            out += c;
-            out += s[++i];
-            continue;
-        }
-        const ushort u = c.unicode();
-        if (c.isSurrogate() || u == 0xFFFE || u == 0xFFFF || (u < 0x20 && u != 0x9 && u != 0xA && u != 0xD))
-            continue;
-        out += c;
-    }
-    return out;
-}
-
 namespace {
 
 QString valueText(const FieldDef& f, const Value& v)

@@ -12,6 +12,8 @@
 // false with "Není otevřený cursor <name>" (stop icon, caption "Převod do XML") when no area of
 // that name is open in the current data session; `out` is then left as it is.
 
+#include "vq_class/export/authority/xml_document.h"
+
 #include <QString>
 
 namespace dufo {
@@ -20,8 +22,7 @@ struct AppState;
 
 bool cursortoxml(AppState& app, const QString& cursor, QString& out);
 
-// The text without what XML 1.0 cannot carry (controls but tab, LF and CR; lone surrogates;
-// U+FFFE/FFFF).
-QString xmlSafe(const QString& s);
+// The text without what XML 1.0 cannot carry (the authority files' routine).
+using authority::xmlSafe;
 
 }  // namespace dufo

@@ -1,0 +1,57 @@
+#include "vq_class/export/authority/export_file.h"
+
+#include "vq_class/app_state.h"
+#include "vq_class/export/authority/checked_write.h"
+#include "vq_class/export/authority/schema_check.h"
+#include "vq_class/vq_proc.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+
+namespace dufo::authority {
+
+namespace {
+
+void stop(AppState& app, const QString& text)
+{
+    app.vq->zprava({text, kExportCaption, ui::Icon::Stop, ui::Buttons::Ok, ui::Answer::Ok});
+}
+
+}  // namespace
+
+QString askExportFile(AppState& app, const QString& proposed, const QString& type, const QString& folder)
+{
+    return app.vq->saveFile({kExportCaption, proposed, type, folder});
+}
+
+bool writeExportFile(AppState& app, const QString& target, const QByteArray& bytes, const QString& schema)
+{
+    const QString shown = QDir::toNativeSeparators(QFileInfo(target).absoluteFilePath());
+    if (!schema.isEmpty()) {
+        const SchemaCheck check = checkAgainstSchema(bytes, schema);
+        if (!check.checked) {
+            qWarning().noquote() << QStringLiteral("Soubor %1 zapsán bez kontroly: program nemá schéma %2").arg(shown, schema);
+        } else if (!check.valid) {
+            stop(app, QStringLiteral("Soubor %1 nebyl zapsán, neodpovídá schématu %2:\n%3").arg(shown, schema, check.error));
+            return false;
+        }
+    }
+    QString error;
+    if (!writeChecked(target, bytes, &error)) {
+        stop(app, error);
+        return false;
+    }
+    return true;
+}
+
+bool saveExportFile(AppState& app, const QString& proposed, const QString& type, const QByteArray& bytes,
+                    const QString& schema, const QString& folder)
+{
+    const QString target = askExportFile(app, proposed, type, folder);
+    if (target.isEmpty())
+        return false;
+    return writeExportFile(app, target, bytes, schema);
+}
+
+}  // namespace dufo::authority
