@@ -19,6 +19,7 @@
 #include "vq_class/print/engine/engine_run.h"
 #include "vq_class/print/tiskw.h"
 #include "vq_class/vq_proc.h"
+#include "tests/vq_class/print/print_only_output.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -357,33 +358,18 @@ TEST_F(Monthly, PayslipRows)
 namespace {
 
 // Prints by running the job's layout over the window's POM; keeps the layout and the pages.
-struct RunningOutput : print::ReportOutput, print::PrintDialogRunner {
+struct RunningOutput : test::PrintOnlyOutput {
     AppState* app = nullptr;
     QString layout;
     std::optional<report::PageList> pages;
     QString error;
 
-    QList<print::Printer> printers() override { return {{QStringLiteral("Laser"), QStringLiteral("lpt1")}}; }
-    QString defaultPrinter() override { return QStringLiteral("Laser"); }
-    bool canExport() override { return true; }
     print::OutputResult print(const print::ReportJob& job, const QString&, int, int, int) override
     {
         layout = job.layout;
         pages = print::runJob(*app, job, &error);
         return {};
     }
-    print::OutputResult printAll(const print::ReportJob& job, const QString& printer) override
-    {
-        return print(job, printer, 1, 1, 9999);
-    }
-    print::OutputResult preview(const print::ReportJob&, const QString&) override { return {}; }
-    print::OutputResult design(const print::ReportJob&, const QString&) override { return {}; }
-    print::ExportResult exportTo(const print::ReportJob&, const print::ExportRequest&,
-                                 const print::ExportProgress&) override
-    {
-        return {};
-    }
-    void run(print::fm_tiskw_logic& dialog) override { dialog.print(); }
 };
 
 }  // namespace

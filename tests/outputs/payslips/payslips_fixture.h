@@ -14,6 +14,7 @@
 #include "vq_class/app_state.h"
 #include "vq_class/print/tiskw.h"
 #include "vq_class/vq_proc.h"
+#include "tests/vq_class/print/print_only_output.h"
 
 #include <QDir>
 #include <QProcess>
@@ -24,7 +25,7 @@
 
 namespace dufo::test {
 
-struct RecordingOutput : print::ReportOutput, print::PrintDialogRunner {
+struct RecordingOutput : test::PrintOnlyOutput {
     AppState* app = nullptr;
     struct Printed {
         QString layout;
@@ -35,9 +36,6 @@ struct RecordingOutput : print::ReportOutput, print::PrintDialogRunner {
 
     bool layoutUsable(const QString&) const override { return layoutsWhole; }
 
-    QList<print::Printer> printers() override { return {{QStringLiteral("Laser"), QStringLiteral("lpt1")}}; }
-    QString defaultPrinter() override { return QStringLiteral("Laser"); }
-    bool canExport() override { return true; }
     print::OutputResult print(const print::ReportJob& job, const QString&, int, int, int) override
     {
         Printed p{job.layout, {}};
@@ -51,18 +49,6 @@ struct RecordingOutput : print::ReportOutput, print::PrintDialogRunner {
         printed << p;
         return {};
     }
-    print::OutputResult printAll(const print::ReportJob& job, const QString& printer) override
-    {
-        return print(job, printer, 1, 1, 9999);
-    }
-    print::OutputResult preview(const print::ReportJob&, const QString&) override { return {}; }
-    print::OutputResult design(const print::ReportJob&, const QString&) override { return {}; }
-    print::ExportResult exportTo(const print::ReportJob&, const print::ExportRequest&,
-                                 const print::ExportProgress&) override
-    {
-        return {};
-    }
-    void run(print::fm_tiskw_logic& dialog) override { dialog.print(); }
 };
 
 struct RecordingMail : print::MailHandover {
