@@ -8,13 +8,24 @@
 
 namespace dufo::ui {
 
-QString saveFileName(QWidget* parent, const QString& prompt, const QString& proposed, const QStringList& types,
-                     const QString& folder)
+namespace {
+
+// A save question of ours: Qt's own dialog (translated), no overwrite question of its own.
+void prepare(QFileDialog& dialog, const QString& folder)
 {
-    QFileDialog dialog(parent, prompt, folder.isEmpty() ? QDir::currentPath() : folder);
+    dialog.setDirectory(folder.isEmpty() ? QDir::currentPath() : folder);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+}
+
+}  // namespace
+
+QString saveFileName(QWidget* parent, const QString& prompt, const QString& proposed, const QStringList& types,
+                     const QString& folder)
+{
+    QFileDialog dialog(parent, prompt);
+    prepare(dialog, folder);
     QStringList filters;
     for (const QString& t : types)
         filters << t.toUpper() + QStringLiteral(" (*.") + t.toLower() + QLatin1Char(')');
@@ -32,10 +43,8 @@ QString saveFileName(QWidget* parent, const QString& prompt, const QString& prop
 QString exportFileName(QWidget* parent, const QString& prompt, const QString& button, const QString& type,
                        const QString& folder)
 {
-    QFileDialog dialog(parent, prompt, folder.isEmpty() ? QDir::currentPath() : folder);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    QFileDialog dialog(parent, prompt);
+    prepare(dialog, folder);
     if (!button.isEmpty())
         dialog.setLabelText(QFileDialog::Accept, button);
     dialog.setNameFilter(QStringLiteral("Sešit (*.%1)").arg(type));
@@ -48,18 +57,7 @@ QString exportFileName(QWidget* parent, const QString& prompt, const QString& bu
 QString documentFileName(QWidget* parent, const QString& caption, const QString& proposed, const QString& type,
                          const QString& folder)
 {
-    QFileDialog dialog(parent, caption, folder.isEmpty() ? QDir::currentPath() : folder);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-    if (!type.isEmpty()) {
-        dialog.setNameFilter(type.toUpper() + QStringLiteral(" (*.") + type.toLower() + QLatin1Char(')'));
-        dialog.setDefaultSuffix(type.toLower());
-    }
-    dialog.selectFile(proposed);
-    if (runModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().first();
+    return saveFileName(parent, caption, proposed, type.isEmpty() ? QStringList() : QStringList{type}, folder);
 }
 
 }  // namespace dufo::ui
