@@ -1,7 +1,8 @@
 # Shared build conventions: one static library per folder, one test executable per library.
 # Logic libraries (dufo_library) and their tests (dufo_test) link Qt Core and the platform only;
 # windows live in ui libraries (dufo_ui_library) and their tests (dufo_ui_test). The build fails
-# when a logic target links Qt Widgets or includes a widget header (dufo_check_widgets).
+# when a logic target links Qt Widgets or includes a widget header (dufo_check_widgets), and when a
+# library outside shell/ includes a header of the shell (dufo_check_layer_includes).
 
 # A result the engine marks [[nodiscard]] (a close, a flush, a commit) is never dropped silently.
 set(DUFO_WARNINGS -Wall -Wextra -Werror=unused-result)
@@ -55,6 +56,32 @@ function(dufo_check_widget_includes target)
   set_property(GLOBAL APPEND PROPERTY DUFO_LOGIC_TARGETS ${target})
 endfunction()
 
+# A build step before `target` that fails when one of its sources includes a header of shell/.
+# Every library outside shell/ is checked: the shell stands on them, never the other way.
+function(dufo_check_layer_includes target)
+  file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  if(rel MATCHES "^shell(/|$)")
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  set(files "")
+  foreach(s ${sources})
+    get_filename_component(f "${s}" ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    if(EXISTS "${f}")
+      list(APPEND files "${f}")
+    endif()
+  endforeach()
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}.layers-checked)
+  string(REPLACE ";" "|" joined "${files}")
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -DTARGET=${target} "-DFILES=${joined}" -DSTAMP=${stamp}
+            -P ${PROJECT_SOURCE_DIR}/cmake/check_layers.cmake
+    DEPENDS ${files} ${PROJECT_SOURCE_DIR}/cmake/check_layers.cmake
+    COMMENT "Checking ${target} for shell headers" VERBATIM)
+  add_custom_target(${target}_layer_check DEPENDS ${stamp})
+  add_dependencies(${target} ${target}_layer_check)
+endfunction()
+
 # dufo_library(<target> SOURCES ... [DEPS ...]): a logic library.
 function(dufo_library target)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
@@ -65,6 +92,7 @@ function(dufo_library target)
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
   endif()
   dufo_check_widget_includes(${target})
+  dufo_check_layer_includes(${target})
 endfunction()
 
 # dufo_ui_library(<target> SOURCES ... [DEPS ...]): a library of windows (in a ui/ folder).
@@ -74,6 +102,7 @@ function(dufo_ui_library target)
   target_compile_options(${target} PRIVATE ${DUFO_WARNINGS})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${ARG_DEPS} Qt6::Widgets)
+  dufo_check_layer_includes(${target})
 endfunction()
 
 function(dufo_test_executable target)

@@ -7,7 +7,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/value/dates.h"
 #include "routines/calendar.h"
-#include "shell/pickers/new_number.h"
+#include "forms/pickers/new_number.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 

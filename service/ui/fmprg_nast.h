@@ -2,7 +2,7 @@
 // FMPRG_NAST "Nastavení programu": the program-wide settings row PRG_NAST of the settings folder,
 // edited in a buffer and written by the save bar.
 
-#include "shell/ui/forms/frmedit_child.h"
+#include "forms/ui/frmedit_child.h"
 
 class QLineEdit;
 

@@ -5,7 +5,7 @@
 #include "platform/value/savedvars.h"
 #include "service/ftp/ftp.h"
 #include "settings/secrets.h"
-#include "shell/startup/folders.h"
+#include "forms/folders.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 

@@ -2,7 +2,7 @@
 
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
-#include "shell/startup/company.h"
+#include "settings/companies/company.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 

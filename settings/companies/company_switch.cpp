@@ -3,8 +3,8 @@
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "settings/companies/company_list.h"
-#include "shell/startup/company.h"
-#include "shell/startup/folders.h"
+#include "settings/companies/company.h"
+#include "forms/folders.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 

@@ -11,8 +11,8 @@
 #include "platform/table/file/paths.h"
 #include "platform/value/dates.h"
 #include "routines/calendar.h"
-#include "shell/startup/company.h"
-#include "shell/startup/folders.h"
+#include "settings/companies/company.h"
+#include "forms/folders.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 

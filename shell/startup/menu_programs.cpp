@@ -1,6 +1,6 @@
 #include "shell/startup/menu_programs.h"
 
-#include "shell/forms/frm_admin.h"
+#include "forms/frm_admin.h"
 #include "vq_class/app_state.h"
 #include "vq_class/users/sprava.h"
 #include "vq_class/vq_proc.h"
@@ -20,11 +20,6 @@ RepairShell repairShellOf(forms::frm_admin& forms)
             forms.tool->Refresh();
     };
     return shell;
-}
-
-QString notYetText(const QString& name)
-{
-    return QStringLiteral("Funkce „%1“ zatím není k dispozici.").arg(name);
 }
 
 QStringList builtMenuPrograms()
@@ -53,7 +48,7 @@ bool runMenuProgram(AppState& app, const QString& name, const QString& argument,
     if (programs.notYet)
         programs.notYet(name);
     else
-        app.vq->zprava({notYetText(name), app.msgcap, ui::Icon::Information, ui::Buttons::Ok, ui::Answer::Ok});
+        notYet(app, name);
     return false;
 }
 

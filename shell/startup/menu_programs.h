@@ -3,6 +3,7 @@
 // program itself, or the notice that it is not available yet.
 
 #include "dictionary/repair.h"
+#include "forms/not_yet.h"
 
 #include <QString>
 #include <QStringList>
@@ -33,8 +34,6 @@ struct MenuPrograms {
 // The shell of the form manager: its window count and its toolbar (none when it has none).
 RepairShell repairShellOf(forms::frm_admin& forms);
 
-// The text of the notice for a menu program that is not available yet.
-QString notYetText(const QString& name);
 
 // Runs a program of the main menu ("konec" is the caller's). An administrator's program asks
 // smi_spravovat first and stops when refused. False when it was refused or did not run.

@@ -1,8 +1,8 @@
 #include "shell/startup/startup.h"
 
 #include "platform/table/file/paths.h"
-#include "shell/startup/company.h"
-#include "shell/startup/folders.h"
+#include "settings/companies/company.h"
+#include "forms/folders.h"
 #include "shell/startup/instance.h"
 #include "shell/startup/program_settings.h"
 #include "vq_class/app_state.h"

@@ -15,8 +15,8 @@
 #include "settings/year/year_values.h"
 #include "shell/demo/sample_company.h"
 #include "shell/installation.h"
-#include "shell/startup/company.h"
-#include "shell/startup/folders.h"
+#include "settings/companies/company.h"
+#include "forms/folders.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 

@@ -2,7 +2,7 @@
 // The attendance library's form manager: the shell's frm_admin with the field-property lookup
 // of the database container. It does not make itself the program's frm_app.
 
-#include "shell/forms/frm_admin.h"
+#include "forms/frm_admin.h"
 #include "vq_class/app_state.h"
 
 #include <QString>

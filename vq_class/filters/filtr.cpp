@@ -1,7 +1,7 @@
 #include "vq_class/filters/filtr.h"
 
 #include "platform/table/engine/session.h"
-#include "shell/forms/frm_admin.h"
+#include "forms/frm_admin.h"
 #include "vq_class/container/container.h"
 
 #include <QDate>

@@ -2,7 +2,7 @@
 
 #include "employees/benefits/limits.h"
 #include "platform/table/engine/session.h"
-#include "shell/ui/forms/desktop.h"
+#include "forms/ui/desktop.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/controls/base_controls.h"
 #include "vq_class/ui/dochaz/buttons.h"

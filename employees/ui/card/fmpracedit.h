@@ -7,7 +7,7 @@
 
 #include "employees/import/employee_import.h"
 #include "employees/ui/card/card_page.h"
-#include "shell/ui/forms/frmedit_child.h"
+#include "forms/ui/frmedit_child.h"
 
 #include <memory>
 #include <vector>

@@ -3,7 +3,7 @@
 #include "employees/classification/classification.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
-#include "shell/ui/pickers/picker_widgets.h"
+#include "forms/ui/pickers/picker_widgets.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/grid/vq_grid.h"
 #include "vq_class/vq_proc.h"

@@ -2,7 +2,7 @@
 // fmvyzar: the job-classification picker of the card. It joins the caller's data session and
 // leaves the classification table on the chosen row; there is no cancel.
 
-#include "shell/ui/forms/frmmodal.h"
+#include "forms/ui/frmmodal.h"
 
 namespace dufo {
 class vq_grid;

@@ -4,7 +4,7 @@
 // window's protocol without record stamps.
 
 #include "employees/ui/pagefields/page_fields.h"
-#include "shell/ui/forms/frmedit_child.h"
+#include "forms/ui/frmedit_child.h"
 
 class QHBoxLayout;
 class QLabel;

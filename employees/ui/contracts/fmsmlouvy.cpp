@@ -3,7 +3,7 @@
 #include "employees/contracts/contracts.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
-#include "shell/ui/forms/desktop.h"
+#include "forms/ui/desktop.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/controls/vq_gtbox.h"
 #include "vq_class/ui/grid/vq_grid.h"

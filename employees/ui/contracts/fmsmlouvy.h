@@ -2,7 +2,7 @@
 // "Nastavení tiskopisů smluv": the list of contract templates (SMLVZORY); a template opens in
 // its editor FMSMLOUVA.
 
-#include "shell/ui/forms/frmchild.h"
+#include "forms/ui/frmchild.h"
 
 class QToolButton;
 

@@ -5,7 +5,7 @@
 // number and whether the row is new; hands back true when the row was saved.
 
 #include "records/trvdata.h"
-#include "shell/ui/forms/frmmodal.h"
+#include "forms/ui/frmmodal.h"
 
 class QCheckBox;
 class QLabel;

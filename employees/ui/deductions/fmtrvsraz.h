@@ -3,7 +3,7 @@
 // grid over TRVDATAP (invalid rows marked), open, new and delete (marks the row invalid).
 // Keys: Esc closes, Enter opens the row (a new one on an empty list), F3 new, Del delete.
 
-#include "shell/ui/forms/frmchild.h"
+#include "forms/ui/frmchild.h"
 
 class QLabel;
 class QToolButton;

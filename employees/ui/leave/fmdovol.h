@@ -4,7 +4,7 @@
 // prepocitatDovolenou is the card's "< přepočítat": computes, shows the dialog, then the note.
 
 #include "employees/leave/leave.h"
-#include "shell/ui/forms/frmmodal.h"
+#include "forms/ui/frmmodal.h"
 
 class QLabel;
 class QLineEdit;

@@ -4,7 +4,7 @@
 // retirement, the copy of the standing components into the month, and the employee import.
 
 #include "employees/import/employee_import.h"
-#include "shell/ui/forms/frmchild.h"
+#include "forms/ui/frmchild.h"
 
 class QComboBox;
 class QLabel;

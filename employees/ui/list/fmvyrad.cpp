@@ -4,7 +4,7 @@
 #include "employees/list/employee_list.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
-#include "shell/ui/pickers/fmkalendar.h"
+#include "forms/ui/pickers/fmkalendar.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/controls/vq_datum.h"
 #include "vq_class/vq_proc.h"

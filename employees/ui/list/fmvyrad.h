@@ -2,7 +2,7 @@
 // fmvyrad: "Vyřazení pracovníka ze seznamu aktivních", the retirement of the current PRAC row of
 // the caller's data session with its end date.
 
-#include "shell/ui/forms/frmmodal.h"
+#include "forms/ui/frmmodal.h"
 
 class QLabel;
 class QPushButton;

@@ -4,7 +4,7 @@
 
 #include "employees/lists/children_lists.h"
 #include "employees/lists/employee_lists.h"
-#include "shell/ui/forms/frmmodal.h"
+#include "forms/ui/frmmodal.h"
 
 #include <functional>
 

@@ -3,7 +3,7 @@
 #include "employees/registration/hl_cssz.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
-#include "shell/ui/pickers/fmdatum.h"
+#include "forms/ui/pickers/fmdatum.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/controls/vq_datum.h"
 #include "vq_class/vq_proc.h"

@@ -1,8 +1,8 @@
 #include "employees/ui/transport/page_mzda.h"
 
 #include "platform/table/engine/session.h"
-#include "shell/forms/frm_admin.h"
-#include "shell/ui/pickers/fmvyber.h"
+#include "forms/frm_admin.h"
+#include "forms/ui/pickers/fmvyber.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/controls/base_controls.h"
 #include "vq_class/ui/controls/vq_datum.h"

@@ -3,7 +3,7 @@
 // the columns of the employee number and the amount. " načíst" reads (vysledek "A"), " zpět"
 // ends. The reading itself is the caller's.
 
-#include "shell/ui/forms/frmmodal.h"
+#include "forms/ui/frmmodal.h"
 
 class QLineEdit;
 class QPushButton;

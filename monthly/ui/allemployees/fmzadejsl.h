@@ -5,7 +5,7 @@
 // Opened through the registry from the payroll hub, in the hub's data session
 // (shared_datasession), where MESDATA, PRAC, SLM and DOD are open.
 
-#include "shell/ui/forms/frmchild.h"
+#include "forms/ui/frmchild.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 // every main employment. " zadej" confirms (vysledek "A"), " konec" ends without change.
 
 #include "platform/value/decimal.h"
-#include "shell/ui/forms/frmmodal.h"
+#include "forms/ui/frmmodal.h"
 
 #include <QDate>
 

@@ -6,7 +6,7 @@
 
 #include "monthly/attendance/attendance_types.h"
 #include "monthly/attendance/portal_download.h"
-#include "shell/ui/forms/frmchild.h"
+#include "forms/ui/frmchild.h"
 
 class QToolButton;
 class QPushButton;

@@ -2,8 +2,8 @@
 
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
-#include "shell/forms/frm_admin.h"
-#include "shell/ui/pickers/fmvyber.h"
+#include "forms/frm_admin.h"
+#include "forms/ui/pickers/fmvyber.h"
 #include "vq_class/app_state.h"
 
 #include <QComboBox>

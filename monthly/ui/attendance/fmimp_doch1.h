@@ -4,7 +4,7 @@
 // answers "A", " zpět" "N"; the caller writes back on "A".
 
 #include "monthly/attendance/import_data.h"
-#include "shell/ui/forms/frmmodal.h"
+#include "forms/ui/frmmodal.h"
 
 class QComboBox;
 class QLabel;

@@ -3,7 +3,7 @@
 // attendance quantity (DOD), each box with the picker of its range on a double click.
 // " uložit" answers "A", " zpět" "N".
 
-#include "shell/ui/forms/frmmodal.h"
+#include "forms/ui/frmmodal.h"
 
 #include <QMap>
 

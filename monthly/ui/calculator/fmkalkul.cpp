@@ -4,8 +4,8 @@
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/ui/dialogs.h"
-#include "shell/ui/forms/desktop.h"
-#include "shell/ui/pickers/fmvyprac.h"
+#include "forms/ui/desktop.h"
+#include "forms/ui/pickers/fmvyprac.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 

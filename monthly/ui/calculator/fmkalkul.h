@@ -4,7 +4,7 @@
 // gross; every box is bound to a field of the computation's working record, nothing is stored.
 
 #include "monthly/calculator/kalkulacka.h"
-#include "shell/ui/forms/frmchild.h"
+#include "forms/ui/frmchild.h"
 #include "vq_class/ui/controls/base_controls.h"
 
 #include <functional>

@@ -7,7 +7,7 @@
 // writes the cursor to its table.
 
 #include "monthly/ui/entry/slozka.h"
-#include "shell/ui/forms/frmmodal.h"
+#include "forms/ui/frmmodal.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #include "monthly/ui/entry/slozka.h"
 
-#include "shell/ui/pickers/fmkalendar.h"
+#include "forms/ui/pickers/fmkalendar.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/controls/vq_datum.h"
 #include "vq_class/vq_proc.h"

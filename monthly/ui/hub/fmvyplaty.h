@@ -5,7 +5,7 @@
 // for all, the copies between standing and monthly rows and the print panel. Closing it runs the
 // payroll of the month when the company asks for it.
 
-#include "shell/ui/forms/frmchild.h"
+#include "forms/ui/frmchild.h"
 
 #include <QDate>
 

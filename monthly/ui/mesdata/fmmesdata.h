@@ -5,7 +5,7 @@
 // through the registry; previous and next employee through the hub found by its title.
 
 #include "platform/value/decimal.h"
-#include "shell/ui/forms/frmchild.h"
+#include "forms/ui/frmchild.h"
 
 #include <memory>
 

@@ -6,7 +6,7 @@
 // Keys: Esc closes, Enter edits (a new row on an empty list), F3 new, Del delete.
 
 #include "monthly/ui/entry/fmslozka.h"
-#include "shell/ui/forms/frmchild.h"
+#include "forms/ui/frmchild.h"
 
 class QLineEdit;
 class QToolButton;

@@ -4,7 +4,7 @@
 #include "platform/table/engine/workarea.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/save_dialog.h"
-#include "shell/ui/pickers/picker_widgets.h"
+#include "forms/ui/pickers/picker_widgets.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/controls/base_controls.h"
 

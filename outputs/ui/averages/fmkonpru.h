@@ -3,7 +3,7 @@
 // the check (print, spreadsheet, repair) on the caller's data session.
 
 #include "outputs/averages/konpru.h"
-#include "shell/ui/forms/frmmodal.h"
+#include "forms/ui/frmmodal.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 // fmprum "Hodinové průměry": the stored quarterly averages of every employee, edited in place,
 // the active or all employees, and the check dialog fmkonpru.
 
-#include "shell/ui/forms/frmchild.h"
+#include "forms/ui/frmchild.h"
 
 class QComboBox;
 class QPushButton;

@@ -2,7 +2,7 @@
 // fmexpdat "Export dat do XLS": the span of closed periods, the target file, and the export per
 // employee and month ("Export") or per employee over the span ("Celkem").
 
-#include "shell/ui/forms/frmchild.h"
+#include "forms/ui/frmchild.h"
 
 #include <functional>
 

@@ -3,7 +3,7 @@
 // of its own. The period spinner runs from 199001 to the month before the open period; every
 // change hands the period to the panel, which builds PRAC0 and VYPLATY again at its next output.
 
-#include "shell/ui/forms/frmchild.h"
+#include "forms/ui/frmchild.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 #include "outputs/panel/tiskv.h"
 #include "outputs/ui/panel/panel_widget.h"
 #include "settings/company_settings.h"
-#include "shell/ui/forms/desktop.h"
+#include "forms/ui/desktop.h"
 
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"

@@ -4,7 +4,7 @@
 // key of the hub's list ("CSTR", "CPRI" or another text). Tables the hub has not opened are
 // opened here and closed again with the window.
 
-#include "shell/ui/forms/frmparent.h"
+#include "forms/ui/frmparent.h"
 
 #include <QStringList>
 #include <memory>

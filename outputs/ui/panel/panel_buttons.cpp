@@ -12,7 +12,7 @@
 #include "outputs/payslips/payslips.h"
 #include "outputs/ui/payslips/fmpasky_mapi.h"
 #include "platform/table/engine/session.h"
-#include "shell/startup/menu_programs.h"
+#include "forms/not_yet.h"
 
 #include "platform/ui/dialogs.h"
 #include "platform/ui/save_dialog.h"
@@ -67,7 +67,7 @@ constexpr auto kNone = QStyle::SP_CustomBase;
 
 void notYet(tiskv& panel, const QString& name)
 {
-    panel.app.vq->zprava({notYetText(name), panel.app.msgcap, ui::Icon::Information, ui::Buttons::Ok, ui::Answer::Ok});
+    dufo::notYet(panel.app, name);
 }
 
 const std::vector<PanelButton>& panelButtons()

@@ -4,7 +4,7 @@
 // showing the progress and each row's result, " konec" closes the window.
 
 #include "outputs/payslips/payslips.h"
-#include "shell/ui/forms/frmmodal.h"
+#include "forms/ui/frmmodal.h"
 
 class QLabel;
 class QProgressBar;

@@ -4,7 +4,7 @@
 // volba and closes. A modal dialog in the print panel's data session.
 
 #include "outputs/recap/recap.h"
-#include "shell/ui/forms/frmmodal.h"
+#include "forms/ui/frmmodal.h"
 
 class QPushButton;
 

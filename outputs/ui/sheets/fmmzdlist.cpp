@@ -2,8 +2,8 @@
 
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
-#include "shell/ui/pickers/fmvyprac.h"
-#include "shell/ui/pickers/picker_widgets.h"
+#include "forms/ui/pickers/fmvyprac.h"
+#include "forms/ui/pickers/picker_widgets.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/controls/base_controls.h"
 #include "vq_class/vq_proc.h"

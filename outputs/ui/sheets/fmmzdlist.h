@@ -3,7 +3,7 @@
 // by quarters, sorted by number or surname, for all employees or those of one health insurer.
 
 #include "outputs/sheets/mzdlist.h"
-#include "shell/ui/forms/frmchild.h"
+#include "forms/ui/frmchild.h"
 
 #include <QList>
 #include <QPair>

@@ -3,7 +3,7 @@
 // (and Esc) closes it once 0 <= holidays < days <= 23; otherwise a message says what is allowed.
 
 #include "payroll/close/month_close.h"
-#include "shell/ui/forms/frmmodal.h"
+#include "forms/ui/frmmodal.h"
 
 class QLabel;
 class QLineEdit;

@@ -2,7 +2,7 @@
 // FMEXPOBD "Export dat za období": the stored rows of one closed period into a table file.
 
 #include "payroll/ledger/period_export.h"
-#include "shell/ui/forms/frmparent.h"
+#include "forms/ui/frmparent.h"
 
 class QLineEdit;
 class QPushButton;

@@ -2,7 +2,7 @@
 // FMEXPORT "Export do učetnictví": the ledger postings of one closed period to EXPORTHK.DBF.
 
 #include "payroll/ledger/ledger_export.h"
-#include "shell/ui/forms/frmparent.h"
+#include "forms/ui/frmparent.h"
 
 class QCheckBox;
 class QPushButton;

@@ -3,7 +3,7 @@
 // range of periods.
 
 #include "payroll/ledger/journal.h"
-#include "shell/ui/forms/frmparent.h"
+#include "forms/ui/frmparent.h"
 
 class QLineEdit;
 class QPushButton;

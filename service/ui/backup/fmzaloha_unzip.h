@@ -3,7 +3,7 @@
 // them and the button that restores the chosen one over the company's data.
 
 #include "service/backup/backup.h"
-#include "shell/ui/forms/frmmodal.h"
+#include "forms/ui/frmmodal.h"
 
 class QComboBox;
 class QPushButton;

@@ -2,7 +2,7 @@
 // fmzaloha_zip "Uložení dat do zálohy": the folder and the name of the archive, proposed from
 // the company settings, and the button that writes it.
 
-#include "shell/ui/forms/frmmodal.h"
+#include "forms/ui/frmmodal.h"
 
 class QLineEdit;
 class QPushButton;

@@ -2,8 +2,8 @@
 
 #include "platform/table/engine/session.h"
 #include "service/renumber/renumber.h"
-#include "shell/forms/registry.h"
-#include "shell/ui/forms/desktop.h"
+#include "forms/registry.h"
+#include "forms/ui/desktop.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/controls/base_controls.h"
 #include "vq_class/ui/controls/dialog_buttons.h"

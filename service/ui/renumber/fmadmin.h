@@ -2,7 +2,7 @@
 // FMADMIN "Administrátorské činnosti": an employee's new number in every table (history
 // included), and the wage-sheet editor of one employee and one closed period.
 
-#include "shell/ui/forms/frmparent.h"
+#include "forms/ui/frmparent.h"
 
 class QLineEdit;
 class QPushButton;

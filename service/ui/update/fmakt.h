@@ -4,7 +4,7 @@
 // stahni_tv.
 
 #include "service/update/update.h"
-#include "shell/ui/forms/frmmodal.h"
+#include "forms/ui/frmmodal.h"
 
 class QLabel;
 class QLineEdit;

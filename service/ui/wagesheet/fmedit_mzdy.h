@@ -3,7 +3,7 @@
 // period, edited in memory, recomputed and saved back into ROKDATA (service/wagesheet).
 
 #include "service/wagesheet/wage_sheet.h"
-#include "shell/ui/forms/frmchild.h"
+#include "forms/ui/frmchild.h"
 
 #include <memory>
 

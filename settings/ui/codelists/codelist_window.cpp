@@ -2,9 +2,9 @@
 
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
-#include "shell/ui/forms/buttons.h"
-#include "shell/ui/pickers/fmnew.h"
-#include "shell/ui/pickers/picker_widgets.h"
+#include "forms/ui/buttons.h"
+#include "forms/ui/pickers/fmnew.h"
+#include "forms/ui/pickers/picker_widgets.h"
 #include "vq_class/app_state.h"
 #include "vq_class/print/tiskw.h"
 #include "vq_class/ui/controls/vq_gtbox.h"

@@ -9,7 +9,7 @@
 // A member gives its setup, its grid columns, its detail controls, nacti() and uloz().
 
 #include "settings/codelists/codelist.h"
-#include "shell/ui/forms/frmchild.h"
+#include "forms/ui/frmchild.h"
 
 #include <QStringList>
 

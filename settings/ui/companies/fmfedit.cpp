@@ -4,7 +4,7 @@
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "settings/companies/new_company.h"
-#include "shell/startup/company.h"
+#include "settings/companies/company.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/controls/period_controls.h"
 #include "vq_class/ui/controls/vq_nastform.h"

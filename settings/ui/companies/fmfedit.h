@@ -2,7 +2,7 @@
 // fmfedit: "Editace údajů firmy", a new company of the companies list or the new name of the
 // list's current row. It works in the caller's session, on the list open under FIRMY.
 
-#include "shell/ui/forms/frmmodal.h"
+#include "forms/ui/frmmodal.h"
 
 class QLineEdit;
 class QPushButton;

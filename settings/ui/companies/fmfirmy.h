@@ -2,7 +2,7 @@
 // fmfirmy: the company choice "VQ-Dufo - výběr firmy" over the companies list that its caller
 // opened under FIRMY; it leaves the list on the chosen row, or sets ikonec to end the program.
 
-#include "shell/ui/forms/frmmodal.h"
+#include "forms/ui/frmmodal.h"
 
 class QPushButton;
 

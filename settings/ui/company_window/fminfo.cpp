@@ -11,7 +11,7 @@
 #include "settings/company_window/working_days.h"
 #include "settings/secrets.h"
 #include "settings/ui/company_window/info_pages.h"
-#include "shell/ui/forms/buttons.h"
+#include "forms/ui/buttons.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/controls/vq_pageframe.h"
 #include "vq_class/users/sprava.h"

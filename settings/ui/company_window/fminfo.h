@@ -5,7 +5,7 @@
 
 #include "settings/company_window/field_save.h"
 #include "settings/ui/company_window/field_controls.h"
-#include "shell/ui/forms/frmedit_child.h"
+#include "forms/ui/frmedit_child.h"
 
 #include <functional>
 #include <memory>

@@ -40,7 +40,7 @@
 #include "outputs/ui/sheets/fmmzdlist.h"
 #include "outputs/ui/panel/fmarchiv.h"
 #include "outputs/ui/panel/fmtiskv.h"
-#include "shell/ui/forms/desktop.h"
+#include "forms/ui/desktop.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/filters/fmfiltr1.h"
 #include "vq_class/ui/filters/fmpohl1.h"

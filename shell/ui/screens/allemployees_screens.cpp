@@ -4,7 +4,7 @@
 #include "monthly/ui/allemployees/fmimp_sl.h"
 #include "monthly/ui/allemployees/fmzadejsl.h"
 #include "monthly/ui/allemployees/fmzal_sl.h"
-#include "shell/ui/forms/desktop.h"
+#include "forms/ui/desktop.h"
 #include "shell/ui/program/program_table.h"
 #include "shell/ui/screens/stage.h"
 #include "vq_class/app_state.h"

@@ -4,7 +4,7 @@
 #include "employees/ui/classification/fmvyzar.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
-#include "shell/ui/forms/desktop.h"
+#include "forms/ui/desktop.h"
 #include "shell/ui/program/program_table.h"
 #include "shell/ui/screens/stage.h"
 #include "vq_class/app_state.h"

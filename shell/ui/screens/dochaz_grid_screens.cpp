@@ -1,7 +1,7 @@
 // The pictures of the attendance library's grid and column chooser.
 #include "shell/ui/screens/dochaz_grid_screens.h"
 
-#include "shell/ui/forms/desktop.h"
+#include "forms/ui/desktop.h"
 #include "shell/ui/screens/stage.h"
 #include "vq_class/ui/dochaz/fmgrid.h"
 #include "vq_class/ui/dochaz/vq_grid.h"

@@ -3,7 +3,7 @@
 
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
-#include "shell/ui/forms/desktop.h"
+#include "forms/ui/desktop.h"
 #include "shell/ui/screens/stage.h"
 #include "vq_class/app_state.h"
 #include "vq_class/dochaz/control_rules.h"

@@ -4,7 +4,7 @@
 #include "employees/ui/list/fmprac.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
-#include "shell/ui/forms/desktop.h"
+#include "forms/ui/desktop.h"
 #include "shell/ui/screens/stage.h"
 #include "vq_class/ui/controls/vq_pageframe.h"
 #include "vq_class/vq_proc.h"

@@ -1,7 +1,7 @@
 // The pictures of the filter and view windows.
 #include "shell/ui/screens/filter_screens.h"
 
-#include "shell/ui/forms/desktop.h"
+#include "forms/ui/desktop.h"
 #include "shell/ui/screens/stage.h"
 #include "vq_class/filters/filtr.h"
 #include "vq_class/filters/saved_list.h"

@@ -1,7 +1,7 @@
 // The pictures of the ledger export, the journal and the period export.
 #include "shell/ui/screens/ledger_screens.h"
 
-#include "shell/ui/forms/desktop.h"
+#include "forms/ui/desktop.h"
 #include "shell/ui/program/program_table.h"
 #include "shell/ui/screens/stage.h"
 

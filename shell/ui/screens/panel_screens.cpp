@@ -3,7 +3,7 @@
 
 #include "outputs/ui/panel/fmarchiv.h"
 #include "outputs/ui/panel/fmtiskv.h"
-#include "shell/ui/forms/desktop.h"
+#include "forms/ui/desktop.h"
 #include "shell/ui/program/program_table.h"
 #include "shell/ui/screens/stage.h"
 #include "vq_class/app_state.h"

@@ -6,7 +6,7 @@
 #include "platform/report/ui/preview.h"
 #include "platform/table/engine/session.h"
 #include "shell/ui/screens/stage.h"
-#include "shell/ui/forms/desktop.h"
+#include "forms/ui/desktop.h"
 #include "vq_class/print/shipped.h"
 #include "vq_class/ui/variants/fmreporty.h"
 #include "vq_class/vq_proc.h"

@@ -7,7 +7,7 @@
 #include "service/ui/ftp/fmftp.h"
 #include "service/ui/update/fmakt.h"
 #include "service/ui/wagesheet/fmedit_mzdy.h"
-#include "shell/ui/forms/desktop.h"
+#include "forms/ui/desktop.h"
 #include "shell/ui/screens/stage.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"

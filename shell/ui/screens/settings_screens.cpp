@@ -2,7 +2,7 @@
 #include "shell/ui/screens/settings_screens.h"
 
 #include "settings/ui/company_window/fminfo.h"
-#include "shell/ui/forms/desktop.h"
+#include "forms/ui/desktop.h"
 #include "shell/ui/screens/stage.h"
 #include "vq_class/ui/controls/vq_pageframe.h"
 

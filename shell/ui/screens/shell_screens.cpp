@@ -2,8 +2,8 @@
 #include "shell/ui/screens/shell_screens.h"
 
 #include "platform/table/engine/session.h"
-#include "shell/ui/forms/desktop.h"
-#include "shell/ui/forms/frmchild.h"
+#include "forms/ui/desktop.h"
+#include "forms/ui/frmchild.h"
 #include "shell/ui/screens/stage.h"
 #include "vq_class/ui/grid/icolumn.h"
 #include "vq_class/ui/grid/vq_grid.h"

@@ -1,7 +1,7 @@
 #include "shell/ui/startup/fmpozadi.h"
 
 #include "shell/startup/background.h"
-#include "shell/startup/company.h"
+#include "settings/companies/company.h"
 #include "vq_class/ui/controls/vq_hyperlink1.h"
 #include "vq_class/app_state.h"
 

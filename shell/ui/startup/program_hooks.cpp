@@ -2,7 +2,7 @@
 
 #include "platform/table/engine/session.h"
 #include "shell/startup/menu_programs.h"
-#include "shell/ui/forms/desktop.h"
+#include "forms/ui/desktop.h"
 #include "shell/ui/program/program_table.h"
 #include "service/ui/update/fmakt.h"
 #include "vq_class/app_state.h"
@@ -26,9 +26,7 @@ StartupHooks programHooks(AppState& app, ProgramStartupUi* const& ui)
     };
     hooks.saveParameters = [](AppState& a) { uloz_parametry(a, a.aktiv_f, a.aktiv_p); };
     // What the menu runs that another part of the program has not wired yet gets a notice.
-    const auto notYet = [&app](const QString& name) {
-        app.vq->zprava({notYetText(name), app.msgcap, ui::Icon::Information, ui::Buttons::Ok, ui::Answer::Ok});
-    };
+    const auto notYet = [&app](const QString& name) { dufo::notYet(app, name); };
     hooks.serviceOperation = [&app, &ui, notYet](const QString& name) {
         if (name == QStringLiteral("zmenheslo")) {
             users::zmenheslo(app);

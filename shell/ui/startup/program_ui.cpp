@@ -1,6 +1,6 @@
 #include "shell/ui/startup/program_ui.h"
 
-#include "shell/ui/forms/desktop.h"
+#include "forms/ui/desktop.h"
 #include "shell/ui/startup/fmcesty.h"
 #include "shell/ui/startup/fmpozadi.h"
 #include "vq_class/app_state.h"

@@ -9,7 +9,7 @@
 #include "employees/ui/card/card_page.h"
 #include "tests/employees/employees_fixture.h"
 #include "shell/demo/sample_company.h"
-#include "shell/ui/forms/desktop.h"
+#include "forms/ui/desktop.h"
 #include "vq_class/app_state.h"
 #include "vq_class/print/tiskw.h"
 #include "vq_class/vq_proc.h"

@@ -6,7 +6,7 @@
 
 #include "platform/ui/modal.h"
 #include "service/company_fixture.h"
-#include "shell/ui/forms/desktop.h"
+#include "forms/ui/desktop.h"
 #include "ui_application.h"
 
 #include <QComboBox>

@@ -6,7 +6,7 @@
 #include "dictionary/soubory.h"
 #include "dictionary/repair.h"
 #include "platform/table/engine/table.h"
-#include "shell/ui/forms/desktop.h"
+#include "forms/ui/desktop.h"
 #include "ui_application.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/controls/base_controls.h"

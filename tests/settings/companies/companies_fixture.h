@@ -2,7 +2,7 @@
 // An installation in a temporary folder (settings folder, PRAC, the company folders beside them)
 // with helpers that make a company folder with its DOD and the companies list.
 
-#include "shell/startup/company.h"
+#include "settings/companies/company.h"
 #include "shell/startup/startup_fixture.h"
 
 namespace dufo::test {

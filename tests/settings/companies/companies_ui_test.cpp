@@ -6,7 +6,7 @@
 
 #include "companies_fixture.h"
 #include "platform/ui/modal.h"
-#include "shell/ui/forms/buttons.h"
+#include "forms/ui/buttons.h"
 #include "shell/ui/program/program_table.h"
 #include "ui_application.h"
 #include "vq_class/ui/controls/period_controls.h"

@@ -5,8 +5,8 @@
 
 #include "settings/company_window/company_fixture.h"
 #include "settings/secrets.h"
-#include "shell/ui/forms/buttons.h"
-#include "shell/ui/forms/desktop.h"
+#include "forms/ui/buttons.h"
+#include "forms/ui/desktop.h"
 #include "vq_class/ui/controls/vq_pageframe.h"
 
 #include "ui_application.h"

@@ -1,9 +1,9 @@
 // The administrator's entry points: the programs of the menu "Správa" and the registry codes of
 // the administrator's windows refuse a user without ADMIN before anything else happens.
-#include "shell/forms/registry.h"
+#include "forms/registry.h"
 #include "shell/startup/menu_programs.h"
 #include "shell/startup/menu_tree.h"
-#include "tests/shell/forms/fakes.h"
+#include "tests/forms/fakes.h"
 #include "tests/vq_class/users/users_fixture.h"
 #include "vq_class/users/sprava.h"
 

@@ -1,4 +1,4 @@
-#include "shell/startup/company.h"
+#include "settings/companies/company.h"
 
 #include "shell/startup/background.h"
 #include "dictionary/repair.h"

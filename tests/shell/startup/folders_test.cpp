@@ -1,4 +1,4 @@
-#include "shell/startup/folders.h"
+#include "forms/folders.h"
 
 #include "platform/value/savedvars.h"
 #include "startup_fixture.h"

@@ -7,7 +7,7 @@
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/table/file/dbf.h"
-#include "shell/startup/folders.h"
+#include "forms/folders.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 

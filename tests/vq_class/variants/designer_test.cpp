@@ -7,7 +7,7 @@
 #include "platform/report/layout.h"
 #include "platform/report/ui/designer.h"
 #include "platform/ui/modal.h"
-#include "shell/ui/forms/desktop.h"
+#include "forms/ui/desktop.h"
 #include "vq_class/print/variants.h"
 #include "vq_class/ui/variants/fmreporty.h"
 

@@ -2,7 +2,7 @@
 // The attendance library's buttons: cmdbutton, a plain command button whose window gives it a
 // caption and a picture (left of the caption), and the button strip `buttons` of the shell.
 
-#include "shell/ui/forms/buttons.h"
+#include "forms/ui/buttons.h"
 
 #include <QStyle>
 #include <QToolButton>

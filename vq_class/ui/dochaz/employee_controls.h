@@ -2,7 +2,7 @@
 // The reasons list cmbduvodyzmen, the employee box cprac and its picker fmvybprac
 // "Výběr pracovníka" (a modal dialog in the caller's data session).
 
-#include "shell/ui/forms/frmmodal.h"
+#include "forms/ui/frmmodal.h"
 #include "vq_class/ui/controls/base_controls.h"
 
 #include <functional>

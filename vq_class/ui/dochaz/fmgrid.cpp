@@ -2,7 +2,7 @@
 
 #include "platform/table/engine/workarea.h"
 #include "platform/ui/modal.h"
-#include "shell/ui/forms/buttons.h"
+#include "forms/ui/buttons.h"
 #include "vq_class/ui/grid/vq_grid.h"
 
 #include <QHBoxLayout>

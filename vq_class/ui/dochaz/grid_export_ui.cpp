@@ -1,7 +1,7 @@
 #include "vq_class/ui/dochaz/grid_export_ui.h"
 
 #include "platform/ui/save_dialog.h"
-#include "shell/ui/forms/frmparent.h"
+#include "forms/ui/frmparent.h"
 #include "vq_class/ui/dochaz/vq_grid.h"
 
 namespace dufo::dochaz {

@@ -4,7 +4,7 @@
 // five buttons of attendance windows, each enabled by a row of the user's rights. The main
 // toolbar's payroll buttons are not part of it.
 
-#include "shell/ui/forms/tlbhlavni.h"
+#include "forms/ui/tlbhlavni.h"
 
 #include <QList>
 

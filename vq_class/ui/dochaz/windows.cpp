@@ -1,6 +1,6 @@
 #include "vq_class/ui/dochaz/windows.h"
 
-#include "shell/ui/forms/buttons.h"
+#include "forms/ui/buttons.h"
 
 #include <QStyle>
 

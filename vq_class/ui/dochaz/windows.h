@@ -3,10 +3,10 @@
 // on them behaves as one on the shell's classes; only the save strip of frmedit_child shows
 // captions beside its pictures.
 
-#include "shell/ui/forms/frmchild.h"
-#include "shell/ui/forms/frmedit_child.h"
-#include "shell/ui/forms/frmmodal.h"
-#include "shell/ui/forms/frmparent.h"
+#include "forms/ui/frmchild.h"
+#include "forms/ui/frmedit_child.h"
+#include "forms/ui/frmmodal.h"
+#include "forms/ui/frmparent.h"
 
 namespace dufo::dochaz {
 

@@ -3,7 +3,7 @@
 // tables, the grid of conditions (connector, brackets, field, type, relation, values, moves), the
 // name and the kind; "Uložit výběr." checks the brackets and writes the filter.
 
-#include "shell/ui/forms/frmchild.h"
+#include "forms/ui/frmchild.h"
 #include "vq_class/filters/editors.h"
 #include "vq_class/filters/saved_list.h"
 

@@ -2,7 +2,7 @@
 // fmpohl1: the editor of one saved view: the fields that may be chosen, the chosen columns and
 // the sort columns, the name and the kind.
 
-#include "shell/ui/forms/frmchild.h"
+#include "forms/ui/frmchild.h"
 #include "vq_class/filters/editors.h"
 #include "vq_class/filters/saved_list.h"
 

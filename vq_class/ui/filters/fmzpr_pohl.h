@@ -4,7 +4,7 @@
 // CSV, HTML, XML or tab-separated text).
 
 #include "platform/ui/dialogs.h"
-#include "shell/ui/forms/frmchild.h"
+#include "forms/ui/frmchild.h"
 #include "vq_class/dochaz/grid_export.h"
 #include "vq_class/filters/saved_list.h"
 #include "vq_class/filters/view_query.h"

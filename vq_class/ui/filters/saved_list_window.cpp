@@ -1,6 +1,6 @@
 #include "vq_class/ui/filters/saved_list_window.h"
 
-#include "shell/ui/forms/desktop.h"
+#include "forms/ui/desktop.h"
 #include "vq_class/app_state.h"
 #include "vq_class/container/container.h"
 

@@ -3,7 +3,7 @@
 // container's tables, the grid of the chosen table's filters or views that the user sees, and
 // the buttons to open, add, refresh, delete and copy one.
 
-#include "shell/ui/forms/frmchild.h"
+#include "forms/ui/frmchild.h"
 #include "vq_class/filters/saved_list.h"
 
 #include <optional>

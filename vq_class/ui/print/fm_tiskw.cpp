@@ -3,7 +3,7 @@
 
 #include "platform/table/file/dbf.h"
 #include "platform/ui/modal.h"
-#include "shell/forms/environment.h"
+#include "forms/environment.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/controls/base_controls.h"
 #include "vq_class/vq_proc.h"

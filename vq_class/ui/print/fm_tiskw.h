@@ -4,7 +4,7 @@
 // with the dialog put away: the dialog ends its modal loop with kPreview or kEdit, and the
 // runner does the work and shows the dialog again.
 
-#include "shell/ui/forms/frmmodal.h"
+#include "forms/ui/frmmodal.h"
 #include "vq_class/print/tiskw.h"
 
 class QFrame;

@@ -3,7 +3,7 @@
 // the work is done by fmreporty_logic. "Oprava sestavy" opens the layout designer on the
 // variant's file, with the report's driving table for checking expressions and the preview.
 
-#include "shell/ui/forms/frmchild.h"
+#include "forms/ui/frmchild.h"
 #include "vq_class/variants/fmreporty_logic.h"
 
 #include <optional>

@@ -5,7 +5,7 @@
 #include "employees/ui/benefits/fmbenprac.h"
 #include "employees/ui/benefits/fmtiskben.h"
 #include "employees/ui/list/fmprac.h"
-#include "shell/ui/forms/desktop.h"
+#include "forms/ui/desktop.h"
 #include "tests/employees/employees_fixture.h"
 #include "vq_class/ui/dochaz/buttons.h"
 #include "vq_class/ui/dochaz/windows.h"

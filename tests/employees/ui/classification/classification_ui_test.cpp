@@ -8,8 +8,8 @@
 #include "employees/ui/classification/fmvyzar.h"
 #include "employees/ui/classification/fmzarazeni.h"
 #include "platform/ui/modal.h"
-#include "shell/ui/pickers/fmnew.h"
-#include "shell/ui/pickers/picker_widgets.h"
+#include "forms/ui/pickers/fmnew.h"
+#include "forms/ui/pickers/picker_widgets.h"
 
 #include <QPushButton>
 #include <QTest>

@@ -11,8 +11,8 @@
 #include "platform/ui/modal.h"
 #include "settings/company_settings.h"
 #include "tests/employees/employees_fixture.h"
-#include "shell/ui/forms/desktop.h"
-#include "shell/ui/pickers/fmvyber.h"
+#include "forms/ui/desktop.h"
+#include "forms/ui/pickers/fmvyber.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 

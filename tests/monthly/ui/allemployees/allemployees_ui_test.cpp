@@ -11,7 +11,7 @@
 #include "platform/ui/modal.h"
 #include "platform/xlsx/sheet_writer.h"
 #include "shell/demo/sample_company.h"
-#include "shell/ui/forms/desktop.h"
+#include "forms/ui/desktop.h"
 #include "shell/ui/program/program_table.h"
 #include "monthly/ui/hub/fmvyplaty.h"
 #include "vq_class/app_state.h"

@@ -6,7 +6,7 @@
 #include "monthly/ui/attendance/fmimp_doch1.h"
 #include "monthly/ui/attendance/fmimp_doch2.h"
 #include "platform/ui/modal.h"
-#include "shell/ui/forms/desktop.h"
+#include "forms/ui/desktop.h"
 #include "vq_class/ui/controls/vq_pageframe.h"
 #include "vq_class/ui/grid/vq_grid.h"
 

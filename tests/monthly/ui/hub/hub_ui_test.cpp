@@ -6,8 +6,8 @@
 #include "employees/employees_fixture.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
-#include "shell/ui/forms/desktop.h"
-#include "shell/ui/forms/frmchild.h"
+#include "forms/ui/desktop.h"
+#include "forms/ui/frmchild.h"
 #include "vq_class/ui/grid/vq_grid.h"
 
 #include "ui_application.h"

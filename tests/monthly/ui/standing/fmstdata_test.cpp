@@ -8,8 +8,8 @@
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/ui/modal.h"
-#include "shell/ui/forms/desktop.h"
-#include "shell/ui/forms/frmchild.h"
+#include "forms/ui/desktop.h"
+#include "forms/ui/frmchild.h"
 #include "vq_class/ui/controls/base_controls.h"
 #include "vq_class/ui/grid/vq_grid.h"
 

@@ -9,8 +9,8 @@
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/ui/modal.h"
-#include "shell/ui/forms/desktop.h"
-#include "shell/ui/pickers/picker_widgets.h"
+#include "forms/ui/desktop.h"
+#include "forms/ui/pickers/picker_widgets.h"
 #include "vq_class/ui/controls/period_controls.h"
 #include "vq_class/ui/grid/vq_grid.h"
 

@@ -13,7 +13,7 @@
 #include "platform/report/runner.h"
 #include "platform/table/engine/record_io.h"
 #include "platform/ui/modal.h"
-#include "shell/ui/forms/desktop.h"
+#include "forms/ui/desktop.h"
 
 #include "ui_application.h"
 

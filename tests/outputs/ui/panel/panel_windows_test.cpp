@@ -12,7 +12,7 @@
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/ui/modal.h"
-#include "shell/ui/forms/desktop.h"
+#include "forms/ui/desktop.h"
 #include "vq_class/ui/controls/base_controls.h"
 #include "vq_class/ui/controls/period_controls.h"
 

@@ -7,7 +7,7 @@
 #include "payroll/ui/ledger/fmexport.h"
 #include "payroll/ui/ledger/fmhlak.h"
 #include "platform/ui/modal.h"
-#include "shell/ui/forms/desktop.h"
+#include "forms/ui/desktop.h"
 #include "shell/ui/program/program_table.h"
 #include "vq_class/print/print_fixture.h"
 #include "vq_class/ui/controls/period_controls.h"

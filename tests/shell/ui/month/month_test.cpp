@@ -18,7 +18,7 @@
 #include "shell/demo/demo.h"
 #include "shell/installation.h"
 #include "shell/startup/startup.h"
-#include "shell/ui/forms/desktop.h"
+#include "forms/ui/desktop.h"
 #include "shell/ui/startup/program_hooks.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/controls/base_controls.h"

@@ -1,5 +1,5 @@
 #include "platform/ui/modal.h"
-#include "shell/startup/folders.h"
+#include "forms/folders.h"
 #include "shell/ui/startup/fmcesty.h"
 #include "shell/ui/startup/fmpozadi.h"
 #include "shell/ui/startup/menudufo.h"

@@ -1,7 +1,7 @@
 #include "grid_fixture.h"
 
 #include "platform/ui/modal.h"
-#include "shell/ui/forms/buttons.h"
+#include "forms/ui/buttons.h"
 #include "vq_class/dochaz/profile_ini.h"
 #include "vq_class/ui/dochaz/fmgrid.h"
 #include "vq_class/ui/dochaz/vq_header.h"

@@ -4,7 +4,7 @@
 
 #include "platform/table/engine/workarea.h"
 #include "platform/ui/modal.h"
-#include "shell/ui/forms/desktop.h"
+#include "forms/ui/desktop.h"
 #include "ui_application.h"
 #include "vq_class/ui/filters/fmfiltr1.h"
 #include "vq_class/ui/filters/fmpohl1.h"
