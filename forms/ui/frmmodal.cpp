@@ -32,6 +32,7 @@ void frmmodal::load()
 {
     // the caller's session with its environment
     session_ = app_.sessions->session(app_.shared_datasession) ? app_.shared_datasession : 1;
+    joined_ = true;
     app_.vq->nastavds(Value(session_));
     applyWindowEnvironment(session(), false);
 }
@@ -78,7 +79,8 @@ void frmmodal::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        app_.vq->nastavds(Value(session_));
+        if (joined_)
+            app_.vq->nastavds(Value(session_));
         Activate();
     }
 }

@@ -13,7 +13,9 @@
 //     app.shared_datasession = window.dataSession();
 //     std::optional<Value> r = fmdatum(app).run();   // nullopt: the dialog did not open
 //
-// run() goes through ui::runModal, so tests drive it with ui::ScopedModalHook.
+// run() goes through ui::runModal, so tests drive it with ui::ScopedModalHook. A dialog that works
+// only on what its caller hands it (the sign-in, the search, the grid's columns) may be shown with
+// ui::runModal directly: it then joins no session and leaves the current one as it is.
 
 #include "platform/value/value.h"
 
@@ -74,6 +76,9 @@ private:
 
     AppState& app_;
     int session_ = 1;
+    // Whether run() or prepare() joined the caller's session: only then does activating the
+    // dialog make that session the current one.
+    bool joined_ = false;
 };
 
 }  // namespace dufo::forms

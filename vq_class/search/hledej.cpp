@@ -205,7 +205,7 @@ void hledej(vq_proc& vq, const QString& type, const QString& field, const QStrin
     if (!request.format.contains(QLatin1Char('K'), Qt::CaseInsensitive))
         request.format = rt::alltrim(request.format) + QLatin1Char('K');
 
-    const search::Answer answer = vq.hledejDialog->ask(request);
+    const search::Answer answer = vq.hledejDialog->ask(vq.app(), request);
     vq.hlpole = field;
     vq.hlhodnota = answer.value;
     if (!answer.direction)

@@ -12,6 +12,7 @@
 
 namespace dufo {
 class vq_proc;
+struct AppState;
 }
 
 namespace dufo::search {
@@ -35,7 +36,7 @@ struct Answer {
 class Prompt {
 public:
     virtual ~Prompt() = default;
-    virtual Answer ask(const Request& request) = 0;
+    virtual Answer ask(AppState& app, const Request& request) = 0;
 };
 
 // The accent table of the search without diacritics: Czech accented letters to plain ones,

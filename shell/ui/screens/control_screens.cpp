@@ -145,7 +145,7 @@ QWidget* searchScreen(Stage& s)
     search::Request request;
     request.label = QStringLiteral("Příjmení:");
     request.start = Value(QStringLiteral("Novák"));
-    return s.own(new fm_hledej(request, &s.mainWindow()));
+    return s.own(new fm_hledej(s.app(), request, &s.mainWindow()));
 }
 
 QWidget* controlsScreen(Stage& s)

@@ -82,7 +82,7 @@ QWidget* fmgridScreen(Stage& s)
     WorkArea* rows = w->grid->chooserRows();
     if (!rows)
         return nullptr;
-    auto* d = s.own(new dochaz::fmgrid(*rows, &s.mainWindow()));
+    auto* d = s.own(new dochaz::fmgrid(s.app(), *rows, &s.mainWindow()));
     d->show();
     return d;
 }

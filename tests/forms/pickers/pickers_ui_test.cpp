@@ -46,7 +46,7 @@ void activate(QDialog& d)
 struct ScriptedPrompt : search::Prompt {
     search::Answer next;
     QList<search::Request> asked;
-    search::Answer ask(const search::Request& request) override
+    search::Answer ask(AppState&, const search::Request& request) override
     {
         asked << request;
         return next;

@@ -15,7 +15,7 @@ namespace {
 struct ScriptedPrompt : search::Prompt {
     QList<search::Request> asked;
     QList<search::Answer> answers;
-    search::Answer ask(const search::Request& r) override
+    search::Answer ask(AppState&, const search::Request& r) override
     {
         asked << r;
         return answers.isEmpty() ? search::Answer{} : answers.takeFirst();

@@ -13,7 +13,7 @@
 
 namespace dufo::dochaz {
 
-fmgrid::fmgrid(WorkArea& rows, QWidget* parent) : QDialog(parent), rows_(rows)
+fmgrid::fmgrid(AppState& app, WorkArea& rows, QWidget* parent) : frmmodal(app, parent), rows_(rows)
 {
     setWindowTitle(QStringLiteral("Nastavení mřížky"));
     setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint)
@@ -83,9 +83,9 @@ void fmgrid::oznacVse()
     grid_->setFocus();
 }
 
-bool fmgrid::run(WorkArea& rows, QWidget* parent)
+bool fmgrid::run(AppState& app, WorkArea& rows, QWidget* parent)
 {
-    fmgrid dialog(rows, parent);
+    fmgrid dialog(app, rows, parent);
     ui::runModal(dialog);
     return dialog.llVYBER;
 }

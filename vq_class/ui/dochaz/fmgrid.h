@@ -2,10 +2,11 @@
 // "Nastavení mřížky": which columns of a grid are shown. Works on the rows of VQ_GRID (ZAPNUTO,
 // POPIS, SLOUPEC) in the caller's data session and changes nothing else there.
 
-#include <QDialog>
+#include "forms/ui/frmmodal.h"
 
 namespace dufo {
 class WorkArea;
+struct AppState;
 class vq_grid;
 namespace forms {
 class buttons;
@@ -17,13 +18,13 @@ class QLabel;
 
 namespace dufo::dochaz {
 
-class fmgrid : public QDialog {
+class fmgrid : public forms::frmmodal {
     Q_OBJECT
 public:
-    fmgrid(WorkArea& rows, QWidget* parent = nullptr);
+    fmgrid(AppState& app, WorkArea& rows, QWidget* parent = nullptr);
 
     // Shows the dialog modally; true (llVYBER) only when the choice was confirmed.
-    static bool run(WorkArea& rows, QWidget* parent = nullptr);
+    static bool run(AppState& app, WorkArea& rows, QWidget* parent = nullptr);
 
     bool llVYBER = false;
     dufo::vq_grid* grid() const { return grid_; }

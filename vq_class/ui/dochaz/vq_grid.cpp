@@ -306,7 +306,7 @@ void vq_grid::prave_tl(int column)
     WorkArea* rows = chooserRows();
     if (!rows)
         return;
-    if (!fmgrid::run(*rows, this))
+    if (!fmgrid::run(app_, *rows, this))
         return;
     bool any = false;
     for (bool ok = rows->goTop(); ok && !rows->eof(); ok = rows->skip(1))

@@ -16,7 +16,7 @@
 
 namespace dufo {
 
-fm_mail::fm_mail(AppState& app, QWidget* parent) : QDialog(parent), app_(app), data_(app)
+fm_mail::fm_mail(AppState& app, QWidget* parent) : frmmodal(app, parent), app_(app), data_(app)
 {
     setObjectName(QStringLiteral("fm_mail"));
     setWindowTitle(QStringLiteral("Odeslání souboru e-mailem"));

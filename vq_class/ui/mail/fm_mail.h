@@ -6,7 +6,7 @@
 
 #include "vq_class/mail/mail_send.h"
 
-#include <QDialog>
+#include "forms/ui/frmmodal.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -15,7 +15,7 @@ class QPushButton;
 
 namespace dufo {
 
-class fm_mail : public QDialog {
+class fm_mail : public forms::frmmodal {
     Q_OBJECT
 public:
     explicit fm_mail(AppState& app, QWidget* parent = nullptr);

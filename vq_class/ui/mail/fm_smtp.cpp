@@ -17,7 +17,7 @@
 
 namespace dufo {
 
-fm_smtp::fm_smtp(AppState& app, QWidget* parent) : QDialog(parent), app_(app)
+fm_smtp::fm_smtp(AppState& app, QWidget* parent) : frmmodal(app, parent), app_(app)
 {
     setObjectName(QStringLiteral("fm_smtp"));
     setWindowTitle(QStringLiteral("Nastavení poštovního serveru"));

@@ -4,7 +4,7 @@
 // shown: its box stays empty, and an empty box keeps it. Plain SMTP is allowed only by its own
 // box, marked as unsafe, with a warning shown while it is ticked.
 
-#include <QDialog>
+#include "forms/ui/frmmodal.h"
 
 class QCheckBox;
 class QComboBox;
@@ -16,7 +16,7 @@ namespace dufo {
 
 struct AppState;
 
-class fm_smtp : public QDialog {
+class fm_smtp : public forms::frmmodal {
     Q_OBJECT
 public:
     explicit fm_smtp(AppState& app, QWidget* parent = nullptr);

@@ -76,8 +76,8 @@ QIcon closeIcon(QStyle* style)
 
 }  // namespace
 
-fm_hledej::fm_hledej(const search::Request& request, QWidget* parent)
-    : QDialog(parent),
+fm_hledej::fm_hledej(AppState& app, const search::Request& request, QWidget* parent)
+    : frmmodal(app, parent),
       lblNajit(new QLabel(QStringLiteral("Najít:"), this)),
       lblHodnota(new QLabel(QStringLiteral("Hledaná hodnota:"), this)),
       txtHodnota(new QLineEdit(this)),
@@ -151,7 +151,7 @@ fm_hledej::fm_hledej(const search::Request& request, QWidget* parent)
 
 void fm_hledej::showEvent(QShowEvent* e)
 {
-    QDialog::showEvent(e);
+    frmmodal::showEvent(e);
     txtHodnota->setFocus();
     if (request_.format.contains(QLatin1Char('K'), Qt::CaseInsensitive)) {
         txtHodnota->selectAll();
@@ -171,9 +171,9 @@ search::Answer fm_hledej::answer() const
             search::entryValue(txtHodnota->text(), request_.start)};
 }
 
-search::Answer QtSearchPrompt::ask(const search::Request& request)
+search::Answer QtSearchPrompt::ask(AppState& app, const search::Request& request)
 {
-    fm_hledej dialog(request);
+    fm_hledej dialog(app, request);
     ui::runModal(dialog);
     return dialog.answer();
 }

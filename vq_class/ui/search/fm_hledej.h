@@ -4,7 +4,7 @@
 
 #include "vq_class/search/hledej.h"
 
-#include <QDialog>
+#include "forms/ui/frmmodal.h"
 
 class QLabel;
 class QLineEdit;
@@ -12,10 +12,10 @@ class QPushButton;
 
 namespace dufo {
 
-class fm_hledej : public QDialog {
+class fm_hledej : public forms::frmmodal {
     Q_OBJECT
 public:
-    explicit fm_hledej(const search::Request& request, QWidget* parent = nullptr);
+    fm_hledej(AppState& app, const search::Request& request, QWidget* parent = nullptr);
 
     // The button pressed (none: closed without searching) and the value in the box.
     search::Answer answer() const;
@@ -40,7 +40,7 @@ private:
 // The prompt that runs fm_hledej modally.
 class QtSearchPrompt : public search::Prompt {
 public:
-    search::Answer ask(const search::Request& request) override;
+    search::Answer ask(AppState& app, const search::Request& request) override;
 };
 
 // Sets the Qt prompt on the service object unless it has one.

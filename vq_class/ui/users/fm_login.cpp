@@ -19,7 +19,7 @@
 
 namespace dufo::users {
 
-fm_login::fm_login(AppState& app, SignIn& signIn, QWidget* parent) : QDialog(parent), signIn_(signIn)
+fm_login::fm_login(AppState& app, SignIn& signIn, QWidget* parent) : frmmodal(app, parent), signIn_(signIn)
 {
     setWindowTitle(signIn.caption());
     setWindowFlag(Qt::WindowStaysOnTopHint);

@@ -2,7 +2,7 @@
 // The sign-in dialog fm_login: the boxes and buttons over the sign-in state machine, which
 // decides everything; the dialog forwards focus changes, Enter and the buttons to it.
 
-#include <QDialog>
+#include "forms/ui/frmmodal.h"
 
 class QLabel;
 class QLineEdit;
@@ -18,7 +18,7 @@ namespace dufo::users {
 
 class SignIn;
 
-class fm_login : public QDialog {
+class fm_login : public forms::frmmodal {
     Q_OBJECT
 public:
     fm_login(AppState& app, SignIn& signIn, QWidget* parent = nullptr);

@@ -25,7 +25,7 @@ QString caption(AppState& app) { return app.vq->fmtext.isEmpty() ? app.msgcap : 
 }  // namespace
 
 fm_uziv::fm_uziv(AppState& app, std::function<void()> openRights, QWidget* parent)
-    : QDialog(parent), logic_(app), openRights_(std::move(openRights))
+    : frmmodal(app, parent), logic_(app), openRights_(std::move(openRights))
 {
     setWindowTitle(caption(app));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -214,7 +214,7 @@ bool fm_uziv::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-frmprava::frmprava(AppState& app, bool fromAdministration, QWidget* parent) : QDialog(parent)
+frmprava::frmprava(AppState& app, bool fromAdministration, QWidget* parent) : frmmodal(app, parent)
 {
     setWindowTitle(QStringLiteral("Nastavení práv přístupu"));
     setWindowFlag(Qt::WindowStaysOnTopHint);

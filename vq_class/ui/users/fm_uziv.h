@@ -3,7 +3,7 @@
 
 #include "vq_class/users/uzivatele.h"
 
-#include <QDialog>
+#include "forms/ui/frmmodal.h"
 #include <functional>
 
 class QLineEdit;
@@ -16,7 +16,7 @@ class vq_grid;
 
 namespace dufo::users {
 
-class fm_uziv : public QDialog {
+class fm_uziv : public forms::frmmodal {
     Q_OBJECT
 public:
     // The grid's columns (from 0).
@@ -56,7 +56,7 @@ private:
     bool hidesDeleted_ = false;  // the grid's own filter over deleted rows, taken off at the end
 };
 
-class frmprava : public QDialog {
+class frmprava : public forms::frmmodal {
     Q_OBJECT
 public:
     // Over the current row of UZIVATEL; "OK" usable only from the user administration.

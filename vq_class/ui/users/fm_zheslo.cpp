@@ -27,7 +27,7 @@ QLineEdit* shownOnly(const QString& text, QWidget* parent)
 
 }  // namespace
 
-fm_zheslo::fm_zheslo(AppState& app, QWidget* parent) : QDialog(parent)
+fm_zheslo::fm_zheslo(AppState& app, QWidget* parent) : frmmodal(app, parent)
 {
     setWindowTitle(app.vq->fmtext.isEmpty() ? app.msgcap : app.vq->fmtext);
     setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -72,7 +72,7 @@ bool fm_zheslo::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-fm_prvni_spravce::fm_prvni_spravce(AppState& app, QWidget* parent) : QDialog(parent), app_(app)
+fm_prvni_spravce::fm_prvni_spravce(AppState& app, QWidget* parent) : frmmodal(app, parent), app_(app)
 {
     setWindowTitle(QStringLiteral("První správce"));
     setWindowFlag(Qt::WindowStaysOnTopHint);

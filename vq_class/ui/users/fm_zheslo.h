@@ -1,7 +1,7 @@
 #pragma once
 // The password change dialog fm_zheslo and the first administrator's dialog.
 
-#include <QDialog>
+#include "forms/ui/frmmodal.h"
 
 class QLineEdit;
 class QPushButton;
@@ -13,7 +13,7 @@ class vq_heslo;
 
 namespace dufo::users {
 
-class fm_zheslo : public QDialog {
+class fm_zheslo : public forms::frmmodal {
     Q_OBJECT
 public:
     explicit fm_zheslo(AppState& app, QWidget* parent = nullptr);
@@ -37,7 +37,7 @@ private:
 
 // Asks for the name and password of the first administrator of an empty users table and creates
 // that user (zaloz_prvniho_spravce); accepted when created.
-class fm_prvni_spravce : public QDialog {
+class fm_prvni_spravce : public forms::frmmodal {
     Q_OBJECT
 public:
     explicit fm_prvni_spravce(AppState& app, QWidget* parent = nullptr);

@@ -23,7 +23,7 @@ namespace {
 struct ScriptedPrompt : search::Prompt {
     QList<search::Request> asked;
     search::Answer next;
-    search::Answer ask(const search::Request& r) override
+    search::Answer ask(AppState&, const search::Request& r) override
     {
         asked << r;
         return next;
