@@ -3,6 +3,7 @@
 
 #include "payroll/compute/money.h"
 #include "payroll/compute/rates.h"
+#include "platform/value/checks.h"
 #include "platform/value/dates.h"
 
 namespace dufo {
@@ -131,6 +132,9 @@ int prac::kal_dny() const
 
 void prac::vypocet()
 {
+    DUFO_ASSERT(period::isValid(env_.obdobi), "the computed period is a month 1 to 13");
+    const rates::Rates r = rates::engine(env_.obdobi);
+
     S495 = vstup.S495;
     S496 = vstup.S496;
     czdan = vstup.czdan;
@@ -168,9 +172,9 @@ void prac::vypocet()
     if (!cpripoc.isZero() && cpripoc < rates::kCarBenefitMinimum)
         cpripoc = rates::kCarBenefitMinimum;
 
-    vypocsp();
-    vypoczp();
-    vypocdp();
+    vypocsp(r);
+    vypoczp(r);
+    vypocdp(r);
 
     S600 = S600p + S400 - S550 + S551 - S560 - S555 - S590 + S596;
     nedoplc = nedopl + czal + S781 + S788 + S782;
