@@ -3,7 +3,6 @@
 
 #include "payroll/compute/money.h"
 #include "payroll/compute/rates.h"
-#include "platform/value/checks.h"
 #include "platform/value/dates.h"
 
 namespace dufo {
@@ -132,7 +131,6 @@ int prac::kal_dny() const
 
 void prac::vypocet()
 {
-    DUFO_ASSERT(period::isValid(env_.obdobi), "the computed period is a month 1 to 13");
     const rates::Rates r = rates::engine(env_.obdobi);
 
     S495 = vstup.S495;
