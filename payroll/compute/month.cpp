@@ -58,7 +58,8 @@ MonthResult vypocti_mesic(qint64 ccis, PayrollEnv& env, MonthInput input)
     p.S900 = p.S600;
     result.deductions = napln_trv(p, input.trv, &result.figures);
     result.s900 = p.S900;
-    DUFO_ASSERT(result.s900 == p.S600 - afterNet(result.deductions), "the amount after the deductions is the net pay less their rows");
+    DUFO_ASSERT(result.s900 == p.S600 - afterNet(result.deductions),
+                "the amount after the deductions is the net pay less their rows");
     result.kVyplate = p.S900 + p.pripl - p.nedoplc;
     return result;
 }

@@ -131,7 +131,7 @@ int prac::kal_dny() const
 
 void prac::vypocet()
 {
-    const rates::Rates r = rates::engine(env_.obdobi);
+    const rates::Rates& r = rates::engine(env_.obdobi);
 
     S495 = vstup.S495;
     S496 = vstup.S496;

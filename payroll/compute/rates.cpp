@@ -99,24 +99,37 @@ const std::vector<Rates>& rows()
     return t;
 }
 
-}  // namespace
+// The engine's row beside each row: the newest one with that row's rescuers' rate.
+const std::vector<Rates>& engineRows()
+{
+    static const std::vector<Rates> t = [] {
+        std::vector<Rates> e;
+        for (const Rates& r : rows()) {
+            Rates now = rows().back();
+            now.from = r.from;
+            now.socialRescuer = r.socialRescuer;
+            e.push_back(now);
+        }
+        return e;
+    }();
+    return t;
+}
 
-std::span<const Rates> table() { return rows(); }
+}  // namespace
 
 const Rates& at(int period)
 {
     const std::vector<Rates>& t = rows();
-    const auto after = std::upper_bound(t.begin() + 1, t.end(), period, [](int p, const Rates& r) { return p < r.from; });
+    const auto after =
+        std::upper_bound(t.begin() + 1, t.end(), period, [](int p, const Rates& r) { return p < r.from; });
     return *(after - 1);
 }
 
 const Rates& current() { return rows().back(); }
 
-Rates engine(int period)
+const Rates& engine(int period)
 {
-    Rates r = current();
-    r.socialRescuer = at(period).socialRescuer;
-    return r;
+    return engineRows()[std::size_t(&at(period) - rows().data())];
 }
 
 }  // namespace dufo::rates

@@ -7,7 +7,6 @@
 #include "platform/value/decimal.h"
 
 #include <optional>
-#include <span>
 
 namespace dufo::rates {
 
@@ -53,8 +52,6 @@ struct Rates {
     const Decimal& rescuerRate() const { return socialRescuer ? *socialRescuer : socialEmployer; }
 };
 
-// Every row, oldest first.
-std::span<const Rates> table();
 // The row in force in the period (the oldest row for any period before the second).
 const Rates& at(int period);
 // The newest row.
@@ -62,7 +59,7 @@ const Rates& current();
 
 // The rates the payroll engine computes a period by: those in force now, but for the rescuers'
 // rate, which follows the steps of the period.
-Rates engine(int period);
+const Rates& engine(int period);
 
 // The wage sheet and the posting take a period before this one by its rates: they bear one
 // employer's rate up to 201906.

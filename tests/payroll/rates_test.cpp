@@ -67,7 +67,7 @@ TEST(Rates, RowInForceOnEachSideOfTheChanges)
 TEST(Rates, EngineRatesOfAPeriod)
 {
     for (const int period : {201907, 202212, 202301, 202401, 202503}) {
-        const rates::Rates r = rates::engine(period);
+        const rates::Rates& r = rates::engine(period);
         EXPECT_EQ(r.socialEmployee, dec("0.071")) << period;
         EXPECT_EQ(r.taxHighRate, opt("0.23")) << period;
         EXPECT_EQ(r.socialRescuer, rates::at(period).socialRescuer) << period;
