@@ -24,7 +24,6 @@ namespace {
 
 constexpr qint64 kDefaultConstant = 138;
 
-Decimal percent(int tenths) { return Decimal::fromMantissa(tenths, 3); }
 Decimal up(const Decimal& x) { return x.ceil(0); }
 
 struct Employee {
@@ -191,31 +190,34 @@ Decimal employerShare(const EmployerShareInput& in, const SocialSums& s, ShareNo
     if (notice)
         *notice = ShareNotice::None;
     const int year = in.period / 100;
-    const Decimal executive = percent(215);
-    const Decimal half = Decimal::fromMantissa(5, 1);
+    const rates::Rates& r = rates::at(in.period);
+    const Decimal& general = r.socialEmployer;
+    const Decimal& executive = r.socialExecutives ? *r.socialExecutives : general;
+    const Decimal& refunding = r.socialRefunding ? *r.socialRefunding : general;
+    const Decimal refund = up(s.compensation * r.compensationRefund);
     if (year <= 2008)
-        return up(s.total() * percent(260));
+        return up(s.total() * general);
     if (year <= 2010)
-        return up(s.others * percent(250)) + up(s.executives * executive) - up(s.compensation * half);
+        return up(s.others * general) + up(s.executives * executive) - refund;
     if (year == 2011)
-        return in.sp26_11 ? up(s.others * percent(260)) + up(s.executives * executive) - up(s.compensation * half)
-                          : up(s.others * percent(250)) + up(s.executives * executive);
+        return in.sp26_11 ? up(s.others * refunding) + up(s.executives * executive) - refund
+                          : up(s.others * general) + up(s.executives * executive);
     if (year <= 2014)
-        return in.sp26_11 ? up(s.total() * percent(260)) - up(s.compensation * half) : up(s.total() * percent(250));
+        return in.sp26_11 ? up(s.total() * refunding) - refund : up(s.total() * general);
     if (in.period <= 201906)
-        return up(s.total() * percent(250));
+        return up(s.total() * general);
     if (in.reduced) {
         if (notice)
             *notice = ShareNotice::Reduced;
-        return up(*in.reduced * rates::kSocialEmployer);
+        return up(*in.reduced * general);
     }
     if (!s.isolation.isZero()) {
         if (notice)
             *notice = ShareNotice::Isolation;
-        return up(s.total() * rates::kSocialEmployer) - up(s.isolation);
+        return up(s.total() * general) - up(s.isolation);
     }
-    return up((s.total() - s.rescuer - s.category) * rates::kSocialEmployer) + up(s.rescuer * rates::socialRescuerRate(in.period))
-        + up(s.category * rates::kSocialRiskyWork);
+    return up((s.total() - s.rescuer - s.category) * general) + up(s.rescuer * r.rescuerRate())
+        + up(s.category * r.riskyWorkRate());
 }
 
 std::optional<std::vector<PaymentItem>> paymentItems(tiskv& panel)
@@ -228,6 +230,7 @@ std::optional<std::vector<PaymentItem>> paymentItems(tiskv& panel)
     if (!poj)
         return std::nullopt;
     const int period = panel.obdobi;
+    const rates::Rates& periodRates = rates::at(period);
     const QHash<qint64, Employee> staff = readEmployees(*prac0);
     const QHash<int, Fund> funds = readFunds(*poj);
     const Company co = readCompany(*dod);
@@ -274,7 +277,7 @@ std::optional<std::vector<PaymentItem>> paymentItems(tiskv& panel)
             (e.cpom == rates::cpom::kExecutive ? sums.executives : sums.others) += a;
             if (e.cpzamslsp)
                 sums.discount += a;
-            switch (rates::employerSocialRate(e.cpzachsp, e.cpsp_iv, period)) {
+            switch (rates::employerSocialRate(e.cpzachsp, e.cpsp_iv, periodRates)) {
             case rates::EmployerSocialRate::Rescuer: sums.rescuer += a; break;
             case rates::EmployerSocialRate::RiskyWork: sums.category += a; break;
             case rates::EmployerSocialRate::Basic: break;
@@ -333,7 +336,7 @@ std::optional<std::vector<PaymentItem>> paymentItems(tiskv& panel)
         notice(panel, QStringLiteral("Uplatňujete slevu na sociáním pojištení 6.5% st.důch, prosím zkontrolujte výši "
                                      "SP s přehledem PVPOJ25!"));
     if (period >= 202302 && !sums.discount.isZero())
-        merged.add(sp, co.sp, 0, -up(sums.discount * rates::kSocialEmployerDiscount), spText);
+        merged.add(sp, co.sp, 0, -up(sums.discount * periodRates.socialEmployerDiscount), spText);
 
     std::vector<PaymentItem> items = merged.rounded();
     for (PaymentItem& i : items)

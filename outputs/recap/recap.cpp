@@ -174,7 +174,7 @@ CompanyRecap buildCompanyRecap(DataSession& session, int period, int vyber)
     if (const auto s = sums.find(500); s != sums.end())
         s->second.dcastka = out.employerShare;
     if (const auto s = sums.find(501); s != sums.end() && period >= 202302)
-        s->second.dcastka = employerSocialDiscount(bases);
+        s->second.dcastka = employerSocialDiscount(period, bases);
 
     const QHash<int, QString> names = componentNames(session);
     WorkArea* pom = session.createCursor(QStringLiteral("POM"), sumFields());

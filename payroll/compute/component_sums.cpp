@@ -273,6 +273,15 @@ void addWageRow(WageRow& row, PracRecord& r, bool currentMonth, const ComponentR
         r.sdpp = r.S400;
 }
 
+Decimal grossOf(std::span<const WageRow> rows)
+{
+    Decimal gross;
+    for (const WageRow& row : rows)
+        if (const std::optional<unsigned> sums = sumsOf(componentRange(row.dslm)); sums && (*sums & kS400))
+            gross += row.dcastka;
+    return gross;
+}
+
 void nacti_slm(std::span<WageRow> rows, bool currentMonth, WorkingRows& prac_v, PayrollEnv& env,
                const ComponentLookup& components)
 {

@@ -73,4 +73,7 @@ void nacti_slm(std::span<WageRow> rows, bool currentMonth, WorkingRows& prac_v, 
 void addWageRow(WageRow& row, PracRecord& r, bool currentMonth, const ComponentRoles& roles,
                 const ComponentLookup& components);
 
+// The gross wage of summed rows (S400): the amounts of the rows whose range feeds it.
+Decimal grossOf(std::span<const WageRow> rows);
+
 }  // namespace dufo

@@ -2,6 +2,8 @@
 #include "payroll/compute/employer_share.h"
 
 #include "payroll/compute/rates.h"
+#include "platform/value/checks.h"
+#include "platform/value/dates.h"
 
 namespace dufo {
 
@@ -11,7 +13,7 @@ void addEmployerBase(EmployerSocialBases& b, int period, const Decimal& amount, 
     (executive ? b.executives : b.others) += amount;
     if (discount)
         b.discount += amount;
-    switch (rates::employerSocialRate(cpzachsp, cpsp_iv, period)) {
+    switch (rates::employerSocialRate(cpzachsp, cpsp_iv, rates::at(period))) {
     case rates::EmployerSocialRate::Rescuer: b.rescuer += amount; break;
     case rates::EmployerSocialRate::RiskyWork: b.category += amount; break;
     case rates::EmployerSocialRate::Basic: break;
@@ -20,20 +22,20 @@ void addEmployerBase(EmployerSocialBases& b, int period, const Decimal& amount, 
 
 Decimal employerSocialShare(int period, const EmployerSocialBases& b)
 {
+    DUFO_ASSERT(period::isValid(period), "the period of the share is a month 1 to 13");
+    const rates::Rates& r = rates::at(period);
     const Decimal all = b.executives + b.others;
-    if (period / 100 <= 2008)
-        return (b.others * rates::pct(260)).ceil(0) + (b.executives * rates::pct(260)).ceil(0);
-    if (period / 100 <= 2011)
-        return (b.others * rates::pct(250)).ceil(0) + (b.executives * rates::pct(215)).ceil(0);
-    if (period <= 201906)
-        return (all * rates::pct(250)).ceil(0);
-    return ((all - b.rescuer - b.category) * rates::kSocialEmployer).ceil(0) + (b.rescuer * rates::socialRescuerRate(period)).ceil(0)
-        + (b.category * rates::kSocialRiskyWork).ceil(0);
+    if (r.socialExecutives)
+        return (b.others * r.socialEmployer).ceil(0) + (b.executives * *r.socialExecutives).ceil(0);
+    if (!r.socialRiskyWork)
+        return (all * r.socialEmployer).ceil(0);
+    return ((all - b.rescuer - b.category) * r.socialEmployer).ceil(0) + (b.rescuer * r.rescuerRate()).ceil(0)
+        + (b.category * *r.socialRiskyWork).ceil(0);
 }
 
-Decimal employerSocialDiscount(const EmployerSocialBases& b)
+Decimal employerSocialDiscount(int period, const EmployerSocialBases& b)
 {
-    return (b.discount * rates::kSocialEmployerDiscount).ceil(0);
+    return (b.discount * rates::at(period).socialEmployerDiscount).ceil(0);
 }
 
 }  // namespace dufo

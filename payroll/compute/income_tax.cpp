@@ -6,6 +6,7 @@
 #include "payroll/compute/components.h"
 #include "payroll/compute/prac.h"
 #include "payroll/compute/rates.h"
+#include "platform/value/checks.h"
 
 namespace dufo {
 
@@ -19,19 +20,20 @@ bool nonResidentWithholding(const prac& p)
 }
 }  // namespace
 
-Decimal highIncomePart(const Decimal& income, const Decimal& prumMzda)
+Decimal highIncomePart(const Decimal& income, const Decimal& prumMzda, const rates::Rates& r)
 {
-    const Decimal limit = prumMzda * rates::kHighIncomeMultiple;
+    const Decimal limit = prumMzda * r.highIncomeMultiple;
     return income > limit ? income - limit : Decimal(0);
 }
 
-Decimal taxAdvance(const Decimal& base, const Decimal& high)
+Decimal taxAdvance(const Decimal& base, const Decimal& high, const rates::Rates& r)
 {
     if (base <= 0)
         return 0;
+    DUFO_ASSERT(high <= 0 || r.taxHighRate, "a part at the higher rate only in a period with the higher band");
     if (high > 0)
-        return ((base - high) * rates::kTaxRate + high * rates::kTaxHighRate).ceil(0);
-    return (base * rates::kTaxRate).ceil(0);
+        return ((base - high) * r.taxRate + high * r.taxHighRate.value_or(r.taxRate)).ceil(0);
+    return (base * r.taxRate).ceil(0);
 }
 
 bool prac::uplatnuje_slevy() const
@@ -39,7 +41,7 @@ bool prac::uplatnuje_slevy() const
     return czdan == 0 && vyp_d && !nonResidentWithholding(*this);
 }
 
-void prac::vypocdp()
+void prac::vypocdp(const rates::Rates& r)
 {
     zakl_dp = 0;
     if (!ve_stavu && !jen_potvrzeni)
@@ -80,16 +82,16 @@ void prac::vypocdp()
     base += S490V;
 
     const Decimal d = S400 + S410 + S490p + cpripoc + dppzak + S491V;
-    const Decimal w = sdpp < rates::kAgreementTaxLimit ? d - sdpp : d;
+    const Decimal w = sdpp < r.agreementTaxLimit ? d - sdpp : d;
     const bool student = cpom == kStudent;
-    const bool agreementWithholding = cpom == kJobAgreement && !signedDecl && d < rates::kAgreementTaxLimit;
-    const bool lowWithholding = !student && !signedDecl && w < rates::kWithholdingLimit;
+    const bool agreementWithholding = cpom == kJobAgreement && !signedDecl && d < r.agreementTaxLimit;
+    const bool lowWithholding = !student && !signedDecl && w < r.withholdingLimit;
 
     if (base > 0) {
         if (student) {
             base = 0;
             high = 0;
-        } else if (signedDecl && base <= rates::kTaxSmallBase) {
+        } else if (signedDecl && base <= r.taxSmallBase) {
             // A base of at most 100 crowns goes up to whole crowns; above it to hundreds.
             base = base.ceil(0);
             high = 0;
@@ -98,14 +100,14 @@ void prac::vypocdp()
             high = 0;
         } else {
             base = base.ceil(-2);
-            high = highIncomePart(high, env_.dod.prum_mzda);
+            high = highIncomePart(high, env_.dod.prum_mzda, r);
         }
     } else {
         high = 0;  // nothing is taxed, so nothing at the higher rate
     }
 
     S494 = high;
-    S581 = taxAdvance(base, high);
+    S581 = taxAdvance(base, high, r);
 
     if (student) {
         // no tax is deducted
@@ -129,13 +131,13 @@ void prac::vypocdp()
         }
         if (S400 * 2 < dmzdab)
             S596 = 0;
-        if (S596 < rates::kTaxBonusMinimum)
+        if (S596 < r.taxBonusMinimum)
             S596 = 0;
         slm_DP = slm::kTaxAdvance;
     } else if (agreementWithholding || lowWithholding || nonResident) {
         slm_DP = slm::kWithholdingTax;
         S581 = 0;
-        S590 = (base * rates::kTaxRate).floor(0);
+        S590 = (base * r.taxRate).floor(0);
         if (nonResident)
             S494 = 0;
     } else {
@@ -144,6 +146,7 @@ void prac::vypocdp()
     }
 
     S490 = base;
+    DUFO_ASSERT(S490 >= 0 && S494 >= 0, "the tax base and its part at the higher rate are not negative");
 }
 
 }  // namespace dufo

@@ -1,7 +1,9 @@
 // Social and health insurance of one employee's month.
 
+#include "payroll/compute/insurance.h"
+
 #include "payroll/compute/prac.h"
-#include "payroll/compute/rates.h"
+#include "platform/value/checks.h"
 
 namespace dufo {
 
@@ -9,9 +11,9 @@ namespace {
 
 using namespace rates::cpom;
 
-bool socialDue(const prac& p, const Decimal& base)
+bool socialDue(const prac& p, const Decimal& base, const rates::Rates& r)
 {
-    const bool smallAndLow = p.m_rozsah && base < rates::kSmallExtentLimit;
+    const bool smallAndLow = p.m_rozsah && base < r.smallExtentLimit;
     switch (p.cpom.toInt()) {
     case kMain:
         return true;
@@ -22,11 +24,11 @@ bool socialDue(const prac& p, const Decimal& base)
         // An agreement on work activity takes part in sickness and pension insurance only from
         // the decisive income, whatever its small-extent flag (as its health insurance follows
         // the income).
-        return base >= rates::kSmallExtentLimit;
+        return base >= r.smallExtentLimit;
     case kJobAgreement:
-        return base >= rates::kAgreementLimit || p.SP_ano;
+        return base >= r.agreementLimit || p.SP_ano;
     case kShortTerm:
-        return base >= rates::kSmallExtentLimit;
+        return base >= r.smallExtentLimit;
     case kContractual:
     case kExecutiveAbroad:
         return p.cpom_sp;
@@ -35,17 +37,17 @@ bool socialDue(const prac& p, const Decimal& base)
     }
 }
 
-bool healthDue(const prac& p, const Decimal& base)
+bool healthDue(const prac& p, const Decimal& base, const rates::Rates& r)
 {
     switch (p.cpom.toInt()) {
     case kFurther:
-        return !(p.m_rozsah && base < rates::kSmallExtentLimit);
+        return !(p.m_rozsah && base < r.smallExtentLimit);
     case kWorkActivity:
-        return !(base < rates::kSmallExtentLimit && p.dny_nem.isZero());
+        return !(base < r.smallExtentLimit && p.dny_nem.isZero());
     case kJobAgreement:
-        return base >= rates::kAgreementLimit || p.ZP_ano;
+        return base >= r.agreementLimit || p.ZP_ano;
     case kShortTerm:
-        return base >= rates::kSmallExtentLimit;
+        return base >= r.smallExtentLimit;
     case kStudent:
     case kRegistered:
         return false;
@@ -64,7 +66,34 @@ bool isContractualType(const prac& p)
 
 }  // namespace
 
-void prac::vypocsp()
+Decimal employerSocial(const Decimal& base, rates::EmployerSocialRate rate, const rates::Rates& r)
+{
+    switch (rate) {
+    case rates::EmployerSocialRate::RiskyWork: return (base * r.riskyWorkRate()).ceil(0);
+    case rates::EmployerSocialRate::Rescuer: return (base * r.rescuerRate()).ceil(0);
+    case rates::EmployerSocialRate::Basic: break;
+    }
+    return (base * r.socialEmployer).round(0);
+}
+
+Decimal employeeSocial(const Decimal& base, const rates::Rates& r)
+{
+    return (base * r.socialEmployee).ceil(0);
+}
+
+HealthShares healthInsurance(const Decimal& base, const rates::Rates& r)
+{
+    const Decimal whole = (base * r.healthWhole).ceil(0);
+    const Decimal employee = whole.divide(r.healthEmployeeShareDivisor, 0);
+    return {whole - employee, employee};
+}
+
+Decimal superGrossWage(const Decimal& gross, const rates::Rates& r)
+{
+    return r.superGross ? (gross * *r.superGross).ceil(0) : gross;
+}
+
+void prac::vypocsp(const rates::Rates& r)
 {
     sazba_sp = 0;
     S500 = 0;
@@ -73,9 +102,9 @@ void prac::vypocsp()
 
     S495 += cpripoc + dppzak + s471;
 
-    const bool due = socialDue(*this, S495);
+    const bool due = socialDue(*this, S495, r);
     if (due || isContractualType(*this))
-        sazba_sp = rates::kSocialEmployer;
+        sazba_sp = r.socialEmployer;
     if (!due) {
         S495 = 0;
         S497 = 0;
@@ -100,17 +129,14 @@ void prac::vypocsp()
         mvz_ano = QStringLiteral(" ");
     }
 
-    S500 = (S497 * rates::kSocialEmployer).round(0);
-    S550 = (S497 * rates::kSocialEmployee).ceil(0);
-    switch (rates::employerSocialRate(cpzachsp, cpsp_iv, env_.obdobi)) {
-    case rates::EmployerSocialRate::RiskyWork: S500 = (S497 * rates::kSocialRiskyWork).ceil(0); break;
-    case rates::EmployerSocialRate::Rescuer: S500 = (S497 * rates::socialRescuerRate(env_.obdobi)).ceil(0); break;
-    case rates::EmployerSocialRate::Basic: break;
-    }
+    DUFO_ASSERT(S497 <= S495 || S497.isZero(), "the ceiling only lowers the social base");
 
-    sleva_sp = cpzamslsp ? (S497 * rates::kSocialEmployerDiscount).round(0) : Decimal(0);
+    S500 = employerSocial(S497, rates::employerSocialRate(cpzachsp, cpsp_iv, r), r);
+    S550 = employeeSocial(S497, r);
+
+    sleva_sp = cpzamslsp ? (S497 * r.socialEmployerDiscount).round(0) : Decimal(0);
     if (cpduchslsp) {
-        slv_65_sp = (S497 * rates::kSocialPensionerDiscount).ceil(0);
+        slv_65_sp = (S497 * r.socialPensionerDiscount).ceil(0);
         S551 = slv_65_sp;
     } else {
         slv_65_sp = 0;
@@ -118,7 +144,7 @@ void prac::vypocsp()
     }
 }
 
-void prac::vypoczp()
+void prac::vypoczp(const rates::Rates& r)
 {
     sazba_zp = 0;
     S510 = 0;
@@ -130,9 +156,9 @@ void prac::vypoczp()
     S496 += cpripoc + dppzak + s471;
     S498 = S496;
 
-    const bool due = healthDue(*this, S498);
+    const bool due = healthDue(*this, S498, r);
     if (due || isContractualType(*this))
-        sazba_zp = rates::kHealthEmployerRate;
+        sazba_zp = r.healthEmployerRate;
     if (!due) {
         S496 = 0;
         S498 = 0;
@@ -163,12 +189,14 @@ void prac::vypoczp()
         } else if (S498 > 0) {
             base = minimum;
             if (minimum - S498 > 0)
-                S782 = ((minimum - S498) * rates::kHealthTopUp).round(0);
+                S782 = ((minimum - S498) * r.healthTopUp).round(0);
         } else {
             base = minimum + S498;
             if (minimum > 0)
-                S782 = (minimum * rates::kHealthTopUp).round(0);
+                S782 = (minimum * r.healthTopUp).round(0);
         }
+        // the minimum base only raises the base, and the top-up is never negative
+        DUFO_ASSERT(minimum >= 0 && base >= S498 && S782 >= 0, "the health base raised to the minimum");
     } else {
         base = S498;
     }
@@ -179,9 +207,9 @@ void prac::vypoczp()
     S496 = base;
     S498 = base;
 
-    const Decimal whole = (base * rates::kHealthWhole).ceil(0);
-    S560 = whole.divide(rates::kHealthEmployeeShareDivisor, 0);
-    S510 = whole - S560;
+    const HealthShares shares = healthInsurance(base, r);
+    S560 = shares.employee;
+    S510 = shares.employer;
 }
 
 }  // namespace dufo

@@ -72,9 +72,10 @@ void addRow(Sums& s, const NotionalRow& row, const ComponentLookup& components)
     }
 }
 
+// the agreements' limit in force now, as the engine computes by it
 bool reaches(const Decimal& base)
 {
-    return base >= rates::kAgreementLimit;
+    return base >= rates::current().agreementLimit;
 }
 
 }  // namespace

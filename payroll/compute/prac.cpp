@@ -131,6 +131,8 @@ int prac::kal_dny() const
 
 void prac::vypocet()
 {
+    const rates::Rates& r = rates::engine(env_.obdobi);
+
     S495 = vstup.S495;
     S496 = vstup.S496;
     czdan = vstup.czdan;
@@ -168,9 +170,9 @@ void prac::vypocet()
     if (!cpripoc.isZero() && cpripoc < rates::kCarBenefitMinimum)
         cpripoc = rates::kCarBenefitMinimum;
 
-    vypocsp();
-    vypoczp();
-    vypocdp();
+    vypocsp(r);
+    vypoczp(r);
+    vypocdp(r);
 
     S600 = S600p + S400 - S550 + S551 - S560 - S555 - S590 + S596;
     nedoplc = nedopl + czal + S781 + S788 + S782;

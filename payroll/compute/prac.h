@@ -5,6 +5,7 @@
 
 #include "payroll/compute/payroll_env.h"
 #include "payroll/compute/prac_record.h"
+#include "payroll/compute/rates.h"
 
 #include <QDate>
 #include <QString>
@@ -64,10 +65,11 @@ public:
 
     // The month from vstup and the other columns: old-age contribution, its excess, car minimum,
     // insurance, tax, net pay and the deductions. Running it again gives the same month.
+    // Each part by the rates the engine computes the period by (rates::engine).
     void vypocet();
-    void vypocsp();  // social insurance
-    void vypoczp();  // health insurance
-    void vypocdp();  // income tax, credits and bonus
+    void vypocsp(const rates::Rates& r);  // social insurance
+    void vypoczp(const rates::Rates& r);  // health insurance
+    void vypocdp(const rates::Rates& r);  // income tax, credits and bonus
     // The monthly credits are claimed on this row: the declaration is signed, the tax is
     // computed here and it is not the withholding of a non-resident executive. The rows 571 to
     // 580 follow the same rule.

@@ -1,65 +1,80 @@
 #pragma once
-// The rates, thresholds and limits that the payroll engine applies in every period. The legal
-// values that change by year (minimum wage, ceilings, average wage, credits ...) are not here:
-// they come from the settings row DOD (legal_values.h).
+// The statutory rates, thresholds and limits of insurance and income tax, one row per period from
+// which they were in force (rates.cpp holds the table), and the fixed limits of the payroll. The
+// legal values that change by year (minimum wage, ceilings, average wage, credits ...) are not
+// here: they come from the settings row DOD (legal_values.h).
 
 #include "platform/value/decimal.h"
+
+#include <optional>
 
 namespace dufo::rates {
 
 inline Decimal pct(int thousandths) { return Decimal::fromMantissa(thousandths, 3); }
 
-// Social insurance
-inline const Decimal kSocialEmployer = pct(248);          // 24.8 %
-inline const Decimal kSocialEmployee = pct(71);           // 7.1 %
-inline const Decimal kSocialRiskyWork = pct(268);         // 26.8 % employer, risky work
-inline const Decimal kSocialEmployerDiscount = pct(50);   // 5 % of the base
-inline const Decimal kSocialPensionerDiscount = pct(65);  // 6.5 % of the base, back to the employee
+// The rates and limits in force from one period on.
+struct Rates {
+    int from = 0;  // the first period in force (YYYYMM); 0 for the oldest row
 
-// The employer's rate of rescuers (health-service rescuers, members of a company fire brigade):
-// the general rate raised by the extra pension premium that the law brings in from 2023 by steps,
-// 2 points in 2023, 3 in 2024 and 4 from 2025. Before 2023 a rescuer bears the general rate.
-inline constexpr int kRescuerRateFrom = 202301;
-inline Decimal socialRescuerRate(int period)
-{
-    const int year = period / 100;
-    if (year < 2023)
-        return kSocialEmployer;
-    if (year == 2023)
-        return pct(268);
-    if (year == 2024)
-        return pct(278);
-    return pct(288);
-}
+    // Social insurance
+    Decimal socialEmployer;                    // the employer's general rate
+    std::optional<Decimal> socialExecutives;   // the executives' own rate, their base apart (before 2012)
+    Decimal socialEmployee;
+    std::optional<Decimal> socialRiskyWork;    // the employer's rate of risky work (from 201907)
+    std::optional<Decimal> socialRescuer;      // the employer's rate of rescuers (from 2023)
+    Decimal socialEmployerDiscount;            // of the base
+    Decimal socialPensionerDiscount;           // of the base, back to the employee
+    Decimal compensationRefund;                // the part of the sickness compensation the employer takes back
+    std::optional<Decimal> socialRefunding;    // the general rate of an employer that takes it back by choice
 
-// The employer's rate that an employee's social-insurance base bears in a period: one rate per
-// employee, the risky-work rate before the rescuers' one when both flags are set.
+    // Health insurance
+    Decimal healthWhole;                       // one third the employee's
+    Decimal healthEmployerRate;                // the rate shown
+    Decimal healthTopUp;                       // of the shortfall to the minimum base
+    int healthEmployeeShareDivisor = 3;
+
+    // Insurance thresholds of small extent and of agreements to perform a job
+    int smallExtentLimit = 0;
+    int agreementLimit = 0;
+
+    // Income tax
+    std::optional<Decimal> superGross;         // the tax base is the gross wage times it (before 2021)
+    Decimal taxRate;
+    std::optional<Decimal> taxHighRate;        // of the part above the limit (from 2021)
+    int highIncomeMultiple = 0;                // the limit: so many times the average wage
+    int taxSmallBase = 0;                      // up to it the base is rounded to crowns
+    int withholdingLimit = 0;                  // not signed, below it: withholding tax
+    int agreementTaxLimit = 0;                 // agreement not signed, below: withholding
+    int taxBonusMinimum = 0;
+
+    // The employer's rates of risky work and of a rescuer: the general one before they exist.
+    const Decimal& riskyWorkRate() const { return socialRiskyWork ? *socialRiskyWork : socialEmployer; }
+    const Decimal& rescuerRate() const { return socialRescuer ? *socialRescuer : socialEmployer; }
+};
+
+// The row in force in the period (the oldest row for any period before the second).
+const Rates& at(int period);
+// The newest row.
+const Rates& current();
+
+// The rates the payroll engine computes a period by: those in force now, but for the rescuers'
+// rate, which follows the steps of the period.
+const Rates& engine(int period);
+
+// The wage sheet and the posting take a period before this one by its rates: they bear one
+// employer's rate up to 201906.
+inline constexpr int kOneEmployerRateFrom = 200901;
+
+// The employer's rate that an employee's social-insurance base bears: one rate per employee, the
+// risky-work rate before the rescuers' one when both flags are set; a rescuer bears the general
+// rate in a period without the rescuers' rate.
 enum class EmployerSocialRate { Basic, Rescuer, RiskyWork };
-inline EmployerSocialRate employerSocialRate(bool cpzachsp, bool cpsp_iv, int period)
+inline EmployerSocialRate employerSocialRate(bool cpzachsp, bool cpsp_iv, const Rates& r)
 {
     if (cpsp_iv)
         return EmployerSocialRate::RiskyWork;
-    return cpzachsp && period >= kRescuerRateFrom ? EmployerSocialRate::Rescuer : EmployerSocialRate::Basic;
+    return cpzachsp && r.socialRescuer ? EmployerSocialRate::Rescuer : EmployerSocialRate::Basic;
 }
-
-// Health insurance
-inline const Decimal kHealthWhole = pct(135);             // 13.5 %, one third the employee's
-inline const Decimal kHealthEmployerRate = pct(90);       // 9 %, the rate shown
-inline const Decimal kHealthTopUp = pct(90);              // 9 % of the shortfall to the minimum base
-inline constexpr int kHealthEmployeeShareDivisor = 3;
-
-// Insurance thresholds of small extent and of agreements to perform a job
-inline constexpr int kSmallExtentLimit = 4500;
-inline constexpr int kAgreementLimit = 11500;
-
-// Income tax
-inline const Decimal kTaxRate = pct(150);                 // 15 %
-inline const Decimal kTaxHighRate = pct(230);             // 23 % of the part above the limit
-inline constexpr int kHighIncomeMultiple = 3;             // the limit: 3 times the average wage
-inline constexpr int kTaxSmallBase = 100;                 // up to it the base is rounded to crowns
-inline constexpr int kWithholdingLimit = 4500;            // not signed, below it: withholding tax
-inline constexpr int kAgreementTaxLimit = 11500;          // agreement not signed, below: withholding
-inline constexpr int kTaxBonusMinimum = 50;
 
 // The employer's old-age product and life insurance
 inline constexpr int kPensionYearLimit = 50000;

@@ -2,6 +2,7 @@
 #include "payroll/posting/posting.h"
 
 #include "payroll/compute/employer_share.h"
+#include "payroll/compute/rates.h"
 
 #include <algorithm>
 
@@ -48,8 +49,6 @@ bool takesCentre(qint64 account)
     return !text.isEmpty() && text[0] >= QLatin1Char('5') && text[0] <= QLatin1Char('9');
 }
 
-Decimal rate(int thousandths) { return Decimal::fromMantissa(thousandths, 3); }
-
 }  // namespace
 
 QString uctovani::poznamky(int form, int component)
@@ -71,7 +70,8 @@ std::vector<PostingLine> uctovani::uctovat(int form, PostingInputs in) const
             return a.dprac < b.dprac;
         return a.dslm < b.dslm;
     });
-    const bool singleRate = !in.rows.empty() && in.rows.front().dobd <= 201906;
+    // the period's rates; one employer's rate up to 201906
+    const int period = std::max(in.rows.empty() ? 0 : in.rows.front().dobd, rates::kOneEmployerRateFrom);
 
     EmployerSocialBases bases;  // every base among the others: the posting keeps no executives' base
     Decimal employer, pensioner;
@@ -106,9 +106,7 @@ std::vector<PostingLine> uctovani::uctovat(int form, PostingInputs in) const
 
     // The rounding difference of the employer's social insurance.
     if (const auto c = in.components.constFind(500); c != in.components.constEnd()) {
-        const Decimal due = singleRate || in.rows.empty()
-            ? (bases.others * rate(250)).ceil(0)
-            : employerSocialShare(in.rows.front().dobd, bases);
+        const Decimal due = employerSocialShare(period, bases);
         const Decimal difference = due - employer;
         if (!difference.isZero()) {
             const QString note = form == 2 ? QStringLiteral("P1 Soc.poj.") : QStringLiteral("P1 SP-Náklady");
@@ -118,7 +116,7 @@ std::vector<PostingLine> uctovani::uctovat(int form, PostingInputs in) const
     }
     // The employer's discount.
     if (const auto c = in.components.constFind(501); c != in.components.constEnd()) {
-        const Decimal amount = employerSocialDiscount(bases);
+        const Decimal amount = employerSocialDiscount(period, bases);
         if (!amount.isZero()) {
             const QString note = QStringLiteral("P1 SP-Náklady sleva");
             lines.push_back({c->ludal, 0, Decimal(0), amount, note, 0, 0});

@@ -9,6 +9,8 @@
 #include "platform/table/engine/record_io.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
+#include "platform/value/checks.h"
+#include "platform/value/dates.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 
@@ -67,6 +69,7 @@ bool OpenPeriod::prepare(const Range& range, const std::function<void(const char
     in.mesdata.table = &t.mesdata->table();
     in.nemdata.table = &t.nemdata->table();
     env.obdobi = app_.obdobi;
+    DUFO_ASSERT(period::isValid(env.obdobi), "the computed period is a month 1 to 13");
     readSettings(session_, env.dod, env.roles);
     env.prac = &employees;
     env.notices = {app_.vq.get(), app_.msgcap};

@@ -1,6 +1,7 @@
 #include "service/wagesheet/wage_sheet.h"
 
 #include "payroll/compute/income_tax.h"
+#include "payroll/compute/insurance.h"
 #include "platform/table/engine/table.h"
 #include "platform/table/engine/transaction.h"
 #include "routines/texts.h"
@@ -14,8 +15,6 @@
 namespace dufo::wagesheet {
 
 namespace {
-
-Decimal pct(int tenths) { return Decimal::fromMantissa(tenths, 3); }  // 248 -> 0.248
 
 std::optional<Value> field(Table& t, const QByteArray& record, const char* name)
 {
@@ -76,7 +75,8 @@ bool isProtected(int dslm)
 }
 
 WageSheet::WageSheet(qint64 cislo, int obdobi, Decimal prumMzda, Components components)
-    : cislo_(cislo), obdobi_(obdobi), prumMzda_(prumMzda), components_(std::move(components))
+    : cislo_(cislo), obdobi_(obdobi), rates_(rates::at(std::max(obdobi, rates::kOneEmployerRateFrom))),
+      prumMzda_(prumMzda), components_(std::move(components))
 {
 }
 
@@ -190,7 +190,7 @@ Decimal WageSheet::sum(int from, int to) const
 
 std::optional<Decimal> WageSheet::compute(int dslm) const
 {
-    const int p = obdobi_;
+    const rates::Rates& r = rates_;
     const bool ticked = dpp_ano;
     const auto row = [this](int n) { return amountOf(n); };
     const auto orZero = [this](int n) { return amountOf(n).value_or(Decimal(0)); };
@@ -199,14 +199,14 @@ std::optional<Decimal> WageSheet::compute(int dslm) const
         return sum(0, 399);
     case 480: {
         const auto gross = row(400);
-        if (p >= 202101 || !gross)
+        if (!r.superGross || !gross)
             return Decimal(0);
         if (ticked)
             return *gross;
-        return (*gross * (p >= 201907 ? Decimal::fromMantissa(1338, 3) : Decimal::fromMantissa(134, 2))).ceil(0);
+        return superGrossWage(*gross, r);
     }
     case 490: {
-        const auto from = row(p <= 202012 ? 480 : 400);
+        const auto from = row(r.superGross ? 480 : 400);
         return from ? std::optional<Decimal>(from->ceil(-2)) : std::nullopt;
     }
     case 495:
@@ -222,7 +222,7 @@ std::optional<Decimal> WageSheet::compute(int dslm) const
         if (ticked)
             return Decimal(0);
         const auto base = row(497);
-        return base ? std::optional<Decimal>((*base * (p <= 201906 ? pct(250) : pct(248))).round(0)) : std::nullopt;
+        return base ? std::optional<Decimal>(employerSocial(*base, rates::EmployerSocialRate::Basic, r)) : std::nullopt;
     }
     case 510:
     case 560: {
@@ -231,25 +231,24 @@ std::optional<Decimal> WageSheet::compute(int dslm) const
         const auto base = row(498);
         if (!base)
             return std::nullopt;
-        const Decimal total = (*base * pct(135)).ceil(0);
-        const Decimal employee = total.divide(3, 6).round(0);
-        return dslm == 560 ? employee : total - employee;
+        const HealthShares shares = healthInsurance(*base, r);
+        return dslm == 560 ? shares.employee : shares.employer;
     }
     case 550: {
         if (ticked)
             return Decimal(0);
         const auto base = row(497);
-        return base ? std::optional<Decimal>((*base * (p <= 202312 ? pct(65) : pct(71))).ceil(0)) : std::nullopt;
+        return base ? std::optional<Decimal>(employeeSocial(*base, r)) : std::nullopt;
     }
     case 581: {
         const auto base = row(490);
         if (!base)
             return std::nullopt;
-        // the higher band exists from 2021, when the base stopped being the super-gross wage;
-        // without a known average wage there is no limit to apply
-        if (p <= 202012 || prumMzda_ <= 0)
-            return (*base * pct(150)).ceil(0);
-        return taxAdvance(*base, highIncomePart(*base, prumMzda_));
+        // without a higher band, or a known average wage to set its limit, the whole base at the
+        // basic rate (a negative base too)
+        if (!r.taxHighRate || prumMzda_ <= 0)
+            return (*base * r.taxRate).ceil(0);
+        return taxAdvance(*base, highIncomePart(*base, prumMzda_, r), r);
     }
     case 585: {
         if (!row(581) && !row(582) && !row(583) && !row(584))

@@ -1,8 +1,10 @@
 #pragma once
 // The wage-sheet editor's working list: one employee's stored ROKDATA rows of one period, the
-// few sums it recomputes with the period's fixed rates, and the save that writes the rows back
-// into their place in ROKDATA (one transaction; the file's order kept).
+// few sums it recomputes with the period's rates (the payroll engine's insurance and tax of a
+// base), and the save that writes the rows back into their place in ROKDATA (one transaction;
+// the file's order kept).
 
+#include "payroll/compute/rates.h"
 #include "platform/value/decimal.h"
 
 #include <QByteArray>
@@ -96,6 +98,7 @@ private:
 
     qint64 cislo_;
     int obdobi_;
+    const rates::Rates& rates_;  // of the period
     Decimal prumMzda_;
     Components components_;
     QList<SheetRow> rows_;

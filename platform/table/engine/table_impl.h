@@ -3,7 +3,7 @@
 
 #include "platform/expr/context.h"
 #include "platform/expr/expression.h"
-#include "platform/table/checks.h"
+#include "platform/value/checks.h"
 #include "platform/table/engine/table.h"
 #include "platform/table/file/dbf_impl.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Internals of DbfFile shared by its source files. Not part of the public interface.
 
-#include "platform/table/checks.h"
+#include "platform/value/checks.h"
 #include "platform/table/file/dbf.h"
 #include "platform/table/file/dbf_io.h"
 #include "platform/table/file/dbf_memo.h"

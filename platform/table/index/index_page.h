@@ -21,7 +21,7 @@
 // Free-list trunk page: 0 checksum, 4 type, 6 u16 count, 8 u32 next trunk, then count u32 page
 // numbers from offset kPageHeader.
 
-#include "platform/table/checks.h"
+#include "platform/value/checks.h"
 
 #include <cstdint>
 #include <cstring>

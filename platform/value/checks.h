@@ -1,10 +1,10 @@
 #pragma once
-// Checks of the table engine's invariants, made as a storage engine makes them: compiled in for
-// Debug builds and for the sanitizer build (DUFO_CHECKS), compiled out of RelWithDebInfo and
-// Release so that they cost nothing where speed counts. A check guards what the engine's own
-// code guarantees (bounds it computed, locks it took), never what a file says: malformed files
-// give errors, a failed check is a fault of the engine. It prints what failed and where, and
-// aborts.
+// Checks of invariants, made as a storage engine makes them (the table engine and the payroll
+// engine use them): compiled in for Debug builds and for the sanitizer build (DUFO_CHECKS),
+// compiled out of RelWithDebInfo and Release so that they cost nothing where speed counts. A
+// check guards what the code's own logic guarantees (bounds it computed, locks it took, sums it
+// made), never what a file or the user says: malformed input gives errors, a failed check is a
+// fault of the code. It prints what failed and where, and aborts.
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,7 +19,7 @@ namespace dufo::checks {
 
 [[noreturn]] inline void failed(const char* condition, const char* what, const char* file, int line)
 {
-    std::fprintf(stderr, "%s:%d: table engine invariant broken: %s (%s)\n", file, line, what, condition);
+    std::fprintf(stderr, "%s:%d: invariant broken: %s (%s)\n", file, line, what, condition);
     std::fflush(stderr);
     std::abort();
 }
