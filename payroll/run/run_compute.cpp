@@ -43,7 +43,10 @@ void transferBases(WorkingRows& work)
 
 }  // namespace
 
-OpenPeriod::OpenPeriod(AppState& app, DataSession& session) : app_(app), session_(session) {}
+OpenPeriod::OpenPeriod(AppState& app, DataSession& session, Period period)
+    : app_(app), session_(session), period_(period)
+{
+}
 
 void OpenPeriod::load(prac& p, const PracRecord& r)
 {
@@ -66,7 +69,7 @@ bool OpenPeriod::prepare(const Range& range, const std::function<void(const char
 
     in.mesdata.table = &t.mesdata->table();
     in.nemdata.table = &t.nemdata->table();
-    env.obdobi = app_.obdobi;
+    env.obdobi = period_.toInt();
     readSettings(session_, env.dod, env.roles);
     env.prac = &employees;
     env.notices = {app_.vq.get(), app_.msgcap};
