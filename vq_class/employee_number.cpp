@@ -4,20 +4,17 @@
 #include "platform/value/decimal.h"
 #include "platform/value/runtime.h"
 
+#include <algorithm>
+
 namespace dufo {
 
 std::optional<EmployeeNumber> EmployeeNumber::parse(QStringView text)
 {
     text = text.trimmed();
-    if (text.isEmpty() || text.size() > 10)
+    const auto digit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    if (text.isEmpty() || text.size() > 10 || !std::all_of(text.begin(), text.end(), digit))
         return std::nullopt;
-    qint64 n = 0;
-    for (QChar c : text) {
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        n = n * 10 + (c.unicode() - u'0');
-    }
-    return EmployeeNumber(n);
+    return EmployeeNumber(text.toLongLong());
 }
 
 QString EmployeeNumber::format() const { return rt::str(Decimal(n_), 10); }
