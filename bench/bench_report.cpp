@@ -325,8 +325,8 @@ bool realCase(int employees)
             return false;
         pages += one->pageCount();
         const QString password = QStringLiteral("Heslo%1").arg(prac);
-        batch.add(std::move(*one), root + QStringLiteral("/PDF/P_%1_%2.PDF").arg(prac).arg(app.obdobi.toInt()), password,
-                  password);
+        const QString file = root + QStringLiteral("/PDF/P_%1_%2.PDF").arg(prac).arg(app.obdobi.toInt());
+        batch.add(std::move(*one), file, password, password);
     }
     if (!batch.finish(&error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));

@@ -25,7 +25,8 @@ QString noticeFileName(const QString& dico, Period period)
 {
     QString ico = dico;
     ico.remove(QLatin1Char(' '));
-    return QStringLiteral("Oznameni_") + ico + QLatin1Char('_') + QString::number(period.toInt()) + QStringLiteral(".txt");
+    return QStringLiteral("Oznameni_") + ico + QLatin1Char('_') + QString::number(period.toInt())
+        + QStringLiteral(".txt");
 }
 
 }  // namespace dufo

@@ -175,8 +175,9 @@ bool MonthClose::posting()
             if (whole(slm, r, fLcis) != 501)
                 continue;
             const QString note = QStringLiteral("MZDY-") + closed_.format() + QStringLiteral("- mimoř. sleva SP");
-            UctoRow debit{today, closed_.toInt(), whole(slm, r, slm.fieldIndex(u"LUMDA")), 0, cs.sp09_msl, Decimal(), note};
-            UctoRow credit{today, closed_.toInt(), whole(slm, r, slm.fieldIndex(u"LUDAL")), 0, Decimal(), cs.sp09_msl, note};
+            const int p = closed_.toInt();
+            UctoRow debit{today, p, whole(slm, r, slm.fieldIndex(u"LUMDA")), 0, cs.sp09_msl, Decimal(), note};
+            UctoRow credit{today, p, whole(slm, r, slm.fieldIndex(u"LUDAL")), 0, Decimal(), cs.sp09_msl, note};
             if (!add(ucto, uctoValues(ucto, debit), &error_) || !add(ucto, uctoValues(ucto, credit), &error_))
                 return act_.fail(error_);
             break;

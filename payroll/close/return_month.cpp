@@ -342,7 +342,8 @@ bool pvratm(AppState& app, Period shown, const RepairShell& shell, const CloseHo
     };
     if (!ask(QStringLiteral("Před návratem o měsíc zpět si VYTVOŘTE ZÁLOHY!\n\n"
                             "Přejete si pokračovat v návratu (máte vytvořené zálohy)?"))
-        || !ask(QStringLiteral("Měsíční data budou nahrazena daty před uzavřením období ") + QString::number(target.toInt())
+        || !ask(QStringLiteral("Měsíční data budou nahrazena daty před uzavřením období ")
+                + QString::number(target.toInt())
                 + QStringLiteral("\nÚdaje o pracovnících, trvalé srážky, a stálé složky zůstanou nezměněny!\n\n"
                                  "Přejete si pokračovat v návratu?")))
         return false;

@@ -117,7 +117,9 @@ bool writeYearClose(DataSession& session, Transaction* txn, const WorkingDays& d
         return false;
     dod->goTop();
     RowChanges period(*dod);
-    period.set(u"DOBDZ", num(Period::of(year + 1, 1).toInt())).set(u"DNUM", num(days.dnum)).set(u"DNUS", num(days.dnus));
+    period.set(u"DOBDZ", num(Period::of(year + 1, 1).toInt()))
+        .set(u"DNUM", num(days.dnum))
+        .set(u"DNUS", num(days.dnus));
     if (!period.write())
         return failed(error, *dod);
     if (!fillNewMonthRows(session, days.dnum, NewMonth::January, error))

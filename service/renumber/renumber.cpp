@@ -270,7 +270,8 @@ bool najdiMzdovyList(AppState& app, qint64 ccis, int period)
     }
     const int oCcis = oprac->fieldIndex(u"CCIS"), oObd = oprac->fieldIndex(u"COBDZ");
     if (!live(*oprac, [&](std::uint32_t r) { return holds(*oprac, r, oCcis, ccis) && holds(*oprac, r, oObd, period); })) {
-        say(app, QStringLiteral("Pracovník číslo %1 nebyl v období %2 nalezen.").arg(ccis).arg(Period(period).format()));
+        say(app,
+            QStringLiteral("Pracovník číslo %1 nebyl v období %2 nalezen.").arg(ccis).arg(Period(period).format()));
         return false;
     }
     return true;

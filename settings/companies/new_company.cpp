@@ -335,8 +335,8 @@ CompanyField saveNewCompany(AppState& app, CompanyForm form)
         warn(app, QStringLiteral("Zadejte prosím platné počáteční období !"));
         return CompanyField::Period;
     }
-    if (Period(form.period).year() > kLastValuesYear) {
-        warn(app, QStringLiteral("Program neobsahuje zákonné hodnoty roku ") + QString::number(Period(form.period).year())
+    if (const int year = Period(form.period).year(); year > kLastValuesYear) {
+        warn(app, QStringLiteral("Program neobsahuje zákonné hodnoty roku ") + QString::number(year)
                       + QStringLiteral(".\nPočáteční období může být nejpozději ")
                       + Period::of(kLastValuesYear, 12).format() + QLatin1Char('.'));
         return CompanyField::Period;

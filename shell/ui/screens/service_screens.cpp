@@ -41,7 +41,8 @@ QWidget* wageSheetScreen(Stage& s)
         delete w;
         return nullptr;
     }
-    w->setCaption(QStringLiteral("Úprava mzdového listu pracovníka %1 za období %2").arg(ccis).arg(period.format()));
+    w->setCaption(
+        QStringLiteral("Úprava mzdového listu pracovníka %1 za období %2").arg(ccis).arg(period.format()));
     if (w->sheet()->pocet_pol() == 0)
         w->sheet()->rows()[w->sheet()->pridej_slm(100, true)].dcastka = 25333;
     w->prepocitat();

@@ -365,7 +365,8 @@ TEST_F(MonthCloseTest, WhileOneClerkConfirmsTheCloseTheOtherCannotStartIt)
     bool firstClosed = true;
     secondDialogs.during = [&] { firstClosed = close(); };
     const CloseHooks secondHooks{[](const DayCountRequest& r) { return r.proposed; }, QDate(2025, 4, 2)};
-    ASSERT_TRUE(puzav(second.app, second.app.obdobi, RepairShell{}, secondHooks)) << secondDialogs.texts().join(" | ").toStdString();
+    ASSERT_TRUE(puzav(second.app, second.app.obdobi, RepairShell{}, secondHooks))
+        << secondDialogs.texts().join(" | ").toStdString();
     EXPECT_FALSE(firstClosed);
     EXPECT_TRUE(secondDialogs.texts().contains(QStringLiteral("Opravdu si přejete provést měsíční závěrku období 2025/03 ?")));
     // one close: April open, March stored once
