@@ -222,7 +222,7 @@ bool realCase(int employees)
     std::printf("company of %d employees made in %lld ms\n", employees, t.elapsed());
     DataSession& s = app.vq->session();
     t.restart();
-    if (!vyplaty(app, s, {}, {}, {}, {}, VyplatyOptions{true, nullptr})) {
+    if (!vyplaty(app, s, app.obdobi, {}, {}, VyplatyOptions{true, nullptr})) {
         std::fprintf(stderr, "the payroll run failed: %s\n", qPrintable(dialogs.lastText()));
         return false;
     }
@@ -274,8 +274,8 @@ bool realCase(int employees)
     job.session = s.id();
     job.alias = QStringLiteral("POM");
     auto vars = std::make_shared<expr::Variables>();
-    vars->set(QStringLiteral("obdobiX"), Value(qint64(app.obdobi)));
-    vars->set(QStringLiteral("pocet_dnum"), Value(qint64(pracdnu(app.obdobi))));
+    vars->set(QStringLiteral("obdobiX"), Value(qint64(app.obdobi.toInt())));
+    vars->set(QStringLiteral("pocet_dnum"), Value(qint64(pracdnu(app.obdobi.toInt()))));
     job.variables = vars;
 
     auto fill = [&](const std::vector<Line>& rows) {
@@ -325,8 +325,8 @@ bool realCase(int employees)
             return false;
         pages += one->pageCount();
         const QString password = QStringLiteral("Heslo%1").arg(prac);
-        batch.add(std::move(*one), root + QStringLiteral("/PDF/P_%1_%2.PDF").arg(prac).arg(app.obdobi), password,
-                  password);
+        const QString file = root + QStringLiteral("/PDF/P_%1_%2.PDF").arg(prac).arg(app.obdobi.toInt());
+        batch.add(std::move(*one), file, password, password);
     }
     if (!batch.finish(&error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));

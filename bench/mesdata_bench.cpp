@@ -62,7 +62,7 @@ bool measure(int employees, int sample, const QString& keep)
                        && paths::resolveExisting(app.ccfcis + QStringLiteral("DOD"), {}, QStringLiteral("dbf")).has_value();
     QString error;
     if (again)
-        app.obdobi = o.period;
+        app.obdobi = Period(o.period);
     else if (!sample::makeCompany(app, o, nullptr, &error)) {
         std::fprintf(stderr, "company of %d: %s\n", employees, qPrintable(error));
         return false;

@@ -134,7 +134,7 @@ bool measure(int employees, int repeat, const QString& keep, Figures& f)
     // A company kept from an earlier run (--keep) is used again as it is.
     const bool again = !keep.isEmpty() && paths::resolveExisting(app.ccfcis + QStringLiteral("DOD"), {}, QStringLiteral("dbf")).has_value();
     if (again) {
-        app.obdobi = o.period;
+        app.obdobi = Period(o.period);
         made.employees = employees;
     }
     if ((!again && !sample::makeCompany(app, o, &made, &error)) || !sample::openCompany(app, &error)) {
@@ -154,7 +154,7 @@ bool measure(int employees, int repeat, const QString& keep, Figures& f)
         const double s0 = systemSeconds();
         clock.restart();
         f.steps.clear();
-        if (!vyplaty(app, s, {}, {}, {}, {}, VyplatyOptions{true, &f.steps})) {
+        if (!vyplaty(app, s, app.obdobi, {}, {}, VyplatyOptions{true, &f.steps})) {
             std::fprintf(stderr, "the run failed: %s\n", qPrintable(dialogs.lastText()));
             return false;
         }

@@ -53,7 +53,7 @@ QDate easterSunday(int year)
 Holidays Holidays::fromSettings(int dobdz, const QString& dsvat)
 {
     Holidays h;
-    h.year = dobdz / 100;
+    h.year = Period(dobdz).year();
     for (int slot = 0; slot < 15; ++slot) {
         const QString entry = dsvat.mid(slot * 5, 4).trimmed();
         if (!isDigits(entry))

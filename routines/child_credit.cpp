@@ -1,13 +1,15 @@
 // Monthly child tax credit of one employee for one period.
 #include "routines/child_credit.h"
 
+#include "platform/value/period.h"
+
 namespace dufo {
 
 Decimal prepoc_dan_zv(const ChildCreditRates& rates, int period, std::span<ChildRow> rows)
 {
-    const int month = period % 100;
+    const int month = Period(period).month();
     const bool writeMonth = month >= 1 && month <= 12;
-    const int validityPeriod = month == 13 ? period - 1 : period;
+    const int validityPeriod = month == 13 ? Period(period).previous().toInt() : period;
     const auto m = static_cast<size_t>(writeMonth ? month - 1 : 0);
 
     Decimal total;

@@ -2,6 +2,8 @@
 // The program's global state: what the rest of the system reaches by the global names vq,
 // msgcap, obdobi, firma, ccfcis ... One object, made at start-up (tests make their own).
 
+#include "platform/value/period.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -45,7 +47,7 @@ struct AppState {
     QString ccfnas, ccfdef, ccfcis, ccfimp, ccfexp, ccfrep, ccfzal, cesta_h, cappuziv;
 
     // The open company and period.
-    int obdobi = 0;
+    Period obdobi;
     QString firma;
     QDate datum;
     int dnu = 0;

@@ -3,6 +3,7 @@
 #include "dictionary/layouts.h"
 #include "employees/benefits/scan.h"
 #include "platform/ui/dialogs.h"
+#include "platform/value/period.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 
@@ -148,8 +149,8 @@ QString accountText(const Decimal& drawn, const Decimal& limit)
 
 QDate periodEnd(int period)
 {
-    const int year = period / 100;
-    const int month = std::clamp(period % 100, 1, 12);
+    const int year = Period(period).year();
+    const int month = std::clamp(Period(period).month(), 1, 12);
     const QDate first(year, month, 1);
     return first.isValid() ? first.addMonths(1).addDays(-1) : QDate();
 }
@@ -163,7 +164,7 @@ QString sum_benf(AppState& app, qint64 employee, int period)
         if (!s.area(alias))
             app.vq->use(alias, alias);
     }
-    const int year = period / 100;
+    const int year = Period(period).year();
     const QDate end = periodEnd(period);
     Decimal drawn, limit;
     if (WorkArea* d = s.area(QStringLiteral("BEN_PRAC")))

@@ -2,6 +2,7 @@
 
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
+#include "platform/value/period.h"
 
 #include <algorithm>
 #include <vector>
@@ -82,16 +83,16 @@ bool prehledDeti(DataSession& session, WorkArea& detip, WorkArea* oprac, qint64 
     std::stable_sort(rows.begin(), rows.end(),
                      [&](const auto& a, const auto& b) { return a[poradi].integer() < b[poradi].integer(); });
 
-    const int month = period % 100;
-    const int year = period / 100;
+    const int month = Period(period).month();
+    const int year = Period(period).year();
     if (oprac) {
         const qint64 at = oprac->recno();
         for (bool more = oprac->goTop(); more && !oprac->eof(); more = oprac->skip(1)) {
             if (oprac->isDeleted().value_or(true) || oprac->value(u"CCIS").value_or(Value()).integer() != employee)
                 continue;
-            const int obd = static_cast<int>(oprac->value(u"COBDZ").value_or(Value()).integer());
-            if (obd / 100 == year && obd % 100 >= 1 && obd % 100 < month && obd % 100 <= 12)
-                rows.front()[base + obd % 100 - 1] = oprac->value(u"CDAN_ZV").value_or(Value(0));
+            const Period obd(static_cast<int>(oprac->value(u"COBDZ").value_or(Value()).integer()));
+            if (obd.year() == year && obd.month() >= 1 && obd.month() < month && obd.month() <= 12)
+                rows.front()[base + obd.month() - 1] = oprac->value(u"CDAN_ZV").value_or(Value(0));
         }
         oprac->go(at);
     }

@@ -4,6 +4,7 @@
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/ui/dialogs.h"
+#include "platform/value/period.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 
@@ -223,7 +224,7 @@ bool ChildrenLists::pridej()
     put(*d, "DETI_ID", Value(newChildId()));
     put(*d, "DCIS", Value(employee_));
     put(*d, "DOOD", Value(period_));
-    put(*d, "DODO", Value(period_ / 100 * 100 + 12));
+    put(*d, "DODO", Value(Period::of(Period(period_).year(), 12).toInt()));
     put(*d, "PORADI", Value(czdan() != 0 ? 0 : cdeti + 1));
     put(prac_, "CDETI", Value(cdeti + 1));
     prepoc_zv();
@@ -236,7 +237,7 @@ ChildrenLists::Removal ChildrenLists::smaz()
     if (!d || !visible(*d))
         return Removal::Nothing;
     const QString id = text(*d, "DETI_ID");
-    const int month = period_ % 100;
+    const int month = Period(period_).month();
     bool deletable = true;
     if (month != 1 && !id.isEmpty()) {
         for (const Stored& s : storedRows(false)) {

@@ -10,27 +10,12 @@ namespace dufo::leave {
 
 namespace {
 
-int yearOf(int obdobi) { return obdobi / 100; }
-int monthOf(int obdobi) { return obdobi % 100; }
-bool closingPeriod(int obdobi) { return monthOf(obdobi) == 13; }
-
-QDate firstDayOf(int period)
-{
-    const int m = monthOf(period);
-    return QDate(yearOf(period), m >= 1 && m <= 12 ? m : 12, 1);
-}
-QDate lastDayOf(int period)
-{
-    const QDate first = firstDayOf(period);
-    return first.addDays(first.daysInMonth() - 1);
-}
-
 // End of the last closed month.
-QDate lastClosed(int obdobi)
+QDate lastClosed(Period obdobi)
 {
-    if (closingPeriod(obdobi))
-        return QDate(yearOf(obdobi), 12, 31);
-    return firstDayOf(obdobi).addDays(-1);
+    if (obdobi.isThirteenth())
+        return obdobi.lastDay();
+    return obdobi.firstDay().addDays(-1);
 }
 
 const Snapshot* snapshotOf(const Input& in, int period)
@@ -69,8 +54,9 @@ Decimal benefitHours(const Input& in, std::initializer_list<int> components)
         const Snapshot* s = snapshotOf(in, r.dobd);
         if (!s)
             continue;
-        const QDate from = std::max(r.datod.isValid() ? r.datod : firstDayOf(r.dobd), firstDayOf(r.dobd));
-        const QDate to = std::min(r.datdo.isValid() ? r.datdo : lastDayOf(r.dobd), lastDayOf(r.dobd));
+        const QDate first = Period(r.dobd).firstDay(), last = Period(r.dobd).lastDay();
+        const QDate from = std::max(r.datod.isValid() ? r.datod : first, first);
+        const QDate to = std::min(r.datdo.isValid() ? r.datdo : last, last);
         sum += Decimal(weekdays(from, to)) * s->chodd;
     }
     return sum;
@@ -115,7 +101,7 @@ Decimal leaveHours(int weeks, int weeksOfLeave, const Decimal& weekly)
 EmployeeFigures employeeFigures(const Input& in)
 {
     const Employee& e = in.e;
-    const int year = yearOf(in.obdobi);
+    const int year = in.obdobi.year();
     EmployeeFigures out;
     out.e = lastClosed(in.obdobi);
     out.weeks = in.dnuDovol;
@@ -160,8 +146,8 @@ EmployeeFigures employeeFigures(const Input& in)
         out.u = obstacles;
     }
 
-    if (!closingPeriod(in.obdobi)) {
-        const QDate from = std::max(firstDayOf(in.obdobi), s);
+    if (!in.obdobi.isThirteenth()) {
+        const QDate from = std::max(in.obdobi.firstDay(), s);
         out.r = Decimal(weekdays(from, f)) * e.chodd;
     }
 
@@ -178,7 +164,7 @@ EmployeeFigures employeeFigures(const Input& in)
 AgreementFigures agreementFigures(const Input& in)
 {
     const Employee& e = in.e;
-    const int year = yearOf(in.obdobi);
+    const int year = in.obdobi.year();
     AgreementFigures out;
     out.e = lastClosed(in.obdobi);
     const QDate jan1(year, 1, 1);
@@ -198,8 +184,8 @@ AgreementFigures agreementFigures(const Input& in)
     out.v = leaveHours(out.n, in.dnuDovol, 20);
     out.n2 = wholeWeeks(out.g + out.z, 20);
     out.v2 = leaveHours(out.n2, in.dnuDovol, 20);
-    if (!closingPeriod(in.obdobi))
-        out.monthEnd = lastDayOf(in.obdobi);
+    if (!in.obdobi.isThirteenth())
+        out.monthEnd = in.obdobi.lastDay();
     out.cdovol = out.entitled ? out.v : Decimal(0);
     return out;
 }
@@ -219,7 +205,7 @@ DialogFigures dialogFigures(const EmployeeFigures& f, int weeksOfLeave, const De
     return d;
 }
 
-std::optional<Input> readInput(DataSession& session, const Employee& e, int obdobi)
+std::optional<Input> readInput(DataSession& session, const Employee& e, Period obdobi)
 {
     WorkArea* rok = session.area(QStringLiteral("ROKDATA"));
     WorkArea* oprac = session.area(QStringLiteral("OPRAC"));
@@ -234,7 +220,7 @@ std::optional<Input> readInput(DataSession& session, const Employee& e, int obdo
     in.dnuDovol = settings.dnu_dovol;
     in.dpres = settings.dpres;
 
-    const int firstPeriod = yearOf(obdobi) * 100 + 1;
+    const int firstPeriod = Period::of(obdobi.year(), 1).toInt();
     auto num = [](WorkArea& a, QStringView f) { return a.value(f).value_or(Value()).number(); };
     auto date = [](WorkArea& a, QStringView f) { return a.value(f).value_or(Value()).date(); };
 

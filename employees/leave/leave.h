@@ -4,6 +4,7 @@
 // dialogs "Info dovolená" (employees and agreements) and the hours they store in CDOVOL.
 
 #include "platform/value/decimal.h"
+#include "platform/value/period.h"
 #include "settings/lists.h"
 
 #include <QDate>
@@ -46,7 +47,7 @@ struct WageRow {
 
 struct Input {
     Employee e;
-    int obdobi = 0;      // YYYYMM, month 13 the closing period
+    Period obdobi;       // month 13 the closing period
     int dnuDovol = 0;    // weeks of leave in a year
     ComponentList dpres; // overtime components
     std::vector<YearRow> rows;      // the employee's rows of the year
@@ -104,6 +105,6 @@ int weekdays(const QDate& from, const QDate& to);
 
 // Reads the employee's rows of the year from ROKDATA, OPRAC and MESDATA of the session (opened
 // there), DNU_DOVOL and DPRES from DOD; `e` is the card's employee.
-std::optional<Input> readInput(DataSession& session, const Employee& e, int obdobi);
+std::optional<Input> readInput(DataSession& session, const Employee& e, Period obdobi);
 
 }  // namespace dufo::leave

@@ -5,6 +5,7 @@
 
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
+#include "platform/value/period.h"
 #include "routines/texts.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
@@ -81,7 +82,7 @@ bool vyraditRadky(AppState& app, DataSession& session, qint64 ccis, const QDate&
                   RetiredRows* done)
 {
     RetiredRows counts;
-    const QDate periodStart(period / 100, std::max(1, std::min(12, period % 100)), 1);
+    const QDate periodStart(Period(period).year(), std::max(1, std::min(12, Period(period).month())), 1);
     const bool monthClosed = end.isValid() && end < periodStart;
     bool ok = true;
     for (const QString& alias : {QStringLiteral("ZALDATA"), QStringLiteral("TRVDATA")}) {

@@ -4,6 +4,7 @@
 #include "platform/expr/context.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
+#include "platform/value/period.h"
 #include "vq_class/print/tiskw.h"
 
 #include <algorithm>
@@ -109,7 +110,7 @@ WorkArea* selectCreditOverview(DataSession& session, int dobdz, const CreditOver
     WorkArea* prac = session.area(QStringLiteral("PRAC"));
     if (!deti || !prac)
         return nullptr;
-    const int year = dobdz / 100, month = dobdz % 100;
+    const int year = Period(dobdz).year(), month = Period(dobdz).month();
     static const char* const kPracCols[] = {"CCIS", "CJME", "CPRI", "CDATZ", "CDATK", "CVYR"};
 
     // PRACP1: not retired, or leaving in the year or later
@@ -141,9 +142,9 @@ WorkArea* selectCreditOverview(DataSession& session, int dobdz, const CreditOver
         const int cobdz = oprac->fieldIndex(u"COBDZ"), ccis = oprac->fieldIndex(u"CCIS"), zv = oprac->fieldIndex(u"CDAN_ZV");
         if (cobdz >= 0 && ccis >= 0 && zv >= 0)
             for (bool more = oprac->goTop(); more && !oprac->eof(); more = oprac->skip(1)) {
-                const qint64 p = oprac->value(cobdz)->integer();
-                if (p / 100 == year && p % 100 >= 1 && p % 100 <= 12)
-                    advantage[{oprac->value(ccis)->integer(), int(p % 100)}] = oprac->value(zv)->number();
+                const Period p(int(oprac->value(cobdz)->integer()));
+                if (p.year() == year && p.month() >= 1 && p.month() <= 12)
+                    advantage[{oprac->value(ccis)->integer(), p.month()}] = oprac->value(zv)->number();
             }
     }
 
@@ -168,7 +169,7 @@ WorkArea* selectCreditOverview(DataSession& session, int dobdz, const CreditOver
             rows.push_back(*v);
     std::stable_sort(rows.begin(), rows.end(), [&](const auto& a, const auto& b) { return a[dcis].integer() < b[dcis].integer(); });
     for (auto& r : rows) {
-        if (o.onlyClaimed && !(r[dodo].integer() / 100 >= year && r[poradi].integer() >= 1))
+        if (o.onlyClaimed && !(Period(int(r[dodo].integer())).year() >= year && r[poradi].integer() >= 1))
             continue;
         if (o.bornUpTo && !(r[dnar].date().isValid() && r[dnar].date().year() <= o.bornYear))
             continue;

@@ -144,8 +144,8 @@ bool ZadejSl::open()
     tslm_.clear();
     typ_p_ = 0;
     obdobi_ = app_.obdobi;
-    dat1_ = period::firstDay(obdobi_);
-    dat2_ = period::lastDay(obdobi_);
+    dat1_ = obdobi_.firstDay();
+    dat2_ = obdobi_.lastDay();
     return loadLines();
 }
 
@@ -319,7 +319,7 @@ bool ZadejSl::loadLines()
 
     const QString k = tslm_;
     if (k == u"N" || (k == u"P" && typ_p_ == 2)) {
-        const int quarter = (std::min(obdobi_ % 100, 12) - 1) / 3;
+        const int quarter = obdobi_.quarter() - 1;
         for (Line& l : lines_) {
             const auto p = byNumber.find(l.ccis);
             if (p != byNumber.end() && quarter >= 0 && quarter < 4)
@@ -498,7 +498,7 @@ bool ZadejSl::unionFee()
     const Decimal percent = CompanySettings::read(*dod).odb_proc;
     // The run reports its own failure; without its result no union fee row may change.
     const int current = s_.currentSlot();
-    const bool run = vyplaty(app_, s_);
+    const bool run = vyplaty(app_, s_, obdobi_);
     if (!run) {
         app_.vq->closeReported(s_, QStringLiteral("VYPLATY"), QStringLiteral("ZADEJ_SL"));
         s_.select(current);

@@ -9,6 +9,7 @@
 
 #include "monthly/allemployees/import_rows.h"
 #include "platform/value/decimal.h"
+#include "platform/value/period.h"
 
 #include <QDate>
 #include <QString>
@@ -84,7 +85,7 @@ public:
     const QString& nslm() const { return nslm_; }
     const QString& tslm() const { return tslm_; }
     int typ_p() const { return typ_p_; }
-    int obdobi() const { return obdobi_; }
+    Period obdobi() const { return obdobi_; }
     QDate dat1() const { return dat1_; }
     QDate dat2() const { return dat2_; }
     OpenColumns columns() const { return openColumns(tslm_, typ_p_); }
@@ -139,7 +140,7 @@ private:
     int cslm_ = 0;
     QString nslm_, tslm_;
     int typ_p_ = 0;
-    int obdobi_ = 0;
+    Period obdobi_;
     QDate dat1_, dat2_;
     std::vector<Line> lines_;
 };

@@ -1,5 +1,7 @@
 #include "monthly/attendance/row_builder.h"
 
+#include "platform/value/period.h"
+
 namespace dufo::attendance {
 
 DochRows buildRows(const SourceRecords& records, const ImportContext& context, const QString& employeeField,
@@ -22,7 +24,7 @@ DochRows buildRows(const SourceRecords& records, const ImportContext& context, c
 
 Decimal ImportEmployee::average(int period) const
 {
-    const int month = period % 100;
+    const int month = Period(period).month();
     if (month < 1 || month > 12)
         return Decimal(0);
     return cpruh[std::size_t((month - 1) / 3)];

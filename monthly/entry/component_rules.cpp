@@ -1,5 +1,7 @@
 #include "monthly/entry/component_rules.h"
 
+#include "platform/value/period.h"
+
 namespace dufo::entry {
 
 Kind kindOf(const QString& ltyp)
@@ -155,7 +157,7 @@ bool dateInPeriod(const QDate& d, int period)
 {
     if (!d.isValid())
         return true;
-    int year = period / 100, month = period % 100;
+    int year = Period(period).year(), month = Period(period).month();
     if (month == 13)
         month = 12;
     return d.year() == year && d.month() == month;
@@ -196,7 +198,7 @@ void applyDefault(RowValues& r, const Decimal& lcas)
 
 QString quarterAverageField(int period)
 {
-    int month = period % 100;
+    int month = Period(period).month();
     if (month == 13)
         month = 12;
     const int quarter = month >= 1 && month <= 12 ? (month - 1) / 3 + 1 : 1;

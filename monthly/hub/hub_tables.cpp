@@ -138,7 +138,7 @@ bool closingRun(AppState& app, DataSession& session)
         return false;
     VyplatyOptions o;
     o.nehlasit_neni = true;
-    return vyplaty(app, session, {}, {}, {}, {}, o);
+    return vyplaty(app, session, app.obdobi, {}, {}, o);
 }
 
 }  // namespace dufo

@@ -100,8 +100,8 @@ bool MonthlyData::usefiles()
         slm->setOrder(QStringLiteral("LCIS"));
     if (WorkArea* prac = session_.area(kPrac))
         prac->setOrder(QStringLiteral("CCIS"));
-    dat1 = period::firstDay(app_.obdobi);
-    dat2 = period::lastDay(app_.obdobi);
+    dat1 = app_.obdobi.firstDay();
+    dat2 = app_.obdobi.lastDay();
     return true;
 }
 
@@ -371,7 +371,7 @@ void MonthlyData::vypocet()
 void MonthlyData::texty()
 {
     info::MonthInput in;
-    in.period = app_.obdobi;
+    in.period = app_.obdobi.toInt();
     in.cpom = prac_ ? prac_->cpom.toInt() : 0;
     in.prac = employee();
     const CompanySettings& dod = settings();
@@ -389,7 +389,7 @@ void MonthlyData::texty()
     if (WorkArea* nem = session_.area(QStringLiteral("NEMDATA"))) {
         const FieldSet f(nem->table(), {"DOBD", "DATOD", "DATDO", "UKON"});
         scanRowsOf(nem->table(), u"DPRAC", pracX_, [&](std::uint32_t, const RecordView& row) {
-            if (row.integer(f[0]) == app_.obdobi)
+            if (row.integer(f[0]) == app_.obdobi.toInt())
                 in.notes.push_back({row.date(f[1]), row.date(f[2]), row.logical(f[3])});
         });
     }
@@ -406,7 +406,7 @@ void MonthlyData::texty()
 void MonthlyData::kontr_zar()
 {
     info::CheckInput in;
-    in.period = app_.obdobi;
+    in.period = app_.obdobi.toInt();
     in.prac = employee();
     const CompanySettings& dod = settings();
     in.dod = &dod;
@@ -423,7 +423,7 @@ void MonthlyData::kontr_zar()
         month_.hodpru = info::amount2(month_.pruh);
         if (seekEmployee()) {
             WorkArea& prac = *session_.area(kPrac);
-            writeRow(prac, FieldRow().with(info::quarterAverageField(app_.obdobi), Value(month_.pruh)));
+            writeRow(prac, FieldRow().with(info::quarterAverageField(app_.obdobi.toInt()), Value(month_.pruh)));
             prac.unlockRecord(static_cast<std::uint32_t>(prac.recno()));
         }
     }
@@ -441,10 +441,10 @@ void MonthlyData::activate()
 bool MonthlyData::entryRefused()
 {
     const rec::PRAC e = employee();
-    if (!e.cdatz.isValid() || period::fromDate(e.cdatz) <= app_.obdobi)
+    if (!e.cdatz.isValid() || Period::fromDate(e.cdatz) <= app_.obdobi)
         return false;
     app_.vq->zprava({QStringLiteral("Tento pracovník má zadané nástupní datum = ") + e.cdatz.toString(QStringLiteral("dd.MM.yyyy"))
-                         + QStringLiteral("\nnelze tedy v období ") + QString::number(app_.obdobi).rightJustified(6, QLatin1Char('0'))
+                         + QStringLiteral("\nnelze tedy v období ") + QString::number(app_.obdobi.toInt()).rightJustified(6, QLatin1Char('0'))
                          + QStringLiteral(" zadat měsíční data"),
                      QStringLiteral("Informace"), ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok});
     return true;

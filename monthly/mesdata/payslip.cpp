@@ -7,6 +7,7 @@
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/table/file/paths.h"
+#include "platform/value/period.h"
 #include "routines/calendar.h"
 #include "vq_class/app_state.h"
 #include "vq_class/print/tiskw.h"
@@ -22,7 +23,7 @@ QString payslipLayout(int period, bool twoPerPage)
 {
     const QString prefix = twoPerPage ? QStringLiteral("R2PASKY") : QStringLiteral("R0PASKY");
     // By the year, so that the year's close (month 13) prints as its months do.
-    const int year = period / 100;
+    const int year = Period(period).year();
     if (year < 2021)
         return prefix + QLatin1Char('S');
     if (year == 2021)
@@ -74,7 +75,7 @@ int payslipGroup(int c)
 bool tiskPasky(AppState& app, DataSession& session, qint64 ccis, bool print)
 {
     // 1. The run for him alone.
-    if (!vyplaty(app, session, Value(Decimal(ccis)), Value(Decimal(ccis))))
+    if (!vyplaty(app, session, app.obdobi, EmployeeRange::one(EmployeeNumber(ccis))))
         return false;
     // 2. The tables of the payslip.
     if (!vquse(app, QStringLiteral("PRAC0"), QStringLiteral("PRAC"), true, false, false, true)
@@ -139,8 +140,8 @@ bool tiskPasky(AppState& app, DataSession& session, qint64 ccis, bool print)
     bool printed = false;
     if (print) {
         print::PrintContext context;
-        context.variables = payslipVariables(app.obdobi);
-        printed = print::tiskw(app, choosePayslipLayout(app, app.obdobi), context);
+        context.variables = payslipVariables(app.obdobi.toInt());
+        printed = print::tiskw(app, choosePayslipLayout(app, app.obdobi.toInt()), context);
         printed = app.vq->closeReported(session, QStringLiteral("POM"), QStringLiteral("TISK_PASKY")) && printed;
         printed = app.vq->closeReported(session, QStringLiteral("PRAC0"), QStringLiteral("TISK_PASKY")) && printed;
     }

@@ -5,6 +5,7 @@
 #include "platform/expr/context.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
+#include "platform/value/period.h"
 #include "vq_class/app_state.h"
 #include "vq_class/export/copytoxls.h"
 #include "vq_class/print/tiskw.h"
@@ -39,7 +40,7 @@ private:
 
 int prumQqobd(int rok, int qart)
 {
-    return qart <= 1 ? (rok - 1) * 100 + 12 : rok * 100 + (qart - 1) * 3;
+    return (qart <= 1 ? Period::of(rok - 1, 12) : Period::of(rok, (qart - 1) * 3)).toInt();
 }
 
 QString prumField(int qart) { return QStringLiteral("CPRUH") + QString::number(qBound(1, qart, 4)); }
@@ -69,8 +70,8 @@ bool konpru::vypocet()
     prac0->setOrder(QStringLiteral("CCIS"));
     qqobd = prumQqobd(rok, qart);
     obd3 = qqobd;
-    obd2 = qqobd % 100 == 1 ? qqobd - 89 : qqobd - 1;
-    obd1 = obd2 % 100 == 1 ? obd2 - 89 : obd2 - 1;
+    obd2 = Period(qqobd).previous().toInt();
+    obd1 = Period(obd2).previous().toInt();
 
     // The employees the overview lists, within the range.
     const QString stored = prumField(qart);

@@ -5,6 +5,7 @@
 #include "platform/table/engine/workarea.h"
 #include "platform/table/query/query.h"
 #include "platform/value/decimal.h"
+#include "platform/value/period.h"
 #include "settings/lists.h"
 #include "vq_class/app_state.h"
 #include "vq_class/export/copytoxls.h"
@@ -37,8 +38,8 @@ void message(AppState& app, const QString& text, ui::Icon icon)
 
 std::pair<int, int> expdatSpan(int openPeriod)
 {
-    const int year = openPeriod / 100;
-    return {year * 100 + 1, openPeriod % 100 == 13 ? year * 100 + 12 : openPeriod};
+    const Period open(openPeriod);
+    return {Period::of(open.year(), 1).toInt(), (open.isThirteenth() ? Period::of(open.year(), 12) : open).toInt()};
 }
 
 bool expdat_data(DataSession& session, int from, int to, bool totals)

@@ -3,6 +3,7 @@
 
 #include "outputs/panel/tiskv.h"
 #include "platform/expr/context.h"
+#include "platform/value/period.h"
 #include "platform/table/engine/session.h"
 #include "vq_class/app_state.h"
 #include "vq_class/print/tiskw.h"
@@ -19,7 +20,8 @@ bool samolepky(tiskv& panel)
     tiskv::InSession in(panel);
     if (!samolepky_pom(panel))
         return false;
-    const QDate first(panel.obdobi / 100, panel.obdobi % 100, 1);
+    const Period period(panel.obdobi);
+    const QDate first(period.year(), period.month(), 1);
     auto variables = panel.variables();
     variables->set(QStringLiteral("dat1"), Value(first));
     variables->set(QStringLiteral("dat2"), Value(first.isValid() ? first.addMonths(1).addDays(-1) : QDate()));

@@ -31,7 +31,7 @@ bool nakl_linek(tiskv& panel, bool _export)
         done = oznamulozeni(panel.app, saved);
     } else {
         auto v = panel.variables();
-        v->set(QStringLiteral("lcNADPIS"), Value(naklNadpis(panel.obdobi, panel.app.obdobi)));
+        v->set(QStringLiteral("lcNADPIS"), Value(naklNadpis(panel.obdobi, panel.app.obdobi.toInt())));
         v->set(QStringLiteral("qobd1"), Value(Decimal(panel.obdobi)));
         v->set(QStringLiteral("qobd2"), Value(Decimal(panel.obdobi)));
         for (int i = 0; i < 4; ++i) {

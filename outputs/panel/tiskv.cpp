@@ -71,7 +71,7 @@ void tiskv::Init()
     app.lcis_9999 = 1;
 }
 
-bool tiskv::openPeriod() const { return obdobi == app.obdobi; }
+bool tiskv::openPeriod() const { return Period(obdobi) == openPeriodOf(session); }
 
 bool tiskv::prac0()
 {
@@ -126,7 +126,7 @@ bool tiskv::vyplaty()
         InSession in(*this);
         if (!openPeriod() && !vquse(app, QStringLiteral("ROKDATA"), QStringLiteral("ROKDATA")))
             return false;
-        if (!dufo::vyplaty(app, session, Value(), Value(), Value(Decimal(obdobi))))
+        if (!dufo::vyplaty(app, session, Period(obdobi)))
             return false;
         vypl = session.area(QStringLiteral("VYPLATY"));
         if (!vypl)

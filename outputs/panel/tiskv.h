@@ -36,7 +36,7 @@ public:
     // The options after Init, sestavy from NAST_SEST, lcis_9999 set to 1.
     void Init();
 
-    // The period is the open one (app.obdobi).
+    // The period is the company's open one (DOBDZ of DOD in the panel's session).
     bool openPeriod() const;
 
     // PRAC0 for the panel's period unless already built for it: PRAC opened again for the open

@@ -240,7 +240,7 @@ bool PayslipBatch::send(int i)
         r.reason = sent.error;
     }
     if (r.sent)
-        afterSent(app_, app_.obdobi, p, QStringLiteral("SMTP"));
+        afterSent(app_, app_.obdobi.toInt(), p, QStringLiteral("SMTP"));
     results_[size_t(i)] = r;
     if (list_ && list_->go(i + 1))
         list_->replace(u"STAV", Value(state(i).left(60)));

@@ -6,6 +6,7 @@
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/table/index/collation.h"
+#include "platform/value/period.h"
 #include "settings/company_settings.h"
 #include "vq_class/app_state.h"
 #include "vq_class/print/tiskw.h"
@@ -39,16 +40,14 @@ using LineKey = std::tuple<QByteArray, qint64, int>;
 QString mm(int i) { return QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')); }
 
 // The first and last period of the year.
-int first(int rok) { return rok * 100 + 1; }
-int last(int rok) { return rok * 100 + 12; }
+int first(int rok) { return Period::of(rok, 1).toInt(); }
+int last(int rok) { return Period::of(rok, 12).toInt(); }
 
 }  // namespace
 
 QString obdobiClaim(qint64 od, qint64 do_)
 {
-    auto one = [](qint64 p) {
-        return QStringLiteral("%1/%2").arg(p / 100, 4, 10, QLatin1Char('0')).arg(p % 100, 2, 10, QLatin1Char('0'));
-    };
+    auto one = [](qint64 p) { return Period(int(p)).format(); };
     return one(od) + u'-' + one(do_);
 }
 
@@ -149,10 +148,10 @@ bool mzdlist_pom(DataSession& session, const MzdlistVolby& volby, const MzdlistN
     };
 
     for (bool more = rokdata->goTop(); more && !rokdata->eof(); more = rokdata->skip(1)) {
-        const qint64 obd = whole(*rokdata, u"DOBD");
+        const Period obd(int(whole(*rokdata, u"DOBD")));
         const qint64 n = whole(*rokdata, u"DPRAC");
-        const int m = static_cast<int>(obd % 100) - 1;
-        if (obd / 100 != rok || m < 0 || m > 11 || n < volby.prac1 || n > volby.prac2)
+        const int m = obd.month() - 1;
+        if (obd.year() != rok || m < 0 || m > 11 || n < volby.prac1 || n > volby.prac2)
             continue;
         const int slm = static_cast<int>(whole(*rokdata, u"DSLM"));
         const Decimal castka = field(*rokdata, u"DCASTKA").number();

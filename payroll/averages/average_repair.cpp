@@ -63,7 +63,7 @@ QString CovReport::text() const
 
 int covAverageSlot(int p)
 {
-    const int m = p % 100;
+    const int m = Period(p).month();
     if (m >= 4 && m <= 6)
         return 2;
     if (m >= 7 && m <= 9)
@@ -134,8 +134,8 @@ CovReport repriceStoredRows(DataSession& session, int from, int to, int componen
 
 fcovid::fcovid(AppState& app) : app_(app)
 {
-    const int p = app.obdobi;
-    from = to = period::month(p) == 1 ? p : period::previous(p);
+    const Period p = app.obdobi;
+    from = to = (p.month() == 1 ? p : p.previous()).toInt();
 }
 
 bool fcovid::usefiles()

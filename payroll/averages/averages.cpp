@@ -2,6 +2,7 @@
 #include "payroll/averages/averages.h"
 
 #include "platform/value/dates.h"
+#include "platform/value/period.h"
 #include "routines/calendar.h"
 
 #include <algorithm>
@@ -11,9 +12,9 @@ namespace dufo {
 
 int vrat_q(int p)
 {
-    const int m = p % 100;
+    const int m = Period(p).month();
     const int q = m >= 1 && m <= 3 ? 1 : m >= 4 && m <= 6 ? 2 : m >= 7 && m <= 9 ? 3 : 4;
-    return p / 100 * 10 + q;
+    return Period(p).year() * 10 + q;
 }
 
 int add_q(int q)
@@ -179,10 +180,13 @@ std::vector<QuarterAverage> vypprum(int p, const std::vector<AverageEmployee>& e
 
 std::pair<int, int> hodinovyPrumerWindow(int p1, int p2)
 {
-    const int y1 = p1 / 100, q1 = vrat_q(p1) % 10;
-    const int from = q1 == 1 ? (y1 - 1) * 100 + 4 : q1 == 2 ? (y1 - 1) * 100 + 7 : q1 == 3 ? (y1 - 1) * 100 + 10 : y1 * 100 + 1;
+    const int y1 = Period(p1).year(), q1 = vrat_q(p1) % 10;
+    const Period from = q1 == 1   ? Period::of(y1 - 1, 4)
+                        : q1 == 2 ? Period::of(y1 - 1, 7)
+                        : q1 == 3 ? Period::of(y1 - 1, 10)
+                                  : Period::of(y1, 1);
     const int q2 = vrat_q(p2);
-    return {from, q2 / 10 * 100 + q2 % 10 * 3};
+    return {from.toInt(), Period::of(q2 / 10, q2 % 10 * 3).toInt()};
 }
 
 OneAverage hodinovy_prumer(const AverageEmployee& e, int p1, int p2, const std::vector<StoredRow>& all,
@@ -238,7 +242,7 @@ OneAverage hodinovy_prumer(const AverageEmployee& e, int p1, int p2, const std::
             continue;
         std::vector<int> months;
         for (int k = 0; k < 3; ++k) {
-            const int month = q / 10 * 100 + (q % 10 - 1) * 3 + 1 + k;
+            const int month = Period::of(q / 10, (q % 10 - 1) * 3 + 1 + k).toInt();
             const auto it = monthHours.find(month);
             if (it != monthHours.end() && !it->second.isZero())
                 months.push_back(month);

@@ -40,11 +40,11 @@ bool saveRows(Transaction* txn, Table& t, const std::vector<std::uint32_t>& recn
     return false;
 }
 
-bool hasPeriodRows(Table& rokdata, int period)
+bool hasPeriodRows(Table& rokdata, Period period)
 {
     const int f = rokdata.fieldIndex(u"DOBD");
     for (std::uint32_t r : liveRows(rokdata))
-        if (whole(rokdata, r, f) == period)
+        if (whole(rokdata, r, f) == period.toInt())
             return true;
     return false;
 }

@@ -4,6 +4,7 @@
 
 #include "platform/table/engine/table.h"
 #include "platform/table/engine/transaction.h"
+#include "platform/value/period.h"
 #include "platform/value/value.h"
 
 #include <QString>
@@ -26,7 +27,7 @@ std::vector<std::uint32_t> liveRows(Table& t);
 bool saveRows(Transaction* txn, Table& t, const std::vector<std::uint32_t>& recnos, QString* error);
 
 // Whether a live row of ROKDATA holds DOBD = period.
-bool hasPeriodRows(Table& rokdata, int period);
+bool hasPeriodRows(Table& rokdata, Period period);
 
 // Adds `field` = `value` to `values` when the table has the field.
 void set(FieldValues& values, int field, const Value& value);

@@ -2,14 +2,13 @@
 
 #include "payroll/close/close_rows.h"
 #include "payroll/compute/components.h"
-#include "platform/value/dates.h"
 
 #include <map>
 #include <tuple>
 
 namespace dufo::closing {
 
-std::vector<UctoRow> uctoRows(const std::vector<PostingLine>& lines, int period, const QDate& today)
+std::vector<UctoRow> uctoRows(const std::vector<PostingLine>& lines, Period period, const QDate& today)
 {
     std::map<std::tuple<QString, int, qint64>, std::pair<Decimal, Decimal>> groups;
     for (const PostingLine& l : lines) {
@@ -25,12 +24,12 @@ std::vector<UctoRow> uctoRows(const std::vector<PostingLine>& lines, int period,
         const auto& [note, str, ucet] = key;
         if (sums.first == sums.second)
             continue;
-        UctoRow r{today, period, ucet, str, {}, {}, {}};
+        UctoRow r{today, period.toInt(), ucet, str, {}, {}, {}};
         if (sums.first > sums.second)
             r.md = sums.first - sums.second;
         else
             r.dal = sums.second - sums.first;
-        r.pozn = (QStringLiteral("MZDY-") + period::format(period) + QLatin1Char('-') + note.mid(3).left(30)).left(40);
+        r.pozn = (QStringLiteral("MZDY-") + period.format() + QLatin1Char('-') + note.mid(3).left(30)).left(40);
         rows.push_back(r);
     }
     return rows;
@@ -65,10 +64,10 @@ Decimal Deduction::book(const Decimal& amount, bool arrearsPart)
     return change;
 }
 
-bool Deduction::owesCurrent(int period) const
+bool Deduction::owesCurrent(Period period) const
 {
     return trv_typ == 0 && pocitat && !neplat && slm::isDeduction(dslm) && vyz_bezne > Decimal()
-        && period::fromDate(dat_dor) <= period;
+        && Period::fromDate(dat_dor) <= period;
 }
 
 FieldValues Deduction::changes(const Table& t) const
@@ -110,15 +109,15 @@ std::vector<Deduction> readDeductions(Table& t)
     return out;
 }
 
-QHash<qint64, Decimal> agreementHours(Table& oprac, int period)
+QHash<qint64, Decimal> agreementHours(Table& oprac, Period period)
 {
     QHash<qint64, Decimal> out;
-    const int first = period::make(period::year(period), 1);
+    const int first = Period::of(period.year(), 1).toInt();
     const int fObd = oprac.fieldIndex(u"COBDZ"), fCcis = oprac.fieldIndex(u"CCIS"), fPom = oprac.fieldIndex(u"CPOM"),
               fHod = oprac.fieldIndex(u"CODPRH");
     for (std::uint32_t r : liveRows(oprac)) {
         const qint64 obd = whole(oprac, r, fObd);
-        if (obd >= first && obd < period && whole(oprac, r, fPom) == 3)
+        if (obd >= first && obd < period.toInt() && whole(oprac, r, fPom) == 3)
             out[whole(oprac, r, fCcis)] += num(oprac, r, fHod);
     }
     return out;
@@ -151,10 +150,10 @@ FieldValues closedEmployeeValues(Table& prac, std::uint32_t r, bool january, con
     return v;
 }
 
-FieldValues ChildFlags::monthFlags(const Table& deti, int period) const
+FieldValues ChildFlags::monthFlags(const Table& deti, Period period) const
 {
-    const QString mm = QStringLiteral("%1").arg(period::month(period), 2, 10, QLatin1Char('0'));
-    const bool valid = dood <= period && period <= dodo;
+    const QString mm = QStringLiteral("%1").arg(period.month(), 2, 10, QLatin1Char('0'));
+    const bool valid = dood <= period.toInt() && period.toInt() <= dodo;
     FieldValues v;
     set(v, deti.fieldIndex(QStringLiteral("POR") + mm), Value(Decimal(valid ? poradi : 0)));
     set(v, deti.fieldIndex(QStringLiteral("ZTPP") + mm), Value(valid && ztpp));
@@ -182,15 +181,15 @@ QString noticeEntry(Table& prac, std::uint32_t r, const ChildFlags& child, bool 
         + child.djme + QStringLiteral(" dat.nar. ") + child.dnar.toString(QStringLiteral("dd.MM.yyyy"));
 }
 
-bool carrySickItems(Table& t, int closed, QString* error)
+bool carrySickItems(Table& t, Period closed, QString* error)
 {
     auto f = [&](const char* name) { return t.fieldIndex(QString::fromLatin1(name)); };
-    const QDate last = period::lastDay(closed);
-    const int target = period::next(closed);
+    const QDate last = closed.lastDay();
+    const Period target = closed.next();
     const int fObd = f("DOBD"), fUkon = f("UKON"), fDatdo = f("DATDO"), fUzav = f("UZAV");
     std::vector<std::uint32_t> open;
     for (std::uint32_t r : liveRows(t)) {
-        if (whole(t, r, fObd) != closed)
+        if (whole(t, r, fObd) != closed.toInt())
             continue;
         bool closedItem = flag(t, r, fUzav);
         const QDate datdo = cell(t, r, fDatdo).date();
@@ -215,7 +214,7 @@ bool carrySickItems(Table& t, int closed, QString* error)
             paid = cell(t, r, f("DATZDO")).date();
         const QDate from = paid.isValid() ? paid.addDays(1) : QDate();
         set(v, f("DATZAPL"), Value(paid));
-        set(v, fObd, Value(Decimal(target)));
+        set(v, fObd, Value(Decimal(target.toInt())));
         set(v, f("DATZOD"), Value(from));
         set(v, f("DATZDO"), Value(from));
         set(v, f("DZAPLAT"), Value(false));

@@ -5,6 +5,7 @@
 
 #include "payroll/posting/posting.h"
 #include "platform/table/engine/table.h"
+#include "platform/value/period.h"
 
 #include <QDate>
 #include <QHash>
@@ -26,7 +27,7 @@ struct UctoRow {
 // The posting lines grouped by note, cost centre and account: one row per group whose debits
 // and credits differ, the difference on its side; the note "MZDY-YYYY/MM-" + the line's note
 // from its fourth character (at most 30), cut to 40.
-std::vector<UctoRow> uctoRows(const std::vector<PostingLine>& lines, int period, const QDate& today);
+std::vector<UctoRow> uctoRows(const std::vector<PostingLine>& lines, Period period, const QDate& today);
 FieldValues uctoValues(const Table& ucto, const UctoRow& row);
 
 // The balances of a TRVDATA row that the close changes.
@@ -54,7 +55,7 @@ struct Deduction {
     Decimal book(const Decimal& amount, bool arrearsPart);
     // A current maintenance in force in the period, counted from the net pay: its month's amount
     // is owed whether or not a row was deducted.
-    bool owesCurrent(int period) const;
+    bool owesCurrent(Period period) const;
     // The written fields: VYZ_NEDOPL, POHL_ZBYT, RUCNE, DCASTKA.
     FieldValues changes(const Table& trvdata) const;
 };
@@ -62,7 +63,7 @@ std::vector<Deduction> readDeductions(Table& trvdata);
 
 // The hours of agreements to perform work (CPOM 3) in the snapshots of the year before `period`,
 // by employee.
-QHash<qint64, Decimal> agreementHours(Table& oprac, int period);
+QHash<qint64, Decimal> agreementHours(Table& oprac, Period period);
 
 // The close's change of one employee row: holiday taken added up (this year's and last year's),
 // the month's values added to the year's, K_HOD_DPP of an agreement, the month fields zeroed.
@@ -79,7 +80,7 @@ struct ChildFlags {
     QDate dnar;
     // POR<mm> and ZTPP<mm> of the period's month: the order and the card within DOOD..DODO,
     // else 0 and false.
-    FieldValues monthFlags(const Table& deti, int period) const;
+    FieldValues monthFlags(const Table& deti, Period period) const;
 };
 std::vector<ChildFlags> readChildren(Table& deti);
 
@@ -88,6 +89,6 @@ QString noticeEntry(Table& prac, std::uint32_t recno, const ChildFlags& child, b
 
 // The sick-pay items of the closed period: ended ones closed, the open ones carried into the
 // next period (a December into January).
-bool carrySickItems(Table& nemdata, int closed, QString* error);
+bool carrySickItems(Table& nemdata, Period closed, QString* error);
 
 }  // namespace dufo::closing

@@ -2,9 +2,9 @@
 
 namespace dufo {
 
-DayCounts fmuzavmDefaults(int period, const Holidays* holidays)
+DayCounts fmuzavmDefaults(Period period, const Holidays* holidays)
 {
-    return {pracdnu(period), pdnu(period::firstDay(period), period::lastDay(period), kHolidayDay, holidays)};
+    return {pracdnu(period.toInt()), pdnu(period.firstDay(), period.lastDay(), kHolidayDay, holidays)};
 }
 
 QString dayCountsError(const DayCounts& counts)
@@ -21,11 +21,12 @@ QString fmuzavmCaption(bool yearClose)
                      : QStringLiteral("Závěrka měsíce - doplnění údajů");
 }
 
-QString noticeFileName(const QString& dico, int period)
+QString noticeFileName(const QString& dico, Period period)
 {
     QString ico = dico;
     ico.remove(QLatin1Char(' '));
-    return QStringLiteral("Oznameni_") + ico + QLatin1Char('_') + QString::number(period) + QStringLiteral(".txt");
+    return QStringLiteral("Oznameni_") + ico + QLatin1Char('_') + QString::number(period.toInt())
+        + QStringLiteral(".txt");
 }
 
 }  // namespace dufo

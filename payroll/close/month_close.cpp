@@ -53,9 +53,9 @@ struct Computed {
 
 class MonthClose {
 public:
-    MonthClose(AppState& app, PeriodAction& act, const CloseHooks& hooks, int closed, DayCounts days)
-        : app_(app), s_(app.vq->session()), act_(act), hooks_(hooks), closed_(closed),
-          next_(period::next(closed, true)), days_(days)
+    MonthClose(AppState& app, PeriodAction& act, const CloseHooks& hooks, Period closed, DayCounts days)
+        : app_(app), s_(app.vq->session()), act_(act), hooks_(hooks), closed_(closed), next_(closed.next(true)),
+          days_(days)
     {
     }
 
@@ -80,8 +80,8 @@ private:
     DataSession& s_;
     PeriodAction& act_;
     const CloseHooks& hooks_;
-    const int closed_;
-    const int next_;
+    const Period closed_;
+    const Period next_;
     const DayCounts days_;
     QString error_;
     std::vector<Computed> rows_;
@@ -93,10 +93,9 @@ private:
 
 bool MonthClose::payroll()
 {
-    app_.obdobi = closed_;
     if (!saveRows(act_.transaction(), t("PRAC"), liveRows(t("PRAC")), &error_))
         return act_.fail(error_);
-    if (!vyplaty(app_, s_))
+    if (!vyplaty(app_, s_, closed_))
         return act_.fail(QStringLiteral("Výpočet mezd se nezdařil."));
     return readComputed();
 }
@@ -130,7 +129,7 @@ bool MonthClose::readComputed()
             if (!value.isNull())
                 c.rokdata.emplace_back(to, value);
         }
-        set(c.rokdata, fDobd, Value(Decimal(closed_)));
+        set(c.rokdata, fDobd, Value(Decimal(closed_.toInt())));
         computedEmployees_.insert(c.dprac);
         rows_.push_back(std::move(c));
     }
@@ -169,15 +168,16 @@ bool MonthClose::posting()
     // The extraordinary social discount of August 2009.
     WorkArea* dod = act_.area(QStringLiteral("DOD"));
     const CompanySettings cs = CompanySettings::read(*dod);
-    if (closed_ == 200908 && !cs.sp09_msl.isZero()) {
+    if (closed_ == Period(200908) && !cs.sp09_msl.isZero()) {
         Table& slm = t("SLM");
         const int fLcis = slm.fieldIndex(u"LCIS");
         for (std::uint32_t r : liveRows(slm)) {
             if (whole(slm, r, fLcis) != 501)
                 continue;
-            const QString note = QStringLiteral("MZDY-") + period::format(closed_) + QStringLiteral("- mimoř. sleva SP");
-            UctoRow debit{today, closed_, whole(slm, r, slm.fieldIndex(u"LUMDA")), 0, cs.sp09_msl, Decimal(), note};
-            UctoRow credit{today, closed_, whole(slm, r, slm.fieldIndex(u"LUDAL")), 0, Decimal(), cs.sp09_msl, note};
+            const QString note = QStringLiteral("MZDY-") + closed_.format() + QStringLiteral("- mimoř. sleva SP");
+            const int p = closed_.toInt();
+            UctoRow debit{today, p, whole(slm, r, slm.fieldIndex(u"LUMDA")), 0, cs.sp09_msl, Decimal(), note};
+            UctoRow credit{today, p, whole(slm, r, slm.fieldIndex(u"LUDAL")), 0, Decimal(), cs.sp09_msl, note};
             if (!add(ucto, uctoValues(ucto, debit), &error_) || !add(ucto, uctoValues(ucto, credit), &error_))
                 return act_.fail(error_);
             break;
@@ -231,7 +231,7 @@ bool MonthClose::storedRows()
         c.dprac = d.dprac;
         c.dslm = d.dslm;
         c.order = order++;
-        set(c.rokdata, rok.fieldIndex(u"DOBD"), Value(Decimal(closed_)));
+        set(c.rokdata, rok.fieldIndex(u"DOBD"), Value(Decimal(closed_.toInt())));
         set(c.rokdata, rok.fieldIndex(u"DPRAC"), Value(Decimal(d.dprac)));
         set(c.rokdata, rok.fieldIndex(u"DSTR"), Value(Decimal(d.dstr)));
         set(c.rokdata, rok.fieldIndex(u"DSLM"), Value(Decimal(d.dslm)));
@@ -276,7 +276,7 @@ bool MonthClose::snapshot()
     if (!saveRows(act_.transaction(), prac, employees, &error_))
         return act_.fail(error_);
     for (std::uint32_t r : employees) {
-        if (!write(prac, r, {{fCobdz, Value(Decimal(closed_))}}, &error_))
+        if (!write(prac, r, {{fCobdz, Value(Decimal(closed_.toInt()))}}, &error_))
             return act_.fail(error_);
         FieldValues copy;
         for (const auto& [from, to] : columns)
@@ -291,7 +291,7 @@ bool MonthClose::employees()
 {
     Table& prac = t("PRAC");
     const QHash<qint64, Decimal> earlierDpp = agreementHours(t("OPRAC"), closed_);
-    const bool january = period::month(closed_) == 1;
+    const bool january = closed_.month() == 1;
     for (std::uint32_t r : liveRows(prac)) {
         if (!write(prac, r, closedEmployeeValues(prac, r, january, earlierDpp), &error_))
             return act_.fail(error_);
@@ -303,7 +303,7 @@ bool MonthClose::employees()
     WorkArea* area = act_.area(QStringLiteral("PRAC"));
     area->refresh();
     for (std::uint32_t r : liveRows(prac)) {
-        if (!area->go(r) || !storeChildCredit(*app_.vq, next_))
+        if (!area->go(r) || !storeChildCredit(*app_.vq, next_.toInt()))
             return act_.fail(QStringLiteral("Výpočet daňového zvýhodnění na děti se nezdařil."));
     }
     s_.select(QStringLiteral("PRAC"));
@@ -320,7 +320,7 @@ bool MonthClose::children()
     std::map<qint64, std::vector<const ChildFlags*>> byEmployee;
     for (const ChildFlags& c : rows)
         byEmployee[c.dcis].push_back(&c);
-    const int month = period::month(closed_);
+    const int month = closed_.month();
     std::vector<std::pair<qint64, std::uint32_t>> employees;  // in CCIS order
     const int fCcis = prac.fieldIndex(u"CCIS");
     for (std::uint32_t r : liveRows(prac))
@@ -334,9 +334,9 @@ bool MonthClose::children()
         for (const ChildFlags* c : found->second) {
             if (!write(deti, c->recno, c->monthFlags(deti, closed_), &error_))
                 return act_.fail(error_);
-            if (c->dood == closed_)
+            if (Period(c->dood) == closed_)
                 notices_ += noticeEntry(prac, recno, *c, true);
-            else if (c->dodo == closed_ && month != 12)
+            else if (Period(c->dodo) == closed_ && month != 12)
                 notices_ += noticeEntry(prac, recno, *c, false);
         }
     }
@@ -349,7 +349,7 @@ bool MonthClose::sickItems()
     std::vector<std::uint32_t> ofPeriod;
     const int fObd = nem.fieldIndex(u"DOBD");
     for (std::uint32_t r : liveRows(nem))
-        if (whole(nem, r, fObd) == closed_)
+        if (whole(nem, r, fObd) == closed_.toInt())
             ofPeriod.push_back(r);
     if (!saveRows(act_.transaction(), nem, ofPeriod, &error_))
         return act_.fail(error_);
@@ -360,11 +360,11 @@ bool MonthClose::sickItems()
 
 bool MonthClose::averages()
 {
-    const int month = period::month(closed_);
+    const int month = closed_.month();
     if (month % 3 != 0)
         return true;
     app_.vq->wait(QStringLiteral("Počítám") + QChar(0x00A0) + QStringLiteral("průměry ..."));
-    if (!vypprum(app_, s_, closed_))
+    if (!vypprum(app_, s_, closed_.toInt()))
         return act_.fail(QStringLiteral("Výpočet průměrů se nezdařil."));
     QHash<qint64, Decimal> averages;
     if (WorkArea* pom = s_.area(QStringLiteral("POMPRUM"))) {
@@ -406,7 +406,7 @@ bool MonthClose::agreements()
         Table& m = s_.area(alias)->table();
         const int fObd = m.fieldIndex(u"OBDOBI"), fPrac = m.fieldIndex(u"PRAC"), fNv = m.fieldIndex(u"NV_DPP");
         for (std::uint32_t r : liveRows(m))
-            if (whole(m, r, fObd) == closed_ && flag(m, r, fNv))
+            if (whole(m, r, fObd) == closed_.toInt() && flag(m, r, fNv))
                 announced.insert(whole(m, r, fPrac));
     }
     if (!s_.close(alias))
@@ -426,13 +426,13 @@ bool MonthClose::settingsRow()
     Table& d = dod->table();
     const std::uint32_t recno = std::uint32_t(dod->recno());
     FieldValues v;
-    set(v, d.fieldIndex(u"DOBDZ"), Value(Decimal(next_)));
+    set(v, d.fieldIndex(u"DOBDZ"), Value(Decimal(next_.toInt())));
     set(v, d.fieldIndex(u"DNUM"), Value(Decimal(days_.dnum)));
     set(v, d.fieldIndex(u"DNUS"), Value(Decimal(days_.dnus)));
-    if (next_ == 202004) {
+    if (next_ == Period(202004)) {
         messages2020_ << QStringLiteral("Od dubna 2020 změna životního minima z 3410 Kč na 3860 Kč!");
         set(v, d.fieldIndex(u"EX_ZM"), Value(Decimal(3860)));
-    } else if (next_ == 202006) {
+    } else if (next_ == Period(202006)) {
         messages2020_ << QStringLiteral(
             "Vyměř. základ pro platbu pojist. na zdravotní pojištění u \n"
             "osob, za které je plátcem pojistného stát, se od 1. června 2020\n"
@@ -442,7 +442,7 @@ bool MonthClose::settingsRow()
             "zdravotním postižením.");
         if (!num(d, recno, d.fieldIndex(u"ZP_ODECET")).isZero())
             set(v, d.fieldIndex(u"ZP_ODECET"), Value(Decimal(11607)));
-    } else if (next_ == 202007) {
+    } else if (next_ == Period(202007)) {
         messages2020_ << QStringLiteral(
             "Od července nezabavitelné minimum na dlužníka - základní nezab. částka od 1. 7. 2020 se násobí 3/4 "
             "(7772,-Kč)!\n"
@@ -471,11 +471,7 @@ bool MonthClose::run()
 
 void MonthClose::afterCommit()
 {
-    app_.obdobi = next_;
-    app_.dnu = pocdnu({days_.dnum, days_.dnus});
-    app_.tdnu = pocdnu_text({days_.dnum, days_.dnus});
-    if (app_.showCompanyOnBackground)
-        app_.showCompanyOnBackground();
+    refreshPeriodGlobals(app_, *act_.area(QStringLiteral("DOD")));
     if (!mesicDpp_.isEmpty())
         QFile::remove(mesicDpp_);
     for (const QString& m : messages2020_)
@@ -492,9 +488,9 @@ void MonthClose::afterCommit()
         shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
         info(app_, QStringLiteral("POZOR!\nZměny v daňovém zvýhodněnína děti:\n") + shown, app_.msgcap);
     }
-    info(app_, QStringLiteral("Závěrka byla provedena - nové období ") + period::format(next_) + QStringLiteral(" !!!"),
+    info(app_, QStringLiteral("Závěrka byla provedena - nové období ") + next_.format() + QStringLiteral(" !!!"),
          QStringLiteral("Informace"), ui::Icon::Exclamation);
-    if (period::month(closed_) % 3 == 0)
+    if (closed_.month() % 3 == 0)
         info(app_,
              QStringLiteral("P O Z O R !!!\n\nKonec kalendářního čtvrtletí.\nNezapomeňte vypočítat a zaplatit\n\n"
                             "zákonné pojištění zaměstnavatele."),
@@ -503,7 +499,7 @@ void MonthClose::afterCommit()
 
 }  // namespace
 
-bool puzav(AppState& app, const RepairShell& shell, const CloseHooks& hooks)
+bool puzav(AppState& app, Period shown, const RepairShell& shell, const CloseHooks& hooks)
 {
     PeriodAction act(app, shell, QStringLiteral("Měsíční závěrka"));
     if (!act.start() || !act.open({QStringLiteral("DOD")}))
@@ -511,11 +507,11 @@ bool puzav(AppState& app, const RepairShell& shell, const CloseHooks& hooks)
     WorkArea* dod = act.area(QStringLiteral("DOD"));
     dod->goTop();
     const CompanySettings cs = CompanySettings::read(*dod);
-    // the period this workstation shows; another one may have closed it meanwhile
-    if (!act.stillInPeriod(app.obdobi))
+    // another workstation may have closed the period shown meanwhile
+    if (!act.stillInPeriod(shown))
         return false;
-    const int closed = cs.dobdz;
-    if (period::month(closed) >= 13) {
+    const Period closed(cs.dobdz);
+    if (closed.month() >= 13) {
         info(app, QStringLiteral("Jsme v prosinci - proveďte roční závěrku !"), app.msgcap);
         return false;
     }
@@ -525,7 +521,7 @@ bool puzav(AppState& app, const RepairShell& shell, const CloseHooks& hooks)
             QStringLiteral(" P O Z O R - měsíční závěrka"))
             != ui::Answer::Yes
         || ask(app,
-               QStringLiteral("Opravdu si přejete provést měsíční závěrku období ") + period::format(closed)
+               QStringLiteral("Opravdu si přejete provést měsíční závěrku období ") + closed.format()
                    + QStringLiteral(" ?"),
                app.msgcap) != ui::Answer::Yes)
         return false;
@@ -541,22 +537,21 @@ bool puzav(AppState& app, const RepairShell& shell, const CloseHooks& hooks)
     act.area(QStringLiteral("SLM"))->setOrder(QStringLiteral("LCIS"));
     if (hasPeriodRows(act.area(QStringLiteral("ROKDATA"))->table(), closed)) {
         info(app,
-             QStringLiteral("Období ") + period::format(closed)
+             QStringLiteral("Období ") + closed.format()
                  + QStringLiteral(" již bylo uzavřeno - jeho data jsou uložena v ročních datech.\n"
                                   "Závěrka nebyla provedena."),
              app.msgcap, ui::Icon::Exclamation);
         return false;
     }
-    const int next = period::next(closed, true);
+    const Period next = closed.next(true);
     DayCounts days{20, 0};
-    if (period::month(next) <= 12) {
-        const Holidays holidays = Holidays::fromSettings(next, cs.dsvat);
+    if (next.month() <= 12) {
+        const Holidays holidays = Holidays::fromSettings(next.toInt(), cs.dsvat);
         days = fmuzavmDefaults(next, &holidays);
         if (hooks.fmuzavm)
             days = hooks.fmuzavm({next, days, false});
     }
     dod->goTop();
-    app.obdobi = closed;
     if (!act.begin() || !act.stillInPeriod(closed))
         return false;
     MonthClose close(app, act, hooks, closed, days);

@@ -6,6 +6,7 @@
 // with once the transaction has committed.
 
 #include "dictionary/repair.h"
+#include "platform/value/period.h"
 #include "routines/calendar.h"
 
 #include <QDate>
@@ -25,7 +26,7 @@ struct DayCounts {
 
 // What the day-count dialog fmuzavm shows: the new period, the proposal, the year-close form.
 struct DayCountRequest {
-    int period = 0;
+    Period period;
     DayCounts proposed;
     bool yearClose = false;
 };
@@ -34,7 +35,7 @@ struct DayCountRequest {
 using DayCountDialog = std::function<DayCounts(const DayCountRequest&)>;
 
 // fmuzavm's proposal: pracdnu of the period and its public holidays on weekdays.
-DayCounts fmuzavmDefaults(int period, const Holidays* holidays);
+DayCounts fmuzavmDefaults(Period period, const Holidays* holidays);
 // Empty when 0 <= DNUS < DNUM <= 23; else the Czech message that says what is allowed.
 QString dayCountsError(const DayCounts& counts);
 // "Závěrka měsíce - doplnění údajů"; with the year close "Uzávěrka roku - doplnění údajů".
@@ -48,15 +49,18 @@ struct CloseHooks {
 };
 
 // The menu program "puzav": checks, two questions, the day counts, then the close of the open
-// period as one transaction. True when the close was committed.
-bool puzav(AppState& app, const RepairShell& shell, const CloseHooks& hooks = {});
+// period as one transaction. `shown` is the period this workstation shows and the questions are
+// about; the close is refused when the company has moved on from it. True when the close was
+// committed (the open period of the program is then the next one).
+bool puzav(AppState& app, Period shown, const RepairShell& shell, const CloseHooks& hooks = {});
 
 // The menu program "pvratm": checks, the warning and two questions, the day counts of the
-// previous period, then the return as one transaction. True when it was committed.
-bool pvratm(AppState& app, const RepairShell& shell, const CloseHooks& hooks = {});
+// previous period, then the return from `shown` (as with puzav) as one transaction. True when it
+// was committed.
+bool pvratm(AppState& app, Period shown, const RepairShell& shell, const CloseHooks& hooks = {});
 
 // The name of the child-credit notice file: "Oznameni_" + IČO without blanks + "_" + period
 // + ".txt".
-QString noticeFileName(const QString& dico, int period);
+QString noticeFileName(const QString& dico, Period period);
 
 }  // namespace dufo

@@ -34,9 +34,9 @@ void message(AppState& app, const QString& text, const QString& caption, ui::Ico
 
 class MonthReturn {
 public:
-    MonthReturn(AppState& app, PeriodAction& act, int current, DayCounts days, bool exZm)
-        : app_(app), s_(app.vq->session()), act_(act), current_(current),
-          target_(period::previous(current)), days_(days), exZm_(exZm)
+    MonthReturn(AppState& app, PeriodAction& act, Period current, DayCounts days, bool exZm)
+        : app_(app), s_(app.vq->session()), act_(act), current_(current), target_(current.previous()), days_(days),
+          exZm_(exZm)
     {
     }
     bool run();
@@ -54,8 +54,8 @@ private:
     AppState& app_;
     DataSession& s_;
     PeriodAction& act_;
-    const int current_;
-    const int target_;
+    const Period current_;
+    const Period target_;
     const DayCounts days_;
     const bool exZm_;
     QString error_;
@@ -71,7 +71,7 @@ bool MonthReturn::ledger()
     const int fObd = ucto.fieldIndex(u"OBDOBI");
     std::vector<std::uint32_t> gone;
     for (std::uint32_t r : liveRows(ucto))
-        if (whole(ucto, r, fObd) == target_)
+        if (whole(ucto, r, fObd) == target_.toInt())
             gone.push_back(r);
     if (!saveRows(act_.transaction(), ucto, gone, &error_))
         return failed();
@@ -88,9 +88,9 @@ bool MonthReturn::employees()
     const int oObd = oprac.fieldIndex(u"COBDZ"), oCcis = oprac.fieldIndex(u"CCIS");
     QHash<qint64, std::uint32_t> snapshots;
     for (std::uint32_t r : liveRows(oprac))
-        if (whole(oprac, r, oObd) == target_)
+        if (whole(oprac, r, oObd) == target_.toInt())
             snapshots.insert(whole(oprac, r, oCcis), r);
-    const int month = period::month(target_);
+    const int month = target_.month();
     const bool quarterEnd = month % 3 == 0;
     const char* target = month == 3 ? "CPRUH2" : month == 6 ? "CPRUH3" : month == 9 ? "CPRUH4" : "CPRUH1";
     const int pCcis = prac.fieldIndex(u"CCIS");
@@ -112,7 +112,7 @@ bool MonthReturn::employees()
         } else if (quarterEnd) {
             set(v, prac.fieldIndex(QString::fromLatin1(target)), Value(Decimal()));
         }
-        set(v, prac.fieldIndex(u"COBDZ"), Value(Decimal(target_)));
+        set(v, prac.fieldIndex(u"COBDZ"), Value(Decimal(target_.toInt())));
         for (const char* zero : {"CDOVOLM", "CDOVOLP", "CNEMOC", "CODPRD", "CODPRH"})
             set(v, prac.fieldIndex(QString::fromLatin1(zero)), Value(Decimal()));
         if (!write(prac, r, v, &error_))
@@ -156,7 +156,7 @@ bool MonthReturn::storedRows()
               fCast = rok.fieldIndex(u"TRV_CAST"), fRucne = rok.fieldIndex(u"RUCNE");
     std::vector<std::uint32_t> stored;
     for (std::uint32_t r : liveRows(rok))
-        if (whole(rok, r, fObd) == target_)
+        if (whole(rok, r, fObd) == target_.toInt())
             stored.push_back(r);
     if (!saveRows(act_.transaction(), rok, stored, &error_))
         return failed();
@@ -214,7 +214,7 @@ bool MonthReturn::children()
 {
     Table& deti = t("DETI");
     Table& prac = t("PRAC");
-    const int month = period::month(current_);
+    const int month = current_.month();
     if (!saveRows(act_.transaction(), deti, liveRows(deti), &error_))
         return failed();
     if (month <= 12) {
@@ -239,7 +239,7 @@ bool MonthReturn::children()
     WorkArea* area = act_.area(QStringLiteral("PRAC"));
     area->refresh();
     for (std::uint32_t r : liveRows(prac))
-        if (!area->go(r) || !storeChildCredit(*app_.vq, target_))
+        if (!area->go(r) || !storeChildCredit(*app_.vq, target_.toInt()))
             return act_.fail(QStringLiteral("Výpočet daňového zvýhodnění na děti se nezdařil."));
     return true;
 }
@@ -249,18 +249,18 @@ bool MonthReturn::sickItems()
     Table& nem = t("NEMDATA");
     const int fObd = nem.fieldIndex(u"DOBD"), fDatdo = nem.fieldIndex(u"DATDO"), fUzav = nem.fieldIndex(u"UZAV"),
               fId = nem.fieldIndex(u"ID");
-    const QDate first = period::firstDay(target_);
+    const QDate first = target_.firstDay();
     // Where the close of the target period carried its open items (a December close: January).
-    const int carried = period::next(target_);
+    const Period carried = target_.next();
     QSet<QString> itemsOfTarget;
     for (std::uint32_t r : liveRows(nem))
-        if (whole(nem, r, fObd) == target_)
+        if (whole(nem, r, fObd) == target_.toInt())
             itemsOfTarget.insert(text(nem, r, fId));
     std::vector<std::uint32_t> gone, reopened;
     for (std::uint32_t r : liveRows(nem)) {
         const qint64 obd = whole(nem, r, fObd);
         const QDate datdo = cell(nem, r, fDatdo).date();
-        if (obd == current_ || (obd == carried && itemsOfTarget.contains(text(nem, r, fId))))
+        if (obd == current_.toInt() || (obd == carried.toInt() && itemsOfTarget.contains(text(nem, r, fId))))
             gone.push_back(r);
         else if (datdo.isValid() && datdo >= first && flag(nem, r, fUzav))
             reopened.push_back(r);
@@ -283,7 +283,7 @@ bool MonthReturn::settingsRow()
     WorkArea* dod = act_.area(QStringLiteral("DOD"));
     Table& d = dod->table();
     FieldValues v;
-    set(v, d.fieldIndex(u"DOBDZ"), Value(Decimal(target_)));
+    set(v, d.fieldIndex(u"DOBDZ"), Value(Decimal(target_.toInt())));
     set(v, d.fieldIndex(u"DNUM"), Value(Decimal(days_.dnum)));
     set(v, d.fieldIndex(u"DNUS"), Value(Decimal(days_.dnus)));
     if (exZm_)
@@ -301,7 +301,7 @@ bool MonthReturn::run()
 
 }  // namespace
 
-bool pvratm(AppState& app, const RepairShell& shell, const CloseHooks& hooks)
+bool pvratm(AppState& app, Period shown, const RepairShell& shell, const CloseHooks& hooks)
 {
     PeriodAction act(app, shell, QStringLiteral("Návrat o měsíc zpět"));
     if (!act.start() || !act.open({QStringLiteral("DOD")}))
@@ -309,21 +309,21 @@ bool pvratm(AppState& app, const RepairShell& shell, const CloseHooks& hooks)
     WorkArea* dod = act.area(QStringLiteral("DOD"));
     dod->goTop();
     const CompanySettings cs = CompanySettings::read(*dod);
-    // the period this workstation shows; another one may have moved it meanwhile
-    if (!act.stillInPeriod(app.obdobi))
+    // another workstation may have moved the period shown meanwhile
+    if (!act.stillInPeriod(shown))
         return false;
-    const int current = cs.dobdz;
-    const int target = period::previous(current);
+    const Period current(cs.dobdz);
+    const Period target = current.previous();
     const QString checks = QStringLiteral(" ! Návrat o měsíc zpět !");
-    if (target <= 201906) {
+    if (target <= Period(201906)) {
         message(app, QStringLiteral("Nelze změnit období před 201907 - jiný výpočet sociálního pojištění !"), checks,
                 ui::Icon::Exclamation);
         return false;
     }
-    const bool exZm = target <= 202003;
+    const bool exZm = target <= Period(202003);
     if (exZm)
         message(app, QStringLiteral("Životní minimum do března 2020 je 3410Kč !"), checks, ui::Icon::Exclamation);
-    if (period::month(current) == 1) {
+    if (current.month() == 1) {
         message(app, QStringLiteral("Aktuální měsíc je leden - není se kam vrátit !"), checks, ui::Icon::Exclamation);
         return false;
     }
@@ -335,14 +335,15 @@ bool pvratm(AppState& app, const RepairShell& shell, const CloseHooks& hooks)
                            "a budete je muset zadat znovu.\n\n"
                            "Pokud je pro Vás toto sdělení nesrozumitelné, kontaktujte podporu."),
             app.msgcap, ui::Icon::Information);
-    const QString caption = QStringLiteral(" P O Z O R  Návrat do období ") + QString::number(target);
+    const QString caption = QStringLiteral(" P O Z O R  Návrat do období ") + QString::number(target.toInt());
     auto ask = [&](const QString& text) {
         return app.vq->zprava({text, caption, ui::Icon::Exclamation, ui::Buttons::YesNo, ui::Answer::No})
             == ui::Answer::Yes;
     };
     if (!ask(QStringLiteral("Před návratem o měsíc zpět si VYTVOŘTE ZÁLOHY!\n\n"
                             "Přejete si pokračovat v návratu (máte vytvořené zálohy)?"))
-        || !ask(QStringLiteral("Měsíční data budou nahrazena daty před uzavřením období ") + QString::number(target)
+        || !ask(QStringLiteral("Měsíční data budou nahrazena daty před uzavřením období ")
+                + QString::number(target.toInt())
                 + QStringLiteral("\nÚdaje o pracovnících, trvalé srážky, a stálé složky zůstanou nezměněny!\n\n"
                                  "Přejete si pokračovat v návratu?")))
         return false;
@@ -353,12 +354,12 @@ bool pvratm(AppState& app, const RepairShell& shell, const CloseHooks& hooks)
         return false;
     if (!hasPeriodRows(act.area(QStringLiteral("ROKDATA"))->table(), target)) {
         message(app,
-                QStringLiteral("V ročních datech nejsou uložena data období ") + period::format(target)
+                QStringLiteral("V ročních datech nejsou uložena data období ") + target.format()
                     + QStringLiteral(" - návrat o měsíc zpět nelze provést !"),
                 checks, ui::Icon::Exclamation);
         return false;
     }
-    const Holidays holidays = Holidays::fromSettings(target, cs.dsvat);
+    const Holidays holidays = Holidays::fromSettings(target.toInt(), cs.dsvat);
     DayCounts days = fmuzavmDefaults(target, &holidays);
     if (hooks.fmuzavm)
         days = hooks.fmuzavm({target, days, false});
@@ -369,12 +370,8 @@ bool pvratm(AppState& app, const RepairShell& shell, const CloseHooks& hooks)
     MonthReturn back(app, act, current, days, exZm);
     if (!back.run() || !act.commit())
         return false;
-    app.obdobi = target;
-    app.dnu = pocdnu({days.dnum, days.dnus});
-    app.tdnu = pocdnu_text({days.dnum, days.dnus});
-    if (app.showCompanyOnBackground)
-        app.showCompanyOnBackground();
-    message(app, QStringLiteral("Návrat byl proveden - nové období ") + period::format(target) + QStringLiteral(" !!!"),
+    refreshPeriodGlobals(app, *dod);
+    message(app, QStringLiteral("Návrat byl proveden - nové období ") + target.format() + QStringLiteral(" !!!"),
             QStringLiteral("Informace"), ui::Icon::Exclamation);
     return true;
 }

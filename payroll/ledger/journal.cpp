@@ -186,7 +186,7 @@ bool fmhlak_logic::usefiles()
 
 void fmhlak_logic::Init()
 {
-    obd1 = obd2 = maxObdobi = ledgerLastPeriod(app_.obdobi);
+    obd1 = obd2 = maxObdobi = ledgerLastPeriod(app_.obdobi.toInt());
     ucet = 0;
 }
 

@@ -34,7 +34,8 @@ ui::MessageBox info(const QString& text, const QString& caption)
 
 int ledgerLastPeriod(int obdobi)
 {
-    return period::month(obdobi) > 1 ? obdobi - 1 : obdobi;
+    const Period p(obdobi);
+    return (p.month() > 1 ? p.previous() : p).toInt();
 }
 
 ExportHkResult writeExportHk(WorkArea& ucto, int period, const QString& folder, bool dos)
@@ -130,7 +131,7 @@ bool fmexport_logic::usefiles()
 
 void fmexport_logic::Init()
 {
-    obdobi = maxObdobi = ledgerLastPeriod(app_.obdobi);
+    obdobi = maxObdobi = ledgerLastPeriod(app_.obdobi.toInt());
     dos = false;
 }
 

@@ -78,7 +78,7 @@ bool fmexpobd_logic::usefiles()
 void fmexpobd_logic::Init()
 {
     soubor = defaultTarget();
-    obd = period::previous(app_.obdobi);
+    obd = app_.obdobi.previous().toInt();
 }
 
 QString fmexpobd_logic::defaultTarget() const

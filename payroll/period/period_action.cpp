@@ -3,7 +3,6 @@
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/ui/dialogs.h"
-#include "platform/value/dates.h"
 #include "routines/calendar.h"
 #include "settings/company_settings.h"
 #include "vq_class/app_state.h"
@@ -19,10 +18,10 @@ QString periodActionFailureText(const QString& title, const QString& what)
     return text + QStringLiteral("\n\nAkce nebyla provedena, data zůstala ve stavu před jejím spuštěním.");
 }
 
-QString periodMovedText(const QString& title, int confirmed, int onDisk)
+QString periodMovedText(const QString& title, Period confirmed, Period onDisk)
 {
     return title + QStringLiteral(": období firmy se mezitím změnilo.\n") + QStringLiteral("Potvrzeno bylo období ")
-        + period::format(confirmed) + QStringLiteral(", v datech firmy je nyní období ") + period::format(onDisk)
+        + confirmed.format() + QStringLiteral(", v datech firmy je nyní období ") + onDisk.format()
         + QStringLiteral(" (změnil je jiný uživatel).\n\nAkce nebyla provedena, data zůstala beze změny.");
 }
 
@@ -140,16 +139,16 @@ bool PeriodAction::commit()
     return true;
 }
 
-bool PeriodAction::stillInPeriod(int confirmed)
+bool PeriodAction::stillInPeriod(Period confirmed)
 {
     WorkArea* dod = area(QStringLiteral("DOD"));
     if (!dod || !dod->goTop() || dod->eof() || !dod->refresh())
         return fail(QStringLiteral("DOD: chybí řádek nastavení firmy."));
     const CompanySettings s = CompanySettings::read(*dod);
-    if (s.dobdz == confirmed)
+    if (Period(s.dobdz) == confirmed)
         return true;
     txn_.reset();  // nothing written yet: the journal is dropped
-    app_.vq->zprava({periodMovedText(title_, confirmed, s.dobdz), app_.msgcap, ui::Icon::Exclamation,
+    app_.vq->zprava({periodMovedText(title_, confirmed, Period(s.dobdz)), app_.msgcap, ui::Icon::Exclamation,
                      ui::Buttons::Ok, ui::Answer::Ok});
     refreshPeriodGlobals(app_, *dod);
     return false;
@@ -166,7 +165,7 @@ void refreshPeriodGlobals(AppState& app, WorkArea& dod)
     dod.goTop();
     const CompanySettings s = CompanySettings::read(dod);
     const WorkingDays wd{s.dnum, s.dnus};
-    app.obdobi = s.dobdz;
+    app.obdobi = Period(s.dobdz);
     app.dnu = pocdnu(wd);
     app.tdnu = pocdnu_text(wd);
     if (app.showCompanyOnBackground)

@@ -18,6 +18,7 @@
 
 #include "dictionary/repair.h"
 #include "platform/table/engine/transaction.h"
+#include "platform/value/period.h"
 
 #include <QString>
 #include <QStringList>
@@ -69,7 +70,7 @@ public:
     // second clerk closing the same month), the refusal naming both periods is shown, the
     // period globals take the period on disk (so that a new start asks about that one) and the
     // answer is false; nothing has been written.
-    bool stillInPeriod(int confirmed);
+    bool stillInPeriod(Period confirmed);
 
     // Closes every table of the session (the period actions end this way); a close that fails
     // is shown, and the answer is false.
@@ -91,8 +92,9 @@ private:
 // The failure message of a period action.
 QString periodActionFailureText(const QString& title, const QString& what);
 // The refusal when the company's period is no longer the confirmed one.
-QString periodMovedText(const QString& title, int confirmed, int onDisk);
-// Sets obdobi, dnu and tdnu from the settings row DOD and shows them on the background window.
+QString periodMovedText(const QString& title, Period confirmed, Period onDisk);
+// Sets obdobi, dnu and tdnu from the settings row DOD and shows them on the background window:
+// the one place where a period action moves the open period of the program.
 void refreshPeriodGlobals(AppState& app, WorkArea& dod);
 
 }  // namespace dufo

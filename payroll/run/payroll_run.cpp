@@ -11,6 +11,7 @@
 #include "platform/table/file/paths.h"
 #include "platform/table/query/query.h"
 #include "platform/ui/dialogs.h"
+#include "settings/company_settings.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 
@@ -34,7 +35,7 @@ WorkArea* needArea(AppState& app, DataSession& session, const char* alias)
     return a;
 }
 
-bool closedPeriods(AppState& app, DataSession& session, const Range& range, int from, int to)
+bool closedPeriods(AppState& app, DataSession& session, const Range& range, Period from, Period to)
 {
     WorkArea* rokdata = needArea(app, session, "ROKDATA");
     if (!rokdata)
@@ -71,10 +72,12 @@ bool closedPeriods(AppState& app, DataSession& session, const Range& range, int 
 
     QString error;
     TableBatch reading(rokdata->table(), TableBatch::Kind::Read);  // one state of ROKDATA, one lock
+    const EmployeeRange& employees = range.employees;
     bool ok = query::Query::from(session, QStringLiteral("ROKDATA"))
-                        .where(query::between(QStringLiteral("DOBD"), Value(Decimal(from)), Value(Decimal(to))))
-                        .where(query::between(QStringLiteral("DPRAC"), Value(Decimal(range.first)),
-                                              Value(Decimal(range.last))))
+                        .where(query::between(QStringLiteral("DOBD"), Value(Decimal(from.toInt())),
+                                              Value(Decimal(to.toInt()))))
+                        .where(query::between(QStringLiteral("DPRAC"), Value(Decimal(employees.first.toInt())),
+                                              Value(Decimal(employees.last.toInt()))))
                         .select(columns)
                         .orderBy({query::asc(QStringLiteral("DPRAC")), query::asc(QStringLiteral("DSLM"))})
                         .forEach(
@@ -113,22 +116,27 @@ QString mesicDbfPath(const AppState& app)
     return paths::resolveForCreate(name, app.startFolder).value_or(paths::normalizeSeparators(name));
 }
 
-bool vyplaty(AppState& app, DataSession& session, const Value& first, const Value& last,
-             const Value& period, const Value& lastPeriod, const VyplatyOptions& options)
+Period openPeriodOf(DataSession& session)
+{
+    WorkArea* dod = session.area(QStringLiteral("DOD"));
+    if (!dod)
+        return Period();
+    if (dod->eof())
+        dod->goTop();
+    return Period(CompanySettings::read(*dod).dobdz);
+}
+
+bool vyplaty(AppState& app, DataSession& session, Period period, const std::optional<EmployeeRange>& employees,
+             Period lastPeriod, const VyplatyOptions& options)
 {
     run::Range range;
-    if (first.isNumeric() && last.isNumeric()) {
-        range.first = first.number().trunc(0).toInt64();
-        range.last = last.number().trunc(0).toInt64();
-    }
-    if (period.isNumeric() && period.number() != Decimal(app.obdobi)) {
-        const int from = period.number().toInt();
-        int to = from;
-        if (lastPeriod.isNumeric() && lastPeriod.number() >= period.number())
-            to = lastPeriod.number().toInt();
-        return run::closedPeriods(app, session, range, from, to);
-    }
-    return run::openPeriod(app, session, range, options);
+    if (employees)
+        range.employees = *employees;
+    if (!run::needArea(app, session, "DOD"))
+        return false;
+    if (period != openPeriodOf(session))
+        return run::closedPeriods(app, session, range, period, lastPeriod >= period ? lastPeriod : period);
+    return run::openPeriod(app, session, period, range, options);
 }
 
 }  // namespace dufo

@@ -6,9 +6,11 @@
 // hands their bases on, computes everybody, appends the result rows, writes the month totals
 // into PRAC and copies the rows into MESIC.DBF in the company folder.
 
-#include "platform/value/value.h"
+#include "platform/value/period.h"
+#include "vq_class/employee_number.h"
 
 #include <QString>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -25,14 +27,18 @@ struct VyplatyOptions {
     std::vector<std::pair<const char*, double>>* steps = nullptr;
 };
 
-// First and last are employee numbers (unless both are numbers: every employee). A period that
-// is a number other than the current one (app.obdobi) copies the stored rows of period to last
-// period (last period becomes period unless it is a number not below it); otherwise the open
-// period is computed. Needs open in the session: DOD, PRAC, SLM, MESDATA, NEMDATA, TRVDATA, and
-// for a closed period ROKDATA. Leaves VYPLATY open and selected; false (with a message) when a
-// table it needs is not open or a result set cannot be made.
-bool vyplaty(AppState& app, DataSession& session, const Value& first = {}, const Value& last = {},
-             const Value& period = {}, const Value& lastPeriod = {}, const VyplatyOptions& options = {});
+// The run of `period` for the employees of `employees` (not given: every employee). The company's
+// open period (see openPeriodOf) is computed; any other period copies its stored rows, and with
+// a lastPeriod not before it those of every period up to lastPeriod. Needs open in the session:
+// DOD, PRAC, SLM, MESDATA, NEMDATA, TRVDATA, and for a closed period ROKDATA. Leaves VYPLATY open
+// and selected; false (with a message) when a table it needs is not open or a result set cannot
+// be made.
+bool vyplaty(AppState& app, DataSession& session, Period period, const std::optional<EmployeeRange>& employees = {},
+             Period lastPeriod = {}, const VyplatyOptions& options = {});
+
+// The company's open period: DOBDZ of the settings row DOD open in the session (the null period
+// when DOD is not open).
+Period openPeriodOf(DataSession& session);
 
 // The file name of the copy of the last run in the company folder.
 QString mesicDbfPath(const AppState& app);

@@ -45,7 +45,10 @@ void transferBases(WorkingRows& work)
 
 }  // namespace
 
-OpenPeriod::OpenPeriod(AppState& app, DataSession& session) : app_(app), session_(session) {}
+OpenPeriod::OpenPeriod(AppState& app, DataSession& session, Period period)
+    : app_(app), session_(session), period_(period)
+{
+}
 
 void OpenPeriod::load(prac& p, const PracRecord& r)
 {
@@ -68,8 +71,8 @@ bool OpenPeriod::prepare(const Range& range, const std::function<void(const char
 
     in.mesdata.table = &t.mesdata->table();
     in.nemdata.table = &t.nemdata->table();
-    env.obdobi = app_.obdobi;
-    DUFO_ASSERT(period::isValid(env.obdobi), "the computed period is a month 1 to 13");
+    env.obdobi = period_.toInt();
+    DUFO_ASSERT(period_.isValid(), "the computed period is a month 1 to 13");
     readSettings(session_, env.dod, env.roles);
     env.prac = &employees;
     env.notices = {app_.vq.get(), app_.msgcap};

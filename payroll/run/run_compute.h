@@ -41,7 +41,8 @@ public:
 
 class OpenPeriod {
 public:
-    OpenPeriod(AppState& app, DataSession& session);
+    // The computation of `period`, the company's open period.
+    OpenPeriod(AppState& app, DataSession& session, Period period);
 
     // Reads DOD, PRAC, SLM, MESDATA, NEMDATA and TRVDATA of the session (MESDATA only for the
     // employees of range.only, when given), computes the notional bases, sums the input rows of
@@ -76,6 +77,7 @@ private:
     void load(prac& p, const PracRecord& r);
     AppState& app_;
     DataSession& session_;
+    const Period period_;
     std::unique_ptr<prac> own_;
     std::unordered_map<qint64, std::size_t> firstEntry_;
 };

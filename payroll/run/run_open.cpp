@@ -170,7 +170,7 @@ private:
 
 }  // namespace
 
-bool openPeriod(AppState& app, DataSession& session, const Range& range, const VyplatyOptions& options)
+bool openPeriod(AppState& app, DataSession& session, Period open, const Range& range, const VyplatyOptions& options)
 {
     for (const char* alias : {"DOD", "PRAC", "SLM", "MESDATA", "NEMDATA", "TRVDATA"})
         if (!needArea(app, session, alias))
@@ -180,7 +180,7 @@ bool openPeriod(AppState& app, DataSession& session, const Range& range, const V
     app.vq->wait(QStringLiteral("Počítám mzdu ..."));
     PracTables object(app, session);  // a new, empty PRAC_V
 
-    OpenPeriod period(app, session);
+    OpenPeriod period(app, session, open);
     if (!period.prepare(range, [&](const char* step) { steps.done(step); }))
         return false;
     Employees& employees = period.employees;

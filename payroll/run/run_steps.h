@@ -12,18 +12,17 @@ class WorkArea;
 
 namespace run {
 
-// Employee numbers from first to last; when `only` is given, just those of them.
+// The employees of the range; when `only` is given, just those of them.
 struct Range {
-    qint64 first = 0;
-    qint64 last = 9999999999LL;
+    EmployeeRange employees;
     std::optional<std::set<qint64>> only;
-    bool has(qint64 n) const { return n >= first && n <= last && (!only || only->count(n)); }
+    bool has(qint64 n) const { return employees.contains(EmployeeNumber(n)) && (!only || only->count(n)); }
 };
 
 // The open period computed for the range.
-bool openPeriod(AppState& app, DataSession& session, const Range& range, const VyplatyOptions& options);
+bool openPeriod(AppState& app, DataSession& session, Period period, const Range& range, const VyplatyOptions& options);
 // The stored rows of the periods from..to copied for the range.
-bool closedPeriods(AppState& app, DataSession& session, const Range& range, int from, int to);
+bool closedPeriods(AppState& app, DataSession& session, const Range& range, Period from, Period to);
 
 // A stop message naming a table that is not open; false.
 bool missingTable(AppState& app, const QString& alias);

@@ -158,7 +158,7 @@ void napln_vp(PracTables& p, bool nehlasit_neni, std::vector<MonthRow>* rows)
     // its further employments, so that their bases and taxes are handed on as in the run.
     run::Range range;
     range.only = run::personOf(pracArea->table(), ccis);
-    run::OpenPeriod period(app, s);
+    run::OpenPeriod period(app, s, openPeriodOf(s));
     if (!period.prepare(range))
         return;
     // An employee whom the run leaves out (not in employment, no input rows) is computed from

@@ -6,6 +6,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/value/runtime.h"
 #include "vq_class/app_state.h"
+#include "vq_class/employee_number.h"
 #include "vq_class/vq_proc.h"
 
 namespace dufo {
@@ -36,7 +37,7 @@ SessionPayrollEnv::SessionPayrollEnv(AppState& a, DataSession& s) : app(a), sess
 
 void SessionPayrollEnv::refreshEnv()
 {
-    payrollEnv.obdobi = app.obdobi;
+    payrollEnv.obdobi = app.obdobi.toInt();
     payrollEnv.notices = {app.vq.get(), app.msgcap};
     readSettings(session, payrollEnv.dod, payrollEnv.roles);
 }
@@ -133,12 +134,12 @@ bool napln_prac_v(AppState& app, DataSession& session, qint64 ccis, int period, 
 
     std::optional<FieldRow> employee;
     int rowPeriod = dod.dobdz;
-    if (period == 0 || period == app.obdobi) {
+    if (period == 0 || period == app.obdobi.toInt()) {
         SessionEmployees employees(session);
         if (const FieldRow* row = employees.najdi(ccis))
             employee = *row;
     } else if (WorkArea* oprac = session.area(QStringLiteral("OPRAC"))) {
-        const QString key = rt::str(Decimal(period), 6) + rt::str(Decimal(ccis), 10);
+        const QString key = rt::str(Decimal(period), 6) + EmployeeNumber(ccis).format();
         if (seekInTag(*oprac, QStringLiteral("OBDCIS"), Value(key))) {
             employee = rowOf(*oprac);
             rowPeriod = static_cast<int>(employee->integer(u"COBDZ"));

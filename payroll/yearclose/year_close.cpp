@@ -48,7 +48,7 @@ std::optional<CompanySettings> settingsOf(PeriodAction& act)
 
 }  // namespace
 
-bool puzavr(AppState& app, const RepairShell& shell, const DayCountDialog& fmuzavm)
+bool puzavr(AppState& app, Period shown, const RepairShell& shell, const DayCountDialog& fmuzavm)
 {
     PeriodAction act(app, shell, QStringLiteral("Roční závěrka"));
     if (!act.start())
@@ -63,16 +63,16 @@ bool puzavr(AppState& app, const RepairShell& shell, const DayCountDialog& fmuza
     std::optional<CompanySettings> dod = settingsOf(act);
     if (!dod)
         return false;
-    // the period this workstation shows; another one may have closed the year meanwhile
-    if (!act.stillInPeriod(app.obdobi))
+    // another workstation may have closed the year of the period shown meanwhile
+    if (!act.stillInPeriod(shown))
         return false;
-    const int confirmed = dod->dobdz;
-    if (dod->dobdz % 100 < 13) {
+    const Period confirmed(dod->dobdz);
+    if (confirmed.month() < 13) {
         inform(app, QStringLiteral("Ještě nebyl uzavřen prosinec - proveďte měsíční závěrku !"));
         return false;
     }
-    const int newYear = dod->dobdz / 100 + 1;
-    const int newPeriod = newYear * 100 + 1;
+    const int newYear = confirmed.year() + 1;
+    const Period newPeriod = Period::of(newYear, 1);
     if (!hasYearValues(newYear)) {
         showRefusal(app, missingValuesText(newYear));
         return false;
@@ -123,7 +123,7 @@ bool puzavr(AppState& app, const RepairShell& shell, const DayCountDialog& fmuza
     refreshPeriodGlobals(app, *act.area(QStringLiteral("DOD")));
     if (!act.closeTables())
         return false;
-    app.vq->zprava({QStringLiteral("Rok byl uzavřen - nové období %1 !!!").arg(periodText(newPeriod)),
+    app.vq->zprava({QStringLiteral("Rok byl uzavřen - nové období %1 !!!").arg(periodText(newPeriod.toInt())),
                     QStringLiteral("Informace"), ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok});
     if (openYear)
         inform(app, QStringLiteral("Hodnoty roku %1 byly nastaveny.").arg(newYear));

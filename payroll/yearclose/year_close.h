@@ -30,8 +30,9 @@ WorkingDays januaryDays(int year);
 bool writeYearClose(DataSession& session, Transaction* txn, const WorkingDays& days, bool openYear,
                     QString* error = nullptr);
 
-// The menu program "Uzavření roku". `fmuzavm` asks for January's day counts in the year-close
+// The menu program "Uzavření roku" from `shown`, the period this workstation shows (refused when
+// the company has moved on from it). `fmuzavm` asks for January's day counts in the year-close
 // form (empty: the computed ones are kept). False when refused, declined or failed (nothing changed then).
-bool puzavr(AppState& app, const RepairShell& shell, const DayCountDialog& fmuzavm = {});
+bool puzavr(AppState& app, Period shown, const RepairShell& shell, const DayCountDialog& fmuzavm = {});
 
 }  // namespace dufo

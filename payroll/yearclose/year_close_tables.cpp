@@ -82,7 +82,7 @@ bool childrenStep(WorkArea& deti, WorkArea& detiR, int year, QString* error)
 
 WorkingDays januaryDays(int year)
 {
-    const int period = year * 100 + 1;
+    const int period = Period::of(year, 1).toInt();
     const std::optional<YearValues> v = yearValues(year);
     const QDate first = datum1(period), last = first.addDays(dny_obd(period) - 1);
     WorkingDays wd;
@@ -107,7 +107,7 @@ bool writeYearClose(DataSession& session, Transaction* txn, const WorkingDays& d
         return failed(error, QStringLiteral("Tabulky DOD, PRAC, DETI, DETI_R a TRVDATA musí být otevřeny."));
     if (!dod->goTop() || dod->eof())
         return failed(error, QStringLiteral("DOD: chybí řádek nastavení firmy."));
-    const int year = CompanySettings::read(*dod).dobdz / 100;
+    const int year = Period(CompanySettings::read(*dod).dobdz).year();
     for (WorkArea* a : {dod, prac, deti, trv}) {
         a->setOrder(QString());
         if (!journalAll(txn, *a))
@@ -117,7 +117,9 @@ bool writeYearClose(DataSession& session, Transaction* txn, const WorkingDays& d
         return false;
     dod->goTop();
     RowChanges period(*dod);
-    period.set(u"DOBDZ", num((year + 1) * 100 + 1)).set(u"DNUM", num(days.dnum)).set(u"DNUS", num(days.dnus));
+    period.set(u"DOBDZ", num(Period::of(year + 1, 1).toInt()))
+        .set(u"DNUM", num(days.dnum))
+        .set(u"DNUS", num(days.dnus));
     if (!period.write())
         return failed(error, *dod);
     if (!fillNewMonthRows(session, days.dnum, NewMonth::January, error))

@@ -2,6 +2,7 @@
 #include "payroll/yearly/yearly_summary.h"
 
 #include "platform/value/dates.h"
+#include "platform/value/period.h"
 
 #include <algorithm>
 #include <map>
@@ -60,7 +61,7 @@ Rdp1Result generuj_rdp1(qint64 employee, int year, std::span<const Snapshot> sna
 
     std::set<qint64> further;
     for (const Snapshot& s : snapshots)
-        if (s.cobdz / 100 == year && (s.ccis == employee || s.ccish == employee) && s.ccis != employee)
+        if (Period(s.cobdz).year() == year && (s.ccis == employee || s.ccish == employee) && s.ccis != employee)
             further.insert(s.ccis);
     out.further.assign(further.begin(), further.end());
     if (!further.empty()) {
@@ -72,7 +73,7 @@ Rdp1Result generuj_rdp1(qint64 employee, int year, std::span<const Snapshot> sna
 
     std::map<std::pair<int, qint64>, Rdp1Row> byMonth;
     for (const SummaryInput& in : rows) {
-        if (in.dobd / 100 != year || (in.dprac != employee && !further.contains(in.dprac)))
+        if (Period(in.dobd).year() != year || (in.dprac != employee && !further.contains(in.dprac)))
             continue;
         const auto key = std::make_pair(in.dobd, in.dprac);
         auto it = byMonth.find(key);

@@ -11,6 +11,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/value/runtime.h"
 #include "vq_class/app_state.h"
+#include "vq_class/employee_number.h"
 #include "vq_class/vq_proc.h"
 
 #include <map>
@@ -133,7 +134,7 @@ void generuj_rdp1(PracTables& p, int year)
         const auto key = std::make_pair(period, ccis);
         auto it = known.find(key);
         if (it == known.end()) {
-            const QString seek = rt::str(Decimal(period), 6) + rt::str(Decimal(ccis), 10);
+            const QString seek = rt::str(Decimal(period), 6) + EmployeeNumber(ccis).format();
             if (!seekInTag(*oprac, QStringLiteral("OBDCIS"), Value(seek)))
                 return nullptr;
             QByteArray record;

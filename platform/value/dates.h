@@ -1,6 +1,8 @@
 #pragma once
 // Date and period helpers. The empty date is a null QDate.
 
+#include "platform/value/period.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringView>
@@ -27,23 +29,22 @@ QDate lastDayOfMonth(const QDate& d);
 QDate addMonths(const QDate& d, int months);
 bool isLeapYear(int year);
 
-// Periods YYYYMM. Month 13 (YYYY13) is December closed with the year close pending: its dates
-// are December's, the next period after YYYY12 is YYYY13 only when asked for. Functions given
-// an invalid period (see isValid) return 0 or the empty date.
+// Periods YYYYMM as plain numbers, as the tables store them: the operations of Period (see
+// platform/value/period.h) on the number.
 namespace period {
-int make(int year, int month);
-int year(int p);
-int month(int p);
-bool isValid(int p);             // month 1..13, year 1900..9999
-QDate firstDay(int p);           // YYYY13 -> 1 December
-QDate lastDay(int p);            // YYYY13 -> 31 December
-int fromDate(const QDate& d);    // 0 for the empty date
-int next(int p, bool throughThirteen = false);  // YYYY12 -> (YYYY+1)01, or YYYY13 when asked; YYYY13 -> (YYYY+1)01
-int previous(int p);             // YYYY01 -> (YYYY-1)12; YYYY13 -> YYYY12
-int addMonths(int p, int months);  // ordinary months only (YYYY13 counts as YYYY12)
-int daysIn(int p);
-int quarter(int p);              // 1..4
-QString format(int p);           // "2025/01"
+inline int make(int year, int month) { return Period::of(year, month).toInt(); }
+inline int year(int p) { return Period(p).year(); }
+inline int month(int p) { return Period(p).month(); }
+inline bool isValid(int p) { return Period(p).isValid(); }
+inline QDate firstDay(int p) { return Period(p).firstDay(); }
+inline QDate lastDay(int p) { return Period(p).lastDay(); }
+inline int fromDate(const QDate& d) { return Period::fromDate(d).toInt(); }
+inline int next(int p, bool throughThirteen = false) { return Period(p).next(throughThirteen).toInt(); }
+inline int previous(int p) { return Period(p).previous().toInt(); }
+inline int addMonths(int p, int months) { return Period(p).addMonths(months).toInt(); }
+inline int daysIn(int p) { return Period(p).daysIn(); }
+inline int quarter(int p) { return Period(p).quarter(); }
+inline QString format(int p) { return Period(p).format(); }
 }  // namespace period
 
 }  // namespace dufo

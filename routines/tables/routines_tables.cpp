@@ -3,6 +3,7 @@
 
 #include "platform/table/engine/record_io.h"
 #include "platform/table/engine/session.h"
+#include "platform/value/period.h"
 #include "records/prac.h"
 #include "records/slm.h"
 #include "routines/child_credit.h"
@@ -206,7 +207,7 @@ std::optional<Decimal> prepoc_dan_zv(vq_proc& vq, qint64 employee, int period)
     s.select(deti->slot());
     Fields row(vq, deti, routine);
 
-    const int month = period % 100;
+    const int month = Period(period).month();
     const bool monthColumns = month >= 1 && month <= 12;
     const auto m = static_cast<size_t>(monthColumns ? month - 1 : 0);
     const QString por = monthColumns ? monthField("POR", month) : QString();

@@ -5,6 +5,7 @@
 #include "platform/table/engine/transaction.h"
 #include "platform/table/file/paths.h"
 #include "platform/ui/dialogs.h"
+#include "platform/value/period.h"
 #include "service/presence/presence.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
@@ -269,10 +270,8 @@ bool najdiMzdovyList(AppState& app, qint64 ccis, int period)
     }
     const int oCcis = oprac->fieldIndex(u"CCIS"), oObd = oprac->fieldIndex(u"COBDZ");
     if (!live(*oprac, [&](std::uint32_t r) { return holds(*oprac, r, oCcis, ccis) && holds(*oprac, r, oObd, period); })) {
-        say(app, QStringLiteral("Pracovník číslo %1 nebyl v období %2/%3 nalezen.")
-                     .arg(ccis)
-                     .arg(period / 100, 4, 10, QLatin1Char('0'))
-                     .arg(period % 100, 2, 10, QLatin1Char('0')));
+        say(app,
+            QStringLiteral("Pracovník číslo %1 nebyl v období %2 nalezen.").arg(ccis).arg(Period(period).format()));
         return false;
     }
     return true;

@@ -108,7 +108,7 @@ QString companyPath(const AppState& app)
 void clearCompany(AppState& app)
 {
     app.presence.reset();
-    app.obdobi = 0;
+    app.obdobi = Period();
     app.firma.clear();
     app.xxheslo_pdf.clear();
     app.dnu = 0;
@@ -254,7 +254,7 @@ bool nastav_firmu(AppState& app)
             return false;
         }
     }
-    app.obdobi = s.dobdz;
+    app.obdobi = Period(s.dobdz);
     if (!hasField(*dod, QStringLiteral("HESLO_PDF"))) {
         dod = addColumn(app, kDod, file, QStringLiteral("HESLO_PDF"));
         if (!dod) {

@@ -10,6 +10,7 @@
 #include "platform/table/engine/workarea.h"
 #include "platform/table/file/paths.h"
 #include "platform/value/dates.h"
+#include "platform/value/period.h"
 #include "routines/calendar.h"
 #include "settings/companies/company.h"
 #include "forms/folders.h"
@@ -287,7 +288,7 @@ void dopdata(AppState& app, const CompanyForm& form, const QString& fullPath)
         s.select(dodAlias);
         dod->replace(u"DBUCIS", Value(Decimal(1)));
         dod->replace(u"DOBDZ", Value(Decimal(form.period)));
-        dod->replace(u"DNASTAV", Value(Decimal(form.period / 100)));
+        dod->replace(u"DNASTAV", Value(Decimal(Period(form.period).year())));
         for (const auto& [field, value] : newCompanyValues())
             setIfPresent(*dod, field, value);
         const Value weeks = dod->value(u"DNU_DOVOL").value_or(Value());
@@ -329,15 +330,15 @@ CompanyField saveNewCompany(AppState& app, CompanyForm form)
                       + QStringLiteral("' již je v seznamu firem !\nZvolte prosím jiný název"));
         return CompanyField::Name;
     }
-    const int month = form.period % 100;
+    const int month = Period(form.period).month();
     if (month < 1 || month > 12) {
         warn(app, QStringLiteral("Zadejte prosím platné počáteční období !"));
         return CompanyField::Period;
     }
-    if (form.period / 100 > kLastValuesYear) {
-        warn(app, QStringLiteral("Program neobsahuje zákonné hodnoty roku ") + QString::number(form.period / 100)
+    if (const int year = Period(form.period).year(); year > kLastValuesYear) {
+        warn(app, QStringLiteral("Program neobsahuje zákonné hodnoty roku ") + QString::number(year)
                       + QStringLiteral(".\nPočáteční období může být nejpozději ")
-                      + period::format(kLastValuesYear * 100 + 12) + QLatin1Char('.'));
+                      + Period::of(kLastValuesYear, 12).format() + QLatin1Char('.'));
         return CompanyField::Period;
     }
     QString full;

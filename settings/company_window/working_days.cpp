@@ -2,13 +2,14 @@
 #include "settings/company_window/working_days.h"
 
 #include "platform/table/engine/workarea.h"
+#include "platform/value/period.h"
 
 namespace dufo {
 
 std::optional<WorkingDays> recountDays(int dobdz, const QString& dsvat)
 {
-    const int month = dobdz % 100;
-    if (month < 1 || month > 12 || dobdz / 100 < 1)
+    const int month = Period(dobdz).month();
+    if (month < 1 || month > 12 || Period(dobdz).year() < 1)
         return std::nullopt;
     const Holidays holidays = Holidays::fromSettings(dobdz, dsvat);
     const QDate first = datum1(dobdz);

@@ -2,6 +2,7 @@
 
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/transaction.h"
+#include "platform/value/period.h"
 #include "platform/value/runtime.h"
 #include "routines/child_credit.h"
 #include "settings/company_settings.h"
@@ -170,7 +171,7 @@ bool writeChildren(WorkArea& deti, const std::vector<Child>& rows, QString* erro
 std::optional<int> childStep(const YearValues& v, std::vector<Child>& rows)
 {
     const int y01 = v.firstPeriod(), y12 = v.lastPeriod();
-    const int lastDecember = (v.year - 1) * 100 + 12;
+    const int lastDecember = Period::of(v.year - 1, 12).toInt();
     int count = 0;
     for (Child& c : rows) {
         ChildRow& r = c.row;
@@ -382,7 +383,7 @@ bool writeYearOpening(DataSession& session, Transaction* txn, int year, const st
 
 std::optional<QString> yearOpeningRefusal(const CompanySettings& dod, bool verStru, bool rowsOfYearStored, int year)
 {
-    const int y01 = year * 100 + 1;
+    const int y01 = Period::of(year, 1).toInt();
     if (dod.dobdz < y01)
         return QStringLiteral("Nebyla provedena uzávěrka na %1.").arg(periodText(y01));
     if (!verStru)
@@ -407,8 +408,8 @@ std::optional<bool> rowsOfYearStored(DataSession& session, int year)
     if (!rok->setOrder(QStringLiteral("DOBD")))
         return std::nullopt;
     bool found = false;
-    rok->seek(Value(Decimal(year * 100 + 1)), true);
-    while (!rok->eof() && number(*rok, u"DOBD").toInt() / 100 == year) {
+    rok->seek(Value(Decimal(Period::of(year, 1).toInt())), true);
+    while (!rok->eof() && Period(number(*rok, u"DOBD").toInt()).year() == year) {
         if (!rok->isDeleted().value_or(false)) {
             found = true;
             break;

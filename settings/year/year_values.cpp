@@ -1,5 +1,7 @@
 #include "settings/year/year_values.h"
 
+#include "platform/value/period.h"
+
 #include <iterator>
 
 namespace dufo {
@@ -219,7 +221,8 @@ QList<std::pair<QString, Value>> legalValueFields(const YearValues& v)
 
 QString periodText(int period)
 {
-    return QStringLiteral("%1/%2").arg(period / 100).arg(period % 100, 2, 10, QLatin1Char('0'));
+    const Period p(period);
+    return QStringLiteral("%1/%2").arg(p.year()).arg(p.month(), 2, 10, QLatin1Char('0'));
 }
 
 }  // namespace dufo

@@ -294,7 +294,7 @@ bool codeLists(const AppState& app, QString* error)
 bool makeCompany(AppState& app, const CompanyOptions& o, CompanyFigures* figures, QString* error)
 {
     CompanyFigures fig;
-    app.obdobi = o.period;
+    app.obdobi = Period(o.period);
     oprsoub(*app.vq, COMPANY_TABLES);
     if (!app.vq->session().closeAll()) {
         if (error)

@@ -95,7 +95,7 @@ struct PanelFixture : ::testing::Test {
         ASSERT_TRUE(dir.isValid());
         app.startFolder = dir.path();
         app.dialogs = &dialogs;
-        app.obdobi = 202503;
+        app.obdobi = Period(202503);
         app.ccfrep = QStringLiteral("REP\\");
         printing.app = &app;
         app.reportOutput = &printing;

@@ -48,7 +48,7 @@ struct PeriodPrint : RunFixture {
         dialog.file = dir.path() + QStringLiteral("/vystup.pdf");
         panel = std::make_unique<outputs::tiskv>(app, *s);
         panel->Init();
-        panel->obdobi = app.obdobi;
+        panel->obdobi = app.obdobi.toInt();
     }
     void TearDown() override
     {

@@ -25,7 +25,7 @@ struct PeriodRows : LayoutFixture {
     void SetUp() override
     {
         LayoutFixture::SetUp();
-        app.obdobi = 202503;
+        app.obdobi = Period(202503);
         panel = std::make_unique<outputs::tiskv>(app, session());
         panel->Init();
         panel->obdobi = 202503;

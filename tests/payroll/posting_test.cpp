@@ -145,7 +145,7 @@ struct PostingOverTables : RunFixture {
 
 TEST_F(PostingOverTables, RunPostedIntoUctop)
 {
-    ASSERT_TRUE(vyplaty(app, *s, {}, {}, {}, {}, VyplatyOptions{true}));
+    ASSERT_TRUE(vyplaty(app, *s, app.obdobi, {}, {}, VyplatyOptions{true}));
     ASSERT_TRUE(uctovat(app, *s, 0));
     WorkArea& u = area("UCTOP");
     EXPECT_EQ(s->current(), &u);

@@ -50,7 +50,7 @@ TEST_F(PayrollRun, FurtherEmploymentsHandTheirTaxBasesToTheMainOne)
     put("MESDATA", wage(2, 200, 3000));
     put("MESDATA", wage(3, 200, 2000));
 
-    ASSERT_TRUE(vyplaty(app, *s));
+    ASSERT_TRUE(vyplaty(app, *s, app.obdobi));
     EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.lastText().toStdString();
 
     auto main = resultOf(1), second = resultOf(2);
@@ -205,7 +205,7 @@ TEST_F(PayrollRun, TheIncomeOfAPersonIsTaxedOnce)
 {
     const std::vector<TaxedOnceCase> cases = taxedOnceCases();
     putCases(*this, cases);
-    ASSERT_TRUE(vyplaty(app, *s, {}, {}, {}, {}, VyplatyOptions{true}));
+    ASSERT_TRUE(vyplaty(app, *s, app.obdobi, {}, {}, VyplatyOptions{true}));
     for (const TaxedOnceCase& c : cases) {
         auto main = resultOf(c.main), further = resultOf(c.main + 1);
         for (const auto& [component, amount] : c.mainRows)
@@ -215,7 +215,7 @@ TEST_F(PayrollRun, TheIncomeOfAPersonIsTaxedOnce)
     }
 
     // A run of the further employment alone taxes it on its own.
-    ASSERT_TRUE(vyplaty(app, *s, n(61), n(61), {}, {}, VyplatyOptions{true}));
+    ASSERT_TRUE(vyplaty(app, *s, app.obdobi, EmployeeRange::one(EmployeeNumber(61)), {}, VyplatyOptions{true}));
     auto alone = resultOf(61);
     EXPECT_EQ(alone[490], Decimal(10000));
     EXPECT_EQ(alone[590], Decimal(1500));
@@ -227,7 +227,7 @@ TEST_F(PayrollRun, TheMonthOfOneEmployeeTaxesAFurtherEmploymentAsTheRun)
 {
     const std::vector<TaxedOnceCase> cases = taxedOnceCases();
     putCases(*this, cases);
-    ASSERT_TRUE(vyplaty(app, *s, {}, {}, {}, {}, VyplatyOptions{true}));
+    ASSERT_TRUE(vyplaty(app, *s, app.obdobi, {}, {}, VyplatyOptions{true}));
     std::map<qint64, std::map<int, Decimal>> byRun;
     for (const TaxedOnceCase& c : cases)
         for (const auto& [component, amount] : resultOf(c.main + 1))
@@ -283,7 +283,7 @@ TEST_F(PayrollRun, WhichInputRowsAreTaken)
     put("TRVDATA", insurance(300, false));
     put("TRVDATA", insurance(5000, true));
 
-    ASSERT_TRUE(vyplaty(app, *s));
+    ASSERT_TRUE(vyplaty(app, *s, app.obdobi));
     WorkArea& v = area("VYPLATY");
     int monthly = 0, sick = 0, isolation = 0, lifeInsurance = 0;
     for (bool more = v.goTop(); more && !v.eof(); more = v.skip(1)) {
@@ -331,7 +331,7 @@ TEST_F(PayrollRun, WhoIsComputedAndWhatTheyAreTold)
     put("MESDATA", wage(3, 200, 3000));
     put("MESDATA", wage(5, 200, 4000));  // an agency employee with rows
 
-    ASSERT_TRUE(vyplaty(app, *s));
+    ASSERT_TRUE(vyplaty(app, *s, app.obdobi));
     const QString tail = QStringLiteral("\n\nPokud to není správně, vymažte jeho data z měsíčních dat\n"
                                         "a trvalých srážek a opakujte výpočet !");
     QStringList shown;
@@ -359,7 +359,7 @@ TEST_F(PayrollRun, WhoIsComputedAndWhatTheyAreTold)
 
     // Told nothing when the caller asks so.
     dialogs.clear();
-    ASSERT_TRUE(vyplaty(app, *s, {}, {}, {}, {}, VyplatyOptions{true}));
+    ASSERT_TRUE(vyplaty(app, *s, app.obdobi, {}, {}, VyplatyOptions{true}));
     EXPECT_TRUE(dialogs.messages().isEmpty());
 }
 
@@ -373,19 +373,18 @@ TEST_F(PayrollRun, RangeOfEmployees)
 
     struct Case {
         const char* name;
-        Value first, last;
+        std::optional<EmployeeRange> range;
         std::set<qint64> computed;
         Decimal main492;
     };
     const Case cases[] = {
-        {"all", {}, {}, {1, 2, 3}, 2000},
-        {"only the first number", n(3), {}, {1, 2, 3}, 2000},
-        {"the main employment with its further one", n(1), n(1), {1, 2}, 2000},
-        {"the further employment alone", n(2), n(2), {2}, 0},
-        {"from 0", n(0), n(1), {1, 2}, 2000},
+        {"all", {}, {1, 2, 3}, 2000},
+        {"the main employment with its further one", EmployeeRange::one(EmployeeNumber(1)), {1, 2}, 2000},
+        {"the further employment alone", EmployeeRange::one(EmployeeNumber(2)), {2}, 0},
+        {"from 0", EmployeeRange{EmployeeNumber(0), EmployeeNumber(1)}, {1, 2}, 2000},
     };
     for (const Case& c : cases) {
-        ASSERT_TRUE(vyplaty(app, *s, c.first, c.last, {}, {}, VyplatyOptions{true})) << c.name;
+        ASSERT_TRUE(vyplaty(app, *s, app.obdobi, c.range, {}, VyplatyOptions{true})) << c.name;
         std::set<qint64> computed;
         WorkArea& v = area("VYPLATY");
         for (bool more = v.goTop(); more && !v.eof(); more = v.skip(1))
@@ -412,7 +411,7 @@ TEST_F(ThirteenthMonthRun, ThePeriodIsDecember)
     put("PRAC", left(2, QDate(2025, 11, 30)));
     put("PRAC", employee(3).with(u"CDATZ", Value(QDate(2025, 12, 1))));
     put("PRAC", employee(4).with(u"CDATZ", Value(QDate(2026, 1, 1))));
-    ASSERT_TRUE(vyplaty(app, *s, {}, {}, {}, {}, VyplatyOptions{true}));
+    ASSERT_TRUE(vyplaty(app, *s, app.obdobi, {}, {}, VyplatyOptions{true}));
     std::set<qint64> computed;
     WorkArea& v = area("VYPLATY");
     for (bool more = v.goTop(); more && !v.eof(); more = v.skip(1)) {
@@ -456,7 +455,14 @@ const QStringList kStoredColumns = {
 
 TEST_F(GeneratedRun, ClosedPeriodGivesBackWhatWasStored)
 {
-    ASSERT_TRUE(vyplaty(app, *s, {}, {}, {}, {}, VyplatyOptions{true}));
+    // The company's open period moves on (as the month close and the return leave it).
+    auto moveOpenPeriod = [&](int p) {
+        WorkArea& dod = area("DOD");
+        dod.goTop();
+        ASSERT_TRUE(dod.replace(u"DOBDZ", n(p)));
+        app.obdobi = Period(p);
+    };
+    ASSERT_TRUE(vyplaty(app, *s, app.obdobi, {}, {}, VyplatyOptions{true}));
     const QStringList open = rowsOf(kStoredColumns);
     ASSERT_GT(open.size(), 1000);
 
@@ -471,15 +477,14 @@ TEST_F(GeneratedRun, ClosedPeriodGivesBackWhatWasStored)
             row.set(u"DOBD", Value(Decimal(period)));
             ASSERT_TRUE(appendRow(rok, row));
         }
-    app.obdobi = 202504;
+    moveOpenPeriod(202504);
 
-    ASSERT_TRUE(vyplaty(app, *s, {}, {}, Value(Decimal(202503)), Value(Decimal(202501))));
+    ASSERT_TRUE(vyplaty(app, *s, Period(202503), {}, Period(202501)));
     EXPECT_EQ(rowsOf(kStoredColumns), open);
     EXPECT_EQ(s->current(), &area("VYPLATY"));
     EXPECT_NE(s->area(QStringLiteral("PRAC_V")), nullptr);
 
-    ASSERT_TRUE(vyplaty(app, *s, Value(Decimal(5)), Value(Decimal(7)), Value(Decimal(202502)),
-                        Value(Decimal(202503))));
+    ASSERT_TRUE(vyplaty(app, *s, Period(202502), EmployeeRange{EmployeeNumber(5), EmployeeNumber(7)}, Period(202503)));
     const QStringList both = rowsOf({QStringLiteral("DPRAC"), QStringLiteral("DOBD")});
     EXPECT_EQ(both.count(QStringLiteral("5|202502")), both.count(QStringLiteral("5|202503")));
     EXPECT_GT(both.count(QStringLiteral("5|202503")), 10);
@@ -487,14 +492,14 @@ TEST_F(GeneratedRun, ClosedPeriodGivesBackWhatWasStored)
         EXPECT_TRUE(r.startsWith(u'5') || r.startsWith(u'6') || r.startsWith(u'7')) << r.toStdString();
 
     // The open period with a later last period computes the open period only.
-    app.obdobi = 202503;
-    ASSERT_TRUE(vyplaty(app, *s, {}, {}, Value(Decimal(202503)), Value(Decimal(202512)), VyplatyOptions{true}));
+    moveOpenPeriod(202503);
+    ASSERT_TRUE(vyplaty(app, *s, Period(202503), {}, Period(202512), VyplatyOptions{true}));
     EXPECT_EQ(rowsOf(kStoredColumns), open);
 }
 
 TEST_F(GeneratedRun, MesicDbfReadByAnIndependentReader)
 {
-    ASSERT_TRUE(vyplaty(app, *s, {}, {}, {}, {}, VyplatyOptions{true}));
+    ASSERT_TRUE(vyplaty(app, *s, app.obdobi, {}, {}, VyplatyOptions{true}));
     const char* script = R"PY(
 import json, sys, dbfread
 t = dbfread.DBF(sys.argv[1], encoding='cp1250', load=True)
@@ -535,7 +540,7 @@ TEST_F(PayrollRun, MesicDbfThatCannotBeWrittenLeavesTheRunComplete)
     put("PRAC", employee(1));
     put("MESDATA", wage(1, 200, 20000));
     ASSERT_TRUE(QDir().mkpath(mesicDbfPath(app)));  // a folder where the file should be
-    ASSERT_TRUE(vyplaty(app, *s));
+    ASSERT_TRUE(vyplaty(app, *s, app.obdobi));
     ASSERT_EQ(dialogs.messages().size(), 1);
     EXPECT_EQ(dialogs.lastText(), QStringLiteral("Kopírování do souboru MESIC.DBF se nezdařilo.\n"
                                                  "Tato chyba nemá vliv na zpracování mezd."));
@@ -553,7 +558,7 @@ TEST_F(PayrollRun, StoredRowsThatCannotBeReadAreReported)
     ASSERT_NE(s->createCursor(QStringLiteral("ROKDATA"), {FieldDef{QStringLiteral("DPRAC"), 'N', 10, 0},
                                                           FieldDef{QStringLiteral("DSLM"), 'N', 3, 0}}),
               nullptr);
-    EXPECT_FALSE(vyplaty(app, *s, {}, {}, n(202502)));
+    EXPECT_FALSE(vyplaty(app, *s, Period(202502)));
     ASSERT_EQ(dialogs.messages().size(), 1);
     EXPECT_EQ(dialogs.messages().last().box.icon, ui::Icon::Stop);
     EXPECT_EQ(dialogs.lastText(), QStringLiteral("VYPLATY: nepodařilo se načíst uložené mzdy z tabulky ROKDATA."));
@@ -565,7 +570,7 @@ TEST_F(PayrollRun, RowsOfAnEmployeeMissingFromTheList)
     put("MESDATA", wage(1, 200, 20000));
     put("MESDATA", wage(99, 200, 100));
     put("MESDATA", wage(99, 320, 100));
-    ASSERT_TRUE(vyplaty(app, *s));
+    ASSERT_TRUE(vyplaty(app, *s, app.obdobi));
     QStringList stops;
     for (const auto& m : dialogs.messages())
         if (m.box.icon == ui::Icon::Stop)

@@ -39,7 +39,7 @@ struct TablesFixture : ::testing::Test {
     void SetUp() override
     {
         app.dialogs = &dialogs;
-        app.obdobi = 202503;
+        app.obdobi = Period(202503);
         app.startFolder = dir.path();
         app.searchPath = {dir.path()};
         for (const char* key : {"DOD", "PRAC", "MESDATA", "SLM", "TRVDATA", "OPRAC"}) {

@@ -228,7 +228,7 @@ TEST_F(OpenedDemo, OpensWithoutAQuestionOnTheYearsValuesAndCalendar)
     ASSERT_TRUE(nastav_firmu(app));
     EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.lastText().toStdString();
     // November 2025: twenty weekdays, 17 November among them a public holiday.
-    EXPECT_EQ(app.obdobi, 202511);
+    EXPECT_EQ(app.obdobi.toInt(), 202511);
     EXPECT_EQ(app.dnu, 19);
     EXPECT_EQ(app.tdnu, QStringLiteral(" 19 pracovních dnů + 1 svátek"));
 
@@ -276,7 +276,7 @@ TEST_F(OpenedDemo, EveryEmployeeIsPaidByTheFirstRun)
     const std::map<qint64, int> standing = rowsBy("ZALDATA"), month = rowsBy("MESDATA");
 
     dialogs.clear();
-    ASSERT_TRUE(vyplaty(app, app.vq->session()));
+    ASSERT_TRUE(vyplaty(app, app.vq->session(), app.obdobi));
     EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.lastText().toStdString();
     std::map<qint64, std::map<int, Decimal>> paid;
     WorkArea& v = area("VYPLATY");

@@ -1,17 +1,19 @@
 // Rules of the input controls.
 #include "vq_class/controls/input_rules.h"
 
+#include "platform/value/period.h"
+
 #include <algorithm>
 
 namespace dufo::controls {
 
 int obdobiStepUp(int h, const ObdobiBounds& b)
 {
-    const int year = h / 100;
-    const int month = h % 100;
+    const int year = Period(h).year();
+    const int month = Period(h).month();
     if (b.obd_max <= 100) {
         if (month >= b.obd_max)
-            return (year + 1) * 100 + b.obd_min;
+            return Period::of(year + 1, b.obd_min).toInt();
         return h + 1;
     }
     if (h < b.obd_min)
@@ -19,26 +21,26 @@ int obdobiStepUp(int h, const ObdobiBounds& b)
     if (h >= b.obd_max)
         return b.obd_max;
     if (month >= 12)
-        return b.obd_max / 100 > year ? (year + 1) * 100 + 1 : b.obd_max;
+        return Period(b.obd_max).year() > year ? Period::of(year + 1, 1).toInt() : b.obd_max;
     return h + 1;
 }
 
 int obdobiStepDown(int h, const ObdobiBounds& b)
 {
-    const int year = h / 100;
-    const int month = h % 100;
+    const int year = Period(h).year();
+    const int month = Period(h).month();
     if (b.obd_min > 100) {
         const int low = b.obd_poc != 0 ? b.obd_poc : b.obd_min;
         if (h <= b.obd_min)
             return low;
         if (month <= 1)
-            return year > b.obd_min / 100 ? (year - 1) * 100 + 12 : low;
+            return year > Period(b.obd_min).year() ? Period::of(year - 1, 12).toInt() : low;
         return h - 1;
     }
     if (month <= b.obd_min)
-        return (year - 1) * 100 + b.obd_max;
+        return Period::of(year - 1, b.obd_max).toInt();
     if (month > b.obd_max)
-        return year * 100 + b.obd_max;
+        return Period::of(year, b.obd_max).toInt();
     return h - 1;
 }
 

@@ -392,7 +392,7 @@ void page_hlavni::afterSave(bool saved)
         return;
     retireRows_ = false;
     WorkArea* dod = ctx().session.area(QStringLiteral("DOD"));
-    const int period = dod ? int(dod->value(u"DOBDZ").value_or(Value()).integer()) : ctx().app.obdobi;
+    const int period = dod ? int(dod->value(u"DOBDZ").value_or(Value()).integer()) : ctx().app.obdobi.toInt();
     vyraditRadky(ctx().app, ctx().session, ctx().employee, field(u"CDATK").date(), period);
 }
 

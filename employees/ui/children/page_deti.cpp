@@ -3,6 +3,7 @@
 #include "employees/children/child_prints.h"
 #include "employees/children/children.h"
 #include "platform/expr/context.h"
+#include "platform/value/period.h"
 #include "vq_class/print/tiskw.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
@@ -38,7 +39,7 @@ QString periodText(qint64 n)
 {
     if (n <= 0)
         return QString();
-    return QStringLiteral("%1/%2").arg(n / 100, 4, 10, QLatin1Char('0')).arg(n % 100, 2, 10, QLatin1Char('0'));
+    return Period(int(n)).format();
 }
 
 // Period cells shown and typed as "9999/99".
@@ -366,7 +367,7 @@ void page_deti::tisk(int which)
                 if (std::optional<int> year = fmobd_58())
                     rok58_ = *year;
             } else if (rok58_ == 0) {
-                rok58_ = period / 100;
+                rok58_ = Period(period).year();
             }
             vars->set(QStringLiteral("_rok58"), Value(rok58_));
         }

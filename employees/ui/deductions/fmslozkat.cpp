@@ -256,7 +256,7 @@ Decimal fmslozkat::vypoc_castku(int dependants)
     CompanySettings dod;
     if (WorkArea* a = session().area(QStringLiteral("DOD")))
         dod = CompanySettings::read(*a);
-    return deductions::vypoc_castku(dod, app().obdobi, dependants, zaklnezNe_);
+    return deductions::vypoc_castku(dod, app().obdobi.toInt(), dependants, zaklnezNe_);
 }
 
 bool fmslozkat::Init(const QList<Value>& params)

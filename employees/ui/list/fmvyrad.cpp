@@ -101,7 +101,7 @@ void fmvyrad::vyrad()
     // No is the default: the deductions and the month's rows are needed after the employment.
     if (a.vq->zprava({otazkaRadku(), a.msgcap, ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No}) == ui::Answer::Yes) {
         WorkArea* dod = s.area(QStringLiteral("DOD"));
-        const int period = dod ? int(dod->value(u"DOBDZ").value_or(Value()).integer()) : a.obdobi;
+        const int period = dod ? int(dod->value(u"DOBDZ").value_or(Value()).integer()) : a.obdobi.toInt();
         vyraditRadky(a, s, ccis, end, period);
     }
     accept();

@@ -285,7 +285,7 @@ CreditOverviewOptions fmpract::overviewOptions() const
 
 void fmpract::printOverview()
 {
-    int dobdz = app().obdobi;
+    int dobdz = app().obdobi.toInt();
     if (WorkArea* dod = session().area(QStringLiteral("DOD")); dod && dod->goTop() && !dod->eof())
         dobdz = CompanySettings::read(*dod).dobdz;
     printCreditOverview(app(), session(), dobdz, overviewOptions());

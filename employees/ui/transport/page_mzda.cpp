@@ -183,8 +183,8 @@ void page_mzda::load()
     QDate date = QDate::currentDate();
     if (vehicles_.available) {
         chosen = field(p, "D_ID_VOZ").number().toInt64();
-        const int obdobi = ctx().app.obdobi;
-        date = chosen != 0 ? field(p, "D_DAT").date() : QDate(obdobi / 100, std::max(1, obdobi % 100), 1);
+        const Period obdobi = ctx().app.obdobi;
+        date = chosen != 0 ? field(p, "D_DAT").date() : QDate(obdobi.year(), std::max(1, obdobi.month()), 1);
     }
     const int v = vozidlo_->findData(chosen);
     vozidlo_->setCurrentIndex(v < 0 ? 0 : v);

@@ -448,7 +448,7 @@ bool fmkalkul::Init(const QList<Value>& params)
         tpom_->addItem(i.text);
     for (const ListItem& i : azdan())
         tzdaneni_->addItem(i.text);
-    txt_->setText(monthCaption(app().obdobi));
+    txt_->setText(monthCaption(app().obdobi.toInt()));
     kalk_ = std::make_unique<Kalkulacka>(app(), session());
     kalk_->cis = kalk_->employeeOf(params.isEmpty() ? Value() : params.first());
     kalk_->cisp = -1;

@@ -101,7 +101,7 @@ void loadContext(slozka& row, AppState& app, DataSession& session, const SlozkaC
     row.ctx.pruh = context.pruh;
     row.holidays = sessionHolidays(session);
     row.dat1 = context.dat1;
-    row.obdobi = app.obdobi;
+    row.obdobi = app.obdobi.toInt();
 }
 
 // --- fmslozka

@@ -92,7 +92,7 @@ bool fmstdata::Init(const QList<Value>& params)
         name_ = prac->value(u"CPRI").value_or(Value()).text().trimmed() + QStringLiteral("  ")
                 + prac->value(u"CJME").value_or(Value()).text().trimmed();
     jmeno_->setText(name_);
-    int period = app().obdobi;
+    int period = app().obdobi.toInt();
     if (WorkArea* dod = session().area(QStringLiteral("DOD")))
         period = num(dod->value(u"DOBDZ")).toInt();
     pruh = prac->eof() ? Decimal(0) : entry::quarterAverage(*prac, period);

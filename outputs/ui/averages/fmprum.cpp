@@ -3,6 +3,7 @@
 #include "outputs/ui/averages/fmkonpru.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
+#include "platform/value/period.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/controls/base_controls.h"
 #include "vq_class/ui/grid/vq_grid.h"
@@ -136,7 +137,7 @@ void fmprum::tiskSestavy()
 {
     WorkArea* dod = session().area(QStringLiteral("DOD"));
     dod->goTop();
-    const int rok = int(field(*dod, u"DOBDZ").integer() / 100);
+    const int rok = Period(int(field(*dod, u"DOBDZ").integer())).year();
     app().shared_datasession = dataSession();
     fmkonpru dialog(app(), vsichni(), 0, 9999999999LL, 1, rok, this);
     dialog.run();

@@ -91,7 +91,7 @@ bool fmexpdat::Init(const QList<Value>&)
     WorkArea* dod = session().area(QStringLiteral("DOD"));
     dod->goTop();
     const int open = int(dod->value(u"DOBDZ").value_or(Value()).integer());
-    const auto [from, to] = expdatSpan(open > 0 ? open : app().obdobi);
+    const auto [from, to] = expdatSpan(open > 0 ? open : app().obdobi.toInt());
     od_->setValue(from);
     do__->setValue(to);
     // The work folder stands for the root of a drive.

@@ -18,14 +18,6 @@
 
 namespace dufo::outputs {
 
-int previousPeriod(int obdobi)
-{
-    const int year = obdobi / 100, month = obdobi % 100;
-    if (month > 12)
-        return year * 100 + 12;
-    return month > 1 ? obdobi - 1 : (year - 1) * 100 + 12;
-}
-
 fmarchiv::fmarchiv(forms::Desktop& desktop, QWidget* parent) : frmchild(desktop, parent)
 {
     setHelpTopic(220);
@@ -51,7 +43,7 @@ bool fmarchiv::Init(const QList<Value>&)
     AppState& a = app();
     panel_ = std::make_unique<tiskv>(a, session());
     panel_->Init();
-    const int highest = previousPeriod(a.obdobi);
+    const int highest = a.obdobi.previous().toInt();
     panel_->obdobi = highest;
     bool byName = false;
     if (WorkArea* dod = session().area(QStringLiteral("DOD"))) {

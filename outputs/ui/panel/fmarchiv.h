@@ -18,9 +18,6 @@ namespace dufo::outputs {
 class tiskv;
 class PanelWidget;
 
-// The month before the open period (a month-13 period gives December of its year).
-int previousPeriod(int obdobi);
-
 class fmarchiv : public forms::frmchild {
     Q_OBJECT
 public:

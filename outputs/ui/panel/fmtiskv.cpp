@@ -76,7 +76,7 @@ bool fmtiskv::Init(const QList<Value>& params)
     }
     const QString key = !params.isEmpty() && params[0].type() == Value::Type::Text ? params[0].text().trimmed().toUpper() : QString();
     panel_->trideni = key == QLatin1String("CSTR") ? (byName ? 4 : 3) : key == QLatin1String("CPRI") ? 2 : 1;
-    panel_->obdobi = a.obdobi;
+    panel_->obdobi = a.obdobi.toInt();
     panel_->obdobi_o = 0;
 
     widget_ = new PanelWidget(*panel_, this);
@@ -89,9 +89,7 @@ bool fmtiskv::Init(const QList<Value>& params)
     auto* box = new QVBoxLayout(this);
     box->addWidget(widget_);
     box->addLayout(bottom);
-    setWindowTitle(QStringLiteral("Tisk výplat za období %1/%2")
-                       .arg(a.obdobi / 100, 4, 10, QLatin1Char('0'))
-                       .arg(a.obdobi % 100, 2, 10, QLatin1Char('0')));
+    setWindowTitle(QStringLiteral("Tisk výplat za období %1").arg(a.obdobi.format()));
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/table/engine/workarea.h"
 #include "forms/ui/pickers/fmvyprac.h"
 #include "forms/ui/pickers/picker_widgets.h"
+#include "platform/value/period.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/controls/base_controls.h"
 #include "vq_class/vq_proc.h"
@@ -95,7 +96,7 @@ bool fmmzdlist::Init(const QList<Value>&)
     WorkArea* dod = session().area(QStringLiteral("DOD"));
     dod->goTop();
     const qint64 dobdz = field(*dod, u"DOBDZ").integer();
-    rok_->setValue(dobdz > 0 ? int(dobdz / 100) : QDate::currentDate().year());
+    rok_->setValue(dobdz > 0 ? Period(int(dobdz)).year() : QDate::currentDate().year());
     prac1_->setText(QStringLiteral("0"));
     prac2_->setText(kRange);
     tridit_->setValue(field(*dod, u"A_TRIDIT").logical() ? 2 : 1);

@@ -30,7 +30,7 @@ fmuzavm::fmuzavm(AppState& app, const DayCountRequest& request, QWidget* parent)
 {
     setWindowTitle(fmuzavmCaption(request.yearClose));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    obdobi_ = new QLabel(QStringLiteral("Nové účetní období ") + period::format(request.period), this);
+    obdobi_ = new QLabel(QStringLiteral("Nové účetní období ") + request.period.format(), this);
     QFont bold = obdobi_->font();
     bold.setBold(true);
     obdobi_->setFont(bold);

@@ -1,6 +1,7 @@
 // Controls bound to fields of buffered rows.
 #include "settings/ui/company_window/field_controls.h"
 
+#include "platform/value/period.h"
 #include "settings/secrets.h"
 
 #include "platform/table/engine/session.h"
@@ -309,8 +310,7 @@ void FieldControls::load()
                 t = revealSecret(vq_.app(), v.text()).value_or(QString());
             } else if (b->shape == Shape::Period) {
                 const qint64 n = v.integer();
-                t = n > 0 ? QStringLiteral("%1/%2").arg(n / 100, 4, 10, QLatin1Char('0')).arg(n % 100, 2, 10, QLatin1Char('0'))
-                          : QString();
+                t = n > 0 ? Period(int(n)).format() : QString();
             } else if (type == 'N' || type == 'F' || type == 'I' || type == 'Y') {
                 const int places = f >= 0 ? a->fields().at(f).decimals : 0;
                 t = v.isNull() ? QString() : v.number().toString(places);

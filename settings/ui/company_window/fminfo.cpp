@@ -158,7 +158,7 @@ void fminfo::Release()
 {
     AppState& a = app();
     if (WorkArea* d = dod()) {
-        a.obdobi = int(d->value(u"DOBDZ").value_or(Value()).integer());
+        a.obdobi = Period(int(d->value(u"DOBDZ").value_or(Value()).integer()));
         a.firma = d->value(u"DNA1").value_or(Value()).text().trimmed();
         const WorkingDays days{int(d->value(u"DNUM").value_or(Value()).integer()),
                                int(d->value(u"DNUS").value_or(Value()).integer())};

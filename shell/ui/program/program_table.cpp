@@ -93,13 +93,13 @@ void addProgramActions(AppState& app, MenuPrograms& programs, forms::Desktop* de
     (void)app;
     (void)desktop;
     programs.actions[QStringLiteral("puzav")] = [](AppState& a, const RepairShell& shell, const QString&) {
-        return puzav(a, shell, {fmuzavmDialog(a), {}});
+        return puzav(a, a.obdobi, shell, {fmuzavmDialog(a), {}});
     };
     programs.actions[QStringLiteral("pvratm")] = [](AppState& a, const RepairShell& shell, const QString&) {
-        return pvratm(a, shell, {fmuzavmDialog(a), {}});
+        return pvratm(a, a.obdobi, shell, {fmuzavmDialog(a), {}});
     };
     programs.actions[QStringLiteral("puzavr")] = [](AppState& a, const RepairShell& s, const QString&) {
-        return puzavr(a, s, fmuzavmDialog(a));
+        return puzavr(a, a.obdobi, s, fmuzavmDialog(a));
     };
     programs.actions[QStringLiteral("pk2025")] = [](AppState& a, const RepairShell& s, const QString&) {
         return pk2025(a, s);

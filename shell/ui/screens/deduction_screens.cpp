@@ -63,8 +63,8 @@ QWidget* deductionScreen(Stage& s, const char* code)
     in.obdobi = app.obdobi;
     in.dnuDovol = 4;
     in.e = {ccis, c == QLatin1String("fmdovold") ? 3 : 1, Decimal(40), Decimal(8), {}, {}};
-    in.rows = {{app.obdobi / 100 * 100 + 1, -5, {}, {}, Decimal(160), Decimal(0)},
-               {app.obdobi / 100 * 100 + 1, -1, {}, {}, Decimal(8), Decimal(0)}};
+    const int january = Period::of(app.obdobi.year(), 1).toInt();
+    in.rows = {{january, -5, {}, {}, Decimal(160), Decimal(0)}, {january, -1, {}, {}, Decimal(8), Decimal(0)}};
     app.shared_datasession = app.vq->vratds();
     if (c == QLatin1String("fmdovold")) {
         auto* d = s.own(new leave::fmdovold(app, leave::agreementFigures(in), &s.mainWindow()));

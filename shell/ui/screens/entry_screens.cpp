@@ -48,8 +48,8 @@ QWidget* entryScreen(Stage& s, const char* code)
         return nullptr;
     app.shared_datasession = app.vq->vratds();
     static entry::SlozkaContext context;
-    context.pruh = entry::quarterAverage(*prac, app.obdobi);
-    context.dat1 = standing ? QDate() : QDate(app.obdobi / 100, std::min(app.obdobi % 100, 12), 1);
+    context.pruh = entry::quarterAverage(*prac, app.obdobi.toInt());
+    context.dat1 = standing ? QDate() : app.obdobi.firstDay();
     forms::frmmodal* d = nullptr;
     if (c == QLatin1String("fmslozky"))
         d = s.own(new entry::fmslozky(app, context, &s.mainWindow()));

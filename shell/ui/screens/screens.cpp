@@ -123,7 +123,7 @@ QWidget* background(Stage& s)
     fmpozadi* back = s.own(new fmpozadi(s.app()));
     back->installIn(*mdi);
     back->setXx_firma(s.app().firma);
-    back->setXx_obdobi(s.app().obdobi);
+    back->setXx_obdobi(s.app().obdobi.toInt());
     back->setXx_dny(s.app().tdnu);
     return &w;
 }
@@ -138,8 +138,8 @@ QWidget* closeDayCounts(Stage& s)
     if (!dod)
         return nullptr;
     const CompanySettings c = CompanySettings::read(*dod);
-    const int next = period::next(s.app().obdobi, true);
-    const Holidays holidays = Holidays::fromSettings(next, c.dsvat);
+    const Period next = s.app().obdobi.next(true);
+    const Holidays holidays = Holidays::fromSettings(next.toInt(), c.dsvat);
     auto* d = s.own(new fmuzavm(s.app(), DayCountRequest{next, fmuzavmDefaults(next, &holidays), false}, &s.mainWindow()));
     if (!d->prepare({}))
         return nullptr;

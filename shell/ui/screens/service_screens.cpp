@@ -30,21 +30,19 @@ QWidget* wageSheetScreen(Stage& s)
         if (!app.vq->closeReported(app.vq->session(), QStringLiteral("PRAC"), QStringLiteral("SCREENS")))
             return nullptr;
     }
-    const int period = app.obdobi % 100 == 1 ? app.obdobi - 89 : app.obdobi - 1;
+    const Period period = app.obdobi.previous();
     // the editor holds these exclusively; the stage's own session lets them go
     for (const char* t : {"PRAC", "OPRAC", "ROKDATA"})
         if (!app.vq->closeReported(app.vq->session(), QString::fromLatin1(t), QStringLiteral("SCREENS")))
             return nullptr;
     auto* desktop = s.own(new forms::Desktop(app, {}, &s.mainWindow()));
     auto* w = new fmedit_mzdy(*desktop);
-    if (!w->open({Value(Decimal(ccis)), Value(Decimal(period))})) {
+    if (!w->open({Value(Decimal(ccis)), Value(Decimal(period.toInt()))})) {
         delete w;
         return nullptr;
     }
-    w->setCaption(QStringLiteral("Úprava mzdového listu pracovníka %1 za období %2/%3")
-                      .arg(ccis)
-                      .arg(period / 100)
-                      .arg(period % 100, 2, 10, QLatin1Char('0')));
+    w->setCaption(
+        QStringLiteral("Úprava mzdového listu pracovníka %1 za období %2").arg(ccis).arg(period.format()));
     if (w->sheet()->pocet_pol() == 0)
         w->sheet()->rows()[w->sheet()->pridej_slm(100, true)].dcastka = 25333;
     w->prepocitat();

@@ -68,7 +68,7 @@ bool Stage::openCompany()
     }
     if (WorkArea* dod = app_.vq->session().area(QStringLiteral("DOD"))) {
         if (const auto v = dod->value(u"DOBDZ"))
-            app_.obdobi = static_cast<int>(v->integer());
+            app_.obdobi = Period(static_cast<int>(v->integer()));
         if (const auto v = dod->value(u"DNA1"))
             app_.firma = v->text().trimmed();
     }

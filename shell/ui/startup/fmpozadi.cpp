@@ -147,7 +147,7 @@ void fmpozadi::installIn(QMdiArea& area)
     show();
     app_.showCompanyOnBackground = [this] {
         setXx_firma(app_.firma);
-        setXx_obdobi(app_.obdobi);
+        setXx_obdobi(app_.obdobi.toInt());
         setXx_dny(app_.tdnu);
     };
 }

@@ -20,7 +20,7 @@ Input fullTime(int obdobi)
     in.e.cpom = 1;
     in.e.chodt = 40;
     in.e.chodd = 8;
-    in.obdobi = obdobi;
+    in.obdobi = Period(obdobi);
     in.dnuDovol = 4;
     return in;
 }

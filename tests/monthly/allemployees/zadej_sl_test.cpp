@@ -257,7 +257,7 @@ struct UnionFee : Grid {
 
 TEST_F(UnionFee, MembersPayTheirPercentRoundedUp)
 {
-    ASSERT_TRUE(vyplaty(app, *s));
+    ASSERT_TRUE(vyplaty(app, *s, app.obdobi));
     const Decimal net = resultOf(1)[600];
     ASSERT_GT(net, Decimal(0));
     const Decimal want = unionFeeAmount(net, 0, 1);

@@ -63,7 +63,7 @@ struct Calculator : RunFixture {
             put("PRAC", e);
             put("MESDATA", wage(c.ccis, 200, c.gross));
         }
-        ASSERT_TRUE(vyplaty(app, *s, {}, {}, {}, {}, VyplatyOptions{true}));
+        ASSERT_TRUE(vyplaty(app, *s, app.obdobi, {}, {}, VyplatyOptions{true}));
         for (const Case& c : kCases)
             run[c.ccis] = resultOf(c.ccis);
         dialogs.clear();
@@ -207,7 +207,7 @@ TEST_F(Calculator, TheSearchFindsTheGrossOfAWantedNet)
         put("PRAC", e);
         put("MESDATA", wage(c.ccis + 100, 200, found[c.ccis]));
     }
-    ASSERT_TRUE(vyplaty(app, *s, {}, {}, {}, {}, VyplatyOptions{true}));
+    ASSERT_TRUE(vyplaty(app, *s, app.obdobi, {}, {}, VyplatyOptions{true}));
     for (const Case& c : kCases)
         EXPECT_LT((resultOf(c.ccis + 100).at(600) - run[c.ccis].at(600)).abs(), Decimal(1))
             << c.name << " " << found[c.ccis];

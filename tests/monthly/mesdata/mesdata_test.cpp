@@ -385,7 +385,7 @@ TEST_F(Monthly, ThePayslipOfTheWindowIsTheCompanysPayslipOfThePeriod)
     app.tiskwDialog = &output;
     app.ccfrep = QStringLiteral(DUFO_SOURCE_DIR "/rep");
     ASSERT_TRUE(w->nacti_prac(1));
-    const int period = app.obdobi;
+    const int period = app.obdobi.toInt();
     ASSERT_TRUE(tiskPasky(app, *s, 1));
     EXPECT_EQ(output.layout, payslipLayout(period));
     ASSERT_TRUE(output.pages) << output.error.toStdString() << dialogs.lastText().toStdString();

@@ -70,7 +70,7 @@ TEST(WindowAndRun, EveryGeneratedEmployeeAlike)
     ASSERT_TRUE(sample::openCompany(app, &error)) << error.toStdString();
 
     DataSession& s = app.vq->session();
-    ASSERT_TRUE(vyplaty(app, s, {}, {}, {}, {}, VyplatyOptions{true}));
+    ASSERT_TRUE(vyplaty(app, s, app.obdobi, {}, {}, VyplatyOptions{true}));
     std::map<qint64, RunRows> run;
     WorkArea& v = *s.area(QStringLiteral("VYPLATY"));
     for (bool more = v.goTop(); more && !v.eof(); more = v.skip(1)) {

@@ -93,7 +93,7 @@ struct SickLists : RunFixture {
         item(2, 641, d(1, 2), d(28, 2), true, 202502);
         panel = std::make_unique<outputs::tiskv>(app, *s);
         panel->Init();
-        panel->obdobi = app.obdobi;
+        panel->obdobi = app.obdobi.toInt();
     }
 
     void item(qint64 ccis, int slm, const QDate& od, const QDate& to, bool ukon, int period = 202503)

@@ -31,7 +31,7 @@ struct Panel : RunFixture {
         }
         panel = std::make_unique<outputs::tiskv>(app, *s);
         panel->Init();
-        panel->obdobi = app.obdobi;
+        panel->obdobi = app.obdobi.toInt();
     }
 
     int runs() const { return static_cast<int>(dialogs.waitTexts().count(QStringLiteral("Počítám mzdu ..."))); }
@@ -90,7 +90,7 @@ TEST_F(Panel, OpenPeriodRunsOncePerPanelAndSortsBySurnameInCzechOrder)
     // A new panel (a new window) runs the payroll again.
     outputs::tiskv again(app, *s);
     again.Init();
-    again.obdobi = app.obdobi;
+    again.obdobi = app.obdobi.toInt();
     ASSERT_TRUE(again.vyplaty());
     EXPECT_EQ(runs(), 2);
 }

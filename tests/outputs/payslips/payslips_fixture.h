@@ -103,7 +103,7 @@ struct PayslipPanel : ::testing::Test {
         app.searchPath = {path(QStringLiteral("prac")), path(QStringLiteral("data/firma1"))};
         app.ccfcis = QStringLiteral("DATA\\FIRMA1\\");
         app.ccfrep = QStringLiteral("REP\\");
-        app.obdobi = 202504;
+        app.obdobi = Period(202504);
         output.app = &app;
         app.reportOutput = &output;
         app.tiskwDialog = &output;

@@ -80,8 +80,8 @@ struct CloseFixture : RunFixture {
         };
         return h;
     }
-    bool close(DayCounts answer = {}) { return puzav(app, RepairShell{}, hooks(answer)); }
-    bool back(DayCounts answer = {}) { return pvratm(app, RepairShell{}, hooks(answer)); }
+    bool close(DayCounts answer = {}) { return puzav(app, app.obdobi, RepairShell{}, hooks(answer)); }
+    bool back(DayCounts answer = {}) { return pvratm(app, app.obdobi, RepairShell{}, hooks(answer)); }
 
     std::vector<StoredRow> rows(const char* table) { return storedRows(app.ccfcis + QString::fromLatin1(table) + ".DBF"); }
     std::vector<StoredRow> rowsWhere(const char* table, const char* field, const Value& v)
@@ -111,7 +111,7 @@ struct CloseFixture : RunFixture {
         for (const auto& [name, v] : values) {
             ASSERT_TRUE(d.replace(QString::fromLatin1(name), v));
             if (QLatin1String(name) == QLatin1String("DOBDZ"))
-                app.obdobi = int(v.integer());  // the company opened in that period
+                app.obdobi = Period(int(v.integer()));  // the company opened in that period
         }
     }
 };

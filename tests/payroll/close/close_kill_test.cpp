@@ -74,10 +74,11 @@ int runAction(const QString& root, Action action)
     AppState app;
     setFolders(app, root);
     app.dialogs = &answering;
-    app.obdobi = action == Action::Close ? 202503 : 202504;  // as the company's opening sets it
+    app.obdobi = Period(action == Action::Close ? 202503 : 202504);  // as the company's opening sets it
     CloseHooks hooks;
     hooks.today = QDate(2025, 4, 2);
-    const bool ok = action == Action::Close ? puzav(app, RepairShell{}, hooks) : pvratm(app, RepairShell{}, hooks);
+    const bool ok = action == Action::Close ? puzav(app, app.obdobi, RepairShell{}, hooks)
+                                            : pvratm(app, app.obdobi, RepairShell{}, hooks);
     return ok ? 0 : 1;
 }
 

@@ -53,8 +53,8 @@ TEST(DeductionBalance, OwedWithoutARowOnlyWhenInForce)
     d.dslm = 761;
     d.vyz_bezne = dec("3000");
     d.dat_dor = QDate(2025, 3, 5);
-    EXPECT_TRUE(d.owesCurrent(202503));
-    EXPECT_FALSE(d.owesCurrent(202502));  // delivered later
+    EXPECT_TRUE(d.owesCurrent(Period(202503)));
+    EXPECT_FALSE(d.owesCurrent(Period(202502)));  // delivered later
     Deduction invalid = d;
     invalid.neplat = true;
     Deduction fixed = d;
@@ -62,7 +62,7 @@ TEST(DeductionBalance, OwedWithoutARowOnlyWhenInForce)
     Deduction claim = d;
     claim.trv_typ = 2;
     for (const Deduction& x : {invalid, fixed, claim})
-        EXPECT_FALSE(x.owesCurrent(202503));
+        EXPECT_FALSE(x.owesCurrent(Period(202503)));
 }
 
 TEST(LedgerRows, GroupsCancelOrLeaveTheirDifference)
@@ -74,7 +74,7 @@ TEST(LedgerRows, GroupsCancelOrLeaveTheirDifference)
         {336, 0, {}, dec("3375"), QStringLiteral("05 Zdravotní pojištění zaměstnance s velmi dlouhým textem"), 0, 0},
         {336, 0, dec("1000"), {}, QStringLiteral("05 Zdravotní pojištění zaměstnance s velmi dlouhým textem"), 1, 0},
     };
-    const auto rows = closing::uctoRows(lines, 202503, QDate(2025, 4, 2));
+    const auto rows = closing::uctoRows(lines, Period(202503), QDate(2025, 4, 2));
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].ucet, 521);
     EXPECT_EQ(rows[0].str, 2);
@@ -99,8 +99,8 @@ TEST(DayCounts, OnlyFewerHolidaysThanDaysUpTo23)
                           {{0, 0}, false}, {{20, 20}, false}, {{5, 7}, false}, {{20, -1}, false}};
     for (const Case& c : cases)
         EXPECT_EQ(dayCountsError(c.counts).isEmpty(), c.valid) << c.counts.dnum << "/" << c.counts.dnus;
-    EXPECT_EQ(fmuzavmDefaults(202504, nullptr), (DayCounts{22, 2}));
-    EXPECT_EQ(fmuzavmDefaults(202503, nullptr), (DayCounts{21, 0}));
+    EXPECT_EQ(fmuzavmDefaults(Period(202504), nullptr), (DayCounts{22, 2}));
+    EXPECT_EQ(fmuzavmDefaults(Period(202503), nullptr), (DayCounts{21, 0}));
 }
 
 struct EmployeeMonthTest : CloseFixture {};

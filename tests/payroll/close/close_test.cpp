@@ -76,14 +76,14 @@ TEST_F(MonthCloseTest, ClosesTheMonthAndTheReturnUndoesIt)
 {
     ASSERT_TRUE(close({21, 1})) << answering.texts().join(" | ").toStdString();
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].period, 202504);
+    EXPECT_EQ(asked[0].period.toInt(), 202504);
     EXPECT_EQ(asked[0].proposed, (DayCounts{22, 2}));
 
     const StoredRow settings = dod();
     EXPECT_EQ(settings.at("DOBDZ"), n(202504));
     EXPECT_EQ(settings.at("DNUM"), n(21));
     EXPECT_EQ(settings.at("DNUS"), n(1));
-    EXPECT_EQ(app.obdobi, 202504);
+    EXPECT_EQ(app.obdobi.toInt(), 202504);
     EXPECT_EQ(answering.texts().filter(QStringLiteral("Závěrka byla provedena - nové období 2025/04 !!!")).size(), 1);
 
     // the new month's wage rows: a monthly wage gets CHODD x DNUM hours; nobody whose employment ended
@@ -142,7 +142,7 @@ TEST_F(MonthCloseTest, ClosesTheMonthAndTheReturnUndoesIt)
     answering.clear();
     ASSERT_TRUE(back()) << answering.texts().join(" | ").toStdString();
     EXPECT_EQ(dod().at("DOBDZ"), n(202503));
-    EXPECT_EQ(app.obdobi, 202503);
+    EXPECT_EQ(app.obdobi.toInt(), 202503);
     EXPECT_TRUE(rowsWhere("ROKDATA", "DOBD", n(202503)).empty());
     EXPECT_TRUE(rows("UCTO").empty());
     EXPECT_TRUE(rows("OPRAC").empty());
@@ -329,29 +329,29 @@ TEST_F(MonthCloseTest, ASecondClerkIsRefusedOnceTheFirstHasMovedThePeriod)
     ASSERT_TRUE(close()) << answering.texts().join(" | ").toStdString();
     EXPECT_TRUE(answering.texts().contains(QStringLiteral("Opravdu si přejete provést měsíční závěrku období 2025/03 ?")));
     auto closed = company();
-    EXPECT_FALSE(puzav(second.app, RepairShell{}, secondHooks));
+    EXPECT_FALSE(puzav(second.app, second.app.obdobi, RepairShell{}, secondHooks));
     EXPECT_EQ(second.dialogs.texts(),
-              QStringList{periodMovedText(QStringLiteral("Měsíční závěrka"), 202503, 202504)});
+              QStringList{periodMovedText(QStringLiteral("Měsíční závěrka"), Period(202503), Period(202504))});
     EXPECT_EQ(company(), closed);  // April stays open
-    EXPECT_EQ(second.app.obdobi, 202504);
+    EXPECT_EQ(second.app.obdobi.toInt(), 202504);
 
     // both now in 2025/04; the first returns to March, the second's return finds March already
     answering.clear();
     ASSERT_TRUE(back()) << answering.texts().join(" | ").toStdString();
     const auto returned = company();
     second.dialogs.clear();
-    EXPECT_FALSE(pvratm(second.app, RepairShell{}, secondHooks));
+    EXPECT_FALSE(pvratm(second.app, second.app.obdobi, RepairShell{}, secondHooks));
     EXPECT_EQ(second.dialogs.texts(),
-              QStringList{periodMovedText(QStringLiteral("Návrat o měsíc zpět"), 202504, 202503)});
+              QStringList{periodMovedText(QStringLiteral("Návrat o měsíc zpět"), Period(202504), Period(202503))});
     EXPECT_EQ(company(), returned);  // no return to February
-    EXPECT_EQ(second.app.obdobi, 202503);
+    EXPECT_EQ(second.app.obdobi.toInt(), 202503);
 
     // started again, the second clerk is asked about the period it now shows
     ui::ScriptedDialogs again;
     again.answerNext(ui::Answer::Yes);
     again.answerNext(ui::Answer::No);
     second.app.dialogs = &again;
-    EXPECT_FALSE(puzav(second.app, RepairShell{}, secondHooks));
+    EXPECT_FALSE(puzav(second.app, second.app.obdobi, RepairShell{}, secondHooks));
     EXPECT_EQ(again.lastText(), QStringLiteral("Opravdu si přejete provést měsíční závěrku období 2025/03 ?"));
     EXPECT_EQ(company(), returned);
 }
@@ -365,7 +365,8 @@ TEST_F(MonthCloseTest, WhileOneClerkConfirmsTheCloseTheOtherCannotStartIt)
     bool firstClosed = true;
     secondDialogs.during = [&] { firstClosed = close(); };
     const CloseHooks secondHooks{[](const DayCountRequest& r) { return r.proposed; }, QDate(2025, 4, 2)};
-    ASSERT_TRUE(puzav(second.app, RepairShell{}, secondHooks)) << secondDialogs.texts().join(" | ").toStdString();
+    ASSERT_TRUE(puzav(second.app, second.app.obdobi, RepairShell{}, secondHooks))
+        << secondDialogs.texts().join(" | ").toStdString();
     EXPECT_FALSE(firstClosed);
     EXPECT_TRUE(secondDialogs.texts().contains(QStringLiteral("Opravdu si přejete provést měsíční závěrku období 2025/03 ?")));
     // one close: April open, March stored once

@@ -30,7 +30,7 @@ struct DayCountDialogTest : ::testing::Test {
 
 TEST_F(DayCountDialogTest, ClosesOnlyOnValidCounts)
 {
-    fmuzavm dialog(app, {202504, {22, 2}, false});
+    fmuzavm dialog(app, {Period(202504), {22, 2}, false});
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Závěrka měsíce - doplnění údajů"));
     EXPECT_EQ(dialog.obdobi()->text(), QStringLiteral("Nové účetní období 2025/04"));
     EXPECT_EQ(dialog.counts(), (DayCounts{22, 2}));
@@ -56,7 +56,7 @@ TEST_F(DayCountDialogTest, ClosesOnlyOnValidCounts)
     EXPECT_EQ(dialog.counts(), (DayCounts{21, 1}));
     ASSERT_EQ(dialogs.messages().size(), 3);
     EXPECT_EQ(dialogs.messages()[0].box.text, dayCountsError({24, 1}));
-    EXPECT_EQ(fmuzavm(app, {202501, {22, 1}, true}).windowTitle(), QStringLiteral("Uzávěrka roku - doplnění údajů"));
+    EXPECT_EQ(fmuzavm(app, {Period(202501), {22, 1}, true}).windowTitle(), QStringLiteral("Uzávěrka roku - doplnění údajů"));
 }
 
 std::vector<StoredRow> without(std::vector<StoredRow> rows, std::initializer_list<const char*> fields)
@@ -83,7 +83,7 @@ TEST(DemoCompanyClose, ClosedReturnedAndClosedAgainStoresTheSameRows)
     app.ccfnas = Installation{start}.settingsFolder() + u'/';
     app.ccfcis = start + u'/' + demo::companyFolderName() + u'/';
     app.searchPath = {Installation{start}.workFolder(), app.ccfcis};
-    app.obdobi = options.period;
+    app.obdobi = Period(options.period);
 
     MenuPrograms programs;
     addProgramActions(app, programs, nullptr);
@@ -106,12 +106,12 @@ TEST(DemoCompanyClose, ClosedReturnedAndClosedAgainStoresTheSameRows)
 
     ASSERT_TRUE(runMenuProgram(app, QStringLiteral("puzav"), QString(), programs))
         << answering.texts().join(" | ").toStdString();
-    EXPECT_EQ(app.obdobi, 202512);
+    EXPECT_EQ(app.obdobi.toInt(), 202512);
     const auto first = stored();
     EXPECT_FALSE(std::get<0>(first).empty());
     ASSERT_TRUE(runMenuProgram(app, QStringLiteral("pvratm"), QString(), programs))
         << answering.texts().join(" | ").toStdString();
-    EXPECT_EQ(app.obdobi, 202511);
+    EXPECT_EQ(app.obdobi.toInt(), 202511);
     EXPECT_TRUE(storedRows(app.ccfcis + QStringLiteral("OPRAC.DBF")).empty());
     ASSERT_TRUE(runMenuProgram(app, QStringLiteral("puzav"), QString(), programs));
     EXPECT_EQ(dialogs, 3);

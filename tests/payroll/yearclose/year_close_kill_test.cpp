@@ -45,7 +45,7 @@ struct YearCloseKillTest : test::YearFixture {
             dialogs.clear();
             dialogs.answerNext(ui::Answer::Yes);
             dialogs.answerNext(ui::Answer::Yes);
-            return puzavr(app, {}) ? 0 : 1;
+            return puzavr(app, app.obdobi, {}) ? 0 : 1;
         });
     }
 };

@@ -19,7 +19,7 @@ TEST_F(YearCloseTest, RefusedUntilDecemberIsClosed)
 {
     make(202412);
     const auto before = files();
-    EXPECT_FALSE(puzavr(app, {}));
+    EXPECT_FALSE(puzavr(app, app.obdobi, {}));
     EXPECT_EQ(texts(), QStringList{QStringLiteral("Ještě nebyl uzavřen prosinec - proveďte měsíční závěrku !")});
     EXPECT_EQ(files(), before);
 }
@@ -30,7 +30,7 @@ TEST_F(YearCloseTest, RefusedIntoAYearWhoseValuesTheProgramLacks)
     make(202513);
     const auto before = files();
     bool asked = false;
-    EXPECT_FALSE(puzavr(app, {}, [&](const DayCountRequest& r) { asked = true; return r.proposed; }));
+    EXPECT_FALSE(puzavr(app, app.obdobi, {}, [&](const DayCountRequest& r) { asked = true; return r.proposed; }));
     ASSERT_EQ(dialogs.messages().size(), 1);
     EXPECT_TRUE(dialogs.lastText().contains(QStringLiteral("hodnoty roku 2026"))) << dialogs.lastText().toStdString();
     EXPECT_FALSE(asked);
@@ -44,7 +44,7 @@ TEST_F(YearCloseTest, DeclinedYearOpeningLeavesTheYearUnclosed)
     dialogs.answerNext(ui::Answer::Yes);
     dialogs.answerNext(ui::Answer::Yes);
     dialogs.answerNext(ui::Answer::No);
-    EXPECT_FALSE(puzavr(app, {}));
+    EXPECT_FALSE(puzavr(app, app.obdobi, {}));
     EXPECT_EQ(dialogs.lastText(), QStringLiteral("Údaje nebyly nastaveny.\nRoční závěrka nebyla provedena."));
     EXPECT_EQ(files(), before);
 }
@@ -85,8 +85,8 @@ TEST_F(YearCloseTest, ClosesTheYearAndOpensTheNextInOneRun)
     dialogs.answerNext(ui::Answer::Yes);
     dialogs.answerNext(ui::Answer::Yes);
     std::vector<int> shown;
-    ASSERT_TRUE(puzavr(app, {}, [&](const DayCountRequest& r) {
-        shown = {r.period, r.proposed.dnum, r.proposed.dnus};
+    ASSERT_TRUE(puzavr(app, app.obdobi, {}, [&](const DayCountRequest& r) {
+        shown = {r.period.toInt(), r.proposed.dnum, r.proposed.dnus};
         EXPECT_TRUE(r.yearClose);
         return DayCounts{22, r.proposed.dnus};  // the user's own count
     }));
@@ -95,7 +95,7 @@ TEST_F(YearCloseTest, ClosesTheYearAndOpensTheNextInOneRun)
     EXPECT_TRUE(t.contains(QStringLiteral("Rok byl uzavřen - nové období 2025/01 !!!"))) << t.join('|').toStdString();
     EXPECT_EQ(t.last(), QStringLiteral("Hodnoty roku 2025 byly nastaveny."));
     EXPECT_FALSE(QFile::exists(Transaction::journalPath(app.ccfcis)));
-    EXPECT_EQ(app.obdobi, 202501);
+    EXPECT_EQ(app.obdobi.toInt(), 202501);
 
     // the period and the year's values
     EXPECT_EQ(dod("DOBDZ").number(), Decimal(202501));
@@ -138,7 +138,7 @@ TEST_F(YearCloseTest, ClosesTheYearAndOpensTheNextInOneRun)
     // a second run finds January
     closeAll();
     dialogs.clear();
-    EXPECT_FALSE(puzavr(app, {}));
+    EXPECT_FALSE(puzavr(app, app.obdobi, {}));
     EXPECT_EQ(texts(), QStringList{QStringLiteral("Ještě nebyl uzavřen prosinec - proveďte měsíční závěrku !")});
 }
 
@@ -155,14 +155,14 @@ TEST_F(YearCloseTest, ASecondClerkStillIn13IsRefusedOnceTheYearIsClosed)
     second.dialogs = &secondDialogs;
     dialogs.answerNext(ui::Answer::Yes);
     dialogs.answerNext(ui::Answer::Yes);
-    ASSERT_TRUE(puzavr(app, {})) << dialogs.lastText().toStdString();
+    ASSERT_TRUE(puzavr(app, app.obdobi, {})) << dialogs.lastText().toStdString();
     closeAll();
     const auto closed = files();
-    EXPECT_FALSE(puzavr(second, {}));
+    EXPECT_FALSE(puzavr(second, second.obdobi, {}));
     ASSERT_EQ(secondDialogs.messages().size(), 1);
-    EXPECT_EQ(secondDialogs.lastText(), periodMovedText(QStringLiteral("Roční závěrka"), 202413, 202501));
+    EXPECT_EQ(secondDialogs.lastText(), periodMovedText(QStringLiteral("Roční závěrka"), Period(202413), Period(202501)));
     EXPECT_EQ(files(), closed);
-    EXPECT_EQ(second.obdobi, 202501);
+    EXPECT_EQ(second.obdobi.toInt(), 202501);
 }
 
 TEST_F(YearCloseTest, AWriteThatFailsLateRollsTheWholeCloseBack)
@@ -177,13 +177,13 @@ TEST_F(YearCloseTest, AWriteThatFailsLateRollsTheWholeCloseBack)
     const auto before = files();
     dialogs.answerNext(ui::Answer::Yes);
     dialogs.answerNext(ui::Answer::Yes);
-    EXPECT_FALSE(puzavr(app, {}));
+    EXPECT_FALSE(puzavr(app, app.obdobi, {}));
     EXPECT_TRUE(dialogs.lastText().startsWith(QStringLiteral("Roční závěrka – chyba:\nPRAC")))
         << dialogs.lastText().toStdString();
     EXPECT_FALSE(texts().contains(QStringLiteral("Rok byl uzavřen - nové období 2025/01 !!!")));
     EXPECT_EQ(files(), before);
     EXPECT_FALSE(QFile::exists(Transaction::journalPath(app.ccfcis)));
-    EXPECT_EQ(app.obdobi, 202413);
+    EXPECT_EQ(app.obdobi.toInt(), 202413);
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
 #include "platform/value/dates.h"
+#include "platform/value/period.h"
+
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -119,16 +122,24 @@ TEST(Dates, AddMonthsKeepsMonthEnds)
 
 TEST(Periods, PartsAndValidity)
 {
-    EXPECT_EQ(period::make(2025, 1), 202501);
-    EXPECT_EQ(period::year(202513), 2025);
-    EXPECT_EQ(period::month(202513), 13);
+    EXPECT_EQ(Period::of(2025, 1), Period(202501));
+    EXPECT_EQ(Period(202513).year(), 2025);
+    EXPECT_EQ(Period(202513).month(), 13);
+    EXPECT_EQ(Period(202501).toInt(), 202501);
     for (auto [p, valid] : {std::pair{202501, true}, {202513, true}, {202500, false}, {202514, false},
                             {189912, false}, {190001, true}, {0, false}, {-202501, false}})
-        EXPECT_EQ(period::isValid(p), valid) << p;
-    EXPECT_EQ(period::fromDate(QDate(2025, 3, 31)), 202503);
-    EXPECT_EQ(period::fromDate(QDate()), 0);
-    EXPECT_EQ(period::format(202501), "2025/01");
-    EXPECT_EQ(period::format(202513), "2025/13");
+        EXPECT_EQ(Period(p).isValid(), valid) << p;
+    for (auto [p, thirteenth] : {std::pair{202513, true}, {202512, false}, {202501, false}, {0, false}})
+        EXPECT_EQ(Period(p).isThirteenth(), thirteenth) << p;
+    EXPECT_TRUE(Period().isNull());
+    EXPECT_FALSE(Period(202501).isNull());
+    EXPECT_EQ(Period::fromDate(QDate(2025, 3, 31)), Period(202503));
+    EXPECT_TRUE(Period::fromDate(QDate()).isNull());
+    EXPECT_EQ(Period(202501).format(), "2025/01");
+    EXPECT_EQ(Period(202513).format(), "2025/13");
+    EXPECT_LT(Period(202412), Period(202501));
+    EXPECT_LT(Period(202512), Period(202513));
+    EXPECT_GT(Period(202601), Period(202513));
 }
 
 struct StepCase {
@@ -150,38 +161,35 @@ TEST(Periods, NextAndPrevious)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.from);
-        EXPECT_EQ(period::next(c.from), c.next);
-        EXPECT_EQ(period::next(c.from, true), c.nextThroughThirteen);
-        EXPECT_EQ(period::previous(c.from), c.previous);
+        EXPECT_EQ(Period(c.from).next().toInt(), c.next);
+        EXPECT_EQ(Period(c.from).next(true).toInt(), c.nextThroughThirteen);
+        EXPECT_EQ(Period(c.from).previous().toInt(), c.previous);
     }
-    EXPECT_EQ(period::previous(202601), 202512);  // never back into YYYY13
+    EXPECT_EQ(Period(202601).previous(), Period(202512));  // never back into YYYY13
 }
 
 TEST(Periods, AddMonthsDaysAndQuarters)
 {
-    EXPECT_EQ(period::addMonths(202512, 1), 202601);
-    EXPECT_EQ(period::addMonths(202513, 1), 202601);
-    EXPECT_EQ(period::addMonths(202513, 0), 202512);
-    EXPECT_EQ(period::addMonths(202501, -1), 202412);
-    EXPECT_EQ(period::addMonths(202506, 18), 202612);
-    EXPECT_EQ(period::addMonths(202501, -13), 202312);
-    EXPECT_EQ(period::addMonths(190001, -1), 0);
+    for (auto [from, months, to] : {std::tuple{202512, 1, 202601}, {202513, 1, 202601}, {202513, 0, 202512},
+                                    {202501, -1, 202412}, {202506, 18, 202612}, {202501, -13, 202312},
+                                    {190001, -1, 0}})
+        EXPECT_EQ(Period(from).addMonths(months).toInt(), to) << from << " + " << months;
 
-    EXPECT_EQ(period::firstDay(202502), QDate(2025, 2, 1));
-    EXPECT_EQ(period::lastDay(202502), QDate(2025, 2, 28));
-    EXPECT_EQ(period::lastDay(202402), QDate(2024, 2, 29));
-    EXPECT_EQ(period::firstDay(202513), QDate(2025, 12, 1));
-    EXPECT_EQ(period::lastDay(202513), QDate(2025, 12, 31));
-    EXPECT_FALSE(period::firstDay(202500).isValid());
-    EXPECT_FALSE(period::lastDay(202514).isValid());
-    EXPECT_EQ(period::daysIn(202402), 29);
-    EXPECT_EQ(period::daysIn(202502), 28);
-    EXPECT_EQ(period::daysIn(202513), 31);
-    EXPECT_EQ(period::daysIn(0), 0);
+    EXPECT_EQ(Period(202502).firstDay(), QDate(2025, 2, 1));
+    EXPECT_EQ(Period(202502).lastDay(), QDate(2025, 2, 28));
+    EXPECT_EQ(Period(202402).lastDay(), QDate(2024, 2, 29));
+    EXPECT_EQ(Period(202513).firstDay(), QDate(2025, 12, 1));
+    EXPECT_EQ(Period(202513).lastDay(), QDate(2025, 12, 31));
+    EXPECT_FALSE(Period(202500).firstDay().isValid());
+    EXPECT_FALSE(Period(202514).lastDay().isValid());
+    EXPECT_EQ(Period(202402).daysIn(), 29);
+    EXPECT_EQ(Period(202502).daysIn(), 28);
+    EXPECT_EQ(Period(202513).daysIn(), 31);
+    EXPECT_EQ(Period().daysIn(), 0);
 
     for (auto [p, q] : {std::pair{202501, 1}, {202503, 1}, {202504, 2}, {202509, 3}, {202510, 4}, {202512, 4},
                         {202513, 4}, {202500, 0}})
-        EXPECT_EQ(period::quarter(p), q) << p;
+        EXPECT_EQ(Period(p).quarter(), q) << p;
 }
 
 }  // namespace

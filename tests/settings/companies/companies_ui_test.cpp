@@ -71,7 +71,7 @@ TEST_F(ChoiceWindow, TheUserChoosesTheOtherCompany)
     EXPECT_EQ(app.aktiv_f, QStringLiteral("Beta"));
     EXPECT_EQ(app.ccfcis, QStringLiteral("BETA\\"));
     EXPECT_EQ(app.firma, QStringLiteral("Beta a.s."));
-    EXPECT_EQ(app.obdobi, 202507);
+    EXPECT_EQ(app.obdobi.toInt(), 202507);
 }
 
 TEST_F(ChoiceWindow, ANewCompanyFromTheListAndTheCloseBox)
@@ -157,7 +157,7 @@ TEST_F(ChoiceWindow, TheMenuProgramAndTheStartUpOpenTheList)
     EXPECT_TRUE(runMenuProgram(app, QStringLiteral("nast_fm"), QString(), programs));
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(app.ccfcis, QStringLiteral("BETA\\"));
-    EXPECT_EQ(app.obdobi, 202507);
+    EXPECT_EQ(app.obdobi.toInt(), 202507);
 
     app.firma.clear();
     EXPECT_EQ(chooseCompany(app, [](AppState& a) { chooseCompanyAtStartup(a); }), CompanyChoice::Chosen);

@@ -23,7 +23,7 @@ struct Switch : Installation {
         company(QStringLiteral("BETA"), {{"DNA1", QStringLiteral("Beta a.s.")}, {"DOBDZ", 202507}, {"DNUM", 23},
                                          {"DNUS", 0}, {"DNASTAV", 2025}, {"VER_STRU", VERZE_STRUKTUR}});
         app.showCompanyOnBackground = [this] {
-            background << QStringLiteral("%1 %2 %3").arg(app.firma).arg(app.obdobi).arg(app.tdnu);
+            background << QStringLiteral("%1 %2 %3").arg(app.firma).arg(app.obdobi.toInt()).arg(app.tdnu);
         };
         shell.posledni = [this] { return windows; };
         shell.enableToolbar = [this](bool on) { ++(on ? toolbarOn : toolbarOff); };
@@ -50,7 +50,7 @@ TEST_F(Switch, ToAnotherCompanyAndBack)
     EXPECT_EQ(nast_fm(app, shell, standOn(2)), SwitchResult::Opened);
     EXPECT_EQ(app.ccfcis, QStringLiteral("BETA\\"));
     EXPECT_EQ(app.firma, QStringLiteral("Beta a.s."));
-    EXPECT_EQ(app.obdobi, 202507);
+    EXPECT_EQ(app.obdobi.toInt(), 202507);
     EXPECT_EQ(app.dnu, 23);
     EXPECT_EQ(app.searchPath, (QStringList{path(QStringLiteral("PRAC")), path(QStringLiteral("BETA"))}));
     EXPECT_EQ(app.mainCaption, QStringLiteral("DUFO: Beta a.s.   verze: 9.25.10"));
@@ -60,7 +60,7 @@ TEST_F(Switch, ToAnotherCompanyAndBack)
     EXPECT_EQ(nast_fm(app, shell, standOn(1)), SwitchResult::Opened);
     EXPECT_EQ(app.ccfcis, QStringLiteral("ALFA\\"));
     EXPECT_EQ(app.firma, QStringLiteral("Alfa s.r.o."));
-    EXPECT_EQ(app.obdobi, 202503);
+    EXPECT_EQ(app.obdobi.toInt(), 202503);
     EXPECT_EQ(app.dnu, 21);
     EXPECT_EQ(background.last(), QStringLiteral("Alfa s.r.o. 202503 ") + app.tdnu);
     EXPECT_EQ(app.vq->datses, 1);
@@ -94,7 +94,7 @@ TEST_F(Switch, NothingToChooseKeepsTheCurrentCompany)
         EXPECT_EQ(nast_fm(app, shell, standOn(1)), SwitchResult::Opened);
         EXPECT_EQ(app.ccfcis, QStringLiteral("ALFA\\"));
         EXPECT_EQ(app.firma, QStringLiteral("Alfa s.r.o."));
-        EXPECT_EQ(app.obdobi, 202503);
+        EXPECT_EQ(app.obdobi.toInt(), 202503);
         EXPECT_EQ(app.searchPath.last(), path(QStringLiteral("ALFA")));
     }
 }
@@ -112,7 +112,7 @@ TEST_F(Switch, ACompanyThatDoesNotOpenGivesThePreviousOneBack)
               QStringLiteral("Tato verze je určena pro mzdy roku 2025.\nAktuální období je 2026/03 pokračovat ?"));
     EXPECT_EQ(app.ccfcis, QStringLiteral("ALFA\\"));
     EXPECT_EQ(app.firma, QStringLiteral("Alfa s.r.o."));
-    EXPECT_EQ(app.obdobi, 202503);
+    EXPECT_EQ(app.obdobi.toInt(), 202503);
     EXPECT_TRUE(app.je_to_ok);
     EXPECT_EQ(app.searchPath.last(), path(QStringLiteral("ALFA")));
     EXPECT_EQ(background.last(), QStringLiteral("Alfa s.r.o. 202503 ") + app.tdnu);
@@ -122,7 +122,7 @@ TEST_F(Switch, ACompanyThatDoesNotOpenGivesThePreviousOneBack)
     EXPECT_EQ(nast_fm(app, shell, standOn(2)), SwitchResult::Restored);
     EXPECT_TRUE(dialogs.lastText().contains(QStringLiteral("Proveďte opravu struktur"))) << dialogs.lastText().toStdString();
     EXPECT_EQ(app.ccfcis, QStringLiteral("ALFA\\"));
-    EXPECT_EQ(app.obdobi, 202503);
+    EXPECT_EQ(app.obdobi.toInt(), 202503);
     EXPECT_FALSE(app.exit_x);
     EXPECT_EQ(toolbarOn, 2);
 }

@@ -113,7 +113,7 @@ TEST_F(Fminfo, SavingKeepsWhatAnotherWorkstationStoredMeanwhile)
     EXPECT_EQ(company.stored("DOD", "DOBDZ").integer(), 202501);
     // Closed, and the globals taken from the row.
     EXPECT_TRUE(desktop->mdiArea()->subWindowList().isEmpty());
-    EXPECT_EQ(app.obdobi, 202501);
+    EXPECT_EQ(app.obdobi.toInt(), 202501);
     EXPECT_EQ(app.firma, QStringLiteral("Stavby Novák"));
 }
 
@@ -246,7 +246,7 @@ TEST_F(Fminfo, NothingChangedClosesWithoutAQuestion)
     EXPECT_TRUE(dialogs.messages().isEmpty());
     EXPECT_TRUE(desktop->mdiArea()->subWindowList().isEmpty());
     EXPECT_EQ(company.stored("DOD", "DNUM").integer(), 20);
-    EXPECT_EQ(app.obdobi, 202513);
+    EXPECT_EQ(app.obdobi.toInt(), 202513);
 }
 
 }  // namespace

@@ -128,7 +128,7 @@ TEST_F(YearOpeningTest, Pk2025OpensTheYearOnceAndRefusesASecondRun)
     EXPECT_EQ(dialogs.lastText(), QStringLiteral("Hodnoty roku 2025 byly nastaveny."));
     EXPECT_EQ(dialogs.messages().first().box.text, QStringLiteral("Nastavit počáteční hodnoty pro rok 2025 ?"));
     EXPECT_FALSE(QFile::exists(Transaction::journalPath(app.ccfcis)));
-    EXPECT_EQ(app.obdobi, 202501);
+    EXPECT_EQ(app.obdobi.toInt(), 202501);
 
     expectFields("DOD", 1, {{"DOBDZ", "202501"}, {"DNUM", "23"}, {"DNUS", "1"}, {"DNU_DOVOL", "4"},
                             {"ZP_ODECET", "0"}, {"DMZDAH", "124.40"}, {"MAX_VZ", "2234736"}, {"EX_NNB", "14680"},

@@ -144,7 +144,7 @@ struct OpenCompany : Companies {
         Companies::SetUp();
         app.icfmul = false;
         app.showCompanyOnBackground = [this] {
-            background << backgroundFirmText(app.firma) + QLatin1Char('|') + backgroundPeriodText(app.obdobi)
+            background << backgroundFirmText(app.firma) + QLatin1Char('|') + backgroundPeriodText(app.obdobi.toInt())
                               + QLatin1Char('|') + backgroundDaysText(app.tdnu);
         };
     }
@@ -167,7 +167,7 @@ TEST_F(OpenCompany, PeriodsOutsideTheYearAskAndNoLeavesNoCompany)
         dod(c.dobdz);
         dialogs.clear();
         app.je_to_ok = true;
-        app.obdobi = 202311;
+        app.obdobi = Period(202311);
         app.firma = QStringLiteral("Stará");
         const bool ok = nastav_firmu(app);
         EXPECT_EQ(ok, !c.asks) << c.dobdz;
@@ -175,10 +175,10 @@ TEST_F(OpenCompany, PeriodsOutsideTheYearAskAndNoLeavesNoCompany)
         EXPECT_EQ(dialogs.messages().size(), c.asks ? 1 : 0) << c.dobdz;
         if (c.asks) {
             EXPECT_EQ(dialogs.messages()[0].box.caption, QStringLiteral("Upozornění"));
-            EXPECT_EQ(app.obdobi, 0);
+            EXPECT_EQ(app.obdobi.toInt(), 0);
             EXPECT_TRUE(app.firma.isEmpty());
         } else {
-            EXPECT_EQ(app.obdobi, c.dobdz);
+            EXPECT_EQ(app.obdobi.toInt(), c.dobdz);
         }
         EXPECT_FALSE(app.vq->session().area(QStringLiteral("DOD")));
     }
@@ -190,7 +190,7 @@ TEST_F(OpenCompany, PeriodsOutsideTheYearAskAndNoLeavesNoCompany)
     dialogs.answerNext(ui::Answer::Yes);
     app.je_to_ok = true;
     EXPECT_TRUE(nastav_firmu(app));
-    EXPECT_EQ(app.obdobi, 202412);
+    EXPECT_EQ(app.obdobi.toInt(), 202412);
 }
 
 TEST_F(OpenCompany, SetsTheCompanyGlobalsTheBackgroundAndTheCaption)
@@ -236,7 +236,7 @@ TEST_F(OpenCompany, AddsThePdfPasswordColumnWhenMissing)
     EXPECT_TRUE(fieldNamesOf(QStringLiteral("DATA/dod.dbf")).contains(QStringLiteral("HESLO_PDF")));
     EXPECT_EQ(valueOf(QStringLiteral("DATA/dod.dbf"), "DOBDZ").number(), Decimal(202505));
     EXPECT_TRUE(app.xxheslo_pdf.isEmpty());
-    EXPECT_EQ(app.obdobi, 202505);
+    EXPECT_EQ(app.obdobi.toInt(), 202505);
 
     // the column as the dictionary has it, wide enough for the sealed password
     const QString alias = QStringLiteral("DOD_PDF");
@@ -266,7 +266,7 @@ TEST_F(OpenCompany, AFailedOpeningClearsTheFormerCompany)
     app.ccfcis = QStringLiteral("PRAZDNA\\");   // no DOD there
     EXPECT_FALSE(nastav_firmu(app));
     EXPECT_TRUE(app.exit_x);
-    EXPECT_EQ(app.obdobi, 0);
+    EXPECT_EQ(app.obdobi.toInt(), 0);
     EXPECT_TRUE(app.firma.isEmpty());
     EXPECT_TRUE(app.xxheslo_pdf.isEmpty());
     EXPECT_TRUE(app.tdnu.isEmpty());
@@ -279,7 +279,7 @@ TEST_F(OpenCompany, AFailedOpeningClearsTheFormerCompany)
     app.ccfcis = QStringLiteral("DATA\\");
     EXPECT_TRUE(nastav_firmu(app));
     EXPECT_FALSE(app.exit_x);
-    EXPECT_EQ(app.obdobi, 202505);
+    EXPECT_EQ(app.obdobi.toInt(), 202505);
 }
 
 // --- the period stored back into the list by the background window

@@ -98,7 +98,7 @@ TEST_F(StartUp, TheRegularRunEndsWithTheParametersAndTheLogoutLine)
     EXPECT_EQ(ui.calls, (QStringList{QStringLiteral("signIn"), QStringLiteral("rights"), QStringLiteral("parameters"),
                                      QStringLiteral("desktop"), QStringLiteral("background"), QStringLiteral("loop"),
                                      QStringLiteral("save:Alfa")}));
-    EXPECT_EQ(app.obdobi, 202504);
+    EXPECT_EQ(app.obdobi.toInt(), 202504);
     EXPECT_EQ(app.ddatum, kToday);
     EXPECT_EQ(app.ccfuzi, QStringLiteral("DATA_NAST\\UZIVATEL.DBF"));
     EXPECT_EQ(app.searchPath, (QStringList{path(QStringLiteral("PRAC")), path(QStringLiteral("DATA"))}));
@@ -218,7 +218,7 @@ TEST_F(StartUp, MultiCompanyModeChoosesTheCompanyFromTheList)
     EXPECT_EQ(ui.calls.indexOf(QStringLiteral("choice")), ui.calls.indexOf(QStringLiteral("parameters")) + 1);
     EXPECT_EQ(app.ccfcis, QStringLiteral("BETA\\"));
     EXPECT_EQ(app.firma, QStringLiteral("Beta a.s."));
-    EXPECT_EQ(app.obdobi, 202506);
+    EXPECT_EQ(app.obdobi.toInt(), 202506);
     EXPECT_EQ(app.searchPath.last(), path(QStringLiteral("BETA")));
 
     ui = FakeUi();

@@ -304,7 +304,7 @@ TEST_F(DeductionWindows, LeaveReadsTheEmployeesRowsOfTheYear)
     for (const char* t : {"DOD", "ROKDATA", "OPRAC", "MESDATA"})
         ASSERT_TRUE(vquse(app, QString::fromLatin1(t), QString::fromLatin1(t)));
     DataSession& s = app.vq->session();
-    const int year = app.obdobi / 100;
+    const int year = app.obdobi.year();
     const leave::Employee e{4343, 1, 40, 8, {}, {}};
     const std::optional<leave::Input> before = leave::readInput(s, e, app.obdobi);
     ASSERT_TRUE(before);

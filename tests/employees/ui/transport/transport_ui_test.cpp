@@ -26,7 +26,7 @@ struct Pages : BenefitsFixture {
     {
         application();
         BenefitsFixture::SetUp();
-        app.obdobi = 202503;
+        app.obdobi = Period(202503);
         const QString folder = dir.filePath(QStringLiteral("KARVELO"));
         QDir().mkpath(folder);
         create(QStringLiteral("VOZIDLA"),

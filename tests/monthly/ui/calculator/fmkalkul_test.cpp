@@ -43,7 +43,7 @@ struct CalculatorWindow : RunFixture {
         put("PRAC", employee(2).with(u"CPRI", Value(QStringLiteral("Dvořák"))).with(u"CJME", Value(QStringLiteral("Petr"))));
         put("MESDATA", wage(1, 200, 30000));
         put("MESDATA", wage(2, 200, 41000));
-        ASSERT_TRUE(vyplaty(app, *s, {}, {}, {}, {}, VyplatyOptions{true}));
+        ASSERT_TRUE(vyplaty(app, *s, app.obdobi, {}, {}, VyplatyOptions{true}));
         first = resultOf(1);
         dialogs.clear();
         desktop = std::make_unique<forms::Desktop>(app);

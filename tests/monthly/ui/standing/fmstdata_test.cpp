@@ -44,7 +44,7 @@ struct StandingWindow : ::testing::Test {
     {
         test::application();
         co.make(1, 202505);
-        co.app.obdobi = 202505;
+        co.app.obdobi = Period(202505);
         {
             auto prac = co.table("PRAC");
             ccis = prac->value(1, prac->fieldIndex(u"CCIS"))->integer();

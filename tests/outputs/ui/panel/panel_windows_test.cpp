@@ -151,15 +151,15 @@ namespace {
 
 TEST(PreviousPeriod, MonthBeforeTheOpenPeriod)
 {
-    EXPECT_EQ(outputs::previousPeriod(202503), 202502);
-    EXPECT_EQ(outputs::previousPeriod(202601), 202512);
-    EXPECT_EQ(outputs::previousPeriod(202513), 202512);
+    EXPECT_EQ(Period(202503).previous(), Period(202502));
+    EXPECT_EQ(Period(202601).previous(), Period(202512));
+    EXPECT_EQ(Period(202513).previous(), Period(202512));
 }
 
 TEST_F(PanelWindows, ArchiveStopsAtTheMonthBeforeTheOpenPeriod)
 {
     desktop->registerWindow<outputs::fmarchiv>(QStringLiteral("FMARCHIV"));
-    c.app.obdobi = 202601;
+    c.app.obdobi = Period(202601);
     auto* w = dynamic_cast<outputs::fmarchiv*>(forms::frm_reg(*desktop, Value(QStringLiteral("FMARCHIV"))));
     ASSERT_TRUE(w);
     QApplication::processEvents();

@@ -244,7 +244,7 @@ TEST_F(ClerkMonth, PayslipsToPdfPreviewCloseBackupAndRestoreThroughTheWindows)
     qint64 previewed = 0;
 
     script = [&] {
-        period = state.obdobi;
+        period = state.obdobi.toInt();
         // The hub from the menu.
         bar(QStringLiteral("Nástroje"), QStringLiteral("Výplaty"))->trigger();
         monthly::fmvyplaty* h = hub();
@@ -300,7 +300,7 @@ TEST_F(ClerkMonth, PayslipsToPdfPreviewCloseBackupAndRestoreThroughTheWindows)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_EQ(ui->desktop()->forms().posledni(), 0);
         bar(QStringLiteral("Závěrka"), QStringLiteral("Uzavření měsíce"))->trigger();
-        periodAfter = state.obdobi;
+        periodAfter = state.obdobi.toInt();
 
         // A backup, a change made after it, and the restore of the backup.
         bar(QStringLiteral("Správa"), QStringLiteral("Záloha dat"))->trigger();

@@ -113,7 +113,7 @@ TEST(BackgroundWindow, StaysBehindTheSubWindowsAndFollowsTheCompany)
 {
     AppState app;
     app.firma = QStringLiteral("Alfa");
-    app.obdobi = 202503;
+    app.obdobi = Period(202503);
     app.tdnu = QStringLiteral(" 21 pracovních dnů");
     ProgramStartupUi ui(app);
     ui.createDesktop(app);
