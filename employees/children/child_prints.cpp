@@ -2,11 +2,16 @@
 
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
+#include "records/deti.h"
+#include "records/prac.h"
 
 #include <algorithm>
 #include <vector>
 
 namespace dufo::employees {
+
+using DetiF = rec::DETI::F;
+using PracF = rec::PRAC::F;
 
 namespace {
 
@@ -43,7 +48,7 @@ QString monthField(const char* prefix, int month)
 bool tiskDeti(DataSession& session, WorkArea& detip)
 {
     QList<FieldDef> fields = detip.fields();
-    const int poradi = detip.fieldIndex(u"PORADI");
+    const int poradi = detip.fieldIndex(DetiF::poradi);
     const int tridit = static_cast<int>(fields.size());
     fields.append(FieldDef{QStringLiteral("TRIDIT"), 'C', 1, 0});
     std::vector<std::vector<Value>> rows = liveRows(detip);
@@ -71,9 +76,9 @@ bool prehledDeti(DataSession& session, WorkArea& detip, WorkArea* oprac, qint64 
     const int base = static_cast<int>(fields.size());
     for (int m = 1; m <= 12; ++m)
         fields.append(FieldDef{monthField("CDAN_ZV", m), 'N', 6, 0});
-    const int poradi = detip.fieldIndex(u"PORADI");
-    const int dodo = detip.fieldIndex(u"DODO");
-    const int ztpp = detip.fieldIndex(u"ZTPP");
+    const int poradi = detip.fieldIndex(DetiF::poradi);
+    const int dodo = detip.fieldIndex(DetiF::dodo);
+    const int ztpp = detip.fieldIndex(DetiF::ztpp);
     std::vector<std::vector<Value>> rows = liveRows(detip);
     if (rows.empty())
         return false;
@@ -87,11 +92,11 @@ bool prehledDeti(DataSession& session, WorkArea& detip, WorkArea* oprac, qint64 
     if (oprac) {
         const qint64 at = oprac->recno();
         for (bool more = oprac->goTop(); more && !oprac->eof(); more = oprac->skip(1)) {
-            if (oprac->isDeleted().value_or(true) || oprac->value(u"CCIS").value_or(Value()).integer() != employee)
+            if (oprac->isDeleted().value_or(true) || rec::get(*oprac, PracF::ccis).toInt64() != employee)
                 continue;
-            const int obd = static_cast<int>(oprac->value(u"COBDZ").value_or(Value()).integer());
+            const int obd = static_cast<int>(rec::get(*oprac, PracF::cobdz).toInt64());
             if (obd / 100 == year && obd % 100 >= 1 && obd % 100 < month && obd % 100 <= 12)
-                rows.front()[base + obd % 100 - 1] = oprac->value(u"CDAN_ZV").value_or(Value(0));
+                rows.front()[base + obd % 100 - 1] = oprac->value(PracF::cdan_zv).value_or(Value(0));
         }
         oprac->go(at);
     }
