@@ -5,6 +5,7 @@
 #include "platform/ui/modal.h"
 #include "platform/ui/save_dialog.h"
 #include "forms/ui/pickers/picker_widgets.h"
+#include "records/dod.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/controls/base_controls.h"
 
@@ -17,6 +18,8 @@
 #include <QVBoxLayout>
 
 namespace dufo::outputs {
+
+using DodF = rec::DOD::F;
 
 namespace {
 
@@ -90,7 +93,7 @@ bool fmkonpru::Init(const QList<Value>&)
     logic_ = std::make_unique<konpru>(app(), session());
     if (rok_->text().toInt() == 0)
         if (WorkArea* dod = session().area(QStringLiteral("DOD")); dod && dod->goTop())
-            rok_->setText(QString::number(dod->value(u"DOBDZ").value_or(Value()).integer() / 100));
+            rok_->setText(QString::number(rec::get(*dod, DodF::dobdz).toInt64() / 100));
     logic_->vsichni = vsichni_;
     logic_->chooseFile = [this](const QString& prompt, const QString& button, const QString& type) {
         return chooseFile(prompt, button, type);
