@@ -244,8 +244,12 @@ template <class R> bool read(R& r, WorkArea& area)
     std::optional<std::vector<Value>> values;
     if (!area.eof())
         values = area.values();
+    const QList<FieldDef>& fields = area.fields();
     R::forEachField([&](const auto& f) {
-        const int i = area.fieldIndex(f.view());
+        // A table of the record's own layout has the field at its position; others are searched.
+        const bool inPlace =
+            f.index < fields.size() && f.view().compare(fields[f.index].name, Qt::CaseInsensitive) == 0;
+        const int i = inPlace ? f.index : area.fieldIndex(f.view());
         if (i < 0)
             return;
         using T = typename std::decay_t<decltype(f)>::value_type;
