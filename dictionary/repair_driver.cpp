@@ -11,12 +11,17 @@
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/table.h"
 #include "platform/table/file/paths.h"
+#include "records/poj.h"
+#include "records/prac.h"
 #include "routines/texts.h"
 #include "settings/secrets.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 
 namespace dufo {
+
+using PojF = rec::POJ::F;
+using PracF = rec::PRAC::F;
 namespace {
 
 const QString kAsk = QStringLiteral("#S datovými soubory nesmí nikdo pracovat.");
@@ -120,8 +125,8 @@ void refreshPracTexts(vq_proc& vq)
     QList<std::pair<Value, QString>> insurers;
     {
         Table& t = poj->table();
-        const int jcis = t.fieldIndex(u"JCIS");
-        const int jnaz = t.fieldIndex(u"JNAZ");
+        const int jcis = t.fieldIndex(PojF::jcis);
+        const int jnaz = t.fieldIndex(PojF::jnaz);
         if (jcis >= 0 && jnaz >= 0) {
             t.scan(1, 0, [&](std::uint32_t, QByteArrayView rec) {
                 if (hideDeleted && DbfFile::isDeleted(rec))
@@ -141,12 +146,12 @@ void refreshPracTexts(vq_proc& vq)
     }
 
     Table& t = prac->table();
-    const int cpom = t.fieldIndex(u"CPOM");
-    const int czdan = t.fieldIndex(u"CZDAN");
-    const int cpoj = t.fieldIndex(u"CPOJ");
-    const int cpomTx = t.fieldIndex(u"CPOM_TX");
-    const int czdanTx = t.fieldIndex(u"CZDAN_TX");
-    const int cpojTx = t.fieldIndex(u"CPOJ_TX");
+    const int cpom = t.fieldIndex(PracF::cpom);
+    const int czdan = t.fieldIndex(PracF::czdan);
+    const int cpoj = t.fieldIndex(PracF::cpoj);
+    const int cpomTx = t.fieldIndex(PracF::cpom_tx);
+    const int czdanTx = t.fieldIndex(PracF::czdan_tx);
+    const int cpojTx = t.fieldIndex(PracF::cpoj_tx);
     const std::uint32_t count = t.recordCount();
     QByteArray rec;
     for (std::uint32_t recno = 1; recno <= count; ++recno) {

@@ -8,7 +8,8 @@
 //   C M -> QString, N F Y -> Decimal, I -> int, D -> QDate (null: empty), T -> QDateTime, L -> bool.
 // R::F::<member> is the field's descriptor (Field): member, stored name, type, width, decimals
 // and position, known at compile time; R::forEachField(visit) calls visit(descriptor) for every
-// field in order. A misspelt field is a compile error.
+// field in order. A misspelt field is a compile error. A descriptor stands for its name where a
+// name is asked for (QStringView).
 //
 // Moving a record
 //   read(r, row)      each field of the record that the FieldRow has takes its value (any case)
@@ -64,6 +65,8 @@ template <class R, class T> struct Field {
     int index;  // position in the layout, from 0
 
     constexpr QStringView view() const { return QStringView(name16, size); }
+    // The name wherever a field is looked up by name: area.fieldIndex(F::ccis), row.num(F::dcastka).
+    constexpr operator QStringView() const { return view(); }
     constexpr T& of(R& r) const { return r.*member; }
     constexpr const T& of(const R& r) const { return r.*member; }
     FieldSpec spec() const { return FieldSpec{QString::fromLatin1(name), type, width, decimals, {}}; }
@@ -241,8 +244,12 @@ template <class R> bool read(R& r, WorkArea& area)
     std::optional<std::vector<Value>> values;
     if (!area.eof())
         values = area.values();
+    const QList<FieldDef>& fields = area.fields();
     R::forEachField([&](const auto& f) {
-        const int i = area.fieldIndex(f.view());
+        // A table of the record's own layout has the field at its position; others are searched.
+        const bool inPlace =
+            f.index < fields.size() && f.view().compare(fields[f.index].name, Qt::CaseInsensitive) == 0;
+        const int i = inPlace ? f.index : area.fieldIndex(f.view());
         if (i < 0)
             return;
         using T = typename std::decay_t<decltype(f)>::value_type;

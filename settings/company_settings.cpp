@@ -1,11 +1,9 @@
 // The company settings row DOD, read into typed members.
 #include "settings/company_settings.h"
 
-#include <QHash>
-#include <vector>
-
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
+#include "records/dod.h"
 #include "vq_class/vq_proc.h"
 
 #include <algorithm>
@@ -15,70 +13,39 @@ namespace dufo {
 
 namespace {
 
-// Reads fields of the current row by name; a field the table lacks gives the empty value.
-// Without an area it only records the names asked for.
-class SettingsFieldReader {
-public:
-    explicit SettingsFieldReader(WorkArea* area, QStringList* names = nullptr) : area_(area), names_(names)
-    {
-        // The row read once, its fields found by name in a hash.
-        if (!area_)
-            return;
-        const QList<FieldDef>& fields = area_->fields();
-        for (int i = 0; i < fields.size(); ++i)
-            index_.insert(fields[i].name.toUpper(), i);
-        if (auto v = area_->values())
-            values_ = std::move(*v);
-    }
+using F = rec::DOD::F;
 
-    Value get(QStringView name)
-    {
-        if (names_)
-            names_->append(name.toString());
-        if (!area_)
-            return {};
-        const auto it = index_.constFind(name.toString().toUpper());
-        if (it == index_.constEnd() || static_cast<std::size_t>(*it) >= values_.size())
-            return {};
-        return values_[static_cast<std::size_t>(*it)];
-    }
-    void read(QStringView name, QString& out)
-    {
-        QString t = get(name).text();
-        qsizetype end = t.size();
-        while (end > 0 && t.at(end - 1) == QLatin1Char(' '))
-            --end;
-        t.truncate(end);
-        out = t;
-    }
-    void read(QStringView name, Decimal& out) { out = get(name).number(); }
-    void read(QStringView name, int& out) { out = saturate(get(name).integer()); }
-    void read(QStringView name, qint64& out) { out = get(name).integer(); }
-    void read(QStringView name, bool& out) { out = get(name).logical(); }
-    void read(QStringView name, QDate& out) { out = get(name).date(); }
-    void read(QStringView name, ComponentList& out)
-    {
-        QString t;
-        read(name, t);
-        out = ComponentList::parse(t);
-    }
+QString withoutPadding(QString t)
+{
+    qsizetype end = t.size();
+    while (end > 0 && t.at(end - 1) == QLatin1Char(' '))
+        --end;
+    t.truncate(end);
+    return t;
+}
 
-private:
-    static int saturate(qint64 v)
-    {
-        if (v > std::numeric_limits<int>::max())
-            return std::numeric_limits<int>::max();
-        if (v < std::numeric_limits<int>::min())
-            return std::numeric_limits<int>::min();
-        return static_cast<int>(v);
-    }
-    WorkArea* area_;
-    QStringList* names_;
-    QHash<QString, int> index_;
-    std::vector<Value> values_;
-};
+int saturate(qint64 v)
+{
+    if (v > std::numeric_limits<int>::max())
+        return std::numeric_limits<int>::max();
+    if (v < std::numeric_limits<int>::min())
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(v);
+}
 
-void readRow(SettingsFieldReader& r, CompanySettings& s);
+// A stored value of the record into the member of the settings: text without its padding,
+// numbers as whole numbers where the member is one (towards zero), lists parsed. A member of
+// another type than its field's is a compile error.
+template <class Stored, class Member> void take(const Stored&, Member&) = delete;
+void take(const QString& v, QString& out) { out = withoutPadding(v); }
+void take(const QString& v, ComponentList& out) { out = ComponentList::parse(withoutPadding(v)); }
+void take(const Decimal& v, Decimal& out) { out = v; }
+void take(const Decimal& v, int& out) { out = saturate(v.toInt64()); }
+void take(const Decimal& v, qint64& out) { out = v.toInt64(); }
+void take(bool v, bool& out) { out = v; }
+void take(const QDate& v, QDate& out) { out = v; }
+
+template <class V> void eachField(CompanySettings& s, V&& v);
 
 QString safeFileName(const QString& name)
 {
@@ -109,9 +76,10 @@ bool openKeepingSelection(vq_proc& vq, const QString& alias)
 
 CompanySettings CompanySettings::read(WorkArea& dod)
 {
+    rec::DOD row;
+    rec::read(row, dod);
     CompanySettings s;
-    SettingsFieldReader r(&dod);
-    readRow(r, s);
+    eachField(s, [&](const auto& f, auto& member) { take(f.of(row), member); });
     return s;
 }
 
@@ -119,211 +87,225 @@ QStringList CompanySettings::fieldNames()
 {
     QStringList names;
     CompanySettings s;
-    SettingsFieldReader r(nullptr, &names);
-    readRow(r, s);
+    eachField(s, [&](const auto& f, auto&) { names << QString::fromLatin1(f.name); });
     return names;
 }
 
 namespace {
 
-void readRow(SettingsFieldReader& r, CompanySettings& s)
+// Every member of the settings with the field of DOD that it is read from, in reading order.
+template <class V> void eachField(CompanySettings& s, V&& v)
 {
-    r.read(u"DNA1", s.dna1);
-    r.read(u"DNA2", s.dna2);
-    r.read(u"DULI", s.duli);
-    r.read(u"DULIC", s.dulic);
-    r.read(u"DULIC_OR", s.dulic_or);
-    r.read(u"DOBE", s.dobe);
-    r.read(u"DPSC", s.dpsc);
-    r.read(u"DICO", s.dico);
-    r.read(u"DDIC", s.ddic);
-    r.read(u"CO_CNT", s.co_cnt);
-    r.read(u"CO_CNI", s.co_cni);
-    r.read(u"ZKR_FM", s.zkr_fm);
+    v(F::dna1, s.dna1);
+    v(F::dna2, s.dna2);
+    v(F::duli, s.duli);
+    v(F::dulic, s.dulic);
+    v(F::dulic_or, s.dulic_or);
+    v(F::dobe, s.dobe);
+    v(F::dpsc, s.dpsc);
+    v(F::dico, s.dico);
+    v(F::ddic, s.ddic);
+    v(F::co_cnt, s.co_cnt);
+    v(F::co_cni, s.co_cni);
+    v(F::zkr_fm, s.zkr_fm);
 
-    r.read(u"DOBDZ", s.dobdz);
-    r.read(u"DNUM", s.dnum);
-    r.read(u"DNUS", s.dnus);
-    r.read(u"DSVAT", s.dsvat);
-    r.read(u"DNASTAV", s.dnastav);
-    r.read(u"VER_STRU", s.ver_stru);
-    r.read(u"DNU_DOVOL", s.dnu_dovol);
-    r.read(u"DVYPL", s.dvypl);
+    v(F::dobdz, s.dobdz);
+    v(F::dnum, s.dnum);
+    v(F::dnus, s.dnus);
+    v(F::dsvat, s.dsvat);
+    v(F::dnastav, s.dnastav);
+    v(F::ver_stru, s.ver_stru);
+    v(F::dnu_dovol, s.dnu_dovol);
+    v(F::dvypl, s.dvypl);
 
-    r.read(u"DDOV", s.ddov);
-    r.read(u"DDOVP", s.ddovp);
-    r.read(u"DSVA", s.dsva);
-    r.read(u"DPREN", s.dpren);
-    r.read(u"DNAHO", s.dnaho);
-    r.read(u"DPRES", s.dpres);
-    r.read(u"DPOPRAV", s.dpoprav);
-    r.read(u"DPONEPRAV", s.dponeprav);
-    r.read(u"ODB_SLM", s.odb_slm);
-    r.read(u"ODB_PROC", s.odb_proc);
-    r.read(u"D_ODPOL", s.d_odpol);
-    r.read(u"D_NOCNI", s.d_nocni);
-    r.read(u"D_SO", s.d_so);
-    r.read(u"D_SO_D", s.d_so_d);
-    r.read(u"D_NE", s.d_ne);
-    r.read(u"D_NE_D", s.d_ne_d);
-    r.read(u"D_SV", s.d_sv);
-    r.read(u"D_SV_D", s.d_sv_d);
-    r.read(u"D_SV_SO_NE", s.d_sv_so_ne);
-    r.read(u"D_PRESC", s.d_presc);
-    r.read(u"D_STRAV", s.d_strav);
-    r.read(u"D_STRAVZ", s.d_stravz);
-    r.read(u"D_STRAV1", s.d_strav1);
-    r.read(u"D_STRAVZ1", s.d_stravz1);
-    r.read(u"D_STR_PA", s.d_str_pa);
-    r.read(u"D_STR_PAZ", s.d_str_paz);
-    r.read(u"D_CESTOVNE", s.d_cestovne);
-    r.read(u"D_OBED", s.d_obed);
-    r.read(u"D_LEKAR", s.d_lekar);
-    r.read(u"D_KREV", s.d_krev);
-    r.read(u"D_POHREB", s.d_pohreb);
-    r.read(u"D_JINNA", s.d_jinna);
-    r.read(u"D_PREMIE", s.d_premie);
-    r.read(u"D_PREM_OD", s.d_prem_od);
-    r.read(u"D_PREM_DO", s.d_prem_do);
-    r.read(u"D_ODMENA", s.d_odmena);
-    r.read(u"D_ODMEN1", s.d_odmen1);
-    r.read(u"D_HMVYK", s.d_hmvyk);
-    r.read(u"A_ANT60", s.a_ant60);
-    r.read(u"A_ANT100", s.a_ant100);
-    r.read(u"A_ANT100P", s.a_ant100p);
-    r.read(u"B_ANT60", s.b_ant60);
-    r.read(u"B_ANT80", s.b_ant80);
-    r.read(u"B_ANT100", s.b_ant100);
+    v(F::ddov, s.ddov);
+    v(F::ddovp, s.ddovp);
+    v(F::dsva, s.dsva);
+    v(F::dpren, s.dpren);
+    v(F::dnaho, s.dnaho);
+    v(F::dpres, s.dpres);
+    v(F::dpoprav, s.dpoprav);
+    v(F::dponeprav, s.dponeprav);
+    v(F::odb_slm, s.odb_slm);
+    v(F::odb_proc, s.odb_proc);
+    v(F::d_odpol, s.d_odpol);
+    v(F::d_nocni, s.d_nocni);
+    v(F::d_so, s.d_so);
+    v(F::d_so_d, s.d_so_d);
+    v(F::d_ne, s.d_ne);
+    v(F::d_ne_d, s.d_ne_d);
+    v(F::d_sv, s.d_sv);
+    v(F::d_sv_d, s.d_sv_d);
+    v(F::d_sv_so_ne, s.d_sv_so_ne);
+    v(F::d_presc, s.d_presc);
+    v(F::d_strav, s.d_strav);
+    v(F::d_stravz, s.d_stravz);
+    v(F::d_strav1, s.d_strav1);
+    v(F::d_stravz1, s.d_stravz1);
+    v(F::d_str_pa, s.d_str_pa);
+    v(F::d_str_paz, s.d_str_paz);
+    v(F::d_cestovne, s.d_cestovne);
+    v(F::d_obed, s.d_obed);
+    v(F::d_lekar, s.d_lekar);
+    v(F::d_krev, s.d_krev);
+    v(F::d_pohreb, s.d_pohreb);
+    v(F::d_jinna, s.d_jinna);
+    v(F::d_premie, s.d_premie);
+    v(F::d_prem_od, s.d_prem_od);
+    v(F::d_prem_do, s.d_prem_do);
+    v(F::d_odmena, s.d_odmena);
+    v(F::d_odmen1, s.d_odmen1);
+    v(F::d_hmvyk, s.d_hmvyk);
+    v(F::a_ant60, s.a_ant60);
+    v(F::a_ant100, s.a_ant100);
+    v(F::a_ant100p, s.a_ant100p);
+    v(F::b_ant60, s.b_ant60);
+    v(F::b_ant80, s.b_ant80);
+    v(F::b_ant100, s.b_ant100);
 
-    r.read(u"DMZDA", s.dmzda);
-    r.read(u"DMZDAH", s.dmzdah);
-    r.read(u"DMZDAR", s.dmzdar);
-    r.read(u"DMZDAB", s.dmzdab);
-    r.read(u"MAX_VZ", s.max_vz);
-    r.read(u"MAX_VZ_ZP", s.max_vz_zp);
-    r.read(u"PRUM_MZDA", s.prum_mzda);
-    r.read(u"ZP_ODECET", s.zp_odecet);
-    r.read(u"EX_ZM", s.ex_zm);
-    r.read(u"EX_NNB", s.ex_nnb);
-    r.read(u"DZV_DITE1", s.dzv_dite1);
-    r.read(u"DZV_DITE2", s.dzv_dite2);
-    r.read(u"DZV_DITE3", s.dzv_dite3);
-    r.read(u"REDHR1", s.redhr1);
-    r.read(u"REDHR2", s.redhr2);
-    r.read(u"REDHR3", s.redhr3);
-    for (int g = 0; g < 8; ++g) {
-        r.read(QStringLiteral("DMZAR%1").arg(g + 1), s.dmzar[static_cast<size_t>(g)]);
-        r.read(QStringLiteral("DMZARH%1").arg(g + 1), s.dmzarh[static_cast<size_t>(g)]);
-    }
-    r.read(u"A_ZARUCENA", s.a_zarucena);
-    r.read(u"DMAXZ", s.dmaxz);
-    r.read(u"DMAXZH", s.dmaxzh);
-    r.read(u"SP09_MSL", s.sp09_msl);
-    r.read(u"SP26_11", s.sp26_11);
-    r.read(u"DMALA", s.dmala);
+    v(F::dmzda, s.dmzda);
+    v(F::dmzdah, s.dmzdah);
+    v(F::dmzdar, s.dmzdar);
+    v(F::dmzdab, s.dmzdab);
+    v(F::max_vz, s.max_vz);
+    v(F::max_vz_zp, s.max_vz_zp);
+    v(F::prum_mzda, s.prum_mzda);
+    v(F::zp_odecet, s.zp_odecet);
+    v(F::ex_zm, s.ex_zm);
+    v(F::ex_nnb, s.ex_nnb);
+    v(F::dzv_dite1, s.dzv_dite1);
+    v(F::dzv_dite2, s.dzv_dite2);
+    v(F::dzv_dite3, s.dzv_dite3);
+    v(F::redhr1, s.redhr1);
+    v(F::redhr2, s.redhr2);
+    v(F::redhr3, s.redhr3);
+    v(F::dmzar1, s.dmzar[0]);
+    v(F::dmzarh1, s.dmzarh[0]);
+    v(F::dmzar2, s.dmzar[1]);
+    v(F::dmzarh2, s.dmzarh[1]);
+    v(F::dmzar3, s.dmzar[2]);
+    v(F::dmzarh3, s.dmzarh[2]);
+    v(F::dmzar4, s.dmzar[3]);
+    v(F::dmzarh4, s.dmzarh[3]);
+    v(F::dmzar5, s.dmzar[4]);
+    v(F::dmzarh5, s.dmzarh[4]);
+    v(F::dmzar6, s.dmzar[5]);
+    v(F::dmzarh6, s.dmzarh[5]);
+    v(F::dmzar7, s.dmzar[6]);
+    v(F::dmzarh7, s.dmzarh[6]);
+    v(F::dmzar8, s.dmzar[7]);
+    v(F::dmzarh8, s.dmzarh[7]);
+    v(F::a_zarucena, s.a_zarucena);
+    v(F::dmaxz, s.dmaxz);
+    v(F::dmaxzh, s.dmaxzh);
+    v(F::sp09_msl, s.sp09_msl);
+    v(F::sp26_11, s.sp26_11);
+    v(F::dmala, s.dmala);
 
-    r.read(u"DUCTD", s.ductd);
-    r.read(u"DVARD", s.dvard);
-    r.read(u"DKOND", s.dkond);
-    r.read(u"DUCTDS", s.ductds);
-    r.read(u"DVARDS", s.dvards);
-    r.read(u"DKONDS", s.dkonds);
-    r.read(u"DUCTS", s.ducts);
-    r.read(u"DVARS", s.dvars);
-    r.read(u"DKONS", s.dkons);
-    r.read(u"DUCT_DUCH", s.duct_duch);
-    r.read(u"DVAR_DUCH", s.dvar_duch);
-    r.read(u"DKON_DUCH", s.dkon_duch);
-    r.read(u"DUCT_OO", s.duct_oo);
-    r.read(u"DVAR_OO", s.dvar_oo);
-    r.read(u"DKON_OO", s.dkon_oo);
-    r.read(u"DBAN", s.dban);
-    r.read(u"DUCT", s.duct);
-    r.read(u"DPRI", s.dpri);
-    r.read(u"DVYPL_VST", s.dvypl_vst);
-    r.read(u"DVYPL_VSP", s.dvypl_vsp);
+    v(F::ductd, s.ductd);
+    v(F::dvard, s.dvard);
+    v(F::dkond, s.dkond);
+    v(F::ductds, s.ductds);
+    v(F::dvards, s.dvards);
+    v(F::dkonds, s.dkonds);
+    v(F::ducts, s.ducts);
+    v(F::dvars, s.dvars);
+    v(F::dkons, s.dkons);
+    v(F::duct_duch, s.duct_duch);
+    v(F::dvar_duch, s.dvar_duch);
+    v(F::dkon_duch, s.dkon_duch);
+    v(F::duct_oo, s.duct_oo);
+    v(F::dvar_oo, s.dvar_oo);
+    v(F::dkon_oo, s.dkon_oo);
+    v(F::dban, s.dban);
+    v(F::duct, s.duct);
+    v(F::dpri, s.dpri);
+    v(F::dvypl_vst, s.dvypl_vst);
+    v(F::dvypl_vsp, s.dvypl_vsp);
 
-    r.read(u"DBANKA", s.dbanka);
-    r.read(u"DBSOUB", s.dbsoub);
-    r.read(u"DUSOUB", s.dusoub);
-    r.read(u"DBUCIS", s.dbucis);
-    r.read(u"POVRUC_PO", s.povruc_po);
-    r.read(u"POVRUC_UC", s.povruc_uc);
-    r.read(u"POVRUC_PR", s.povruc_pr);
+    v(F::dbanka, s.dbanka);
+    v(F::dbsoub, s.dbsoub);
+    v(F::dusoub, s.dusoub);
+    v(F::dbucis, s.dbucis);
+    v(F::povruc_po, s.povruc_po);
+    v(F::povruc_uc, s.povruc_uc);
+    v(F::povruc_pr, s.povruc_pr);
 
-    r.read(u"DSOCM", s.dsocm);
-    for (int i = 0; i < 4; ++i)
-        r.read(QStringLiteral("DSOCV%1").arg(i + 1), s.dsocv[static_cast<size_t>(i)]);
-    r.read(u"OSSZ_DEP", s.ossz_dep);
-    r.read(u"DJME", s.djme);
-    r.read(u"DJME_JM", s.djme_jm);
-    r.read(u"DJME_TIT", s.djme_tit);
-    r.read(u"DTEL", s.dtel);
-    r.read(u"DEMAIL", s.demail);
-    r.read(u"IS_NUTS4", s.is_nuts4);
-    r.read(u"IS_OKEC", s.is_okec);
-    r.read(u"IS_KSML", s.is_ksml);
-    r.read(u"IS_FKONT", s.is_fkont);
+    v(F::dsocm, s.dsocm);
+    v(F::dsocv1, s.dsocv[0]);
+    v(F::dsocv2, s.dsocv[1]);
+    v(F::dsocv3, s.dsocv[2]);
+    v(F::dsocv4, s.dsocv[3]);
+    v(F::ossz_dep, s.ossz_dep);
+    v(F::djme, s.djme);
+    v(F::djme_jm, s.djme_jm);
+    v(F::djme_tit, s.djme_tit);
+    v(F::dtel, s.dtel);
+    v(F::demail, s.demail);
+    v(F::is_nuts4, s.is_nuts4);
+    v(F::is_okec, s.is_okec);
+    v(F::is_ksml, s.is_ksml);
+    v(F::is_fkont, s.is_fkont);
 
-    r.read(u"XTYP_DS", s.xtyp_ds);
-    r.read(u"XC_UFO", s.xc_ufo);
-    r.read(u"XC_UFO_UP", s.xc_ufo_up);
-    r.read(u"XC_UFO_UPN", s.xc_ufo_upn);
-    r.read(u"XPO_NAZEV", s.xpo_nazev);
-    r.read(u"XFO_PRI", s.xfo_pri);
-    r.read(u"XFO_JME", s.xfo_jme);
-    r.read(u"XFO_TIT", s.xfo_tit);
-    r.read(u"XZAST_TYP", s.xzast_typ);
-    r.read(u"XZAST_KOD", s.xzast_kod);
-    r.read(u"XZAST_NAZ", s.xzast_naz);
-    r.read(u"XZAST_IC", s.xzast_ic);
-    r.read(u"XZAST_PRI", s.xzast_pri);
-    r.read(u"XZAST_JME", s.xzast_jme);
-    r.read(u"XZAST_DAT", s.xzast_dat);
-    r.read(u"XZAST_CIS", s.xzast_cis);
-    r.read(u"XOPR_PRI", s.xopr_pri);
-    r.read(u"XOPR_JME", s.xopr_jme);
-    r.read(u"XOPR_POST", s.xopr_post);
-    r.read(u"XNAZ_OBCE", s.xnaz_obce);
-    r.read(u"XKOD_OBCE", s.xkod_obce);
-    r.read(u"XNAZ_OKR", s.xnaz_okr);
+    v(F::xtyp_ds, s.xtyp_ds);
+    v(F::xc_ufo, s.xc_ufo);
+    v(F::xc_ufo_up, s.xc_ufo_up);
+    v(F::xc_ufo_upn, s.xc_ufo_upn);
+    v(F::xpo_nazev, s.xpo_nazev);
+    v(F::xfo_pri, s.xfo_pri);
+    v(F::xfo_jme, s.xfo_jme);
+    v(F::xfo_tit, s.xfo_tit);
+    v(F::xzast_typ, s.xzast_typ);
+    v(F::xzast_kod, s.xzast_kod);
+    v(F::xzast_naz, s.xzast_naz);
+    v(F::xzast_ic, s.xzast_ic);
+    v(F::xzast_pri, s.xzast_pri);
+    v(F::xzast_jme, s.xzast_jme);
+    v(F::xzast_dat, s.xzast_dat);
+    v(F::xzast_cis, s.xzast_cis);
+    v(F::xopr_pri, s.xopr_pri);
+    v(F::xopr_jme, s.xopr_jme);
+    v(F::xopr_post, s.xopr_post);
+    v(F::xnaz_obce, s.xnaz_obce);
+    v(F::xkod_obce, s.xkod_obce);
+    v(F::xnaz_okr, s.xnaz_okr);
 
-    r.read(u"DCESTA_PL", s.dcesta_pl);
-    r.read(u"DCESTA_DPN", s.dcesta_dpn);
-    r.read(u"DCES_DPN25", s.dces_dpn25);
-    r.read(u"DZALDATA", s.dzaldata);
-    r.read(u"DZALSOUB", s.dzalsoub);
-    r.read(u"DZALCAS", s.dzalcas);
-    r.read(u"EMLP_HNED", s.emlp_hned);
-    r.read(u"EMLP_OUTL", s.emlp_outl);
-    r.read(u"DPREDMET_M", s.dpredmet_m);
-    r.read(u"DTEXT_M", s.dtext_m);
-    r.read(u"DPREDMET_E", s.dpredmet_e);
-    r.read(u"DTEXT_E", s.dtext_e);
-    r.read(u"HESLO_PDF", s.heslo_pdf);
-    r.read(u"DFTP_S", s.dftp_s);
-    r.read(u"DFTP_U", s.dftp_u);
-    r.read(u"DFTP_H", s.dftp_h);
-    r.read(u"DFTP_TOLBE", s.dftp_tolben);
-    r.read(u"DFTP_NESIF", s.dftp_nesif);
-    r.read(u"EL_TP", s.el_tp);
-    r.read(u"EL_HPOZ", s.el_hpoz);
-    r.read(u"EL_VPOZ", s.el_vpoz);
+    v(F::dcesta_pl, s.dcesta_pl);
+    v(F::dcesta_dpn, s.dcesta_dpn);
+    v(F::dces_dpn25, s.dces_dpn25);
+    v(F::dzaldata, s.dzaldata);
+    v(F::dzalsoub, s.dzalsoub);
+    v(F::dzalcas, s.dzalcas);
+    v(F::emlp_hned, s.emlp_hned);
+    v(F::emlp_outl, s.emlp_outl);
+    v(F::dpredmet_m, s.dpredmet_m);
+    v(F::dtext_m, s.dtext_m);
+    v(F::dpredmet_e, s.dpredmet_e);
+    v(F::dtext_e, s.dtext_e);
+    v(F::heslo_pdf, s.heslo_pdf);
+    v(F::dftp_s, s.dftp_s);
+    v(F::dftp_u, s.dftp_u);
+    v(F::dftp_h, s.dftp_h);
+    v(F::dftp_tolbe, s.dftp_tolben);
+    v(F::dftp_nesif, s.dftp_nesif);
+    v(F::el_tp, s.el_tp);
+    v(F::el_hpoz, s.el_hpoz);
+    v(F::el_vpoz, s.el_vpoz);
 
-    r.read(u"A_TRIDIT", s.a_tridit);
-    r.read(u"BEN_ANO", s.ben_ano);
-    r.read(u"SL_ANO", s.sl_ano);
-    r.read(u"ZAR_ANO", s.zar_ano);
-    r.read(u"MES_VYPOC", s.mes_vypoc);
-    r.read(u"ZADAT_ZAKL", s.zadat_zakl);
-    r.read(u"GEN_MES", s.gen_mes);
-    r.read(u"KERU_MA", s.keru_ma);
-    r.read(u"AU_POCET", s.au_pocet);
-    r.read(u"TX_ZL", s.tx_zl);
-    r.read(u"ZASTUPCE", s.zastupce);
-    r.read(u"ZAPIS_OR", s.zapis_or);
-    r.read(u"DCP", s.dcp);
-    r.read(u"DWIN", s.dwin);
+    v(F::a_tridit, s.a_tridit);
+    v(F::ben_ano, s.ben_ano);
+    v(F::sl_ano, s.sl_ano);
+    v(F::zar_ano, s.zar_ano);
+    v(F::mes_vypoc, s.mes_vypoc);
+    v(F::zadat_zakl, s.zadat_zakl);
+    v(F::gen_mes, s.gen_mes);
+    v(F::keru_ma, s.keru_ma);
+    v(F::au_pocet, s.au_pocet);
+    v(F::tx_zl, s.tx_zl);
+    v(F::zastupce, s.zastupce);
+    v(F::zapis_or, s.zapis_or);
+    v(F::dcp, s.dcp);
+    v(F::dwin, s.dwin);
 }
 
 }  // namespace

@@ -2,11 +2,14 @@
 
 #include "employees/benefits/scan.h"
 #include "platform/value/runtime.h"
+#include "records/ben_prac.h"
 
 #include <algorithm>
 #include <map>
 
 namespace dufo::employees::benefits {
+
+using BenPracF = rec::BEN_PRAC::F;
 
 namespace {
 
@@ -16,12 +19,12 @@ FieldValues rowValues(WorkArea& a, const Drawing& d, bool withId)
 {
     FieldValues v;
     if (withId)
-        v.push_back({a.fieldIndex(u"ID"), Value(d.id)});
-    v.push_back({a.fieldIndex(u"ID_BEN"), Value(d.idBen)});
-    v.push_back({a.fieldIndex(u"CISP"), Value(Decimal(d.cisp))});
-    v.push_back({a.fieldIndex(u"DATUM"), Value(d.datum)});
-    v.push_back({a.fieldIndex(u"CASTKA"), Value(d.castka)});
-    v.push_back({a.fieldIndex(u"DOKLAD"), Value(d.doklad)});
+        v.push_back({a.fieldIndex(BenPracF::id), Value(d.id)});
+    v.push_back({a.fieldIndex(BenPracF::id_ben), Value(d.idBen)});
+    v.push_back({a.fieldIndex(BenPracF::cisp), Value(Decimal(d.cisp))});
+    v.push_back({a.fieldIndex(BenPracF::datum), Value(d.datum)});
+    v.push_back({a.fieldIndex(BenPracF::castka), Value(d.castka)});
+    v.push_back({a.fieldIndex(BenPracF::doklad), Value(d.doklad)});
     return v;
 }
 

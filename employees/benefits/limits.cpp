@@ -3,11 +3,14 @@
 #include "employees/benefits/benefity.h"
 #include "employees/benefits/scan.h"
 #include "platform/value/runtime.h"
+#include "records/benlim_pr.h"
 
 #include <algorithm>
 #include <map>
 
 namespace dufo::employees::benefits {
+
+using BenlimF = rec::BENLIM_PR::F;
 
 namespace {
 
@@ -139,11 +142,11 @@ bool saveLimits(DataSession& s)
                 break;
             }
         if (!found) {
-            ok = l->append({{l->fieldIndex(u"ID"), Value(rt::uniqueName())},
-                            {l->fieldIndex(u"BCIS"), Value(Decimal(cislo))},
-                            {l->fieldIndex(u"ROK"), Value(year)}}) && ok;
+            ok = l->append({{l->fieldIndex(BenlimF::id), Value(rt::uniqueName())},
+                            {l->fieldIndex(BenlimF::bcis), Value(Decimal(cislo))},
+                            {l->fieldIndex(BenlimF::rok), Value(year)}}) && ok;
         }
-        ok = l->replace(u"BENEFIT", Value(benefit)) && writeNow(*l) && ok;
+        ok = l->replace(BenlimF::benefit, Value(benefit)) && writeNow(*l) && ok;
     });
     return ok;
 }

@@ -1,8 +1,11 @@
 #include "employees/card/card_rules.h"
 
 #include "platform/table/engine/workarea.h"
+#include "records/prac.h"
 
 namespace dufo::employees {
+
+using PracF = rec::PRAC::F;
 
 int typZMoznosti(int option)
 {
@@ -72,12 +75,12 @@ bool clearUnless(WorkArea& prac, QStringView field, bool keep)
 
 bool opravyPredUlozenim(WorkArea& prac, const QString& zmenovyText)
 {
-    const int cpom = int(prac.value(u"CPOM").value_or(Value()).integer());
+    const int cpom = int(rec::get(prac, PracF::cpom).toInt64());
     const bool foreign = cpom == 7 || cpom == 10;
-    bool ok = clearUnless(prac, u"M_ROZSAH", cpom == 1 || cpom == 2 || cpom == 4 || cpom == 8) &&
-              clearUnless(prac, u"CPOM_SP", foreign) && clearUnless(prac, u"CPOM_ZP", foreign);
+    bool ok = clearUnless(prac, PracF::m_rozsah, cpom == 1 || cpom == 2 || cpom == 4 || cpom == 8) &&
+              clearUnless(prac, PracF::cpom_sp, foreign) && clearUnless(prac, PracF::cpom_zp, foreign);
     if (ok && !zmenovyText.isEmpty())
-        ok = prac.replace(u"TXT_DOCH", Value(zmenovyText.left(252)));
+        ok = prac.replace(PracF::txt_doch, Value(zmenovyText.left(252)));
     return ok;
 }
 

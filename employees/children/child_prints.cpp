@@ -3,11 +3,16 @@
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/value/period.h"
+#include "records/deti.h"
+#include "records/prac.h"
 
 #include <algorithm>
 #include <vector>
 
 namespace dufo::employees {
+
+using DetiF = rec::DETI::F;
+using PracF = rec::PRAC::F;
 
 namespace {
 
@@ -44,7 +49,7 @@ QString monthField(const char* prefix, int month)
 bool tiskDeti(DataSession& session, WorkArea& detip)
 {
     QList<FieldDef> fields = detip.fields();
-    const int poradi = detip.fieldIndex(u"PORADI");
+    const int poradi = detip.fieldIndex(DetiF::poradi);
     const int tridit = static_cast<int>(fields.size());
     fields.append(FieldDef{QStringLiteral("TRIDIT"), 'C', 1, 0});
     std::vector<std::vector<Value>> rows = liveRows(detip);
@@ -72,9 +77,9 @@ bool prehledDeti(DataSession& session, WorkArea& detip, WorkArea* oprac, qint64 
     const int base = static_cast<int>(fields.size());
     for (int m = 1; m <= 12; ++m)
         fields.append(FieldDef{monthField("CDAN_ZV", m), 'N', 6, 0});
-    const int poradi = detip.fieldIndex(u"PORADI");
-    const int dodo = detip.fieldIndex(u"DODO");
-    const int ztpp = detip.fieldIndex(u"ZTPP");
+    const int poradi = detip.fieldIndex(DetiF::poradi);
+    const int dodo = detip.fieldIndex(DetiF::dodo);
+    const int ztpp = detip.fieldIndex(DetiF::ztpp);
     std::vector<std::vector<Value>> rows = liveRows(detip);
     if (rows.empty())
         return false;
@@ -88,11 +93,11 @@ bool prehledDeti(DataSession& session, WorkArea& detip, WorkArea* oprac, qint64 
     if (oprac) {
         const qint64 at = oprac->recno();
         for (bool more = oprac->goTop(); more && !oprac->eof(); more = oprac->skip(1)) {
-            if (oprac->isDeleted().value_or(true) || oprac->value(u"CCIS").value_or(Value()).integer() != employee)
+            if (oprac->isDeleted().value_or(true) || rec::get(*oprac, PracF::ccis).toInt64() != employee)
                 continue;
-            const Period obd(static_cast<int>(oprac->value(u"COBDZ").value_or(Value()).integer()));
+            const Period obd(static_cast<int>(rec::get(*oprac, PracF::cobdz).toInt64()));
             if (obd.year() == year && obd.month() >= 1 && obd.month() < month && obd.month() <= 12)
-                rows.front()[base + obd.month() - 1] = oprac->value(u"CDAN_ZV").value_or(Value(0));
+                rows.front()[base + obd.month() - 1] = oprac->value(PracF::cdan_zv).value_or(Value(0));
         }
         oprac->go(at);
     }

@@ -5,6 +5,8 @@
 #include "platform/table/engine/workarea.h"
 #include "platform/ui/dialogs.h"
 #include "platform/value/period.h"
+#include "records/deti.h"
+#include "records/prac.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 
@@ -14,25 +16,29 @@
 
 namespace dufo::employees {
 
+using PracF = rec::PRAC::F;
+using DetiF = rec::DETI::F;
+
 namespace {
 
 const QString kDetip = QStringLiteral("DETIP");
 const QString kManz = QStringLiteral("MANZ");
 
 // The fields that tell whether a working row differs from the stored one.
-const char* const kChildFields[] = {"DJME", "DNAR", "DRODC", "DOOD", "DODO", "ZTPP", "PORADI"};
-const char* const kSpouseFields[] = {"DJME", "DNAR", "DRODC", "DOOD", "DODO", "ZTPP"};
+constexpr QStringView kChildFields[] = {DetiF::djme, DetiF::dnar, DetiF::drodc, DetiF::dood,
+                                        DetiF::dodo, DetiF::ztpp, DetiF::poradi};
+constexpr QStringView kSpouseFields[] = {DetiF::djme, DetiF::dnar, DetiF::drodc, DetiF::dood, DetiF::dodo, DetiF::ztpp};
 
-Value field(WorkArea& a, const char* name)
+Value field(WorkArea& a, QStringView name)
 {
-    return a.value(QString::fromLatin1(name)).value_or(Value());
+    return a.value(name).value_or(Value());
 }
 
-int number(WorkArea& a, const char* name) { return static_cast<int>(field(a, name).integer()); }
+int number(WorkArea& a, QStringView name) { return static_cast<int>(field(a, name).integer()); }
 
-QString text(WorkArea& a, const char* name) { return field(a, name).text().trimmed(); }
+QString text(WorkArea& a, QStringView name) { return field(a, name).text().trimmed(); }
 
-bool put(WorkArea& a, const char* name, const Value& v) { return a.replace(QString::fromLatin1(name), v); }
+bool put(WorkArea& a, QStringView name, const Value& v) { return a.replace(name, v); }
 
 bool sameValue(char type, const Value& a, const Value& b)
 {
@@ -73,8 +79,8 @@ void clearChildOrders(DataSession& session)
     for (bool more = d->goTop(); more && !d->eof(); more = d->skip(1)) {
         if (!visible(*d))
             continue;
-        put(*d, "PORADI", Value(0));
-        put(*d, "DCASTKA", Value(0));
+        put(*d, DetiF::poradi, Value(0));
+        put(*d, DetiF::dcastka, Value(0));
     }
     d->goTop();
 }
@@ -105,8 +111,8 @@ std::vector<ChildrenLists::Stored> ChildrenLists::storedRows(bool spouse)
     const qint64 at = deti_.recno();
     const QString order = deti_.order();
     deti_.setOrder(QString());
-    const int dcis = deti_.fieldIndex(u"DCIS");
-    const int dmanz = deti_.fieldIndex(u"DMANZ");
+    const int dcis = deti_.fieldIndex(DetiF::dcis);
+    const int dmanz = deti_.fieldIndex(DetiF::dmanz);
     for (bool more = deti_.goTop(); more && !deti_.eof(); more = deti_.skip(1)) {
         if (deti_.isDeleted().value_or(true))
             continue;
@@ -144,20 +150,20 @@ bool ChildrenLists::open(qint64 employee)
         return false;
     if (m->recordCount() == 0 && !m->appendBlank())
         return false;
-    if (number(prac_, "CDETI") != static_cast<int>(children.size()))
-        put(prac_, "CDETI", Value(static_cast<int>(children.size())));
+    if (number(prac_, PracF::cdeti) != static_cast<int>(children.size()))
+        put(prac_, PracF::cdeti, Value(static_cast<int>(children.size())));
     d->goTop();
     m->goTop();
     return true;
 }
 
-int ChildrenLists::czdan() { return number(prac_, "CZDAN"); }
+int ChildrenLists::czdan() { return number(prac_, PracF::czdan); }
 
-bool ChildrenLists::creditApplies() { return czdan() == 0 && !field(prac_, "CPOM_SD").logical(); }
+bool ChildrenLists::creditApplies() { return czdan() == 0 && !field(prac_, PracF::cpom_sd).logical(); }
 
 bool ChildrenLists::isMarked(WorkArea& row) const
 {
-    return number(row, "PORADI") == 0 || period_ < number(row, "DOOD") || period_ > number(row, "DODO");
+    return number(row, DetiF::poradi) == 0 || period_ < number(row, DetiF::dood) || period_ > number(row, DetiF::dodo);
 }
 
 bool ChildrenLists::prepoc_zv()
@@ -168,11 +174,11 @@ bool ChildrenLists::prepoc_zv()
         const bool applies = creditApplies();
         eachRow(*d, [&] {
             if (!applies) {
-                put(*d, "DCASTKA", Value(0));
+                put(*d, DetiF::dcastka, Value(0));
                 return true;
             }
-            if (number(*d, "DOOD") <= period_ && period_ <= number(*d, "DODO")) {
-                const int order = number(*d, "PORADI");
+            if (number(*d, DetiF::dood) <= period_ && period_ <= number(*d, DetiF::dodo)) {
+                const int order = number(*d, DetiF::poradi);
                 Decimal amount;
                 if (order == 1)
                     amount = rates_.dite1;
@@ -180,25 +186,25 @@ bool ChildrenLists::prepoc_zv()
                     amount = rates_.dite2;
                 else if (order > 2)
                     amount = rates_.dite3;
-                if (field(*d, "ZTPP").logical())
+                if (field(*d, DetiF::ztpp).logical())
                     amount = amount * Decimal(2);
-                put(*d, "DCASTKA", Value(amount));
+                put(*d, DetiF::dcastka, Value(amount));
                 total += amount;
             }
             return true;
         });
     }
-    if (field(prac_, "CDAN_ZV").number() == total)
+    if (field(prac_, PracF::cdan_zv).number() == total)
         return false;
-    put(prac_, "CDAN_ZV", Value(total));
+    put(prac_, PracF::cdan_zv, Value(total));
     return true;
 }
 
 void ChildrenLists::orderEntered()
 {
     WorkArea* d = detip();
-    if (d && visible(*d) && number(*d, "PORADI") != 0 && czdan() != 0)
-        put(*d, "PORADI", Value(0));
+    if (d && visible(*d) && number(*d, DetiF::poradi) != 0 && czdan() != 0)
+        put(*d, DetiF::poradi, Value(0));
 }
 
 bool ChildrenLists::pridej()
@@ -208,7 +214,7 @@ bool ChildrenLists::pridej()
         return false;
     qint64 unnamed = 0;
     eachRow(*d, [&] {
-        if (text(*d, "DJME").isEmpty()) {
+        if (text(*d, DetiF::djme).isEmpty()) {
             unnamed = d->recno();
             return false;
         }
@@ -218,15 +224,15 @@ bool ChildrenLists::pridej()
         d->go(unnamed);
         return false;
     }
-    const int cdeti = number(prac_, "CDETI");
+    const int cdeti = number(prac_, PracF::cdeti);
     if (!d->appendBlank())
         return false;
-    put(*d, "DETI_ID", Value(newChildId()));
-    put(*d, "DCIS", Value(employee_));
-    put(*d, "DOOD", Value(period_));
-    put(*d, "DODO", Value(Period::of(Period(period_).year(), 12).toInt()));
-    put(*d, "PORADI", Value(czdan() != 0 ? 0 : cdeti + 1));
-    put(prac_, "CDETI", Value(cdeti + 1));
+    put(*d, DetiF::deti_id, Value(newChildId()));
+    put(*d, DetiF::dcis, Value(employee_));
+    put(*d, DetiF::dood, Value(period_));
+    put(*d, DetiF::dodo, Value(Period::of(Period(period_).year(), 12).toInt()));
+    put(*d, DetiF::poradi, Value(czdan() != 0 ? 0 : cdeti + 1));
+    put(prac_, PracF::cdeti, Value(cdeti + 1));
     prepoc_zv();
     return true;
 }
@@ -236,12 +242,12 @@ ChildrenLists::Removal ChildrenLists::smaz()
     WorkArea* d = detip();
     if (!d || !visible(*d))
         return Removal::Nothing;
-    const QString id = text(*d, "DETI_ID");
+    const QString id = text(*d, DetiF::deti_id);
     const int month = Period(period_).month();
     bool deletable = true;
     if (month != 1 && !id.isEmpty()) {
         for (const Stored& s : storedRows(false)) {
-            if (s.values[deti_.fieldIndex(u"DETI_ID")].text().trimmed() != id)
+            if (s.values[deti_.fieldIndex(DetiF::deti_id)].text().trimmed() != id)
                 continue;
             for (int m = 1; m < month && m <= 12; ++m) {
                 const int f = deti_.fieldIndex(QStringLiteral("POR%1").arg(m, 2, 10, QLatin1Char('0')));
@@ -254,10 +260,10 @@ ChildrenLists::Removal ChildrenLists::smaz()
     Removal result = Removal::Removed;
     if (deletable) {
         d->deleteRecord();
-        put(prac_, "CDETI", Value(number(prac_, "CDETI") - 1));
+        put(prac_, PracF::cdeti, Value(number(prac_, PracF::cdeti) - 1));
     } else {
-        if (number(*d, "DODO") >= period_)
-            put(*d, "DODO", Value(period_ - 1));
+        if (number(*d, DetiF::dodo) >= period_)
+            put(*d, DetiF::dodo, Value(period_ - 1));
         vq_.zprava({QStringLiteral("Daňové zvýhodnění na toto dítě již bylo použito v předchozích měsících."),
                     vq_.app().msgcap, ui::Icon::Stop, ui::Buttons::Ok, ui::Answer::Ok});
         result = Removal::Kept;
@@ -268,9 +274,9 @@ ChildrenLists::Removal ChildrenLists::smaz()
 
 void ChildrenLists::markEmployee()
 {
-    const int cdeti = number(prac_, "CDETI");
-    put(prac_, "CDETI", Value(cdeti + 1));
-    put(prac_, "CDETI", Value(cdeti));
+    const int cdeti = number(prac_, PracF::cdeti);
+    put(prac_, PracF::cdeti, Value(cdeti + 1));
+    put(prac_, PracF::cdeti, Value(cdeti));
 }
 
 void ChildrenLists::zmdeti()
@@ -281,23 +287,23 @@ void ChildrenLists::zmdeti()
         return;
     std::vector<Stored> children = storedRows(false);
     const std::vector<Stored> spouses = storedRows(true);
-    const int idField = deti_.fieldIndex(u"DETI_ID");
+    const int idField = deti_.fieldIndex(DetiF::deti_id);
 
     if (czdan() != 0)
         eachRow(*d, [&] {
-            put(*d, "PORADI", Value(0));
-            put(*d, "DCASTKA", Value(0));
+            put(*d, DetiF::poradi, Value(0));
+            put(*d, DetiF::dcastka, Value(0));
             return true;
         });
 
     bool changed = false;
     eachRow(*d, [&] {
-        QString id = text(*d, "DETI_ID");
-        if (id.isEmpty() && text(*d, "DJME").isEmpty())
+        QString id = text(*d, DetiF::deti_id);
+        if (id.isEmpty() && text(*d, DetiF::djme).isEmpty())
             return true;
         if (id.isEmpty()) {
             id = newChildId();
-            put(*d, "DETI_ID", Value(id));
+            put(*d, DetiF::deti_id, Value(id));
         }
         Stored* same = nullptr;
         for (Stored& s : children)
@@ -309,8 +315,8 @@ void ChildrenLists::zmdeti()
             changed = true;
             return false;
         }
-        for (const char* name : kChildFields) {
-            const int f = deti_.fieldIndex(QString::fromLatin1(name));
+        for (QStringView name : kChildFields) {
+            const int f = deti_.fieldIndex(name);
             if (!sameValue(deti_.fields().at(f).type, field(*d, name), same->values[f])) {
                 changed = true;
                 return false;
@@ -332,8 +338,8 @@ void ChildrenLists::zmdeti()
 
     const qint64 at = m->recno();
     m->goTop();
-    for (const char* name : kSpouseFields) {
-        const int f = deti_.fieldIndex(QString::fromLatin1(name));
+    for (QStringView name : kSpouseFields) {
+        const int f = deti_.fieldIndex(name);
         const char type = deti_.fields().at(f).type;
         const Value stored = spouses.empty() ? Value() : spouses.front().values[f];
         const Value working = m->eof() ? Value() : field(*m, name);
@@ -362,10 +368,10 @@ bool ChildrenLists::uloz()
     WorkArea* m = manz();
     if (!d || !m)
         return false;
-    const int idField = deti_.fieldIndex(u"DETI_ID");
-    const int dcis = deti_.fieldIndex(u"DCIS");
-    const int dmanz = deti_.fieldIndex(u"DMANZ");
-    const int poradi = deti_.fieldIndex(u"PORADI");
+    const int idField = deti_.fieldIndex(DetiF::deti_id);
+    const int dcis = deti_.fieldIndex(DetiF::dcis);
+    const int dmanz = deti_.fieldIndex(DetiF::dmanz);
+    const int poradi = deti_.fieldIndex(DetiF::poradi);
     const qint64 detiAt = deti_.recno();
     bool ok = true;
 

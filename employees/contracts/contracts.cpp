@@ -1,11 +1,14 @@
 #include "employees/contracts/contracts.h"
 
 #include "platform/table/file/dbf.h"
+#include "records/smlvzory.h"
 #include "vq_class/vq_proc.h"
 
 #include <algorithm>
 
 namespace dufo::employees {
+
+using VzorF = rec::SMLVZORY::F;
 
 namespace {
 
@@ -95,7 +98,7 @@ Contract contractFromTemplate(Table& vzory, int cislo, const QDate& datum)
 {
     if (cislo == 0)
         return blankContract(datum);
-    const int f = vzory.fieldIndex(QStringLiteral("CISLO"));
+    const int f = vzory.fieldIndex(VzorF::cislo);
     std::optional<std::uint32_t> at;
     vzory.scan(1, 0, [&](std::uint32_t recno, QByteArrayView record) {
         if (DbfFile::isDeleted(record))
@@ -109,21 +112,19 @@ Contract contractFromTemplate(Table& vzory, int cislo, const QDate& datum)
     });
     if (!at)
         return blankContract(datum);
-    auto field = [&](const char* name) {
-        return vzory.value(*at, vzory.fieldIndex(QString::fromLatin1(name))).value_or(Value());
-    };
+    auto field = [&](QStringView name) { return vzory.value(*at, vzory.fieldIndex(name)).value_or(Value()); };
     Contract c;
-    c.dat = field("DAT").date();
+    c.dat = field(VzorF::dat).date();
     if (!c.dat.isValid())
         c.dat = datum;
     c.cislo = cislo;
-    c.druh = field("DRUH").number().toInt();
-    c.popis = field("POPIS").text().trimmed();
-    c.nadpis = field("NADPIS").text().trimmed();
-    c.text1 = field("TEXT1").text();
-    c.text2 = field("TEXT2").text();
-    c.podpisNe = field("PODPIS_NE").logical();
-    c.datumNe = field("DATUM_NE").logical();
+    c.druh = field(VzorF::druh).number().toInt();
+    c.popis = field(VzorF::popis).text().trimmed();
+    c.nadpis = field(VzorF::nadpis).text().trimmed();
+    c.text1 = field(VzorF::text1).text();
+    c.text2 = field(VzorF::text2).text();
+    c.podpisNe = field(VzorF::podpis_ne).logical();
+    c.datumNe = field(VzorF::datum_ne).logical();
     return c;
 }
 
@@ -147,8 +148,8 @@ std::optional<qint64> zalozSmlouvu(Table& smlouvy, qint64 prac, const Contract& 
 QList<TemplateChoice> templateChoices(Table& vzory)
 {
     QList<TemplateChoice> out;
-    const int popis = vzory.fieldIndex(QStringLiteral("POPIS"));
-    const int cislo = vzory.fieldIndex(QStringLiteral("CISLO"));
+    const int popis = vzory.fieldIndex(VzorF::popis);
+    const int cislo = vzory.fieldIndex(VzorF::cislo);
     std::vector<std::uint32_t> rows;
     if (auto order = vzory.order(QStringLiteral("POPIS"))) {
         for (bool on = order->first(); on; on = order->next())

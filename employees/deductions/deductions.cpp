@@ -9,11 +9,15 @@
 #include "platform/value/runtime.h"
 #include "records/rokdata.h"
 #include "records/slm.h"
+#include "records/trvdata.h"
 #include "settings/company_settings.h"
 
 #include <algorithm>
 
 namespace dufo::deductions {
+
+using TrvF = rec::TRVDATA::F;
+using RokF = rec::ROKDATA::F;
 
 using employees::eachRow;
 
@@ -143,7 +147,7 @@ WorkArea* naplnTrvdatap(DataSession& session, qint64 ccis, QString* error)
         fail(error, session.lastError());
         return nullptr;
     }
-    const int dprac = trv->fieldIndex(u"DPRAC");
+    const int dprac = trv->fieldIndex(TrvF::dprac);
     eachRow(*trv, [&] {
         if (trv->value(dprac).value_or(Value()).number() != Decimal(ccis))
             return true;
@@ -152,7 +156,7 @@ WorkArea* naplnTrvdatap(DataSession& session, qint64 ccis, QString* error)
             return false;
         for (int i = 0; i < int(values->size()); ++i)
             list->replace(i, (*values)[size_t(i)]);
-        fillComponentColumns(session, *list, int(trv->value(u"DSLM").value_or(Value()).number().toInt64()));
+        fillComponentColumns(session, *list, int(rec::get(*trv, TrvF::dslm).toInt64()));
         return true;
     }, true);
     list->table().createTag({QStringLiteral("TRV_ID"), QStringLiteral("TRV_ID"), {}, false, false});
@@ -218,13 +222,13 @@ bool zneplatni(DataSession& session, const QString& trvId)
     WorkArea* trv = session.area(QStringLiteral("TRVDATA"));
     if (!trv || !najdiRadek(session, trvId))
         return false;
-    if (!trv->replace(u"NEPLAT", Value(true)))
+    if (!trv->replace(TrvF::neplat, Value(true)))
         return false;
     if (WorkArea* list = session.area(kList)) {
         const qint64 at = list->recno();
         const QString order = list->order();
         if (list->setOrder(QStringLiteral("TRV_ID")) && list->seek(Value(trvId)) && list->found())
-            list->replace(u"NEPLAT", Value(true));
+            list->replace(TrvF::neplat, Value(true));
         list->setOrder(order);
         if (at > 0)
             list->go(at);
@@ -239,8 +243,8 @@ WorkArea* naplnOpisTrv(DataSession& session, const QString& trvId, QString* erro
         fail(error, QStringLiteral("Soubor ROKDATA není otevřen."));
         return nullptr;
     }
-    const int idField = rok->fieldIndex(u"TRV_ID");
-    const int dobd = rok->fieldIndex(u"DOBD");
+    const int idField = rok->fieldIndex(RokF::trv_id);
+    const int dobd = rok->fieldIndex(RokF::dobd);
     std::vector<std::pair<qint64, std::vector<Value>>> rows;
     if (idField >= 0) {
         eachRow(*rok, [&] {

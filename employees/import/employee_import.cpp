@@ -4,6 +4,7 @@
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/ui/dialogs.h"
+#include "records/prac.h"
 #include "settings/company_settings.h"
 #include "settings/secrets.h"
 #include "vq_class/app_state.h"
@@ -15,6 +16,8 @@
 #include <QFileInfo>
 
 namespace dufo::employees {
+
+using PracF = rec::PRAC::F;
 
 namespace {
 
@@ -98,7 +101,7 @@ std::optional<FieldValues> rowValues(AppState& app, WorkArea& prac, const Import
 bool findEmployee(WorkArea& prac, qint64 number)
 {
     prac.clearFilter();
-    const int ccis = prac.fieldIndex(u"CCIS");
+    const int ccis = prac.fieldIndex(PracF::ccis);
     for (bool more = prac.goTop(); more && !prac.eof(); more = prac.skip(1))
         if (prac.value(ccis)->integer() == number)
             return true;

@@ -5,6 +5,7 @@
 #include "platform/table/engine/workarea.h"
 #include "platform/table/file/paths.h"
 #include "platform/ui/dialogs.h"
+#include "records/prac.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 
@@ -15,6 +16,8 @@
 #include <functional>
 
 namespace dufo::employees {
+
+using PracF = rec::PRAC::F;
 
 namespace {
 
@@ -261,7 +264,8 @@ QString PLANDOV::KontrolaPrekryvu(bool idsOnly)
     {
         Aside prac(*app_, *session_, QStringLiteral("PRAC"));
         if (Table* e = prac.table()) {
-            const int ccis = e->fieldIndex(u"CCIS"), cpri = e->fieldIndex(u"CPRI"), cjme = e->fieldIndex(u"CJME");
+            const int ccis = e->fieldIndex(PracF::ccis), cpri = e->fieldIndex(PracF::cpri),
+                      cjme = e->fieldIndex(PracF::cjme);
             eachStoredRow(*e, [&](std::uint32_t r) {
                 const qint64 n = at(*e, r, ccis).integer();
                 if (!names.contains(n))

@@ -6,6 +6,7 @@
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/value/period.h"
+#include "records/prac.h"
 #include "routines/texts.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
@@ -14,6 +15,8 @@
 #include <QStringList>
 
 namespace dufo::employees {
+
+using PracF = rec::PRAC::F;
 
 std::optional<qint64> nejvyssiCislo(WorkArea& prac)
 {
@@ -126,7 +129,7 @@ bool vyraditRadky(AppState& app, DataSession& session, qint64 ccis, const QDate&
 
 bool oznacVyrazeni(WorkArea& prac, const QDate& end, QString* error)
 {
-    if (prac.replace(u"CVYR", Value(true)) && prac.replace(u"CDATK", Value(end)) && commitRow(prac))
+    if (prac.replace(PracF::cvyr, Value(true)) && prac.replace(PracF::cdatk, Value(end)) && commitRow(prac))
         return true;
     if (error)
         *error = prac.lastError();

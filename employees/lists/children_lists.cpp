@@ -5,12 +5,15 @@
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/value/period.h"
+#include "records/prac.h"
 #include "vq_class/print/tiskw.h"
 
 #include <algorithm>
 #include <map>
 
 namespace dufo::employees {
+
+using PracF = rec::PRAC::F;
 
 int ageOn(const QDate& birth, const QDate& day)
 {
@@ -40,7 +43,7 @@ WorkArea* selectChildren(DataSession& session, ChildList which, int period, cons
         const QString filter = prac->filterText();
         const qint64 recno = prac->recno();
         prac->clearFilter();
-        const int ccis = prac->fieldIndex(u"CCIS"), cvyr = prac->fieldIndex(u"CVYR");
+        const int ccis = prac->fieldIndex(PracF::ccis), cvyr = prac->fieldIndex(PracF::cvyr);
         for (bool more = prac->goTop(); more && !prac->eof(); more = prac->skip(1))
             retired[prac->value(ccis)->integer()] = prac->value(cvyr)->logical();
         if (!filter.isEmpty())
@@ -139,7 +142,8 @@ WorkArea* selectCreditOverview(DataSession& session, int dobdz, const CreditOver
     // the monthly tax advantage of each employee's snapshots of the year
     std::map<std::pair<qint64, int>, Decimal> advantage;
     if (WorkArea* oprac = session.area(QStringLiteral("OPRAC"))) {
-        const int cobdz = oprac->fieldIndex(u"COBDZ"), ccis = oprac->fieldIndex(u"CCIS"), zv = oprac->fieldIndex(u"CDAN_ZV");
+        const int cobdz = oprac->fieldIndex(PracF::cobdz), ccis = oprac->fieldIndex(PracF::ccis),
+                  zv = oprac->fieldIndex(PracF::cdan_zv);
         if (cobdz >= 0 && ccis >= 0 && zv >= 0)
             for (bool more = oprac->goTop(); more && !oprac->eof(); more = oprac->skip(1)) {
                 const Period p(int(oprac->value(cobdz)->integer()));

@@ -4,6 +4,8 @@
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/expr/context.h"
+#include "records/poj.h"
+#include "records/prac_cssz.h"
 #include "routines/texts.h"
 #include "vq_class/print/tiskw.h"
 #include "vq_class/app_state.h"
@@ -14,6 +16,9 @@
 #include <set>
 
 namespace dufo::employees {
+
+using CsszF = rec::PRAC_CSSZ::F;
+using PojF = rec::POJ::F;
 
 namespace {
 
@@ -33,7 +38,8 @@ std::set<qint64> pensioners(DataSession& session)
     WorkArea* c = session.area(QStringLiteral("PRAC_CSSZ"));
     if (!c)
         return out;
-    const int ccis = c->fieldIndex(u"CCIS"), duchod = c->fieldIndex(u"CDUCHOD"), typ = c->fieldIndex(u"PS_TYP");
+    const int ccis = c->fieldIndex(CsszF::ccis), duchod = c->fieldIndex(CsszF::cduchod),
+              typ = c->fieldIndex(CsszF::ps_typ);
     if (ccis < 0 || duchod < 0 || typ < 0)
         return out;
     for (bool more = c->goTop(); more && !c->eof(); more = c->skip(1)) {
@@ -183,7 +189,7 @@ WorkArea* buildEmployeeExport(DataSession& session, WorkArea& in)
         {"ST_VYPLATN", 'N', 3, 0}};
     std::map<qint64, QString> insurers;
     if (WorkArea* poj = session.area(QStringLiteral("POJ"))) {
-        const int jcis = poj->fieldIndex(u"JCIS"), jnaz = poj->fieldIndex(u"JNAZ");
+        const int jcis = poj->fieldIndex(PojF::jcis), jnaz = poj->fieldIndex(PojF::jnaz);
         if (jcis >= 0 && jnaz >= 0)
             for (bool more = poj->goTop(); more && !poj->eof(); more = poj->skip(1))
                 insurers.emplace(poj->value(jcis)->integer(), poj->value(jnaz)->text());

@@ -4,11 +4,16 @@
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/ui/dialogs.h"
+#include "records/poj.h"
+#include "records/prac.h"
 #include "routines/texts.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 
 namespace dufo::employees {
+
+using PracF = rec::PRAC::F;
+using PojF = rec::POJ::F;
 
 const std::vector<std::pair<QString, QString>>& okruh()
 {
@@ -37,14 +42,14 @@ const std::vector<QString>& declarationFields()
 void prepniZdaneni(DataSession& session, WorkArea& prac, int option)
 {
     const int czdan = option - 1;
-    prac.replace(u"CZDAN", Value(czdan));
+    prac.replace(PracF::czdan, Value(czdan));
     if (czdan > 0) {
         for (const char* f : {"CODPOC", "CODPOCD", "CODPOCM", "CODPOCC", "CODPOCI", "CODPOCP", "CODPOCS", "CODPOCH",
                               "CDAN_ZV"})
             prac.replace(QString::fromLatin1(f), Value(0));
         clearChildOrders(session);
     }
-    prac.replace(u"CZDAN_TX", Value(ddan(czdan)));
+    prac.replace(PracF::czdan_tx, Value(ddan(czdan)));
 }
 
 bool slevaSpReady(vq_proc& vq, WorkArea& prac, int typ)
@@ -65,10 +70,10 @@ std::optional<QString> insurerName(WorkArea& poj, int number, const QString& fla
     const qint64 at = poj.recno();
     std::optional<QString> name;
     for (bool more = poj.goTop(); more && !poj.eof(); more = poj.skip(1)) {
-        if (poj.isDeleted().value_or(true) || poj.value(u"JCIS").value_or(Value()).integer() != number)
+        if (poj.isDeleted().value_or(true) || rec::get(poj, PojF::jcis).toInt64() != number)
             continue;
         if (poj.value(flag).value_or(Value()).logical())
-            name = poj.value(u"JNAZ").value_or(Value()).text().trimmed();
+            name = rec::get(poj, PojF::jnaz).trimmed();
         break;
     }
     poj.go(at);

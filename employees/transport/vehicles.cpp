@@ -4,6 +4,8 @@
 #include "platform/table/engine/workarea.h"
 #include "platform/ui/dialogs.h"
 #include "platform/value/decimal.h"
+#include "records/d_cesty.h"
+#include "records/prac.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 
@@ -13,6 +15,9 @@
 #include <algorithm>
 
 namespace dufo::employees::transport {
+
+using DcestyF = rec::D_CESTY::F;
+using PracF = rec::PRAC::F;
 
 namespace {
 
@@ -46,11 +51,11 @@ QString field(WorkArea& a, const char* name)
 QString transportFolder(AppState& app)
 {
     WorkArea* c = app.vq->session().area(QStringLiteral("D_CESTY"));
-    if (!c || c->fieldIndex(u"KARVELO") < 0)
+    if (!c || c->fieldIndex(DcestyF::karvelo) < 0)
         return {};
     if (c->eof() || c->bof())
         c->goTop();
-    QString folder = c->value(u"KARVELO").value_or(Value()).text().trimmed();
+    QString folder = rec::get(*c, DcestyF::karvelo).trimmed();
     if (folder.isEmpty())
         return {};
     if (!folder.endsWith(QLatin1Char('\\')) && !folder.endsWith(QLatin1Char('/')))
@@ -112,8 +117,8 @@ bool zapsat(AppState& app, WorkArea& prac, qint64 employee, qint64 vehicle, cons
     WorkArea* r = app.vq->session().area(kAssignments);
     if (!r)
         return false;
-    prac.replace(u"D_ID_VOZ", Value(vehicle));
-    prac.replace(u"D_DAT", Value(date));
+    prac.replace(PracF::d_id_voz, Value(vehicle));
+    prac.replace(PracF::d_dat, Value(date));
     const bool appended = r->append({{r->fieldIndex(u"DATUM"), Value(date)},
                                      {r->fieldIndex(u"CISLO_RID"), Value(Decimal(employee))},
                                      {r->fieldIndex(u"ID_VOZIDLO"), Value(Decimal(vehicle))}})

@@ -6,10 +6,13 @@
 #include "platform/table/file/paths.h"
 #include "forms/edit/edit_messages.h"
 #include "forms/edit/edit_stamps.h"
+#include "records/uzivatel.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 
 namespace dufo::forms {
+
+using UzivF = rec::UZIVATEL::F;
 
 namespace {
 
@@ -176,8 +179,8 @@ QString EditSave::userName(const Value& number)
     const std::unique_ptr<Table> users = Table::open(*path, options);
     if (!users)
         return {};
-    const int idField = users->fieldIndex(u"JM_CISLO");
-    const int nameField = users->fieldIndex(u"JM_UZIV");
+    const int idField = users->fieldIndex(UzivF::jm_cislo);
+    const int nameField = users->fieldIndex(UzivF::jm_uziv);
     if (idField < 0 || nameField < 0)
         return {};
     const Decimal wanted = number.number();

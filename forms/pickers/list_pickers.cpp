@@ -7,10 +7,15 @@
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/table.h"
 #include "platform/table/engine/workarea.h"
+#include "records/prac.h"
+#include "records/slm.h"
 
 #include <vector>
 
 namespace dufo::pickers {
+
+using PracF = rec::PRAC::F;
+using SlmF = rec::SLM::F;
 
 namespace {
 
@@ -26,7 +31,7 @@ bool inRanges(int n, const QList<LcisRange>& ranges)
 
 void setPracFilter(WorkArea& prac)
 {
-    const int cvyr = prac.fieldIndex(u"CVYR");
+    const int cvyr = prac.fieldIndex(PracF::cvyr);
     if (cvyr < 0)
         return;
     prac.setFilter([cvyr](WorkArea& a) {
@@ -86,7 +91,7 @@ WorkArea* naplnSlmp(DataSession& session, const std::optional<QList<LcisRange>>&
     if (!session.close(kSlmp))
         return nullptr;  // the session's error says why
     Table& src = slm->table();
-    const int lcis = src.fieldIndex(u"LCIS"), lnaz = src.fieldIndex(u"LNAZ"), ltyp = src.fieldIndex(u"LTYP");
+    const int lcis = src.fieldIndex(SlmF::lcis), lnaz = src.fieldIndex(SlmF::lnaz), ltyp = src.fieldIndex(SlmF::ltyp);
     if (lcis < 0 || lnaz < 0 || ltyp < 0) {
         session.setError(QStringLiteral("Soubor SLM nemá pole LCIS, LNAZ a LTYP."));
         return nullptr;
@@ -181,7 +186,7 @@ void zavriVyberPrac(WorkArea& prac)
 
 bool jeVyrazen(WorkArea& prac)
 {
-    const auto v = prac.value(u"CVYR");
+    const auto v = prac.value(PracF::cvyr);
     return v && v->type() == Value::Type::Logical && v->logical();
 }
 

@@ -3,10 +3,13 @@
 
 #include "platform/table/engine/table.h"
 #include "platform/table/engine/workarea.h"
+#include "records/prac.h"
 
 #include <vector>
 
 namespace dufo::pickers {
+
+using PracF = rec::PRAC::F;
 
 namespace {
 
@@ -50,7 +53,7 @@ qint64 lastNumber(Table& t, const QString& tag, bool descending, int field)
 NewNumber dalsi_volne_cislo(WorkArea& prac, qint64 typed)
 {
     Table& t = prac.table();
-    const int field = t.fieldIndex(u"CCIS");
+    const int field = t.fieldIndex(PracF::ccis);
     NewNumber out;
     if (field < 0)
         return out;
@@ -81,7 +84,7 @@ std::optional<std::uint32_t> radekCisla(Table& t, qint64 n)
                 return r;
         return std::nullopt;
     }
-    const int field = t.fieldIndex(u"CCIS");
+    const int field = t.fieldIndex(PracF::ccis);
     std::optional<std::uint32_t> found;
     if (field >= 0)
         t.scan(1, 0, [&](std::uint32_t recno, QByteArrayView record) {

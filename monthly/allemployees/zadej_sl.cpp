@@ -5,6 +5,9 @@
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/value/dates.h"
+#include "records/mesdata.h"
+#include "records/slm.h"
+#include "records/vyplaty.h"
 #include "routines/calendar.h"
 #include "settings/company_settings.h"
 #include "vq_class/app_state.h"
@@ -14,6 +17,10 @@
 #include <map>
 
 namespace dufo::allemployees {
+
+using SlmF = rec::SLM::F;
+using MesF = rec::MESDATA::F;
+using VypF = rec::VYPLATY::F;
 
 namespace {
 
@@ -155,7 +162,7 @@ bool ZadejSl::inSlm(int component) const
     if (!slm || component == 0)
         return false;
     Table& t = slm->table();
-    const int f = slm->fieldIndex(u"LCIS");
+    const int f = slm->fieldIndex(SlmF::lcis);
     bool found = false;
     t.scan(1, t.recordCount(), [&](std::uint32_t, QByteArrayView rec) {
         if (!rec.isEmpty() && rec[0] != '*' && t.value(rec, f).value_or(Value()).integer() == component)
@@ -175,8 +182,8 @@ bool ZadejSl::loadComponent(int component)
     if (!slm || component == 0)
         return false;
     Table& t = slm->table();
-    const int fCis = slm->fieldIndex(u"LCIS"), fNaz = slm->fieldIndex(u"LNAZ"), fTyp = slm->fieldIndex(u"LTYP"),
-              fSku = slm->fieldIndex(u"LSKU");
+    const int fCis = slm->fieldIndex(SlmF::lcis), fNaz = slm->fieldIndex(SlmF::lnaz),
+              fTyp = slm->fieldIndex(SlmF::ltyp), fSku = slm->fieldIndex(SlmF::lsku);
     bool found = false;
     t.scan(1, t.recordCount(), [&](std::uint32_t, QByteArrayView rec) {
         if (rec.isEmpty() || rec[0] == '*' || t.value(rec, fCis).value_or(Value()).integer() != component)
@@ -398,7 +405,7 @@ ZadejSl::Bound ZadejSl::boundState(WorkArea& mesdata, const Line& l)
     // A row deleted meanwhile (by another window or workstation) is no longer the line's row.
     if (mesdata.isDeleted().value_or(true))
         return Bound::Gone;
-    if (whole(mesdata, u"DPRAC") != l.ccis || whole(mesdata, u"DSLM") != cslm_)
+    if (whole(mesdata, MesF::dprac) != l.ccis || whole(mesdata, MesF::dslm) != cslm_)
         return Bound::Foreign;
     return Bound::Ours;
 }
@@ -460,8 +467,8 @@ bool ZadejSl::store(Line& l)
     if (!l.hasValues())
         return true;
     FieldValues row = values();
-    row.emplace_back(mesdata->fieldIndex(u"DPRAC"), Value(Decimal(l.ccis)));
-    row.emplace_back(mesdata->fieldIndex(u"DSLM"), Value(Decimal(cslm_)));
+    row.emplace_back(mesdata->fieldIndex(MesF::dprac), Value(Decimal(l.ccis)));
+    row.emplace_back(mesdata->fieldIndex(MesF::dslm), Value(Decimal(cslm_)));
     if (!mesdata->append(row) || !flush())
         return fail();
     l.zaznam = mesdata->recno();
@@ -513,8 +520,8 @@ bool ZadejSl::unionFee()
     std::map<qint64, Odbory> c_odbory;
     {
         Table& t = vyplatyArea->table();
-        const int fPrac = vyplatyArea->fieldIndex(u"DPRAC"), fSlm = vyplatyArea->fieldIndex(u"DSLM"),
-                  fCastka = vyplatyArea->fieldIndex(u"DCASTKA");
+        const int fPrac = vyplatyArea->fieldIndex(VypF::dprac), fSlm = vyplatyArea->fieldIndex(VypF::dslm),
+                  fCastka = vyplatyArea->fieldIndex(VypF::dcastka);
         t.scan(1, t.recordCount(), [&](std::uint32_t, QByteArrayView rec) {
             if (rec.isEmpty() || rec[0] == '*')
                 return true;

@@ -4,6 +4,7 @@
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/transaction.h"
 #include "platform/table/engine/workarea.h"
+#include "records/mesdata.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 
@@ -12,6 +13,8 @@
 #include <algorithm>
 
 namespace dufo::attendance {
+
+using MesF = rec::MESDATA::F;
 
 namespace {
 
@@ -25,7 +28,7 @@ void stop(AppState& app, const QString& text)
 // The new table's rows, or the reason it cannot be built.
 std::optional<QList<MesdataRow>> buildRows(Table& t, const DochRows& rows, bool portal, QString* why)
 {
-    const int fPrac = t.fieldIndex(u"DPRAC"), fSlm = t.fieldIndex(u"DSLM");
+    const int fPrac = t.fieldIndex(MesF::dprac), fSlm = t.fieldIndex(MesF::dslm);
     if (fPrac < 0 || fSlm < 0) {
         *why = QStringLiteral("tabulka nemá pole DPRAC a DSLM");
         return std::nullopt;

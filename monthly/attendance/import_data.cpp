@@ -4,6 +4,7 @@
 
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
+#include "records/prac.h"
 #include "routines/calendar.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
@@ -11,6 +12,8 @@
 #include <algorithm>
 
 namespace dufo::attendance {
+
+using PracF = rec::PRAC::F;
 
 namespace {
 
@@ -169,10 +172,10 @@ bool saveEmployeeSetting(AppState& app, DataSession& session, const ImportContex
     const QString typm = s.doch_typm.trimmed().toUpper().left(1);
     const std::uint32_t recno = std::uint32_t(prac->recno());
     bool ok = prac->lockRecord(recno);
-    ok = ok && prac->replace({{prac->fieldIndex(u"DOCH_TYPM"), Value(typm)},
-                              {prac->fieldIndex(u"DOCH_CAST"), Value(s.doch_cast.round(2))},
-                              {prac->fieldIndex(u"DOCH_SLM"), Value(Decimal(s.doch_slm))},
-                              {prac->fieldIndex(u"DOCH_SLMP"), Value(Decimal(s.doch_slmp))}});
+    ok = ok && prac->replace({{prac->fieldIndex(PracF::doch_typm), Value(typm)},
+                              {prac->fieldIndex(PracF::doch_cast), Value(s.doch_cast.round(2))},
+                              {prac->fieldIndex(PracF::doch_slm), Value(Decimal(s.doch_slm))},
+                              {prac->fieldIndex(PracF::doch_slmp), Value(Decimal(s.doch_slmp))}});
     if (ok && prac->buffering() != Buffering::None)
         ok = prac->write(false).ok();
     prac->unlockRecord(recno);

@@ -6,12 +6,15 @@
 #include "platform/table/engine/workarea.h"
 #include "platform/ui/dialogs.h"
 #include "platform/value/dates.h"
+#include "records/prac.h"
 #include "routines/calendar.h"
 #include "forms/pickers/new_number.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 
 namespace dufo::monthly {
+
+using PracF = rec::PRAC::F;
 
 namespace {
 
@@ -127,8 +130,8 @@ Kalkulacka::Loaded Kalkulacka::valprac()
         p.nacti(0, kPracV);
         if (WorkArea* e = session_.area(kPrac); e && pickers::radekCisla(e->table(), cis)) {
             e->go(*pickers::radekCisla(e->table(), cis));
-            jmeno = e->value(u"CPRI").value_or(Value()).text().trimmed() + QLatin1Char(' ')
-                    + e->value(u"CJME").value_or(Value()).text().trimmed();
+            jmeno = rec::get(*e, PracF::cpri).trimmed() + QLatin1Char(' ')
+                    + rec::get(*e, PracF::cjme).trimmed();
         }
     }
     out.cpom = p.cpom.toInt();

@@ -5,11 +5,14 @@
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/table.h"
 #include "platform/table/engine/workarea.h"
+#include "records/slm.h"
 
 #include <QHash>
 #include <algorithm>
 
 namespace dufo::entry {
+
+using SlmF = rec::SLM::F;
 
 namespace {
 
@@ -21,8 +24,8 @@ QHash<int, ComponentInfo> components(DataSession& session)
     if (!slm)
         return out;
     Table& t = slm->table();
-    const int lcis = t.fieldIndex(u"LCIS"), lnaz = t.fieldIndex(u"LNAZ"), ltyp = t.fieldIndex(u"LTYP"),
-              lsku = t.fieldIndex(u"LSKU"), lcas = t.fieldIndex(u"LCAS"), zaruce = t.fieldIndex(u"ZARUCE_ANO");
+    const int lcis = t.fieldIndex(SlmF::lcis), lnaz = t.fieldIndex(SlmF::lnaz), ltyp = t.fieldIndex(SlmF::ltyp),
+              lsku = t.fieldIndex(SlmF::lsku), lcas = t.fieldIndex(SlmF::lcas), zaruce = t.fieldIndex(SlmF::zaruce_ano);
     if (lcis < 0)
         return out;
     t.scan(1, 0, [&](std::uint32_t, QByteArrayView rec) {

@@ -4,12 +4,15 @@
 #include "employees/rows/rows.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/value/dates.h"
+#include "records/prac.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 
 #include <QHash>
 
 namespace dufo {
+
+using PracF = rec::PRAC::F;
 
 namespace {
 
@@ -77,7 +80,7 @@ bool prepoc(AppState& app, WorkArea& prac, WorkArea& nemdata, int p)
         const int days = notes == byEmployee.constEnd() ? 0 : sickDayCount(p, *notes);
         if (fieldOf(prac, u"CNEMOC").number() == Decimal(days))
             return true;
-        if (!prac.replace(u"CNEMOC", Value(Decimal(days))) || !commitRow(prac)) {
+        if (!prac.replace(PracF::cnemoc, Value(Decimal(days))) || !commitRow(prac)) {
             app.vq->chyba(1, prac.lastError(), QStringLiteral("FMVYPLATY.PREPOC"));
             prac.revert(false);
             ok = false;

@@ -4,12 +4,17 @@
 #include "platform/table/engine/workarea.h"
 #include "platform/ui/dialogs.h"
 #include "platform/value/dates.h"
+#include "records/mesdata.h"
+#include "records/slm.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 
 #include <algorithm>
 
 namespace dufo::info {
+
+using MesF = rec::MESDATA::F;
+using SlmF = rec::SLM::F;
 
 namespace {
 
@@ -112,7 +117,7 @@ bool doplnit(WorkArea& rows, WorkArea* slm, const FillInput& in)
     const qint64 current = rows.eof() || rows.bof() ? 0 : rows.recno();
     int currentComponent = 0;
     for (bool more = rows.goTop(); more && !rows.eof(); more = rows.skip(1)) {
-        all.push_back({rows.recno(), num(rows, u"DPOR").toInt(), num(rows, u"DSLM").toInt()});
+        all.push_back({rows.recno(), num(rows, u"DPOR").toInt(), num(rows, MesF::dslm).toInt()});
         if (rows.recno() == current)
             currentComponent = all.back().dslm;
     }
@@ -145,34 +150,34 @@ bool doplnit(WorkArea& rows, WorkArea* slm, const FillInput& in)
         if (!rows.appendBlank())
             return false;
         rows.replace(u"DPOR", Value(Decimal(1)));
-        rows.replace(u"DSLM", Value(Decimal(component)));
-        rows.replace(u"DCENA", Value(in.doch_cast));
+        rows.replace(MesF::dslm, Value(Decimal(component)));
+        rows.replace(MesF::dcena, Value(in.doch_cast));
         chosen = rows.recno();
     } else if (!rows.go(chosen)) {
         return false;
     }
 
     // 3. Days and hours to the fund, the amount by the kind.
-    const int dslm = num(rows, u"DSLM").toInt();
+    const int dslm = num(rows, MesF::dslm).toInt();
     if (!slm || !slm->setOrder(QStringLiteral("LCIS")) || !slm->seek(Value(Decimal(dslm))) || !slm->found())
         return true;
     const Decimal zero(0);
-    const Decimal days = std::max(zero, m.fond_dnu - m.celk_dnu + num(rows, u"DDNU"));
-    const Decimal hours = std::max(zero, m.fond_hod - m.celk_hod + num(rows, u"DHOD"));
-    rows.replace(u"DDNU", Value(days));
-    rows.replace(u"DHOD", Value(hours));
-    rows.replace(u"DSLN", Value(slm->value(u"LNAZ").value_or(Value()).text().left(25)));
-    const QString kind = slm->value(u"LTYP").value_or(Value()).text().trimmed().toUpper();
+    const Decimal days = std::max(zero, m.fond_dnu - m.celk_dnu + num(rows, MesF::ddnu));
+    const Decimal hours = std::max(zero, m.fond_hod - m.celk_hod + num(rows, MesF::dhod));
+    rows.replace(MesF::ddnu, Value(days));
+    rows.replace(MesF::dhod, Value(hours));
+    rows.replace(u"DSLN", Value(rec::get(*slm, SlmF::lnaz).left(25)));
+    const QString kind = rec::get(*slm, SlmF::ltyp).trimmed().toUpper();
     rows.replace(u"DTYP", Value(kind));
-    rows.replace(u"DSKU", Value(slm->value(u"LSKU").value_or(Value()).number()));
+    rows.replace(u"DSKU", Value(rec::get(*slm, SlmF::lsku)));
     if (!in.doch_cast.isZero())
-        rows.replace(u"DCENA", Value(in.doch_cast));
-    const Decimal rate = num(rows, u"DCENA");
+        rows.replace(MesF::dcena, Value(in.doch_cast));
+    const Decimal rate = num(rows, MesF::dcena);
     if (kind == QLatin1String("D")) {
-        rows.replace(u"DPROC", Value(zero));
-        rows.replace(u"DCASTKA", Value((rate * days).round(0)));
+        rows.replace(MesF::dproc, Value(zero));
+        rows.replace(MesF::dcastka, Value((rate * days).round(0)));
     } else if (kind == QLatin1String("M")) {
-        rows.replace(u"DPROC", Value(zero));
+        rows.replace(MesF::dproc, Value(zero));
         Decimal amount;
         const Decimal fund = Decimal(in.dnum) * in.chodd;
         if ((days.isZero() && !in.chodd.isZero()) || hours < days * in.chodd) {
@@ -181,13 +186,13 @@ bool doplnit(WorkArea& rows, WorkArea* slm, const FillInput& in)
         } else if (in.dnum != 0) {
             amount = (rate * days).divide(Decimal(in.dnum), 8).round(0);
         }
-        rows.replace(u"DCASTKA", Value(amount));
+        rows.replace(MesF::dcastka, Value(amount));
     } else if (kind == QLatin1String("H")) {
-        rows.replace(u"DPROC", Value(zero));
-        rows.replace(u"DCASTKA", Value((rate * hours).round(0)));
+        rows.replace(MesF::dproc, Value(zero));
+        rows.replace(MesF::dcastka, Value((rate * hours).round(0)));
     } else {
-        rows.replace(u"DPROC", Value(zero));
-        rows.replace(u"DCENA", Value(zero));
+        rows.replace(MesF::dproc, Value(zero));
+        rows.replace(MesF::dcena, Value(zero));
     }
     return true;
 }

@@ -12,7 +12,10 @@
 #include "platform/table/engine/workarea.h"
 #include "platform/ui/dialogs.h"
 #include "platform/value/dates.h"
+#include "records/mesdata.h"
+#include "records/prac.h"
 #include "records/record.h"
+#include "records/slm.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 
@@ -20,6 +23,10 @@
 #include <set>
 
 namespace dufo::mesdata {
+
+using MesF = rec::MESDATA::F;
+using SlmF = rec::SLM::F;
+using PracF = rec::PRAC::F;
 
 namespace {
 
@@ -69,13 +76,13 @@ bool sameAs(WorkArea& a, const FieldRow& stored)
 // The component's name, kind, base kind and guaranteed-wage flag from SLM into the current row.
 void describe(WorkArea& rows, WorkArea* slm)
 {
-    const int dslm = num(rows, u"DSLM").toInt();
+    const int dslm = num(rows, MesF::dslm).toInt();
     if (!slm || !seekInTag(*slm, QStringLiteral("LCIS"), Value(Decimal(dslm))))
         return;
-    rows.replace({{rows.fieldIndex(u"DSLN"), Value(slm->value(u"LNAZ").value_or(Value()).text().left(25))},
-                  {rows.fieldIndex(u"DTYP"), Value(slm->value(u"LTYP").value_or(Value()).text())},
-                  {rows.fieldIndex(u"DSKU"), Value(slm->value(u"LSKU").value_or(Value()).number())},
-                  {rows.fieldIndex(u"ZARUCE_ANO"), Value(slm->value(u"ZARUCE_ANO").value_or(Value(false)).logical())}});
+    rows.replace({{rows.fieldIndex(u"DSLN"), Value(rec::get(*slm, SlmF::lnaz).left(25))},
+                  {rows.fieldIndex(u"DTYP"), Value(rec::get(*slm, SlmF::ltyp))},
+                  {rows.fieldIndex(u"DSKU"), Value(rec::get(*slm, SlmF::lsku))},
+                  {rows.fieldIndex(u"ZARUCE_ANO"), Value(rec::get(*slm, SlmF::zaruce_ano))}});
 }
 
 void appendStored(WorkArea& rows, const FieldRow& stored)
@@ -273,17 +280,17 @@ bool MonthlyData::uloz()
     Decimal leave, days, hours, overtime;
     for (const WorkRow& w : list) {
         out.push_back(w.row);
-        const int c = static_cast<int>(w.row.integer(u"DSLM"));
+        const int c = static_cast<int>(w.row.integer(MesF::dslm));
         if (c == 0)
             continue;
         if (c == dod.ddov) {
-            leave += w.row.num(u"DHOD");
+            leave += rec::get(w.row, MesF::dhod);
         } else if (c < 200) {
-            days += w.row.num(u"DDNU");
-            hours += w.row.num(u"DHOD");
+            days += rec::get(w.row, MesF::ddnu);
+            hours += rec::get(w.row, MesF::dhod);
         }
         if (!dod.dpres.isEmpty() && dod.dpres.contains(c))
-            overtime += w.row.num(u"DHOD");
+            overtime += rec::get(w.row, MesF::dhod);
     }
 
     std::vector<StoredRow> written;
@@ -304,8 +311,8 @@ bool MonthlyData::uloz()
     if (seekEmployee()) {
         WorkArea& prac = *session_.area(kPrac);
         FieldRow f;
-        f.with(u"CDOVOLM", Value(leave)).with(u"CODPRD", Value(days)).with(u"CODPRH", Value(hours))
-            .with(u"HOD_PRE", Value(overtime));
+        f.with(PracF::cdovolm, Value(leave)).with(PracF::codprd, Value(days)).with(PracF::codprh, Value(hours))
+            .with(PracF::hod_pre, Value(overtime));
         writeRow(prac, f);
         prac.unlockRecord(static_cast<std::uint32_t>(prac.recno()));
     }
@@ -335,7 +342,7 @@ void MonthlyData::vypocet()
     prac_->k_vyplate = pay;
     if (seekEmployee()) {
         WorkArea& prac = *session_.area(kPrac);
-        writeRow(prac, FieldRow().with(u"K_VYPLATE", Value(pay)));
+        writeRow(prac, FieldRow().with(PracF::k_vyplate, Value(pay)));
         prac.unlockRecord(static_cast<std::uint32_t>(prac.recno()));
     }
 
@@ -346,7 +353,7 @@ void MonthlyData::vypocet()
         for (bool more = r->goTop(); more && !r->eof(); more = r->skip(1)) {
             if (!visible(*r))
                 continue;
-            const int c = num(*r, u"DSLM").toInt();
+            const int c = num(*r, MesF::dslm).toInt();
             Decimal amount;
             if (const auto o = origin_.find(r->recno()); o != origin_.end() && o->second < stored_.size())
                 if (const auto a = amounts.find(stored_[o->second].recno); a != amounts.end())
@@ -354,13 +361,13 @@ void MonthlyData::vypocet()
             r->replace(entry::kDcastkaV, Value(amount));
             Decimal counted = amount;
             if (c >= 200 && c <= 299 && kindOf(*r) == QLatin1String("P") && num(*r, u"DSKU").toInt() == 2
-                && !num(*r, u"DPROC").isZero())
-                counted = (num(*r, u"DHOD") * num(*r, u"DCENA")).round(0);
+                && !num(*r, MesF::dproc).isZero())
+                counted = (num(*r, MesF::dhod) * num(*r, MesF::dcena)).round(0);
             r->replace(u"DCASTKA_ZA", Value(counted));
             if (r->value(u"ZARUCE_ANO").value_or(Value(false)).logical())
                 dacastka_zar_ += counted;
             if (c >= 200 && c <= 299)
-                hod_nahradyxxx_ += num(*r, u"DHOD");
+                hod_nahradyxxx_ += num(*r, MesF::dhod);
         }
         if (here > 0)
             r->go(here);
@@ -382,7 +389,7 @@ void MonthlyData::texty()
         const qint64 here = !r->eof() && !r->bof() ? r->recno() : 0;
         for (bool more = r->goTop(); more && !r->eof(); more = r->skip(1))
             if (visible(*r))
-                in.rows.push_back({num(*r, u"DSLM").toInt(), num(*r, u"DDNU"), num(*r, u"DHOD")});
+                in.rows.push_back({num(*r, MesF::dslm).toInt(), num(*r, MesF::ddnu), num(*r, MesF::dhod)});
         if (here > 0)
             r->go(here);
     }
@@ -396,8 +403,8 @@ void MonthlyData::texty()
     month_ = info::texty(in);
     if (seekEmployee()) {
         WorkArea& prac = *session_.area(kPrac);
-        if (num(prac, u"CNEMOC") != Decimal(month_.sickDays)) {
-            writeRow(prac, FieldRow().with(u"CNEMOC", Value(Decimal(month_.sickDays))));
+        if (num(prac, PracF::cnemoc) != Decimal(month_.sickDays)) {
+            writeRow(prac, FieldRow().with(PracF::cnemoc, Value(Decimal(month_.sickDays))));
             prac.unlockRecord(static_cast<std::uint32_t>(prac.recno()));
         }
     }
@@ -469,8 +476,9 @@ bool MonthlyData::smazat()
     WorkArea* r = rows();
     if (!r || !visible(*r))
         return false;
-    const QString text = QStringLiteral("Opravdu chcete odstranit položku ") + QString::number(num(*r, u"DSLM").toInt())
-                         + QStringLiteral("  ") + r->value(u"DSLN").value_or(Value()).text().trimmed();
+    const QString text = QStringLiteral("Opravdu chcete odstranit položku ")
+                         + QString::number(num(*r, MesF::dslm).toInt()) + QStringLiteral("  ")
+                         + r->value(u"DSLN").value_or(Value()).text().trimmed();
     if (app_.vq->zprava({text, QStringLiteral("Dotaz"), ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No})
         != ui::Answer::Yes)
         return false;
@@ -506,8 +514,9 @@ bool MonthlyData::sortByComponent()
         return false;
     const qint64 here = visible(*r) ? r->recno() : 0;
     std::vector<WorkRow> list = rowsByPosition(*r);
-    std::stable_sort(list.begin(), list.end(),
-                     [](const WorkRow& a, const WorkRow& b) { return a.row.integer(u"DSLM") < b.row.integer(u"DSLM"); });
+    std::stable_sort(list.begin(), list.end(), [](const WorkRow& a, const WorkRow& b) {
+        return a.row.integer(MesF::dslm) < b.row.integer(MesF::dslm);
+    });
     int n = 0;
     for (const WorkRow& w : list)
         if (r->go(w.recno) && visible(*r))
@@ -546,7 +555,7 @@ bool MonthlyData::doStSlozek()
     // The employee's own rows decide, not whether the table holds any row.
     bool any = false;
     for (const WorkRow& w : rowsByPosition(*r))
-        any = any || w.row.integer(u"DSLM") != 0;
+        any = any || w.row.integer(MesF::dslm) != 0;
     if (!any)
         return false;
     const QString text = QStringLiteral("Přejete si uložit měsíční data pracovíka ") + nameText() + QStringLiteral(" ?")

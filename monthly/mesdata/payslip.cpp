@@ -8,6 +8,9 @@
 #include "platform/table/engine/workarea.h"
 #include "platform/table/file/paths.h"
 #include "platform/value/period.h"
+#include "records/prac.h"
+#include "records/slm.h"
+#include "records/vyplaty.h"
 #include "routines/calendar.h"
 #include "vq_class/app_state.h"
 #include "vq_class/print/tiskw.h"
@@ -18,6 +21,10 @@
 #include <algorithm>
 
 namespace dufo::mesdata {
+
+using VypF = rec::VYPLATY::F;
+using SlmF = rec::SLM::F;
+using PracF = rec::PRAC::F;
 
 QString payslipLayout(int period, bool twoPerPage)
 {
@@ -98,15 +105,15 @@ bool tiskPasky(AppState& app, DataSession& session, qint64 ccis, bool print)
     std::vector<FieldRow> rows;
     for (bool more = vyplaty->goTop(); more && !vyplaty->eof(); more = vyplaty->skip(1)) {
         FieldRow r = rowOf(*vyplaty);
-        const int c = static_cast<int>(r.integer(u"DSLM"));
+        const int c = static_cast<int>(r.integer(VypF::dslm));
         if (c <= 0)
             continue;
         if (seekInTag(*slm, QStringLiteral("LCIS"), Value(Decimal(c)))
-            && slm->value(u"LNETISK").value_or(Value(false)).logical())
+            && rec::get(*slm, SlmF::lnetisk))
             continue;
-        if (seekInTag(*prac0, QStringLiteral("CCIS"), Value(Decimal(r.integer(u"DPRAC"))))) {
-            r.set(u"DSTR", prac0->value(u"CSTR").value_or(Value()));
-            r.set(u"DPOJ", prac0->value(u"CPOJ").value_or(Value()));
+        if (seekInTag(*prac0, QStringLiteral("CCIS"), Value(Decimal(r.integer(VypF::dprac))))) {
+            r.set(VypF::dstr, prac0->value(PracF::cstr).value_or(Value()));
+            r.set(VypF::dpoj, prac0->value(PracF::cpoj).value_or(Value()));
         }
         r.with(u"SKUP", Value(Decimal(payslipGroup(c)))).with(u"DTISK", Value(true));
         rows.push_back(std::move(r));

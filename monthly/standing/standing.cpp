@@ -7,10 +7,17 @@
 #include "platform/table/engine/transaction.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/table/file/paths.h"
+#include "records/dod.h"
+#include "records/prac.h"
+#include "records/slm.h"
 
 #include <memory>
 
 namespace dufo::standing {
+
+using DodF = rec::DOD::F;
+using SlmF = rec::SLM::F;
+using PracF = rec::PRAC::F;
 
 using entry::fail;
 using entry::Kind;
@@ -117,7 +124,7 @@ std::unique_ptr<Table> openShared(const QString& folder, const QString& name, QS
 
 int dnumOf(Table& dod)
 {
-    const int f = dod.fieldIndex(u"DNUM");
+    const int f = dod.fieldIndex(DodF::dnum);
     for (std::uint32_t r = 1; f >= 0 && r <= dod.recordCount(); ++r)
         if (!dod.isDeleted(r).value_or(true))
             return num(dod.value(r, f)).toInt();
@@ -233,7 +240,7 @@ void toStanding(RowValues& r)
 QHash<int, QString> componentKinds(Table& slm)
 {
     QHash<int, QString> out;
-    const int lcis = slm.fieldIndex(u"LCIS"), ltyp = slm.fieldIndex(u"LTYP");
+    const int lcis = slm.fieldIndex(SlmF::lcis), ltyp = slm.fieldIndex(SlmF::ltyp);
     if (lcis < 0 || ltyp < 0)
         return out;
     slm.scan(1, 0, [&](std::uint32_t, QByteArrayView rec) {
@@ -250,7 +257,7 @@ QHash<int, QString> componentKinds(Table& slm)
 QHash<qint64, Decimal> dailyHours(Table& prac)
 {
     QHash<qint64, Decimal> out;
-    const int ccis = prac.fieldIndex(u"CCIS"), chodd = prac.fieldIndex(u"CHODD");
+    const int ccis = prac.fieldIndex(PracF::ccis), chodd = prac.fieldIndex(PracF::chodd);
     if (ccis < 0 || chodd < 0)
         return out;
     prac.scan(1, 0, [&](std::uint32_t, QByteArrayView rec) {

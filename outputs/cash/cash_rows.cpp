@@ -7,6 +7,7 @@
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/table/index/collation.h"
+#include "records/vyplaty.h"
 
 #include <QHash>
 
@@ -16,6 +17,8 @@
 #include <vector>
 
 namespace dufo::outputs {
+
+using VypF = rec::VYPLATY::F;
 
 namespace {
 
@@ -206,7 +209,7 @@ WorkArea* payListRows(tiskv& panel, bool zaloha)
         return nullptr;
     Table& t = vyplaty->table();
     QList<FieldDef> fields = t.fields();
-    const int dprac = t.fieldIndex(u"DPRAC"), dslm = t.fieldIndex(u"DSLM"), dstr = t.fieldIndex(u"DSTR");
+    const int dprac = t.fieldIndex(VypF::dprac), dslm = t.fieldIndex(VypF::dslm), dstr = t.fieldIndex(VypF::dstr);
     if (dprac < 0 || dslm < 0 || dstr < 0) {
         s.setError(QStringLiteral("Tabulka VYPLATY nemá potřebná pole."));
         return nullptr;

@@ -6,6 +6,9 @@
 #include "platform/table/query/query.h"
 #include "platform/value/decimal.h"
 #include "platform/value/period.h"
+#include "records/dod.h"
+#include "records/prac.h"
+#include "records/rokdata.h"
 #include "settings/lists.h"
 #include "vq_class/app_state.h"
 #include "vq_class/export/copytoxls.h"
@@ -18,6 +21,10 @@
 #include <map>
 
 namespace dufo::outputs {
+
+using DodF = rec::DOD::F;
+using RokF = rec::ROKDATA::F;
+using PracF = rec::PRAC::F;
 
 namespace {
 
@@ -49,7 +56,7 @@ bool expdat_data(DataSession& session, int from, int to, bool totals)
     if (!dod || !prac || !session.area(QStringLiteral("ROKDATA")))
         return false;
     dod->goTop();
-    const ComponentList overtime = ComponentList::parse(field(*dod, u"DPRES").text());
+    const ComponentList overtime = ComponentList::parse(field(*dod, DodF::dpres).text());
 
     // One figure a row, the first that matches; whole hours and days.
     std::map<std::pair<qint64, int>, Sums> sums;  // (employee, period) or (employee, 0)
@@ -59,11 +66,11 @@ bool expdat_data(DataSession& session, int from, int to, bool totals)
     q.select({query::col(QStringLiteral("DOBD")), query::col(QStringLiteral("DPRAC")), query::col(QStringLiteral("DSLM")),
               query::col(QStringLiteral("DHOD")), query::col(QStringLiteral("DDNU")), query::col(QStringLiteral("DCASTKA"))});
     q.forEach([&](const query::Row& r) {
-        const int dobd = int(r.integer(u"DOBD"));
-        const qint64 dprac = r.integer(u"DPRAC");
-        const int dslm = int(r.integer(u"DSLM"));
+        const int dobd = int(r.integer(RokF::dobd));
+        const qint64 dprac = r.integer(RokF::dprac);
+        const int dslm = int(r.integer(RokF::dslm));
         Sums& s = sums[{dprac, totals ? 0 : dobd}];
-        const Decimal hours = r.number(u"DHOD").round(0), days = r.number(u"DDNU").round(0);
+        const Decimal hours = r.number(RokF::dhod).round(0), days = r.number(RokF::ddnu).round(0);
         if (dslm == -9)
             s.nemoc += days;
         else if (dslm == -5)
@@ -75,9 +82,9 @@ bool expdat_data(DataSession& session, int from, int to, bool totals)
         else if (overtime.contains(dslm))
             s.prescas += hours;
         else if (dslm == 400)
-            s.hruba += r.number(u"DCASTKA");
+            s.hruba += r.number(RokF::dcastka);
         else if (dslm == 600)
-            s.cista += r.number(u"DCASTKA");
+            s.cista += r.number(RokF::dcastka);
         return true;
     });
 
@@ -100,9 +107,10 @@ bool expdat_data(DataSession& session, int from, int to, bool totals)
         const auto it = names.constFind(ccis);
         if (it != names.constEnd())
             return *it;
-        const QString n = prac->seek(Value(Decimal(ccis)))
-                              ? field(*prac, u"CPRI").text().trimmed() + u' ' + field(*prac, u"CJME").text().trimmed()
-                              : QStringLiteral("???");
+        const QString n =
+            prac->seek(Value(Decimal(ccis)))
+                ? field(*prac, PracF::cpri).text().trimmed() + u' ' + field(*prac, PracF::cjme).text().trimmed()
+                : QStringLiteral("???");
         names.insert(ccis, n);
         return n;
     };

@@ -7,6 +7,7 @@
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/table/index/collation.h"
+#include "records/vyplaty.h"
 #include "vq_class/app_state.h"
 #include "vq_class/print/report_output.h"
 #include "vq_class/print/variants.h"
@@ -16,6 +17,8 @@
 #include <map>
 
 namespace dufo::outputs {
+
+using VypF = rec::VYPLATY::F;
 
 namespace {
 
@@ -99,7 +102,7 @@ bool samolepky_pom(tiskv& panel)
     // One candidate per employee of the period, with the panel's alphabetical position when it
     // has given one.
     const bool byName = panel.trideni == 2 || panel.trideni == 4;
-    const bool poradi = byName && vyplaty->fieldIndex(u"PORADI") >= 0;
+    const bool poradi = byName && vyplaty->fieldIndex(VypF::poradi) >= 0;
     std::map<qint64, qint64> numbers;
     for (bool more = vyplaty->goTop(); more && !vyplaty->eof(); more = vyplaty->skip(1))
         numbers.try_emplace(whole(*vyplaty, u"DPRAC"), poradi ? whole(*vyplaty, u"PORADI") : 0);

@@ -9,6 +9,7 @@
 #include "platform/table/engine/workarea.h"
 #include "platform/table/query/query.h"
 #include "platform/value/dates.h"
+#include "records/nemdata.h"
 #include "vq_class/app_state.h"
 #include "vq_class/print/tiskw.h"
 #include "vq_class/vq_proc.h"
@@ -18,6 +19,8 @@
 #include <algorithm>
 
 namespace dufo::outputs {
+
+using NemF = rec::NEMDATA::F;
 
 SickDays sickDays(int obd, const QDate& datod, const QDate& datdo, bool ukon, const QDate& den01,
                   const Holidays* holidays)
@@ -78,7 +81,8 @@ bool nemoc_tisk(tiskv& panel, bool nahrady)
 
     const int obd = panel.obdobi;
     auto days = [obd, &holidays](const query::Row& r) {
-        return sickDays(obd, r.date(u"DATOD"), r.date(u"DATDO"), r.logical(u"UKON"), r.date(u"DEN01"), &holidays);
+        return sickDays(obd, r.date(NemF::datod), r.date(NemF::datdo), r.logical(NemF::ukon), r.date(NemF::den01),
+                        &holidays);
     };
     WorkArea* nemdata = s.area(QStringLiteral("NEMDATA"));
     std::vector<query::Column> columns;
@@ -89,7 +93,7 @@ bool nemoc_tisk(tiskv& panel, bool nahrady)
     columns.push_back(query::computed(QStringLiteral("PP_DNU"), 'N', 8, 2,
                                       [days](const query::Row& r) { return Value(Decimal(days(r).pp_dnu)); }));
     columns.push_back(query::computed(QStringLiteral("JMENO"), 'C', 30, 0, [&names](const query::Row& r) {
-        return Value(names.value(r.integer(u"DPRAC")));
+        return Value(names.value(r.integer(NemF::dprac)));
     }));
     if (nahrady)
         columns.push_back(query::computed(QStringLiteral("POC_TISK"), 'N', 4, 0,

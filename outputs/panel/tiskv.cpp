@@ -9,6 +9,7 @@
 #include "platform/table/engine/workarea.h"
 #include "platform/table/query/query.h"
 #include "platform/ui/dialogs.h"
+#include "records/vyplaty.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 
@@ -16,6 +17,8 @@
 #include <QHash>
 
 namespace dufo::outputs {
+
+using VypF = rec::VYPLATY::F;
 
 namespace {
 
@@ -184,7 +187,7 @@ bool tiskv::vyplaty()
         poradi->setOrder(QStringLiteral("CCIS"));
     }
 
-    const int fPor = vypl->fieldIndex(u"PORADI"), fPrac = vypl->fieldIndex(u"DPRAC");
+    const int fPor = vypl->fieldIndex(VypF::poradi), fPrac = vypl->fieldIndex(VypF::dprac);
     vypl->setOrder(QString());
     for (bool more = vypl->goTop(); more && !vypl->eof(); more = vypl->skip(1)) {
         const qint64 ccis = vypl->value(fPrac).value_or(Value()).integer();

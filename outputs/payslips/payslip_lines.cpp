@@ -7,6 +7,9 @@
 #include "platform/table/index/collation.h"
 #include "platform/table/engine/table.h"
 #include "platform/table/engine/workarea.h"
+#include "records/prac.h"
+#include "records/slm.h"
+#include "records/vyplaty.h"
 #include "routines/texts.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
@@ -16,6 +19,10 @@
 #include <algorithm>
 
 namespace dufo::outputs {
+
+using PracF = rec::PRAC::F;
+using SlmF = rec::SLM::F;
+using VypF = rec::VYPLATY::F;
 
 namespace {
 
@@ -37,13 +44,13 @@ QHash<qint64, Employee> employeesOf(DataSession& s)
     const qint64 at = prac0->recno();
     for (bool more = prac0->goTop(); more && !prac0->eof(); more = prac0->skip(1)) {
         Employee e;
-        e.ccis = prac0->value(u"CCIS").value_or(Value()).integer();
-        e.cstr = prac0->value(u"CSTR").value_or(Value()).integer();
-        e.cpoj = prac0->value(u"CPOJ").value_or(Value()).integer();
-        e.cpri = prac0->value(u"CPRI").value_or(Value()).text().trimmed();
-        e.cjme = prac0->value(u"CJME").value_or(Value()).text().trimmed();
-        e.mail = prac0->value(u"PASKY_EML").value_or(Value(false)).logical()
-            && !prac0->value(u"EMAIL").value_or(Value()).text().trimmed().isEmpty();
+        e.ccis = rec::get(*prac0, PracF::ccis).toInt64();
+        e.cstr = rec::get(*prac0, PracF::cstr).toInt64();
+        e.cpoj = rec::get(*prac0, PracF::cpoj).toInt64();
+        e.cpri = rec::get(*prac0, PracF::cpri).trimmed();
+        e.cjme = rec::get(*prac0, PracF::cjme).trimmed();
+        e.mail = rec::get(*prac0, PracF::pasky_eml)
+            && !rec::get(*prac0, PracF::email).trimmed().isEmpty();
         out.insert(e.ccis, e);
     }
     prac0->go(at);
@@ -71,9 +78,9 @@ private:
     QHash<QString, QByteArray> keys_;
 };
 
-int compareRows(const FieldRow& a, const FieldRow& b, std::initializer_list<const char16_t*> keys)
+int compareRows(const FieldRow& a, const FieldRow& b, std::initializer_list<QStringView> keys)
 {
-    for (const char16_t* k : keys) {
+    for (QStringView k : keys) {
         const qint64 x = a.integer(k), y = b.integer(k);
         if (x != y)
             return x < y ? -1 : 1;
@@ -94,7 +101,7 @@ void relate(DataSession& s, WorkArea& pom, const char16_t* expression, const QSt
 
 bool PayslipLines::printable(const FieldRow& row) const
 {
-    const qint64 c = row.integer(u"DSLM");
+    const qint64 c = row.integer(VypF::dslm);
     return c > 0 && !notPrinted.contains(int(c));
 }
 
@@ -103,7 +110,7 @@ QList<qint64> PayslipLines::employees() const
     QList<qint64> out;
     QSet<qint64> seen;
     for (const FieldRow& r : rows) {
-        const qint64 e = r.integer(u"DPRAC");
+        const qint64 e = r.integer(VypF::dprac);
         if (!seen.contains(e)) {
             seen.insert(e);
             out << e;
@@ -124,8 +131,8 @@ std::optional<PayslipLines> payslipLines(tiskv& panel)
     if (WorkArea* slm = s.area(QStringLiteral("SLM"))) {
         const qint64 at = slm->recno();
         for (bool more = slm->goTop(); more && !slm->eof(); more = slm->skip(1))
-            if (slm->value(u"LNETISK").value_or(Value(false)).logical())
-                out.notPrinted.insert(int(slm->value(u"LCIS").value_or(Value()).integer()));
+            if (rec::get(*slm, SlmF::lnetisk))
+                out.notPrinted.insert(int(rec::get(*slm, SlmF::lcis).toInt64()));
         slm->go(at);
     }
     out.fields = vyplaty->fields();
@@ -136,19 +143,19 @@ std::optional<PayslipLines> payslipLines(tiskv& panel)
     const bool byCentre = panel.trideni == 3 || panel.trideni == 4;
     for (bool more = vyplaty->goTop(); more && !vyplaty->eof(); more = vyplaty->skip(1)) {
         FieldRow r = rowOf(*vyplaty);
-        const qint64 who = r.integer(u"DPRAC");
+        const qint64 who = r.integer(VypF::dprac);
         const auto e = staff.constFind(who);
         const qint64 dstr = e == staff.constEnd() ? 0 : e->cstr;
         const qint64 dpoj = e == staff.constEnd() ? 0 : e->cpoj;
-        if (r.integer(u"DSTR") != dstr || r.integer(u"DPOJ") != dpoj) {
-            vyplaty->replace(u"DSTR", Value(dstr));
-            vyplaty->replace(u"DPOJ", Value(dpoj));
-            r.set(u"DSTR", Value(dstr));
-            r.set(u"DPOJ", Value(dpoj));
+        if (r.integer(VypF::dstr) != dstr || r.integer(VypF::dpoj) != dpoj) {
+            vyplaty->replace(VypF::dstr, Value(dstr));
+            vyplaty->replace(VypF::dpoj, Value(dpoj));
+            r.set(VypF::dstr, Value(dstr));
+            r.set(VypF::dpoj, Value(dpoj));
         }
         if (who < panel.prac1 || who > panel.prac2 || (panel.qstr != 0 && dstr != panel.qstr))
             continue;
-        const int c = int(r.integer(u"DSLM"));
+        const int c = int(r.integer(VypF::dslm));
         r.with(u"SKUP", Value(qint64(mesdata::payslipGroup(c))))
             .with(u"DTISK", Value(true))
             .with(u"PJMENO", Value(QString()))
@@ -160,10 +167,10 @@ std::optional<PayslipLines> payslipLines(tiskv& panel)
 
     auto order = [&panel](const FieldRow& a, const FieldRow& b) {
         switch (panel.trideni) {
-        case 2: return compareRows(a, b, {u"PORADI", u"DPRAC", u"DSLM"}) < 0;
-        case 3: return compareRows(a, b, {u"DSTR", u"DPRAC", u"DSLM"}) < 0;
-        case 4: return compareRows(a, b, {u"DSTR", u"PORADI", u"DPRAC", u"DSLM"}) < 0;
-        default: return compareRows(a, b, {u"DPRAC", u"DSLM"}) < 0;
+        case 2: return compareRows(a, b, {VypF::poradi, VypF::dprac, VypF::dslm}) < 0;
+        case 3: return compareRows(a, b, {VypF::dstr, VypF::dprac, VypF::dslm}) < 0;
+        case 4: return compareRows(a, b, {VypF::dstr, VypF::poradi, VypF::dprac, VypF::dslm}) < 0;
+        default: return compareRows(a, b, {VypF::dprac, VypF::dslm}) < 0;
         }
     };
     std::stable_sort(out.rows.begin(), out.rows.end(), order);
@@ -182,22 +189,22 @@ void removeForPrint(tiskv& panel, PayslipLines& lines)
     if (panel.bez_prazdnych) {
         QSet<qint64> withContent;
         for (const FieldRow& r : lines.rows) {
-            const qint64 c = r.integer(u"DSLM");
+            const qint64 c = r.integer(VypF::dslm);
             if (c > 0 && c != 400)
-                withContent.insert(r.integer(u"DPRAC"));
+                withContent.insert(r.integer(VypF::dprac));
         }
         for (const FieldRow& r : lines.rows)
-            if (!withContent.contains(r.integer(u"DPRAC")))
-                drop.insert(r.integer(u"DPRAC"));
+            if (!withContent.contains(r.integer(VypF::dprac)))
+                drop.insert(r.integer(VypF::dprac));
     }
     if (drop.isEmpty())
         return;
-    std::erase_if(lines.rows, [&drop](const FieldRow& r) { return drop.contains(r.integer(u"DPRAC")); });
+    std::erase_if(lines.rows, [&drop](const FieldRow& r) { return drop.contains(r.integer(VypF::dprac)); });
 }
 
 void keepEmployees(PayslipLines& lines, const QSet<qint64>& employees)
 {
-    std::erase_if(lines.rows, [&employees](const FieldRow& r) { return !employees.contains(r.integer(u"DPRAC")); });
+    std::erase_if(lines.rows, [&employees](const FieldRow& r) { return !employees.contains(r.integer(VypF::dprac)); });
 }
 
 WorkArea* makePom(tiskv& panel, const PayslipLines& lines, std::optional<qint64> only)
@@ -209,7 +216,7 @@ WorkArea* makePom(tiskv& panel, const PayslipLines& lines, std::optional<qint64>
     if (!pom)
         return nullptr;
     for (const FieldRow& r : lines.rows)
-        if (lines.printable(r) && (!only || r.integer(u"DPRAC") == *only))
+        if (lines.printable(r) && (!only || r.integer(VypF::dprac) == *only))
             if (!appendRow(*pom, r))
                 return nullptr;
     relate(s, *pom, u"DSTR", QStringLiteral("STR"), QStringLiteral("SCIS"));
@@ -240,7 +247,7 @@ void prepareExport(tiskv& panel, PayslipLines& lines)
     if (WorkArea* slm = s.area(QStringLiteral("SLM"))) {
         const qint64 at = slm->recno();
         for (bool more = slm->goTop(); more && !slm->eof(); more = slm->skip(1))
-            names.insert(int(slm->value(u"LCIS").value_or(Value()).integer()), slm->value(u"LNAZ").value_or(Value()).text());
+            names.insert(int(rec::get(*slm, SlmF::lcis).toInt64()), rec::get(*slm, SlmF::lnaz));
         slm->go(at);
     }
     for (FieldRow& r : lines.rows) {
@@ -258,11 +265,11 @@ void prepareExport(tiskv& panel, PayslipLines& lines)
     auto order = [&](const FieldRow& a, const FieldRow& b) {
         int c = 0;
         if (panel.trideni == 3 || panel.trideni == 4)
-            c = compareRows(a, b, {u"DSTR"});
+            c = compareRows(a, b, {VypF::dstr});
         if (c == 0 && (panel.trideni == 2 || panel.trideni == 4))
             c = byName(a, b);
         if (c == 0)
-            c = compareRows(a, b, {u"DPRAC", u"DSLM"});
+            c = compareRows(a, b, {VypF::dprac, VypF::dslm});
         return c < 0;
     };
     std::stable_sort(lines.rows.begin(), lines.rows.end(), order);
@@ -300,7 +307,7 @@ WorkArea* makeOverview(tiskv& panel)
     QHash<qint64, int> lineOf;
     QSet<qint64> skipped;
     for (bool more = vyplaty->goTop(); more && !vyplaty->eof(); more = vyplaty->skip(1)) {
-        const qint64 who = vyplaty->value(u"DPRAC").value_or(Value()).integer();
+        const qint64 who = rec::get(*vyplaty, VypF::dprac).toInt64();
         if (who < panel.prac1 || who > panel.prac2 || skipped.contains(who))
             continue;
         auto at = lineOf.constFind(who);
@@ -320,9 +327,9 @@ WorkArea* makeOverview(tiskv& panel)
             at = lineOf.insert(who, int(lines.size()));
             lines.push_back(std::move(l));
         }
-        const qsizetype col = components.indexOf(int(vyplaty->value(u"DSLM").value_or(Value()).integer()));
+        const qsizetype col = components.indexOf(int(rec::get(*vyplaty, VypF::dslm).toInt64()));
         if (col >= 0)
-            lines[size_t(*at)].sums[size_t(col)] += vyplaty->value(u"DCASTKA").value_or(Value()).number();
+            lines[size_t(*at)].sums[size_t(col)] += rec::get(*vyplaty, VypF::dcastka);
     }
     NameOrder names;
     auto order = [&](const Line& a, const Line& b) {

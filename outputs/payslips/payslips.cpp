@@ -16,6 +16,8 @@
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/table/file/paths.h"
+#include "records/prac.h"
+#include "records/vyplaty.h"
 #include "routines/texts.h"
 #include "settings/company_settings.h"
 #include "settings/secrets.h"
@@ -38,6 +40,9 @@
 #include <future>
 
 namespace dufo::outputs {
+
+using PracF = rec::PRAC::F;
+using VypF = rec::VYPLATY::F;
 
 namespace {
 
@@ -66,12 +71,12 @@ QHash<qint64, Recipient> recipientsOf(DataSession& s)
     const qint64 at = prac0->recno();
     for (bool more = prac0->goTop(); more && !prac0->eof(); more = prac0->skip(1)) {
         Recipient r;
-        r.ccis = prac0->value(u"CCIS").value_or(Value()).integer();
-        r.cpri = prac0->value(u"CPRI").value_or(Value()).text().trimmed();
-        r.cjme = prac0->value(u"CJME").value_or(Value()).text().trimmed();
-        r.pasky_eml = prac0->value(u"PASKY_EML").value_or(Value(false)).logical();
-        r.email = prac0->value(u"EMAIL").value_or(Value()).text();
-        r.cheslo = prac0->value(u"CHESLO_PDF").value_or(Value()).text();
+        r.ccis = rec::get(*prac0, PracF::ccis).toInt64();
+        r.cpri = rec::get(*prac0, PracF::cpri).trimmed();
+        r.cjme = rec::get(*prac0, PracF::cjme).trimmed();
+        r.pasky_eml = rec::get(*prac0, PracF::pasky_eml);
+        r.email = rec::get(*prac0, PracF::email);
+        r.cheslo = rec::get(*prac0, PracF::cheslo_pdf);
         out.insert(r.ccis, r);
     }
     prac0->go(at);
@@ -121,7 +126,7 @@ void portalEvaluation(tiskv& panel, PayslipLines& lines)
         text.insert(p.worker, portalPayText(p.payment));
     for (FieldRow& r : lines.rows)
         if (lines.printable(r))
-            if (const auto t = text.constFind(r.integer(u"DPRAC")); t != text.constEnd())
+            if (const auto t = text.constFind(r.integer(VypF::dprac)); t != text.constEnd())
                 r.set(u"DNAZ", Value(*t));
 }
 
@@ -359,7 +364,7 @@ QList<MailResult> paskyMail(tiskv& panel, const BatchWindow& window, MailTimes* 
     QHash<qint64, std::vector<int>> rowsOf;
     for (int i = 0; i < int(lines->rows.size()); ++i)
         if (lines->printable(lines->rows[size_t(i)]))
-            rowsOf[lines->rows[size_t(i)].integer(u"DPRAC")].push_back(i);
+            rowsOf[lines->rows[size_t(i)].integer(VypF::dprac)].push_back(i);
 
     print::ReportJob job;
     job.layout = layoutName;

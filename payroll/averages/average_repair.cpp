@@ -8,12 +8,17 @@
 #include "platform/table/query/query.h"
 #include "platform/ui/dialogs.h"
 #include "platform/value/dates.h"
+#include "records/prac.h"
+#include "records/rokdata.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 
 #include <QHash>
 
 namespace dufo {
+
+using PracF = rec::PRAC::F;
+using RokF = rec::ROKDATA::F;
 
 namespace {
 
@@ -88,10 +93,10 @@ CovReport repriceStoredRows(DataSession& session, int from, int to, int componen
                  query::col(QStringLiteral("CPRUH2")), query::col(QStringLiteral("CPRUH3")),
                  query::col(QStringLiteral("CPRUH4"))})
         .forEach([&](const query::Row& r) {
-            const qint64 ccis = r.integer(u"CCIS");
+            const qint64 ccis = r.integer(PracF::ccis);
             if (!averages.contains(ccis))
-                averages.insert(ccis, {r.number(u"CPRUH1"), r.number(u"CPRUH2"), r.number(u"CPRUH3"),
-                                       r.number(u"CPRUH4")});
+                averages.insert(ccis, {r.number(PracF::cpruh1), r.number(PracF::cpruh2), r.number(PracF::cpruh3),
+                                       r.number(PracF::cpruh4)});
             return true;
         });
 
@@ -106,14 +111,15 @@ CovReport repriceStoredRows(DataSession& session, int from, int to, int componen
         .where(query::between(QStringLiteral("DOBD"), Value(Decimal(from)), Value(Decimal(to))))
         .where(query::eq(QStringLiteral("DSLM"), Value(Decimal(component))))
         .forEach([&](const query::Row& r) {
-            found.push_back({r.recno(), r.integer(u"DPRAC"), static_cast<int>(r.integer(u"DOBD")),
-                             r.number(u"DHOD"), r.number(u"DPROC"), r.number(u"DCENA"), r.number(u"DCASTKA")});
+            found.push_back({r.recno(), r.integer(RokF::dprac), static_cast<int>(r.integer(RokF::dobd)),
+                             r.number(RokF::dhod), r.number(RokF::dproc), r.number(RokF::dcena),
+                             r.number(RokF::dcastka)});
             return true;
         });
     std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.recno < b.recno; });
 
     Table& t = rok->table();
-    const int cena = t.fieldIndex(u"DCENA"), castka = t.fieldIndex(u"DCASTKA");
+    const int cena = t.fieldIndex(RokF::dcena), castka = t.fieldIndex(RokF::dcastka);
     for (const Found& f : found) {
         const auto a = averages.constFind(f.dprac);
         if (a == averages.constEnd()) {

@@ -10,9 +10,12 @@
 #include "platform/table/engine/workarea.h"
 #include "platform/table/query/query.h"
 #include "records/prac.h"
+#include "records/rokdata.h"
 #include "vq_class/app_state.h"
 
 namespace dufo {
+
+using RokF = rec::ROKDATA::F;
 
 namespace {
 
@@ -50,8 +53,9 @@ std::vector<StoredRow> storedRows(DataSession& session, int from, int to, qint64
               query::col(QStringLiteral("DSLM")), query::col(QStringLiteral("DHOD")),
               query::col(QStringLiteral("DDNU")), query::col(QStringLiteral("DCASTKA"))});
     q.forEach([&](const query::Row& r) {
-        rows.push_back({static_cast<int>(r.integer(u"DOBD")), r.integer(u"DPRAC"), static_cast<int>(r.integer(u"DSLM")),
-                        r.number(u"DHOD"), r.number(u"DDNU"), r.number(u"DCASTKA")});
+        rows.push_back({static_cast<int>(r.integer(RokF::dobd)), r.integer(RokF::dprac),
+                        static_cast<int>(r.integer(RokF::dslm)), r.number(RokF::dhod), r.number(RokF::ddnu),
+                        r.number(RokF::dcastka)});
         return true;
     });
     return rows;

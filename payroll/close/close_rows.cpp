@@ -1,6 +1,9 @@
 #include "payroll/close/close_rows.h"
+#include "records/rokdata.h"
 
 namespace dufo::closing {
+
+using RokF = rec::ROKDATA::F;
 
 namespace {
 
@@ -42,7 +45,7 @@ bool saveRows(Transaction* txn, Table& t, const std::vector<std::uint32_t>& recn
 
 bool hasPeriodRows(Table& rokdata, Period period)
 {
-    const int f = rokdata.fieldIndex(u"DOBD");
+    const int f = rokdata.fieldIndex(RokF::dobd);
     for (std::uint32_t r : liveRows(rokdata))
         if (whole(rokdata, r, f) == period.toInt())
             return true;

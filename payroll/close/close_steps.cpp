@@ -2,11 +2,23 @@
 
 #include "payroll/close/close_rows.h"
 #include "payroll/compute/components.h"
+#include "platform/value/dates.h"
+#include "records/deti.h"
+#include "records/nemdata.h"
+#include "records/prac.h"
+#include "records/trvdata.h"
+#include "records/ucto.h"
 
 #include <map>
 #include <tuple>
 
 namespace dufo::closing {
+
+using UctoF = rec::UCTO::F;
+using TrvF = rec::TRVDATA::F;
+using PracF = rec::PRAC::F;
+using DetiF = rec::DETI::F;
+using NemF = rec::NEMDATA::F;
 
 std::vector<UctoRow> uctoRows(const std::vector<PostingLine>& lines, Period period, const QDate& today)
 {
@@ -38,14 +50,14 @@ std::vector<UctoRow> uctoRows(const std::vector<PostingLine>& lines, Period peri
 FieldValues uctoValues(const Table& ucto, const UctoRow& row)
 {
     FieldValues v;
-    set(v, ucto.fieldIndex(u"DAT"), Value(row.dat));
-    set(v, ucto.fieldIndex(u"OBDOBI"), Value(Decimal(row.obdobi)));
-    set(v, ucto.fieldIndex(u"UCET"), Value(Decimal(row.ucet)));
-    set(v, ucto.fieldIndex(u"STR"), Value(Decimal(row.str)));
-    set(v, ucto.fieldIndex(u"MD"), Value(row.md));
-    set(v, ucto.fieldIndex(u"DAL"), Value(row.dal));
-    set(v, ucto.fieldIndex(u"POZN"), Value(row.pozn));
-    set(v, ucto.fieldIndex(u"EXPORT"), Value(false));
+    set(v, ucto.fieldIndex(UctoF::dat), Value(row.dat));
+    set(v, ucto.fieldIndex(UctoF::obdobi), Value(Decimal(row.obdobi)));
+    set(v, ucto.fieldIndex(UctoF::ucet), Value(Decimal(row.ucet)));
+    set(v, ucto.fieldIndex(UctoF::str), Value(Decimal(row.str)));
+    set(v, ucto.fieldIndex(UctoF::md), Value(row.md));
+    set(v, ucto.fieldIndex(UctoF::dal), Value(row.dal));
+    set(v, ucto.fieldIndex(UctoF::pozn), Value(row.pozn));
+    set(v, ucto.fieldIndex(UctoF::export_), Value(false));
     return v;
 }
 
@@ -73,20 +85,21 @@ bool Deduction::owesCurrent(Period period) const
 FieldValues Deduction::changes(const Table& t) const
 {
     FieldValues v;
-    set(v, t.fieldIndex(u"VYZ_NEDOPL"), Value(now.vyz_nedopl));
-    set(v, t.fieldIndex(u"POHL_ZBYT"), Value(now.pohl_zbyt));
-    set(v, t.fieldIndex(u"RUCNE"), Value(false));
-    set(v, t.fieldIndex(u"DCASTKA"), Value(Decimal()));
+    set(v, t.fieldIndex(TrvF::vyz_nedopl), Value(now.vyz_nedopl));
+    set(v, t.fieldIndex(TrvF::pohl_zbyt), Value(now.pohl_zbyt));
+    set(v, t.fieldIndex(TrvF::rucne), Value(false));
+    set(v, t.fieldIndex(TrvF::dcastka), Value(Decimal()));
     return v;
 }
 
 std::vector<Deduction> readDeductions(Table& t)
 {
-    const int fId = t.fieldIndex(u"TRV_ID"), fPrac = t.fieldIndex(u"DPRAC"), fStr = t.fieldIndex(u"DSTR"),
-              fSlm = t.fieldIndex(u"DSLM"), fNakl = t.fieldIndex(u"DNAKL"), fTyp = t.fieldIndex(u"TRV_TYP"),
-              fPoc = t.fieldIndex(u"POCITAT"), fNeplat = t.fieldIndex(u"NEPLAT"), fDor = t.fieldIndex(u"DAT_DOR"),
-              fBezne = t.fieldIndex(u"VYZ_BEZNE"), fNedopl = t.fieldIndex(u"VYZ_NEDOPL"),
-              fZbyt = t.fieldIndex(u"POHL_ZBYT"), fCastka = t.fieldIndex(u"DCASTKA"), fRucne = t.fieldIndex(u"RUCNE");
+    const int fId = t.fieldIndex(TrvF::trv_id), fPrac = t.fieldIndex(TrvF::dprac), fStr = t.fieldIndex(TrvF::dstr),
+              fSlm = t.fieldIndex(TrvF::dslm), fNakl = t.fieldIndex(TrvF::dnakl), fTyp = t.fieldIndex(TrvF::trv_typ),
+              fPoc = t.fieldIndex(TrvF::pocitat), fNeplat = t.fieldIndex(TrvF::neplat),
+              fDor = t.fieldIndex(TrvF::dat_dor), fBezne = t.fieldIndex(TrvF::vyz_bezne),
+              fNedopl = t.fieldIndex(TrvF::vyz_nedopl), fZbyt = t.fieldIndex(TrvF::pohl_zbyt),
+              fCastka = t.fieldIndex(TrvF::dcastka), fRucne = t.fieldIndex(TrvF::rucne);
     std::vector<Deduction> out;
     for (std::uint32_t r : liveRows(t)) {
         Deduction d;
@@ -113,8 +126,8 @@ QHash<qint64, Decimal> agreementHours(Table& oprac, Period period)
 {
     QHash<qint64, Decimal> out;
     const int first = Period::of(period.year(), 1).toInt();
-    const int fObd = oprac.fieldIndex(u"COBDZ"), fCcis = oprac.fieldIndex(u"CCIS"), fPom = oprac.fieldIndex(u"CPOM"),
-              fHod = oprac.fieldIndex(u"CODPRH");
+    const int fObd = oprac.fieldIndex(PracF::cobdz), fCcis = oprac.fieldIndex(PracF::ccis),
+              fPom = oprac.fieldIndex(PracF::cpom), fHod = oprac.fieldIndex(PracF::codprh);
     for (std::uint32_t r : liveRows(oprac)) {
         const qint64 obd = whole(oprac, r, fObd);
         if (obd >= first && obd < period.toInt() && whole(oprac, r, fPom) == 3)
@@ -125,27 +138,29 @@ QHash<qint64, Decimal> agreementHours(Table& oprac, Period period)
 
 FieldValues closedEmployeeValues(Table& prac, std::uint32_t r, bool january, const QHash<qint64, Decimal>& earlierDpp)
 {
-    auto f = [&](const char* name) { return prac.fieldIndex(QString::fromLatin1(name)); };
-    auto n = [&](const char* name) { return num(prac, r, f(name)); };
+    auto f = [&](QStringView name) { return prac.fieldIndex(name); };
+    auto n = [&](QStringView name) { return num(prac, r, f(name)); };
     FieldValues v;
-    auto put = [&](const char* name, const Decimal& d) { set(v, f(name), Value(d)); };
-    put("CDOVOLV", n("CDOVOLV") + n("CDOVOLM") + n("CDOVOLP"));
+    auto put = [&](QStringView name, const Decimal& d) { set(v, f(name), Value(d)); };
+    put(PracF::cdovolv, n(PracF::cdovolv) + n(PracF::cdovolm) + n(PracF::cdovolp));
     // last year's remainder taken and paid out this month
-    put("CDOVOLVS", n("CDOVOLVS") + n("CDOVOLMS") + n("CDOVOLPS"));
-    put("K_DNY_PP", n("K_DNY_PP") + n("DNY_PP"));
-    put("K_DNY_NEM", n("K_DNY_NEM") + n("DNY_NEM"));
-    put("K_DNY_PLN", n("K_DNY_PLN") + n("DNY_PLNEM"));
-    put("K_ZAKL_SP", n("K_ZAKL_SP") + n("ZAKL_SP"));
-    put("K_ZAKL_ZP", n("K_ZAKL_ZP") + n("ZAKL_ZP"));
-    put("K_ZAKL_DP", n("K_ZAKL_DP") + n("ZAKL_DP"));
-    put("K_PENZ_PR", n("K_PENZ_PR") + n("PENZ_PRIP") + n("ZIV_POJ"));
-    put("K_HOD_ODP", n("K_HOD_ODP") + n("CODPRH"));
-    put("K_HOD_PRE", n("K_HOD_PRE") + n("HOD_PRE"));
-    if (whole(prac, r, f("CPOM")) == 3)
-        put("K_HOD_DPP", january ? n("CODPRH") : earlierDpp.value(whole(prac, r, f("CCIS"))) + n("CODPRH"));
-    for (const char* month : {"CDOVOLM", "CDOVOLMS", "CDOVOLP", "CDOVOLPS", "CNEMOC", "CODPRD", "CODPRH", "DNY_PP",
-                              "DNY_NEM", "DNY_PLNEM", "ZAKL_SP", "ZAKL_ZP", "PENZ_PRIP", "ZIV_POJ", "HOD_PRE",
-                              "FIKTZ_SP", "FIKTZ_ZP", "CDPPMINJ"})
+    put(PracF::cdovolvs, n(PracF::cdovolvs) + n(PracF::cdovolms) + n(PracF::cdovolps));
+    put(PracF::k_dny_pp, n(PracF::k_dny_pp) + n(PracF::dny_pp));
+    put(PracF::k_dny_nem, n(PracF::k_dny_nem) + n(PracF::dny_nem));
+    put(PracF::k_dny_pln, n(PracF::k_dny_pln) + n(PracF::dny_plnem));
+    put(PracF::k_zakl_sp, n(PracF::k_zakl_sp) + n(PracF::zakl_sp));
+    put(PracF::k_zakl_zp, n(PracF::k_zakl_zp) + n(PracF::zakl_zp));
+    put(PracF::k_zakl_dp, n(PracF::k_zakl_dp) + n(PracF::zakl_dp));
+    put(PracF::k_penz_pr, n(PracF::k_penz_pr) + n(PracF::penz_prip) + n(PracF::ziv_poj));
+    put(PracF::k_hod_odp, n(PracF::k_hod_odp) + n(PracF::codprh));
+    put(PracF::k_hod_pre, n(PracF::k_hod_pre) + n(PracF::hod_pre));
+    if (whole(prac, r, f(PracF::cpom)) == 3)
+        put(PracF::k_hod_dpp,
+            january ? n(PracF::codprh) : earlierDpp.value(whole(prac, r, f(PracF::ccis))) + n(PracF::codprh));
+    for (QStringView month : {PracF::cdovolm, PracF::cdovolms, PracF::cdovolp, PracF::cdovolps, PracF::cnemoc,
+                              PracF::codprd, PracF::codprh, PracF::dny_pp, PracF::dny_nem, PracF::dny_plnem,
+                              PracF::zakl_sp, PracF::zakl_zp, PracF::penz_prip, PracF::ziv_poj, PracF::hod_pre,
+                              PracF::fiktz_sp, PracF::fiktz_zp, PracF::cdppminj})
         put(month, Decimal());
     return v;
 }
@@ -162,9 +177,9 @@ FieldValues ChildFlags::monthFlags(const Table& deti, Period period) const
 
 std::vector<ChildFlags> readChildren(Table& t)
 {
-    const int fDcis = t.fieldIndex(u"DCIS"), fOd = t.fieldIndex(u"DOOD"), fDo = t.fieldIndex(u"DODO"),
-              fPor = t.fieldIndex(u"PORADI"), fZtpp = t.fieldIndex(u"ZTPP"), fJme = t.fieldIndex(u"DJME"),
-              fNar = t.fieldIndex(u"DNAR");
+    const int fDcis = t.fieldIndex(DetiF::dcis), fOd = t.fieldIndex(DetiF::dood), fDo = t.fieldIndex(DetiF::dodo),
+              fPor = t.fieldIndex(DetiF::poradi), fZtpp = t.fieldIndex(DetiF::ztpp), fJme = t.fieldIndex(DetiF::djme),
+              fNar = t.fieldIndex(DetiF::dnar);
     std::vector<ChildFlags> out;
     for (std::uint32_t r : liveRows(t))
         out.push_back({r, whole(t, r, fDcis), int(whole(t, r, fOd)), int(whole(t, r, fDo)), int(whole(t, r, fPor)),
@@ -175,18 +190,19 @@ std::vector<ChildFlags> readChildren(Table& t)
 QString noticeEntry(Table& prac, std::uint32_t r, const ChildFlags& child, bool starts)
 {
     const QChar cr(13);
-    return cr + QStringLiteral("Prac. ") + QString::number(whole(prac, r, prac.fieldIndex(u"CCIS"))) + QLatin1Char(' ')
-        + text(prac, r, prac.fieldIndex(u"CPRI")) + QLatin1Char(' ') + text(prac, r, prac.fieldIndex(u"CJME")) + cr
+    return cr + QStringLiteral("Prac. ") + QString::number(whole(prac, r, prac.fieldIndex(PracF::ccis)))
+        + QLatin1Char(' ') + text(prac, r, prac.fieldIndex(PracF::cpri)) + QLatin1Char(' ')
+        + text(prac, r, prac.fieldIndex(PracF::cjme)) + cr
         + (starts ? QStringLiteral("- nové zvýhodnění na dítě ") : QStringLiteral("- končí zvýhodnění na dítě "))
         + child.djme + QStringLiteral(" dat.nar. ") + child.dnar.toString(QStringLiteral("dd.MM.yyyy"));
 }
 
 bool carrySickItems(Table& t, Period closed, QString* error)
 {
-    auto f = [&](const char* name) { return t.fieldIndex(QString::fromLatin1(name)); };
+    auto f = [&](QStringView name) { return t.fieldIndex(name); };
     const QDate last = closed.lastDay();
     const Period target = closed.next();
-    const int fObd = f("DOBD"), fUkon = f("UKON"), fDatdo = f("DATDO"), fUzav = f("UZAV");
+    const int fObd = f(NemF::dobd), fUkon = f(NemF::ukon), fDatdo = f(NemF::datdo), fUzav = f(NemF::uzav);
     std::vector<std::uint32_t> open;
     for (std::uint32_t r : liveRows(t)) {
         if (whole(t, r, fObd) != closed.toInt())
@@ -209,28 +225,29 @@ bool carrySickItems(Table& t, Period closed, QString* error)
             return false;
         }
         FieldValues v;
-        QDate paid = cell(t, r, f("DATZAPL")).date();
-        if (flag(t, r, f("DZAPLAT")))
-            paid = cell(t, r, f("DATZDO")).date();
+        QDate paid = cell(t, r, f(NemF::datzapl)).date();
+        if (flag(t, r, f(NemF::dzaplat)))
+            paid = cell(t, r, f(NemF::datzdo)).date();
         const QDate from = paid.isValid() ? paid.addDays(1) : QDate();
-        set(v, f("DATZAPL"), Value(paid));
+        set(v, f(NemF::datzapl), Value(paid));
         set(v, fObd, Value(Decimal(target.toInt())));
-        set(v, f("DATZOD"), Value(from));
-        set(v, f("DATZDO"), Value(from));
-        set(v, f("DZAPLAT"), Value(false));
-        set(v, f("DCASTKA"), Value(Decimal()));
-        set(v, f("HOD_CELKEM"), Value(Decimal()));
-        set(v, f("DNOVY"), Value(false));
-        if (flag(t, r, f("IZOLACKA"))) {
-            const Decimal p = num(t, r, f("DNU_IZ_P")), z = num(t, r, f("DNU_IZ_Z"));
+        set(v, f(NemF::datzod), Value(from));
+        set(v, f(NemF::datzdo), Value(from));
+        set(v, f(NemF::dzaplat), Value(false));
+        set(v, f(NemF::dcastka), Value(Decimal()));
+        set(v, f(NemF::hod_celkem), Value(Decimal()));
+        set(v, f(NemF::dnovy), Value(false));
+        if (flag(t, r, f(NemF::izolacka))) {
+            const Decimal p = num(t, r, f(NemF::dnu_iz_p)), z = num(t, r, f(NemF::dnu_iz_z));
             if (p + z == Decimal(14))
-                set(v, f("IZOLACKA"), Value(false));
-            set(v, f("DNU_IZ_Z"), Value(z + p));
-            for (const char* zero : {"DCASTKA_IZ", "DCASTIZ_90", "DCAST_NAH", "DNU_IZ_P", "HOD_IZ_P", "IZ_DEN"})
+                set(v, f(NemF::izolacka), Value(false));
+            set(v, f(NemF::dnu_iz_z), Value(z + p));
+            for (QStringView zero :
+                 {NemF::dcastka_iz, NemF::dcastiz_90, NemF::dcast_nah, NemF::dnu_iz_p, NemF::hod_iz_p, NemF::iz_den})
                 set(v, f(zero), Value(Decimal()));
-            set(v, f("IZ_OD"), Value(QDate()));
-            set(v, f("IZ_DO"), Value(QDate()));
-            set(v, f("RUCNE_IZ"), Value(false));
+            set(v, f(NemF::iz_od), Value(QDate()));
+            set(v, f(NemF::iz_do), Value(QDate()));
+            set(v, f(NemF::rucne_iz), Value(false));
         }
         for (int day = 1; day <= 22; ++day) {
             const int pf = t.fieldIndex(QStringLiteral("PLAC%1").arg(day, 2, 10, QLatin1Char('0')));

@@ -15,6 +15,12 @@
 #include "platform/table/engine/workarea.h"
 #include "platform/table/file/paths.h"
 #include "platform/ui/dialogs.h"
+#include "records/dod.h"
+#include "records/nemdata.h"
+#include "records/prac.h"
+#include "records/rokdata.h"
+#include "records/slm.h"
+#include "records/vyplaty.h"
 #include "routines/tables/routines_tables.h"
 #include "settings/company_settings.h"
 #include "vq_class/app_state.h"
@@ -28,6 +34,13 @@
 #include <tuple>
 
 namespace dufo {
+
+using VypF = rec::VYPLATY::F;
+using RokF = rec::ROKDATA::F;
+using SlmF = rec::SLM::F;
+using PracF = rec::PRAC::F;
+using NemF = rec::NEMDATA::F;
+using DodF = rec::DOD::F;
 
 using namespace closing;
 
@@ -116,8 +129,8 @@ bool MonthClose::readComputed()
         if (from >= 0 && to >= 0)
             columns.emplace_back(from, to);
     }
-    const int fDprac = vt.fieldIndex(u"DPRAC"), fDslm = vt.fieldIndex(u"DSLM");
-    const int fDobd = rok.fieldIndex(u"DOBD");
+    const int fDprac = vt.fieldIndex(VypF::dprac), fDslm = vt.fieldIndex(VypF::dslm);
+    const int fDobd = rok.fieldIndex(RokF::dobd);
     int order = 0;
     for (std::uint32_t r : liveRows(vt)) {
         Computed c;
@@ -170,14 +183,14 @@ bool MonthClose::posting()
     const CompanySettings cs = CompanySettings::read(*dod);
     if (closed_ == Period(200908) && !cs.sp09_msl.isZero()) {
         Table& slm = t("SLM");
-        const int fLcis = slm.fieldIndex(u"LCIS");
+        const int fLcis = slm.fieldIndex(SlmF::lcis);
         for (std::uint32_t r : liveRows(slm)) {
             if (whole(slm, r, fLcis) != 501)
                 continue;
             const QString note = QStringLiteral("MZDY-") + closed_.format() + QStringLiteral("- mimoř. sleva SP");
             const int p = closed_.toInt();
-            UctoRow debit{today, p, whole(slm, r, slm.fieldIndex(u"LUMDA")), 0, cs.sp09_msl, Decimal(), note};
-            UctoRow credit{today, p, whole(slm, r, slm.fieldIndex(u"LUDAL")), 0, Decimal(), cs.sp09_msl, note};
+            UctoRow debit{today, p, whole(slm, r, slm.fieldIndex(SlmF::lumda)), 0, cs.sp09_msl, Decimal(), note};
+            UctoRow credit{today, p, whole(slm, r, slm.fieldIndex(SlmF::ludal)), 0, Decimal(), cs.sp09_msl, note};
             if (!add(ucto, uctoValues(ucto, debit), &error_) || !add(ucto, uctoValues(ucto, credit), &error_))
                 return act_.fail(error_);
             break;
@@ -195,9 +208,9 @@ bool MonthClose::storedRows()
     for (std::size_t i = 0; i < deductions.size(); ++i)
         byId.insert(deductions[i].trv_id, i);
 
-    const int fTrvId = rok.fieldIndex(u"TRV_ID"), fTrvTyp = rok.fieldIndex(u"TRV_TYP"),
-              fCastka = rok.fieldIndex(u"DCASTKA"), fZmena = rok.fieldIndex(u"TRV_ZMENA"),
-              fCast = rok.fieldIndex(u"TRV_CAST");
+    const int fTrvId = rok.fieldIndex(RokF::trv_id), fTrvTyp = rok.fieldIndex(RokF::trv_typ),
+              fCastka = rok.fieldIndex(RokF::dcastka), fZmena = rok.fieldIndex(RokF::trv_zmena),
+              fCast = rok.fieldIndex(RokF::trv_cast);
     auto valueOf = [](const FieldValues& row, int field) {
         for (const auto& [f, v] : row)
             if (f == field)
@@ -231,13 +244,13 @@ bool MonthClose::storedRows()
         c.dprac = d.dprac;
         c.dslm = d.dslm;
         c.order = order++;
-        set(c.rokdata, rok.fieldIndex(u"DOBD"), Value(Decimal(closed_.toInt())));
-        set(c.rokdata, rok.fieldIndex(u"DPRAC"), Value(Decimal(d.dprac)));
-        set(c.rokdata, rok.fieldIndex(u"DSTR"), Value(Decimal(d.dstr)));
-        set(c.rokdata, rok.fieldIndex(u"DSLM"), Value(Decimal(d.dslm)));
-        set(c.rokdata, rok.fieldIndex(u"DNAKL"), Value(Decimal(d.dnakl)));
+        set(c.rokdata, rok.fieldIndex(RokF::dobd), Value(Decimal(closed_.toInt())));
+        set(c.rokdata, rok.fieldIndex(RokF::dprac), Value(Decimal(d.dprac)));
+        set(c.rokdata, rok.fieldIndex(RokF::dstr), Value(Decimal(d.dstr)));
+        set(c.rokdata, rok.fieldIndex(RokF::dslm), Value(Decimal(d.dslm)));
+        set(c.rokdata, rok.fieldIndex(RokF::dnakl), Value(Decimal(d.dnakl)));
         set(c.rokdata, fTrvId, Value(d.trv_id));
-        set(c.rokdata, rok.fieldIndex(u"RUCNE"), Value(d.before.rucne));
+        set(c.rokdata, rok.fieldIndex(RokF::rucne), Value(d.before.rucne));
         set(c.rokdata, fZmena, Value(change));
         set(c.rokdata, fCast, Value(d.before.dcastka));
         rows_.push_back(std::move(c));
@@ -264,7 +277,7 @@ bool MonthClose::snapshot()
 {
     Table& prac = t("PRAC");
     Table& oprac = t("OPRAC");
-    const int fCobdz = prac.fieldIndex(u"COBDZ");
+    const int fCobdz = prac.fieldIndex(PracF::cobdz);
     std::vector<std::pair<int, int>> columns;  // PRAC field -> OPRAC field
     for (int i = 0; i < prac.fieldCount(); ++i) {
         const FieldDef& f = prac.fields().at(i);
@@ -322,7 +335,7 @@ bool MonthClose::children()
         byEmployee[c.dcis].push_back(&c);
     const int month = closed_.month();
     std::vector<std::pair<qint64, std::uint32_t>> employees;  // in CCIS order
-    const int fCcis = prac.fieldIndex(u"CCIS");
+    const int fCcis = prac.fieldIndex(PracF::ccis);
     for (std::uint32_t r : liveRows(prac))
         employees.emplace_back(whole(prac, r, fCcis), r);
     std::stable_sort(employees.begin(), employees.end(),
@@ -347,7 +360,7 @@ bool MonthClose::sickItems()
 {
     Table& nem = t("NEMDATA");
     std::vector<std::uint32_t> ofPeriod;
-    const int fObd = nem.fieldIndex(u"DOBD");
+    const int fObd = nem.fieldIndex(NemF::dobd);
     for (std::uint32_t r : liveRows(nem))
         if (whole(nem, r, fObd) == closed_.toInt())
             ofPeriod.push_back(r);
@@ -378,14 +391,17 @@ bool MonthClose::averages()
         if (!s_.close(QString::fromLatin1(cursor)))
             return act_.fail(s_.lastError());
     Table& prac = t("PRAC");
-    const char* target = month == 3 ? "CPRUH2" : month == 6 ? "CPRUH3" : month == 9 ? "CPRUH4" : "CPRUH1";
-    const int fTarget = prac.fieldIndex(QString::fromLatin1(target)), fCcis = prac.fieldIndex(u"CCIS");
+    const auto& target = month == 3   ? PracF::cpruh2
+                         : month == 6 ? PracF::cpruh3
+                         : month == 9 ? PracF::cpruh4
+                                      : PracF::cpruh1;
+    const int fTarget = prac.fieldIndex(target), fCcis = prac.fieldIndex(PracF::ccis);
     for (std::uint32_t r : liveRows(prac)) {
         FieldValues v;
         set(v, fTarget, Value(averages.value(whole(prac, r, fCcis), Decimal())));
         if (month == 12)
-            for (const char* other : {"CPRUH2", "CPRUH3", "CPRUH4"})
-                set(v, prac.fieldIndex(QString::fromLatin1(other)), Value(Decimal()));
+            for (QStringView other : {PracF::cpruh2, PracF::cpruh3, PracF::cpruh4})
+                set(v, prac.fieldIndex(other), Value(Decimal()));
         if (!write(prac, r, v, &error_))
             return act_.fail(error_);
     }
@@ -413,7 +429,7 @@ bool MonthClose::agreements()
         return act_.fail(s_.lastError());
     mesicDpp_ = *path;
     Table& prac = t("PRAC");
-    const int fCcis = prac.fieldIndex(u"CCIS"), fNs = prac.fieldIndex(u"CNS_DPP");
+    const int fCcis = prac.fieldIndex(PracF::ccis), fNs = prac.fieldIndex(PracF::cns_dpp);
     for (std::uint32_t r : liveRows(prac))
         if (announced.contains(whole(prac, r, fCcis)) && !write(prac, r, {{fNs, Value(true)}}, &error_))
             return act_.fail(error_);
@@ -426,12 +442,12 @@ bool MonthClose::settingsRow()
     Table& d = dod->table();
     const std::uint32_t recno = std::uint32_t(dod->recno());
     FieldValues v;
-    set(v, d.fieldIndex(u"DOBDZ"), Value(Decimal(next_.toInt())));
-    set(v, d.fieldIndex(u"DNUM"), Value(Decimal(days_.dnum)));
-    set(v, d.fieldIndex(u"DNUS"), Value(Decimal(days_.dnus)));
+    set(v, d.fieldIndex(DodF::dobdz), Value(Decimal(next_.toInt())));
+    set(v, d.fieldIndex(DodF::dnum), Value(Decimal(days_.dnum)));
+    set(v, d.fieldIndex(DodF::dnus), Value(Decimal(days_.dnus)));
     if (next_ == Period(202004)) {
         messages2020_ << QStringLiteral("Od dubna 2020 změna životního minima z 3410 Kč na 3860 Kč!");
-        set(v, d.fieldIndex(u"EX_ZM"), Value(Decimal(3860)));
+        set(v, d.fieldIndex(DodF::ex_zm), Value(Decimal(3860)));
     } else if (next_ == Period(202006)) {
         messages2020_ << QStringLiteral(
             "Vyměř. základ pro platbu pojist. na zdravotní pojištění u \n"
@@ -440,14 +456,14 @@ bool MonthClose::settingsRow()
             "výpočet vyměř. základu na zdrav. pojišt. zaměst., kteří jsou \n"
             "poživateli invalidního důchodu a pracující pro zaměst., jenž zaměstnává více než 50 % osob se "
             "zdravotním postižením.");
-        if (!num(d, recno, d.fieldIndex(u"ZP_ODECET")).isZero())
-            set(v, d.fieldIndex(u"ZP_ODECET"), Value(Decimal(11607)));
+        if (!num(d, recno, d.fieldIndex(DodF::zp_odecet)).isZero())
+            set(v, d.fieldIndex(DodF::zp_odecet), Value(Decimal(11607)));
     } else if (next_ == Period(202007)) {
         messages2020_ << QStringLiteral(
             "Od července nezabavitelné minimum na dlužníka - základní nezab. částka od 1. 7. 2020 se násobí 3/4 "
             "(7772,-Kč)!\n"
             "Nezabavitelná částka na vyživovanou osobu dlužníka od 1. 7. 2020 se násobí 1/3 (2591,-Kč)!");
-        set(v, d.fieldIndex(u"EX_ZM"), Value(Decimal(3860)));
+        set(v, d.fieldIndex(DodF::ex_zm), Value(Decimal(3860)));
     }
     if (!write(d, recno, v, &error_))
         return act_.fail(error_);

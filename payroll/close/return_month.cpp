@@ -8,6 +8,15 @@
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/ui/dialogs.h"
+#include "records/deti.h"
+#include "records/dod.h"
+#include "records/mesdata.h"
+#include "records/nemdata.h"
+#include "records/prac.h"
+#include "records/rokdata.h"
+#include "records/slm.h"
+#include "records/trvdata.h"
+#include "records/ucto.h"
 #include "routines/tables/routines_tables.h"
 #include "settings/company_settings.h"
 #include "vq_class/app_state.h"
@@ -17,6 +26,16 @@
 #include <QSet>
 
 namespace dufo {
+
+using UctoF = rec::UCTO::F;
+using PracF = rec::PRAC::F;
+using SlmF = rec::SLM::F;
+using MesF = rec::MESDATA::F;
+using RokF = rec::ROKDATA::F;
+using TrvF = rec::TRVDATA::F;
+using DetiF = rec::DETI::F;
+using NemF = rec::NEMDATA::F;
+using DodF = rec::DOD::F;
 
 using namespace closing;
 
@@ -68,7 +87,7 @@ bool MonthReturn::ledger()
         return act_.fail(QStringLiteral("MESDATA: ") + mes->table().lastError());
     mes->refresh();
     Table& ucto = t("UCTO");
-    const int fObd = ucto.fieldIndex(u"OBDOBI");
+    const int fObd = ucto.fieldIndex(UctoF::obdobi);
     std::vector<std::uint32_t> gone;
     for (std::uint32_t r : liveRows(ucto))
         if (whole(ucto, r, fObd) == target_.toInt())
@@ -85,7 +104,7 @@ bool MonthReturn::employees()
 {
     Table& prac = t("PRAC");
     Table& oprac = t("OPRAC");
-    const int oObd = oprac.fieldIndex(u"COBDZ"), oCcis = oprac.fieldIndex(u"CCIS");
+    const int oObd = oprac.fieldIndex(PracF::cobdz), oCcis = oprac.fieldIndex(PracF::ccis);
     QHash<qint64, std::uint32_t> snapshots;
     for (std::uint32_t r : liveRows(oprac))
         if (whole(oprac, r, oObd) == target_.toInt())
@@ -93,7 +112,7 @@ bool MonthReturn::employees()
     const int month = target_.month();
     const bool quarterEnd = month % 3 == 0;
     const char* target = month == 3 ? "CPRUH2" : month == 6 ? "CPRUH3" : month == 9 ? "CPRUH4" : "CPRUH1";
-    const int pCcis = prac.fieldIndex(u"CCIS");
+    const int pCcis = prac.fieldIndex(PracF::ccis);
     const std::vector<std::uint32_t> employees = liveRows(prac);
     if (!saveRows(act_.transaction(), prac, employees, &error_)
         || !saveRows(act_.transaction(), oprac, {snapshots.begin(), snapshots.end()}, &error_))
@@ -112,7 +131,7 @@ bool MonthReturn::employees()
         } else if (quarterEnd) {
             set(v, prac.fieldIndex(QString::fromLatin1(target)), Value(Decimal()));
         }
-        set(v, prac.fieldIndex(u"COBDZ"), Value(Decimal(target_.toInt())));
+        set(v, prac.fieldIndex(PracF::cobdz), Value(Decimal(target_.toInt())));
         for (const char* zero : {"CDOVOLM", "CDOVOLP", "CNEMOC", "CODPRD", "CODPRH"})
             set(v, prac.fieldIndex(QString::fromLatin1(zero)), Value(Decimal()));
         if (!write(prac, r, v, &error_))
@@ -141,19 +160,20 @@ bool MonthReturn::storedRows()
     QSet<int> percentOfBase;
     if (WorkArea* slmArea = act_.area(QStringLiteral("SLM"))) {
         Table& slm = slmArea->table();
-        const int fLcis = slm.fieldIndex(u"LCIS"), fLtyp = slm.fieldIndex(u"LTYP"), fLsku = slm.fieldIndex(u"LSKU");
+        const int fLcis = slm.fieldIndex(SlmF::lcis), fLtyp = slm.fieldIndex(SlmF::ltyp),
+                  fLsku = slm.fieldIndex(SlmF::lsku);
         for (std::uint32_t r : liveRows(slm))
             if (text(slm, r, fLtyp).toUpper() == QLatin1String("P") && whole(slm, r, fLsku) <= 1)
                 percentOfBase.insert(int(whole(slm, r, fLcis)));
     }
-    const int mCastka = mes.fieldIndex(u"DCASTKA");
+    const int mCastka = mes.fieldIndex(MesF::dcastka);
     std::vector<Deduction> deductions = readDeductions(trv);
     QHash<QString, std::size_t> byId;
     for (std::size_t i = 0; i < deductions.size(); ++i)
         byId.insert(deductions[i].trv_id, i);
-    const int fObd = rok.fieldIndex(u"DOBD"), fTyp = rok.fieldIndex(u"TYP"), fSlm = rok.fieldIndex(u"DSLM"),
-              fId = rok.fieldIndex(u"TRV_ID"), fZmena = rok.fieldIndex(u"TRV_ZMENA"),
-              fCast = rok.fieldIndex(u"TRV_CAST"), fRucne = rok.fieldIndex(u"RUCNE");
+    const int fObd = rok.fieldIndex(RokF::dobd), fTyp = rok.fieldIndex(RokF::typ), fSlm = rok.fieldIndex(RokF::dslm),
+              fId = rok.fieldIndex(RokF::trv_id), fZmena = rok.fieldIndex(RokF::trv_zmena),
+              fCast = rok.fieldIndex(RokF::trv_cast), fRucne = rok.fieldIndex(RokF::rucne);
     std::vector<std::uint32_t> stored;
     for (std::uint32_t r : liveRows(rok))
         if (whole(rok, r, fObd) == target_.toInt())
@@ -200,10 +220,10 @@ bool MonthReturn::storedRows()
         if (!d.touched)
             continue;
         FieldValues v;
-        set(v, trv.fieldIndex(u"VYZ_NEDOPL"), Value(d.now.vyz_nedopl));
-        set(v, trv.fieldIndex(u"POHL_ZBYT"), Value(d.now.pohl_zbyt));
-        set(v, trv.fieldIndex(u"RUCNE"), Value(d.now.rucne));
-        set(v, trv.fieldIndex(u"DCASTKA"), Value(d.now.dcastka));
+        set(v, trv.fieldIndex(TrvF::vyz_nedopl), Value(d.now.vyz_nedopl));
+        set(v, trv.fieldIndex(TrvF::pohl_zbyt), Value(d.now.pohl_zbyt));
+        set(v, trv.fieldIndex(TrvF::rucne), Value(d.now.rucne));
+        set(v, trv.fieldIndex(TrvF::dcastka), Value(d.now.dcastka));
         if (!write(trv, d.recno, v, &error_))
             return failed();
     }
@@ -219,12 +239,12 @@ bool MonthReturn::children()
         return failed();
     if (month <= 12) {
         QSet<qint64> employees;
-        const int fCcis = prac.fieldIndex(u"CCIS");
+        const int fCcis = prac.fieldIndex(PracF::ccis);
         for (std::uint32_t r : liveRows(prac))
             employees.insert(whole(prac, r, fCcis));
         const QString mm = QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
         const int fPor = deti.fieldIndex(QStringLiteral("POR") + mm), fZtpp = deti.fieldIndex(QStringLiteral("ZTPP") + mm);
-        const int fDcis = deti.fieldIndex(u"DCIS");
+        const int fDcis = deti.fieldIndex(DetiF::dcis);
         for (std::uint32_t r : liveRows(deti)) {
             if (!employees.contains(whole(deti, r, fDcis)))
                 continue;
@@ -247,8 +267,8 @@ bool MonthReturn::children()
 bool MonthReturn::sickItems()
 {
     Table& nem = t("NEMDATA");
-    const int fObd = nem.fieldIndex(u"DOBD"), fDatdo = nem.fieldIndex(u"DATDO"), fUzav = nem.fieldIndex(u"UZAV"),
-              fId = nem.fieldIndex(u"ID");
+    const int fObd = nem.fieldIndex(NemF::dobd), fDatdo = nem.fieldIndex(NemF::datdo),
+              fUzav = nem.fieldIndex(NemF::uzav), fId = nem.fieldIndex(NemF::id);
     const QDate first = target_.firstDay();
     // Where the close of the target period carried its open items (a December close: January).
     const Period carried = target_.next();
@@ -283,11 +303,11 @@ bool MonthReturn::settingsRow()
     WorkArea* dod = act_.area(QStringLiteral("DOD"));
     Table& d = dod->table();
     FieldValues v;
-    set(v, d.fieldIndex(u"DOBDZ"), Value(Decimal(target_.toInt())));
-    set(v, d.fieldIndex(u"DNUM"), Value(Decimal(days_.dnum)));
-    set(v, d.fieldIndex(u"DNUS"), Value(Decimal(days_.dnus)));
+    set(v, d.fieldIndex(DodF::dobdz), Value(Decimal(target_.toInt())));
+    set(v, d.fieldIndex(DodF::dnum), Value(Decimal(days_.dnum)));
+    set(v, d.fieldIndex(DodF::dnus), Value(Decimal(days_.dnus)));
     if (exZm_)
-        set(v, d.fieldIndex(u"EX_ZM"), Value(Decimal(3410)));
+        set(v, d.fieldIndex(DodF::ex_zm), Value(Decimal(3410)));
     if (!write(d, std::uint32_t(dod->recno()), v, &error_))
         return failed();
     dod->refresh();

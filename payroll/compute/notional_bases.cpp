@@ -2,34 +2,37 @@
 #include "payroll/compute/notional_bases.h"
 
 #include "payroll/compute/rates.h"
+#include "records/prac.h"
 
 #include <algorithm>
 #include <map>
 
 namespace dufo {
 
+using PracF = rec::PRAC::F;
+
 NotionalEmployee NotionalEmployee::fromRow(const FieldRow& prac)
 {
     NotionalEmployee e;
-    e.ccis = prac.integer(u"CCIS");
-    e.ccish = prac.integer(u"CCISH");
-    e.cpom = static_cast<int>(prac.integer(u"CPOM"));
-    e.cpripoc = prac.num(u"CPRIPOC");
-    e.hruba = prac.num(u"HRUBA");
-    e.fiktz_sp = prac.num(u"FIKTZ_SP");
-    e.fiktz_zp = prac.num(u"FIKTZ_ZP");
-    e.sp_ano = prac.logical(u"SP_ANO");
-    e.zp_ano = prac.logical(u"ZP_ANO");
+    e.ccis = prac.integer(PracF::ccis);
+    e.ccish = prac.integer(PracF::ccish);
+    e.cpom = static_cast<int>(prac.integer(PracF::cpom));
+    e.cpripoc = prac.num(PracF::cpripoc);
+    e.hruba = prac.num(PracF::hruba);
+    e.fiktz_sp = prac.num(PracF::fiktz_sp);
+    e.fiktz_zp = prac.num(PracF::fiktz_zp);
+    e.sp_ano = prac.logical(PracF::sp_ano);
+    e.zp_ano = prac.logical(PracF::zp_ano);
     return e;
 }
 
 void NotionalEmployee::writeTo(FieldRow& prac) const
 {
-    prac.set(u"HRUBA", hruba);
-    prac.set(u"FIKTZ_SP", fiktz_sp);
-    prac.set(u"FIKTZ_ZP", fiktz_zp);
-    prac.set(u"SP_ANO", sp_ano);
-    prac.set(u"ZP_ANO", zp_ano);
+    prac.set(PracF::hruba, hruba);
+    prac.set(PracF::fiktz_sp, fiktz_sp);
+    prac.set(PracF::fiktz_zp, fiktz_zp);
+    prac.set(PracF::sp_ano, sp_ano);
+    prac.set(PracF::zp_ano, zp_ano);
 }
 
 namespace {

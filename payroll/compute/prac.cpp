@@ -4,8 +4,11 @@
 #include "payroll/compute/money.h"
 #include "payroll/compute/rates.h"
 #include "platform/value/dates.h"
+#include "records/prac.h"
 
 namespace dufo {
+
+using PracF = rec::PRAC::F;
 
 prac::prac(PayrollEnv& env) : env_(env)
 {
@@ -74,25 +77,25 @@ void prac::nacti_prac()
 {
     const FieldRow* e = (ccis != 0 && env_.prac) ? env_.prac->najdi(ccis.toInt64()) : nullptr;
     if (e && personalData) {
-        ctitl = e->text(u"CTITL");
-        crodc = e->text(u"CRODC");
-        crpri = e->text(u"CRPRI");
-        cnar = e->date(u"CNAR");
-        culi = e->text(u"CULI");
-        culic = e->text(u"CULIC");
-        cobe = e->text(u"COBE");
-        cpsc = e->num(u"CPSC");
-        cstatp = e->text(u"CSTATP");
-        ctel = e->text(u"CTEL");
-        cis_pasu = e->text(u"CIS_PASU");
-        sml_ozn = e->text(u"SML_OZN");
-        cdpppoj = e->num(u"CDPPPOJ");
-        prisp_15 = e->num(u"PRISP_15");
-        dat_15 = e->date(u"DAT_15");
-        doch_slm = e->num(u"DOCH_SLM");
-        doch_cast = e->num(u"DOCH_CAST");
-        zp_odecet = e->logical(u"ZP_ODECET");
-        ctyri_n = e->logical(u"CTYRI_N");
+        ctitl = rec::get(*e, PracF::ctitl);
+        crodc = rec::get(*e, PracF::crodc);
+        crpri = rec::get(*e, PracF::crpri);
+        cnar = rec::get(*e, PracF::cnar);
+        culi = rec::get(*e, PracF::culi);
+        culic = rec::get(*e, PracF::culic);
+        cobe = rec::get(*e, PracF::cobe);
+        cpsc = rec::get(*e, PracF::cpsc);
+        cstatp = rec::get(*e, PracF::cstatp);
+        ctel = rec::get(*e, PracF::ctel);
+        cis_pasu = rec::get(*e, PracF::cis_pasu);
+        sml_ozn = rec::get(*e, PracF::sml_ozn);
+        cdpppoj = rec::get(*e, PracF::cdpppoj);
+        prisp_15 = rec::get(*e, PracF::prisp_15);
+        dat_15 = rec::get(*e, PracF::dat_15);
+        doch_slm = rec::get(*e, PracF::doch_slm);
+        doch_cast = rec::get(*e, PracF::doch_cast);
+        zp_odecet = rec::get(*e, PracF::zp_odecet);
+        ctyri_n = rec::get(*e, PracF::ctyri_n);
     } else {
         ctitl.clear();
         crodc.clear();
@@ -111,8 +114,8 @@ void prac::nacti_prac()
         dat_15 = QDate();
         doch_slm = 0;
         doch_cast = 0;
-        zp_odecet = e && e->logical(u"ZP_ODECET");
-        ctyri_n = e && e->logical(u"CTYRI_N");
+        zp_odecet = e && rec::get(*e, PracF::zp_odecet);
+        ctyri_n = e && rec::get(*e, PracF::ctyri_n);
     }
     duch_spor = false;
     jen_potvrzeni = false;
@@ -145,10 +148,10 @@ void prac::vypocet()
 
     // The employer's contribution to the old-age product.
     if (cdpp && e) {
-        const Decimal percent = e->num(u"CDPPPR");
-        const Decimal minimum = e->num(u"CDPPMIN");
-        const Decimal oneOff = e->num(u"CDPPMINJ");
-        const Decimal maximum = e->num(u"CDPPMAX");
+        const Decimal percent = rec::get(*e, PracF::cdpppr);
+        const Decimal minimum = rec::get(*e, PracF::cdppmin);
+        const Decimal oneOff = rec::get(*e, PracF::cdppminj);
+        const Decimal maximum = rec::get(*e, PracF::cdppmax);
         if (percent > 0) {
             dppcas = floorQuotient(S400 * percent, 100) + oneOff;
             if (maximum > 0 && dppcas > maximum)

@@ -4,10 +4,13 @@
 #include "payroll/compute/components.h"
 #include "payroll/compute/prac.h"
 #include "payroll/compute/rates.h"
+#include "records/prac.h"
 
 #include <algorithm>
 
 namespace dufo {
+
+using PracF = rec::PRAC::F;
 
 namespace {
 
@@ -32,9 +35,9 @@ void napln_slm(const prac& p, std::vector<VyplRow>& out, int component, const De
     if (component == slm::kToPay) {
         PayrollEnv& env = const_cast<prac&>(p).env();
         if (const FieldRow* e = (r.dprac != 0 && env.prac) ? env.prac->najdi(r.dprac) : nullptr) {
-            r.dsru = e->text(u"CUCT");
-            r.dsrs = e->integer(u"CSPE");
-            r.dsrv = e->integer(u"CVAR");
+            r.dsru = e->text(PracF::cuct);
+            r.dsrs = e->integer(PracF::cspe);
+            r.dsrv = e->integer(PracF::cvar);
             r.dsrk = slm::kToPayConstantSymbol;
         }
     }

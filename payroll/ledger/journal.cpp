@@ -6,6 +6,8 @@
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/value/dates.h"
+#include "records/str.h"
+#include "records/ucto.h"
 #include "vq_class/app_state.h"
 #include "vq_class/print/tiskw.h"
 #include "vq_class/vq_proc.h"
@@ -14,6 +16,9 @@
 #include <utility>
 
 namespace dufo {
+
+using UctoF = rec::UCTO::F;
+using StrF = rec::STR::F;
 
 namespace {
 
@@ -27,9 +32,9 @@ std::optional<std::vector<Posting>> postings(DataSession& session, int obd1, int
         session.setError(QStringLiteral("Tabulka UCTO není otevřena."));
         return std::nullopt;
     }
-    const int f[] = {ucto->fieldIndex(u"DAT"), ucto->fieldIndex(u"OBDOBI"), ucto->fieldIndex(u"UCET"),
-                     ucto->fieldIndex(u"STR"), ucto->fieldIndex(u"MD"),     ucto->fieldIndex(u"DAL"),
-                     ucto->fieldIndex(u"POZN")};
+    const int f[] = {ucto->fieldIndex(UctoF::dat), ucto->fieldIndex(UctoF::obdobi), ucto->fieldIndex(UctoF::ucet),
+                     ucto->fieldIndex(UctoF::str), ucto->fieldIndex(UctoF::md),     ucto->fieldIndex(UctoF::dal),
+                     ucto->fieldIndex(UctoF::pozn)};
     for (int i : f)
         if (i < 0) {
             session.setError(QStringLiteral("Tabulka UCTO nemá potřebná pole."));
@@ -65,8 +70,8 @@ std::map<int, QString> centreNames(DataSession& session)
     WorkArea* str = session.area(QStringLiteral("STR"));
     if (!str)
         return out;
-    const int scis = str->fieldIndex(u"SCIS");
-    const int snaz = str->fieldIndex(u"SNAZ");
+    const int scis = str->fieldIndex(StrF::scis);
+    const int snaz = str->fieldIndex(StrF::snaz);
     if (scis < 0 || snaz < 0)
         return out;
     const QString order = str->order();

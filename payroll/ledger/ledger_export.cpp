@@ -7,6 +7,7 @@
 #include "platform/table/file/paths.h"
 #include "platform/ui/dialogs.h"
 #include "platform/value/dates.h"
+#include "records/ucto.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 
@@ -14,6 +15,8 @@
 #include <QFileInfo>
 
 namespace dufo {
+
+using UctoF = rec::UCTO::F;
 
 namespace {
 
@@ -50,7 +53,7 @@ ExportHkResult writeExportHk(WorkArea& ucto, int period, const QString& folder, 
             return out;
         }
     }
-    const int obdobi = ucto.fieldIndex(u"OBDOBI");
+    const int obdobi = ucto.fieldIndex(UctoF::obdobi);
     std::vector<FieldValues> rows;
     const QString order = ucto.order();
     ucto.setOrder(QString());
@@ -117,7 +120,7 @@ bool fmexport_logic::usefiles()
     }
     WorkArea* ucto = app_.vq->session().area(QStringLiteral("UCTO"));
     if (ucto->goBottom() && !ucto->eof()) {
-        const auto exported = ucto->value(u"EXPORT");
+        const auto exported = ucto->value(UctoF::export_);
         if (exported && exported->logical()) {
             app_.vq->zprava(info(QStringLiteral("Od posledního exportu neproběhly žádné pohyby"), QStringLiteral("Informace")));
             app_.vq->closeReported(app_.vq->session(), QStringLiteral("DOD"), QStringLiteral("FMEXPORT"));

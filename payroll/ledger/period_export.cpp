@@ -7,6 +7,7 @@
 #include "platform/table/file/paths.h"
 #include "platform/ui/dialogs.h"
 #include "platform/value/dates.h"
+#include "records/rokdata.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 
@@ -15,6 +16,8 @@
 #include <QFileInfo>
 
 namespace dufo {
+
+using RokF = rec::ROKDATA::F;
 
 namespace {
 
@@ -111,7 +114,7 @@ bool fmexpobd_logic::exportuj()
     bool copied = false;
     if (rokdata) {
         DbfFile& file = rokdata->table().file();
-        const int dobd = file.fieldIndex(u"DOBD");
+        const int dobd = file.fieldIndex(RokF::dobd);
         const bool hideDeleted = session.settings().deletedHidden;
         CopyOptions o;
         o.durable = false;
@@ -132,8 +135,8 @@ bool fmexpobd_logic::exportuj()
         vq.zprava(box(QStringLiteral("Export nebyl proveden - neotevřel pomocný soubor xrd"), ui::Icon::Exclamation));
         return false;
     }
-    const int dnakl = xrd->fieldIndex(u"DNAKL");
-    const int dstr = xrd->fieldIndex(u"DSTR");
+    const int dnakl = xrd->fieldIndex(RokF::dnakl);
+    const int dstr = xrd->fieldIndex(RokF::dstr);
     bool ok = dnakl >= 0 && dstr >= 0;
     for (std::uint32_t r = 1; ok && r <= xrd->table().recordCount(); ++r) {
         const auto v = xrd->table().value(r, dstr);

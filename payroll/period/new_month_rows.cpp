@@ -2,10 +2,19 @@
 
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
+#include "records/mesdata.h"
+#include "records/prac.h"
+#include "records/slm.h"
+#include "records/zaldata.h"
 
 #include <QHash>
 
 namespace dufo {
+
+using PracF = rec::PRAC::F;
+using SlmF = rec::SLM::F;
+using MesF = rec::MESDATA::F;
+using ZalF = rec::ZALDATA::F;
 
 namespace {
 
@@ -35,14 +44,14 @@ bool fillNewMonthRows(DataSession& session, int dnum, NewMonth month, QString* e
     QHash<qint64, Employee> employees;
     for (bool ok = prac->goTop(); ok && !prac->eof(); ok = prac->skip()) {
         Employee e;
-        e.ended = prac->value(u"CVYR").value_or(Value(false)).logical();
-        e.hoursPerDay = prac->value(u"CHODD").value_or(Value(Decimal())).number();
-        employees.insert(prac->value(u"CCIS").value_or(Value(0)).number().toInt64(), e);
+        e.ended = rec::get(*prac, PracF::cvyr);
+        e.hoursPerDay = rec::get(*prac, PracF::chodd);
+        employees.insert(rec::get(*prac, PracF::ccis).toInt64(), e);
     }
     QHash<int, bool> monthly;  // component -> monthly-wage kind
     for (bool ok = slm->goTop(); ok && !slm->eof(); ok = slm->skip())
-        monthly.insert(slm->value(u"LCIS").value_or(Value(0)).number().toInt(),
-                       slm->value(u"LTYP").value_or(Value(QString())).text().trimmed().toUpper() == QLatin1String("M"));
+        monthly.insert(rec::get(*slm, SlmF::lcis).toInt(),
+                       rec::get(*slm, SlmF::ltyp).trimmed().toUpper() == QLatin1String("M"));
 
     if (!mes->table().zap())
         return failWith(error, QStringLiteral("MESDATA: ") + mes->table().lastError());
@@ -57,18 +66,19 @@ bool fillNewMonthRows(DataSession& session, int dnum, NewMonth month, QString* e
         if (from >= 0 && to >= 0)
             columns.emplace_back(from, to);
     }
-    const int dcastka = mes->fieldIndex(u"DCASTKA"), dddnu = mes->fieldIndex(u"DDNU"), ddhod = mes->fieldIndex(u"DHOD");
+    const int dcastka = mes->fieldIndex(MesF::dcastka), dddnu = mes->fieldIndex(MesF::ddnu),
+              ddhod = mes->fieldIndex(MesF::dhod);
     for (bool ok = zal->goTop(); ok && !zal->eof(); ok = zal->skip()) {
-        const qint64 employee = zal->value(u"DPRAC").value_or(Value(0)).number().toInt64();
+        const qint64 employee = rec::get(*zal, ZalF::dprac).toInt64();
         const auto e = employees.constFind(employee);
         if (month == NewMonth::AfterMonthClose && e != employees.constEnd() && e->ended)
             continue;
         FieldValues row;
         for (const auto& [from, to] : columns)
             row.emplace_back(to, zal->value(from).value_or(Value()));
-        const int component = zal->value(u"DSLM").value_or(Value(0)).number().toInt();
+        const int component = rec::get(*zal, ZalF::dslm).toInt();
         if (monthly.value(component, false)) {
-            const Decimal cena = zal->value(u"DCENA").value_or(Value(Decimal())).number();
+            const Decimal cena = rec::get(*zal, ZalF::dcena);
             const Decimal hours = e != employees.constEnd() ? e->hoursPerDay : Decimal();
             for (auto& [field, value] : row) {
                 if (field == dcastka)

@@ -5,10 +5,13 @@
 
 #include "platform/table/engine/table.h"
 #include "platform/table/engine/workarea.h"
+#include "records/nemdata.h"
 
 #include <type_traits>
 
 namespace dufo::run {
+
+using NemF = rec::NEMDATA::F;
 
 namespace {
 
@@ -48,8 +51,8 @@ VyplatyRows::VyplatyRows(Table& target, Inputs* inputs, int dobd)
         fromMes_ = std::make_unique<FieldCopier>(*in_->mesdata.table, target, kMesdataColumns);
     if (in_ && in_->nemdata.table) {
         fromNem_ = std::make_unique<FieldCopier>(*in_->nemdata.table, target, kNemdataColumns);
-        nemHours_ = in_->nemdata.table->fieldIndex(u"HOD_CELKEM");
-        nemId_ = in_->nemdata.table->fieldIndex(u"ID");
+        nemHours_ = in_->nemdata.table->fieldIndex(NemF::hod_celkem);
+        nemId_ = in_->nemdata.table->fieldIndex(NemF::id);
     }
 }
 

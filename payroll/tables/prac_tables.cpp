@@ -5,11 +5,14 @@
 #include "platform/table/engine/workarea.h"
 #include "platform/ui/dialogs.h"
 #include "platform/value/runtime.h"
+#include "records/prac.h"
 #include "vq_class/app_state.h"
 #include "vq_class/employee_number.h"
 #include "vq_class/vq_proc.h"
 
 namespace dufo {
+
+using PracF = rec::PRAC::F;
 
 namespace {
 
@@ -142,7 +145,7 @@ bool napln_prac_v(AppState& app, DataSession& session, qint64 ccis, int period, 
         const QString key = rt::str(Decimal(period), 6) + EmployeeNumber(ccis).format();
         if (seekInTag(*oprac, QStringLiteral("OBDCIS"), Value(key))) {
             employee = rowOf(*oprac);
-            rowPeriod = static_cast<int>(employee->integer(u"COBDZ"));
+            rowPeriod = static_cast<int>(employee->integer(PracF::cobdz));
         }
     }
     if (!employee) {
@@ -154,7 +157,7 @@ bool napln_prac_v(AppState& app, DataSession& session, qint64 ccis, int period, 
     if (!prac_v)
         return false;
     const PracRecord r = workingRowFromEmployee(*employee, rowPeriod, inEmployment);
-    if (!appendRow(*prac_v, r.toRow()) || prac_v->value(u"CCIS").value_or(Value()).number() != Decimal(ccis)) {
+    if (!appendRow(*prac_v, r.toRow()) || rec::get(*prac_v, PracF::ccis) != Decimal(ccis)) {
         app.vq->zprava({QStringLiteral("Chyba ve vytvoření souboru PRAC_V."), app.msgcap, ui::Icon::Stop,
                         ui::Buttons::Ok, ui::Answer::Ok});
         return false;

@@ -9,6 +9,8 @@
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/ui/dialogs.h"
+#include "records/mesdata.h"
+#include "records/prac.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 
@@ -16,6 +18,9 @@
 #include <memory>
 
 namespace dufo {
+
+using MesF = rec::MESDATA::F;
+using PracF = rec::PRAC::F;
 
 namespace {
 
@@ -126,7 +131,7 @@ void nacti_fiktz(AppState& app, DataSession& session, qint64 employee)
     auto rowFrom = [](const RecordView& r, const FieldSet& f) {
         return NotionalRow{r.integer(f[0]), static_cast<int>(r.integer(f[1])), r.num(f[2]), r.num(f[3])};
     };
-    const FieldSet m(mesdata->table(), {"DPRAC", "DSLM", "DPROC", "DCASTKA"});
+    const FieldSet m(mesdata->table(), {MesF::dprac.name, MesF::dslm.name, MesF::dproc.name, MesF::dcastka.name});
     if (employee == 0) {
         for (bool more = prac->goTop(); more && !prac->eof(); more = prac->skip(1)) {
             employees.push_back(NotionalEmployee::fromRow(rowOf(*prac)));
@@ -134,8 +139,8 @@ void nacti_fiktz(AppState& app, DataSession& session, qint64 employee)
         }
         for (bool more = mesdata->goTop(); more && !mesdata->eof(); more = mesdata->skip(1)) {
             const FieldRow r = rowOf(*mesdata);
-            rows.push_back({r.integer(u"DPRAC"), static_cast<int>(r.integer(u"DSLM")), r.num(u"DPROC"),
-                            r.num(u"DCASTKA")});
+            rows.push_back({r.integer(MesF::dprac), static_cast<int>(r.integer(MesF::dslm)), r.num(MesF::dproc),
+                            r.num(MesF::dcastka)});
         }
     } else {
         // One employee: his own rows, and for an agreement the stored bases of the person's
@@ -180,8 +185,8 @@ void nacti_fiktz(AppState& app, DataSession& session, qint64 employee)
         if (!prac->go(recnos[i]))
             continue;
         FieldRow row;
-        row.with(u"HRUBA", Value(Decimal(0))).with(u"FIKTZ_SP", Value(Decimal(0)))
-            .with(u"FIKTZ_ZP", Value(Decimal(0))).with(u"SP_ANO", false).with(u"ZP_ANO", false);
+        row.with(PracF::hruba, Value(Decimal(0))).with(PracF::fiktz_sp, Value(Decimal(0)))
+            .with(PracF::fiktz_zp, Value(Decimal(0))).with(PracF::sp_ano, false).with(PracF::zp_ano, false);
         employees[i].writeTo(row);
         writeRow(*prac, row);
     }

@@ -3,12 +3,19 @@
 #include "payroll/period/new_month_rows.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/transaction.h"
+#include "records/dod.h"
+#include "records/prac.h"
+#include "records/trvdata.h"
 #include "settings/company_settings.h"
 #include "settings/year/table_steps.h"
 #include "settings/year/year_opening.h"
 #include "settings/year/year_values.h"
 
 namespace dufo {
+
+using PracF = rec::PRAC::F;
+using TrvF = rec::TRVDATA::F;
+using DodF = rec::DOD::F;
 
 using namespace yearsteps;
 
@@ -20,16 +27,16 @@ Value num(const Decimal& d) { return Value(d); }
 // out, plus the earlier remainder less what was taken of it; then the year's holiday fields 0.
 bool holidayStep(WorkArea& prac, QString* error)
 {
-    static const char16_t* const cleared[] = {u"CDOVOLV", u"CNEMOC", u"CDOVOLM", u"CODPRD",
-                                              u"CODPRH", u"CDOVOLVS", u"CDOVOLMS"};
+    static constexpr QStringView cleared[] = {PracF::cdovolv, PracF::cnemoc,   PracF::cdovolm, PracF::codprd,
+                                              PracF::codprh,  PracF::cdovolvs, PracF::cdovolms};
     const bool ok = forEachLive(prac, [&] {
-        const auto n = [&](const char16_t* f) { return number(prac, QStringView(f)); };
-        const Decimal rest = (n(u"CDOVOL") - n(u"CDOVOLV") - n(u"CDOVOLM") - n(u"CDOVOLP"))
-                           + (n(u"CDOVOLZ") - n(u"CDOVOLVS") - n(u"CDOVOLMS") - n(u"CDOVOLPS"));
+        const auto n = [&](QStringView f) { return number(prac, f); };
+        const Decimal rest = (n(PracF::cdovol) - n(PracF::cdovolv) - n(PracF::cdovolm) - n(PracF::cdovolp))
+                           + (n(PracF::cdovolz) - n(PracF::cdovolvs) - n(PracF::cdovolms) - n(PracF::cdovolps));
         RowChanges c(prac);
-        c.set(u"CDOVOLZ", num(rest));
-        for (const char16_t* f : cleared)
-            c.set(QStringView(f), num(0));
+        c.set(PracF::cdovolz, num(rest));
+        for (QStringView f : cleared)
+            c.set(f, num(0));
         return c.write();
     });
     return ok || failed(error, prac);
@@ -39,9 +46,9 @@ bool holidayStep(WorkArea& prac, QString* error)
 bool claimsStep(WorkArea& trv, QString* error)
 {
     const bool ok = forEachLive(trv, [&] {
-        if (!field(trv, u"POCITAT").logical() || number(trv, u"TRV_TYP").toInt() < 2)
+        if (!field(trv, TrvF::pocitat).logical() || number(trv, TrvF::trv_typ).toInt() < 2)
             return true;
-        return RowChanges(trv).set(u"POHL_POCR", num(number(trv, u"POHL_ZBYT"))).write();
+        return RowChanges(trv).set(TrvF::pohl_pocr, num(number(trv, TrvF::pohl_zbyt))).write();
     });
     return ok || failed(error, trv);
 }
@@ -117,9 +124,9 @@ bool writeYearClose(DataSession& session, Transaction* txn, const WorkingDays& d
         return false;
     dod->goTop();
     RowChanges period(*dod);
-    period.set(u"DOBDZ", num(Period::of(year + 1, 1).toInt()))
-        .set(u"DNUM", num(days.dnum))
-        .set(u"DNUS", num(days.dnus));
+    period.set(DodF::dobdz, num(Period::of(year + 1, 1).toInt()))
+        .set(DodF::dnum, num(days.dnum))
+        .set(DodF::dnus, num(days.dnus));
     if (!period.write())
         return failed(error, *dod);
     if (!fillNewMonthRows(session, days.dnum, NewMonth::January, error))

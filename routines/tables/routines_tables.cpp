@@ -4,8 +4,10 @@
 #include "platform/table/engine/record_io.h"
 #include "platform/table/engine/session.h"
 #include "platform/value/period.h"
+#include "records/deti.h"
 #include "records/prac.h"
 #include "records/slm.h"
+#include "records/vyplaty.h"
 #include "routines/child_credit.h"
 #include "routines/tables/calendar_tables.h"
 #include "routines/texts.h"
@@ -13,6 +15,10 @@
 #include "vq_class/vq_proc.h"
 
 namespace dufo {
+
+using VypF = rec::VYPLATY::F;
+using DetiF = rec::DETI::F;
+using PracF = rec::PRAC::F;
 
 namespace {
 
@@ -165,15 +171,15 @@ QString vypltext(vq_proc& vq, std::optional<int> pocetDnum)
     if (!row)
         return {};
     PayRowText pay;
-    pay.dslm = row.integer(u"DSLM");
-    pay.ddnu = row.number(u"DDNU");
-    pay.dhod = row.number(u"DHOD");
-    pay.dcena = row.number(u"DCENA");
-    pay.dproc = row.number(u"DPROC");
-    pay.dsru = row.text(u"DSRU");
-    pay.dsrs = row.get(u"DSRS").integer();
-    pay.datod = row.date(u"DATOD");
-    pay.datdo = row.date(u"DATDO");
+    pay.dslm = row.integer(VypF::dslm);
+    pay.ddnu = row.number(VypF::ddnu);
+    pay.dhod = row.number(VypF::dhod);
+    pay.dcena = row.number(VypF::dcena);
+    pay.dproc = row.number(VypF::dproc);
+    pay.dsru = row.text(VypF::dsru);
+    pay.dsrs = row.get(VypF::dsrs).integer();
+    pay.datod = row.date(VypF::datod);
+    pay.datdo = row.date(VypF::datdo);
     const ComponentText component = componentText(vq, pay.dslm);
     int days = 0;
     if (pocetDnum)
@@ -217,13 +223,13 @@ std::optional<Decimal> prepoc_dan_zv(vq_proc& vq, qint64 employee, int period)
     bool ok = true;
     for (deti->goTop(); !deti->eof();) {
         const bool deleted = deti->isDeleted().value_or(false);
-        if (!deleted && row.get(u"DCIS").integer() == employee && !row.logical(u"DMANZ")) {
+        if (!deleted && row.get(DetiF::dcis).integer() == employee && !row.logical(DetiF::dmanz)) {
             ChildRow child;
-            child.dood = row.integer(u"DOOD");
-            child.dodo = row.integer(u"DODO");
-            child.poradi = row.integer(u"PORADI");
-            child.ztpp = row.logical(u"ZTPP");
-            child.dcastka = row.number(u"DCASTKA");
+            child.dood = row.integer(DetiF::dood);
+            child.dodo = row.integer(DetiF::dodo);
+            child.poradi = row.integer(DetiF::poradi);
+            child.ztpp = row.logical(DetiF::ztpp);
+            child.dcastka = row.number(DetiF::dcastka);
             if (monthColumns) {
                 child.por[m] = row.integer(por);
                 child.ztppMonth[m] = row.logical(ztpp);
@@ -265,8 +271,8 @@ std::optional<Decimal> storeChildCredit(vq_proc& vq, int period)
     Fields prac = Fields::ofAlias(vq, QStringLiteral("PRAC"), routine);
     if (!prac)
         return std::nullopt;
-    const qint64 employee = prac.get(u"CCIS").integer();
-    const bool claims = prac.integer(u"CZDAN") == 0 && !prac.logical(u"CPOM_SD");
+    const qint64 employee = prac.get(PracF::ccis).integer();
+    const bool claims = prac.integer(PracF::czdan) == 0 && !prac.logical(PracF::cpom_sd);
     Decimal credit;
     if (claims) {
         const std::optional<Decimal> computed = prepoc_dan_zv(vq, employee, period);
@@ -275,8 +281,8 @@ std::optional<Decimal> storeChildCredit(vq_proc& vq, int period)
         credit = *computed;
     }
     WorkArea* a = prac.area();
-    if (prac.number(u"CDAN_ZV") != credit) {
-        if (!a->replace(u"CDAN_ZV", credit)) {
+    if (prac.number(PracF::cdan_zv) != credit) {
+        if (!a->replace(PracF::cdan_zv, credit)) {
             vq.chyba(109, a->lastError(), routine);
             return std::nullopt;
         }

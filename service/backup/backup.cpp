@@ -8,6 +8,7 @@
 #include "platform/table/file/paths.h"
 #include "platform/ui/dialogs.h"
 #include "platform/zip/zip_archive.h"
+#include "records/dod.h"
 #include "service/backup/folder_swap.h"
 #include "service/backup/table_check.h"
 #include "service/presence/presence.h"
@@ -26,6 +27,8 @@
 #include <sys/statvfs.h>
 
 namespace dufo {
+
+using DodF = rec::DOD::F;
 
 namespace {
 
@@ -63,11 +66,11 @@ std::optional<std::pair<QString, QString>> companyOf(const QString& dodFile)
     }());
     if (!t || t->recordCount() == 0)
         return std::nullopt;
-    const auto field = [&](const char* name) {
-        const int i = t->fieldIndex(QString::fromLatin1(name));
+    const auto field = [&](QStringView name) {
+        const int i = t->fieldIndex(name);
         return i < 0 ? QString() : t->value(1, i).value_or(Value()).text().trimmed();
     };
-    return std::make_pair(field("DICO"), field("DNA1"));
+    return std::make_pair(field(DodF::dico), field(DodF::dna1));
 }
 
 }  // namespace
@@ -450,7 +453,7 @@ bool obnovit(AppState& app, const QString& cesta_data, const QString& folder, co
     bool repair = true;
     if (app.vq->use(QStringLiteral("DOD"), cesta_data + QStringLiteral("DOD"))) {
         WorkArea* dod = app.vq->session().area(QStringLiteral("DOD"));
-        const int f = dod ? dod->fieldIndex(QStringLiteral("VER_STRU")) : -1;
+        const int f = dod ? dod->fieldIndex(DodF::ver_stru) : -1;
         if (f >= 0) {
             dod->goTop();
             repair = dod->value(f).value_or(Value()).integer() < VERZE_STRUKTUR;

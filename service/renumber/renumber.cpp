@@ -6,6 +6,7 @@
 #include "platform/table/file/paths.h"
 #include "platform/ui/dialogs.h"
 #include "platform/value/period.h"
+#include "records/prac.h"
 #include "service/presence/presence.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
@@ -18,6 +19,8 @@
 #include <vector>
 
 namespace dufo::renumber {
+
+using PracF = rec::PRAC::F;
 
 namespace {
 
@@ -134,7 +137,8 @@ Outcome precislovat(AppState& app, qint64 from, qint64 to)
         return notDone(QStringLiteral("Vyplňte nové číslo pracovníka."), Focus::To);
 
     Table& prac = *tables[QStringLiteral("PRAC")].table;
-    const int fCcis = prac.fieldIndex(u"CCIS"), fJme = prac.fieldIndex(u"CJME"), fPri = prac.fieldIndex(u"CPRI");
+    const int fCcis = prac.fieldIndex(PracF::ccis), fJme = prac.fieldIndex(PracF::cjme),
+              fPri = prac.fieldIndex(PracF::cpri);
     const auto nameOf = [&](std::uint32_t recno) {
         return prac.value(recno, fJme).value_or(Value()).text().trimmed() + QLatin1Char(' ')
             + prac.value(recno, fPri).value_or(Value()).text().trimmed();
@@ -263,12 +267,12 @@ bool najdiMzdovyList(AppState& app, qint64 ccis, int period)
         });
         return found;
     };
-    const int pCcis = prac->fieldIndex(u"CCIS");
+    const int pCcis = prac->fieldIndex(PracF::ccis);
     if (!live(*prac, [&](std::uint32_t r) { return holds(*prac, r, pCcis, ccis); })) {
         say(app, QStringLiteral("Pracovník číslo %1 nebyl nalezen.").arg(ccis));
         return false;
     }
-    const int oCcis = oprac->fieldIndex(u"CCIS"), oObd = oprac->fieldIndex(u"COBDZ");
+    const int oCcis = oprac->fieldIndex(PracF::ccis), oObd = oprac->fieldIndex(PracF::cobdz);
     if (!live(*oprac, [&](std::uint32_t r) { return holds(*oprac, r, oCcis, ccis) && holds(*oprac, r, oObd, period); })) {
         say(app,
             QStringLiteral("Pracovník číslo %1 nebyl v období %2 nalezen.").arg(ccis).arg(Period(period).format()));

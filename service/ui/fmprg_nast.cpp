@@ -4,6 +4,7 @@
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/value/dates.h"
+#include "records/prg_nast.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/controls/base_controls.h"
 #include "vq_class/users/sprava.h"
@@ -17,6 +18,8 @@
 #include <QVBoxLayout>
 
 namespace dufo {
+
+using PrgF = rec::PRG_NAST::F;
 
 namespace {
 const QString kPrgNast = QStringLiteral("PRG_NAST");
@@ -97,15 +100,15 @@ void fmprg_nast::load()
 {
     WorkArea* a = session().area(kPrgNast);
     loading_ = true;
-    const auto value = [a](const char* f) { return a->value(QString::fromLatin1(f)).value_or(Value()); };
-    verze_->setText(value("VERZE").text().trimmed());
-    kVerzi_->setChecked(value("K_VERZI").type() == Value::Type::Logical && value("K_VERZI").logical());
-    const Value aktual = value("AKTUAL");
+    const auto value = [a](QStringView f) { return a->value(f).value_or(Value()); };
+    verze_->setText(value(PrgF::verze).text().trimmed());
+    kVerzi_->setChecked(value(PrgF::k_verzi).type() == Value::Type::Logical && value(PrgF::k_verzi).logical());
+    const Value aktual = value(PrgF::aktual);
     aktual_->setValue(aktual.isNumeric() ? int(aktual.number().toInt64()) : 0);
-    const Value posl = value("POSL_AKT");
+    const Value posl = value(PrgF::posl_akt);
     poslAkt_->setText(posl.type() == Value::Type::Date && posl.date().isValid() ? formatDate(posl.date()) : QString());
-    emlPrg_->setText(value("EML_PRG").text().trimmed());
-    emlChyby_->setChecked(value("EML_CHYBY").type() == Value::Type::Logical && value("EML_CHYBY").logical());
+    emlPrg_->setText(value(PrgF::eml_prg).text().trimmed());
+    emlChyby_->setChecked(value(PrgF::eml_chyby).type() == Value::Type::Logical && value(PrgF::eml_chyby).logical());
     loading_ = false;
 }
 

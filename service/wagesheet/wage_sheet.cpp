@@ -4,6 +4,8 @@
 #include "payroll/compute/insurance.h"
 #include "platform/table/engine/table.h"
 #include "platform/table/engine/transaction.h"
+#include "records/rokdata.h"
+#include "records/slm.h"
 #include "routines/texts.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
@@ -14,23 +16,26 @@
 
 namespace dufo::wagesheet {
 
+using SlmF = rec::SLM::F;
+using RokF = rec::ROKDATA::F;
+
 namespace {
 
-std::optional<Value> field(Table& t, const QByteArray& record, const char* name)
+std::optional<Value> field(Table& t, const QByteArray& record, QStringView name)
 {
-    const int i = t.fieldIndex(QString::fromLatin1(name));
+    const int i = t.fieldIndex(name);
     return i < 0 ? std::nullopt : t.value(record, i);
 }
 
-Decimal number(Table& t, const QByteArray& record, const char* name)
+Decimal number(Table& t, const QByteArray& record, QStringView name)
 {
     const auto v = field(t, record, name);
     return v ? v->number() : Decimal(0);
 }
 
-bool put(Table& t, QByteArray& record, const char* name, const Value& v)
+bool put(Table& t, QByteArray& record, QStringView name, const Value& v)
 {
-    const int i = t.fieldIndex(QString::fromLatin1(name));
+    const int i = t.fieldIndex(name);
     return i >= 0 && t.setValue(record, i, v);
 }
 
@@ -46,7 +51,7 @@ bool isDeleted(QByteArrayView record) { return !record.isEmpty() && record[0] ==
 Components readComponents(Table& slm)
 {
     Components out;
-    const int lcis = slm.fieldIndex(u"LCIS"), lnaz = slm.fieldIndex(u"LNAZ"), ltyp = slm.fieldIndex(u"LTYP");
+    const int lcis = slm.fieldIndex(SlmF::lcis), lnaz = slm.fieldIndex(SlmF::lnaz), ltyp = slm.fieldIndex(SlmF::ltyp);
     if (lcis < 0)
         return out;
     slm.scan(1, 0, [&](std::uint32_t, QByteArrayView record) {
@@ -99,7 +104,7 @@ void WageSheet::name(SheetRow& row) const
 bool WageSheet::load(Table& t)
 {
     rows_.clear();
-    const int dobd = t.fieldIndex(u"DOBD"), dprac = t.fieldIndex(u"DPRAC");
+    const int dobd = t.fieldIndex(RokF::dobd), dprac = t.fieldIndex(RokF::dprac);
     if (dobd < 0 || dprac < 0)
         return false;
     QList<SheetRow> found;
@@ -111,16 +116,16 @@ bool WageSheet::load(Table& t)
             || t.value(r, dprac).value_or(Value()).number() != Decimal(cislo_))
             return true;
         SheetRow row;
-        row.dslm = number(t, r, "DSLM").toInt();
-        row.datod = field(t, r, "DATOD").value_or(Value()).date();
-        row.datdo = field(t, r, "DATDO").value_or(Value()).date();
-        row.dnakl = number(t, r, "DNAKL").toInt();
-        row.dstr = number(t, r, "DSTR").toInt();
-        row.dhod = number(t, r, "DHOD");
-        row.ddnu = number(t, r, "DDNU");
-        row.dproc = number(t, r, "DPROC");
-        row.dcena = number(t, r, "DCENA");
-        row.dcastka = number(t, r, "DCASTKA");
+        row.dslm = number(t, r, RokF::dslm).toInt();
+        row.datod = field(t, r, RokF::datod).value_or(Value()).date();
+        row.datdo = field(t, r, RokF::datdo).value_or(Value()).date();
+        row.dnakl = number(t, r, RokF::dnakl).toInt();
+        row.dstr = number(t, r, RokF::dstr).toInt();
+        row.dhod = number(t, r, RokF::dhod);
+        row.ddnu = number(t, r, RokF::ddnu);
+        row.dproc = number(t, r, RokF::dproc);
+        row.dcena = number(t, r, RokF::dcena);
+        row.dcastka = number(t, r, RokF::dcastka);
         row.ulozit = true;
         row.spoc_ano = computedComponents().contains(row.dslm);
         row.stored = r;
@@ -336,7 +341,7 @@ bool WageSheet::uloz(AppState& app, Table& rokdata)
 bool WageSheet::write(AppState& app, Table& t, QString* error)
 {
     Q_UNUSED(app);
-    const int dobd = t.fieldIndex(u"DOBD"), dprac = t.fieldIndex(u"DPRAC");
+    const int dobd = t.fieldIndex(RokF::dobd), dprac = t.fieldIndex(RokF::dprac);
     if (dobd < 0 || dprac < 0)
         return false;
 
@@ -349,13 +354,14 @@ bool WageSheet::write(AppState& app, Table& t, QString* error)
             continue;
         QByteArray rec = r.stored.isEmpty() ? t.blankRecord() : r.stored;
         if (r.stored.isEmpty())
-            put(t, rec, "TYP", Value(Decimal(0)));
-        const bool ok = put(t, rec, "DOBD", Value(Decimal(obdobi_))) && put(t, rec, "DPRAC", Value(Decimal(cislo_)))
-            && put(t, rec, "DSLM", Value(Decimal(r.dslm))) && put(t, rec, "DATOD", Value(r.datod))
-            && put(t, rec, "DATDO", Value(r.datdo)) && put(t, rec, "DNAKL", Value(Decimal(r.dnakl)))
-            && put(t, rec, "DSTR", Value(Decimal(r.dstr))) && put(t, rec, "DHOD", Value(r.dhod))
-            && put(t, rec, "DDNU", Value(r.ddnu)) && put(t, rec, "DPROC", Value(r.dproc))
-            && put(t, rec, "DCENA", Value(r.dcena)) && put(t, rec, "DCASTKA", Value(r.dcastka));
+            put(t, rec, RokF::typ, Value(Decimal(0)));
+        const bool ok = put(t, rec, RokF::dobd, Value(Decimal(obdobi_)))
+            && put(t, rec, RokF::dprac, Value(Decimal(cislo_))) && put(t, rec, RokF::dslm, Value(Decimal(r.dslm)))
+            && put(t, rec, RokF::datod, Value(r.datod))
+            && put(t, rec, RokF::datdo, Value(r.datdo)) && put(t, rec, RokF::dnakl, Value(Decimal(r.dnakl)))
+            && put(t, rec, RokF::dstr, Value(Decimal(r.dstr))) && put(t, rec, RokF::dhod, Value(r.dhod))
+            && put(t, rec, RokF::ddnu, Value(r.ddnu)) && put(t, rec, RokF::dproc, Value(r.dproc))
+            && put(t, rec, RokF::dcena, Value(r.dcena)) && put(t, rec, RokF::dcastka, Value(r.dcastka));
         if (!ok) {
             *error = t.lastError();
             return false;

@@ -1,9 +1,12 @@
 #include "settings/codelists/pojistovny.h"
 
 #include "platform/table/engine/workarea.h"
+#include "records/poj.h"
 #include "settings/codelists/codelist.h"
 
 namespace dufo::codelists {
+
+using PojF = rec::POJ::F;
 
 bool ulozPojistovnu(WorkArea& poj, const rec::POJ& r)
 {
@@ -25,7 +28,7 @@ bool ulozPojistovnu(WorkArea& poj, const rec::POJ& r)
 
 bool ulozExportniAdresar(WorkArea& poj, const QString& folder)
 {
-    return !poj.eof() && poj.replace(u"EXSOUB", Value(folder)) && zapis(poj);
+    return !poj.eof() && poj.replace(PojF::exsoub, Value(folder)) && zapis(poj);
 }
 
 }  // namespace dufo::codelists

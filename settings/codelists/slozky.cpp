@@ -2,13 +2,18 @@
 
 #include "platform/table/engine/table.h"
 #include "platform/table/engine/workarea.h"
+#include "records/mesdata.h"
 #include "records/record.h"
+#include "records/slm.h"
 #include "routines/texts.h"
 #include "settings/codelists/codelist.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 
 namespace dufo::codelists {
+
+using SlmF = rec::SLM::F;
+using MesF = rec::MESDATA::F;
 
 namespace {
 
@@ -71,7 +76,7 @@ bool ulozSlozku(vq_proc& vq, WorkArea& slm, WorkArea* mesdata, rec::SLM shown)
 {
     if (slm.eof())
         return false;
-    const Decimal oldRate = slm.value(u"LCAS").value_or(Value(Decimal(0))).number();
+    const Decimal oldRate = slm.value(SlmF::lcas).value_or(Value(Decimal(0))).number();
     uprav(shown);
     if (!rec::replace(slm, shown) || !zapis(slm))
         return false;
@@ -91,7 +96,7 @@ bool ulozSlozku(vq_proc& vq, WorkArea& slm, WorkArea* mesdata, rec::SLM shown)
 int prepocitej(WorkArea& mesdata, int lcis, const Decimal& oldRate, const Decimal& newRate)
 {
     Table& t = mesdata.table();
-    const int fSlm = t.fieldIndex(u"DSLM"), fHod = t.fieldIndex(u"DHOD");
+    const int fSlm = t.fieldIndex(MesF::dslm), fHod = t.fieldIndex(MesF::dhod);
     if (fSlm < 0 || fHod < 0)
         return -1;
     std::vector<std::uint32_t> rows;
@@ -108,12 +113,13 @@ int prepocitej(WorkArea& mesdata, int lcis, const Decimal& oldRate, const Decima
     for (std::uint32_t recno : rows) {
         if (!mesdata.go(recno))
             return -1;
-        const Decimal hours = mesdata.value(u"DHOD")->number();
-        Decimal rate = mesdata.value(u"DCENA")->number();
+        const Decimal hours = mesdata.value(MesF::dhod)->number();
+        Decimal rate = mesdata.value(MesF::dcena)->number();
         if (rate == oldRate)
             rate = newRate;
         const Decimal amount = (hours * rate).round(0);
-        if (!mesdata.replace(u"DCENA", Value(rate)) || !mesdata.replace(u"DCASTKA", Value(amount)) || !zapis(mesdata))
+        if (!mesdata.replace(MesF::dcena, Value(rate)) || !mesdata.replace(MesF::dcastka, Value(amount))
+            || !zapis(mesdata))
             return -1;
         ++changed;
     }

@@ -2,17 +2,20 @@
 
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
+#include "records/firmy.h"
 #include "settings/companies/company.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 
 namespace dufo {
 
+using FirmyF = rec::FIRMY::F;
+
 namespace {
 
 QString currentName(WorkArea& list)
 {
-    return list.value(u"NAZEV").value_or(Value()).text().trimmed();
+    return rec::get(list, FirmyF::nazev).trimmed();
 }
 
 bool ask(AppState& app, const QString& text)

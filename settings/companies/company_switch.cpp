@@ -2,6 +2,7 @@
 
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
+#include "records/firmy.h"
 #include "settings/companies/company_list.h"
 #include "settings/companies/company.h"
 #include "forms/folders.h"
@@ -9,6 +10,8 @@
 #include "vq_class/vq_proc.h"
 
 namespace dufo {
+
+using FirmyF = rec::FIRMY::F;
 
 namespace {
 
@@ -59,9 +62,9 @@ SwitchResult nast_fm(AppState& app, const RepairShell& shell, const CompanySwitc
         WorkArea* list = s.area(kCompanyListAlias);
         QString folder;
         if (list && standsOnCompany(*list))
-            folder = companyFolderOf(app, list->value(u"CESTA").value_or(Value()).text());
+            folder = companyFolderOf(app, rec::get(*list, FirmyF::cesta));
         if (!folder.isEmpty()) {
-            app.firma = list->value(u"NAZEV").value_or(Value()).text().trimmed();
+            app.firma = rec::get(*list, FirmyF::nazev).trimmed();
             app.ccfcis = folder;
         } else {
             // no company to open: the current one stays

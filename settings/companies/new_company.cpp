@@ -11,6 +11,9 @@
 #include "platform/table/file/paths.h"
 #include "platform/value/dates.h"
 #include "platform/value/period.h"
+#include "records/dod.h"
+#include "records/firmy.h"
+#include "records/slm.h"
 #include "routines/calendar.h"
 #include "settings/companies/company.h"
 #include "forms/folders.h"
@@ -23,6 +26,10 @@
 #include <algorithm>
 
 namespace dufo {
+
+using FirmyF = rec::FIRMY::F;
+using SlmF = rec::SLM::F;
+using DodF = rec::DOD::F;
 
 namespace {
 
@@ -61,7 +68,7 @@ QString text(Table& t, std::uint32_t recno, int field)
 bool folderListed(WorkArea& list, const QString& folder)
 {
     Table& t = list.table();
-    const int cesta = t.fieldIndex(u"CESTA");
+    const int cesta = t.fieldIndex(FirmyF::cesta);
     const std::uint32_t n = t.recordCount();
     for (std::uint32_t r = 1; r <= n; ++r) {
         if (t.isDeleted(r).value_or(true))
@@ -85,7 +92,7 @@ QString withBackslash(QString folder)
     return folder;
 }
 
-void setIfPresent(WorkArea& a, const QString& field, const Value& v)
+void setIfPresent(WorkArea& a, QStringView field, const Value& v)
 {
     if (a.fieldIndex(field) >= 0)
         a.replace(field, v);
@@ -146,7 +153,7 @@ bool companyNameTaken(WorkArea& list, const QString& name, qint64 exceptRecno)
 {
     const QString wanted = name.trimmed().left(40).trimmed();
     Table& t = list.table();
-    const int nazev = t.fieldIndex(u"NAZEV");
+    const int nazev = t.fieldIndex(FirmyF::nazev);
     const std::uint32_t n = t.recordCount();
     for (std::uint32_t r = 1; r <= n; ++r) {
         if (qint64(r) == exceptRecno || t.isDeleted(r).value_or(true))
@@ -235,16 +242,16 @@ int copy_file(AppState& app, const QString& table, const QString& folder)
 
 bool pridej_slm(WorkArea& slm, int lcis, const QString& lnaz, const QString& ltyp, bool lnetisk)
 {
-    const FieldValues values{{slm.fieldIndex(u"LNAZ"), Value(lnaz)},
-                             {slm.fieldIndex(u"LTYP"), Value(ltyp)},
-                             {slm.fieldIndex(u"LNETISK"), Value(lnetisk)}};
+    const FieldValues values{{slm.fieldIndex(SlmF::lnaz), Value(lnaz)},
+                             {slm.fieldIndex(SlmF::ltyp), Value(ltyp)},
+                             {slm.fieldIndex(SlmF::lnetisk), Value(lnetisk)}};
     for (slm.goTop(); !slm.eof(); slm.skip()) {
-        const Value n = slm.value(u"LCIS").value_or(Value());
+        const Value n = slm.value(SlmF::lcis).value_or(Value());
         if (n.isNumeric() && n.number() == Decimal(lcis) && !slm.isDeleted().value_or(true))
             return slm.replace(values);
     }
     FieldValues row = values;
-    row.emplace_back(slm.fieldIndex(u"LCIS"), Value(Decimal(lcis)));
+    row.emplace_back(slm.fieldIndex(SlmF::lcis), Value(Decimal(lcis)));
     return slm.append(row);
 }
 
@@ -273,7 +280,7 @@ void dopdata(AppState& app, const CompanyForm& form, const QString& fullPath)
         dod->goTop();
         if (dod->eof())
             dod->appendBlank();
-        dod->replace(u"DNA1", Value(form.name.trimmed().left(30)));
+        dod->replace(DodF::dna1, Value(form.name.trimmed().left(30)));
         const QString defAlias = QStringLiteral("DOD_DEF");
         if (app.vq->use(defAlias, withBackslash(app.ccfdef) + QStringLiteral("DOD"), false, false, true)) {
             WorkArea* def = s.area(defAlias);
@@ -286,20 +293,20 @@ void dopdata(AppState& app, const CompanyForm& form, const QString& fullPath)
             app.vq->closeReported(s, defAlias, QStringLiteral("DOPDATA"));
         }
         s.select(dodAlias);
-        dod->replace(u"DBUCIS", Value(Decimal(1)));
-        dod->replace(u"DOBDZ", Value(Decimal(form.period)));
-        dod->replace(u"DNASTAV", Value(Decimal(Period(form.period).year())));
+        dod->replace(DodF::dbucis, Value(Decimal(1)));
+        dod->replace(DodF::dobdz, Value(Decimal(form.period)));
+        dod->replace(DodF::dnastav, Value(Decimal(Period(form.period).year())));
         for (const auto& [field, value] : newCompanyValues())
             setIfPresent(*dod, field, value);
-        const Value weeks = dod->value(u"DNU_DOVOL").value_or(Value());
+        const Value weeks = dod->value(DodF::dnu_dovol).value_or(Value());
         if (!weeks.isNumeric() || weeks.number().isZero())
-            setIfPresent(*dod, QStringLiteral("DNU_DOVOL"), Value(Decimal(4)));
-        setIfPresent(*dod, QStringLiteral("VER_STRU"), Value(Decimal(VERZE_STRUKTUR)));
-        const Holidays holidays = Holidays::fromSettings(form.period, dod->value(u"DSVAT").value_or(Value(QString())).text());
+            setIfPresent(*dod, DodF::dnu_dovol, Value(Decimal(4)));
+        setIfPresent(*dod, DodF::ver_stru, Value(Decimal(VERZE_STRUKTUR)));
+        const Holidays holidays = Holidays::fromSettings(form.period, rec::get(*dod, DodF::dsvat));
         const QDate first = period::firstDay(form.period);
         const QDate last = first.addDays(first.daysInMonth() - 1);
-        dod->replace(u"DNUM", Value(Decimal(pracdnu(form.period))));
-        dod->replace(u"DNUS", Value(Decimal(pdnu(first, last, kHolidayDay, &holidays))));
+        dod->replace(DodF::dnum, Value(Decimal(pracdnu(form.period))));
+        dod->replace(DodF::dnus, Value(Decimal(pdnu(first, last, kHolidayDay, &holidays))));
         app.vq->closeReported(s, dodAlias, QStringLiteral("DOPDATA"));
     }
 
@@ -347,9 +354,9 @@ CompanyField saveNewCompany(AppState& app, CompanyForm form)
     if (!hasDod(app, full))
         dopdata(app, form, full);
     if (WorkArea* list = companyList(app)) {
-        FieldValues row{{list->fieldIndex(u"CESTA"), Value(form.folder)},
-                        {list->fieldIndex(u"NAZEV"), Value(form.name.left(40))}};
-        if (const int obd = list->fieldIndex(u"OBDOBI"); obd >= 0)
+        FieldValues row{{list->fieldIndex(FirmyF::cesta), Value(form.folder)},
+                        {list->fieldIndex(FirmyF::nazev), Value(form.name.left(40))}};
+        if (const int obd = list->fieldIndex(FirmyF::obdobi); obd >= 0)
             row.emplace_back(obd, Value(Decimal(form.period)));
         list->append(row);
     }
@@ -371,8 +378,8 @@ CompanyField saveRename(AppState& app, const QString& name)
                       + QStringLiteral("' již je v seznamu firem !\nZvolte prosím jiný název"));
         return CompanyField::Name;
     }
-    const QString old = list->value(u"NAZEV").value_or(Value()).text().trimmed();
-    if (!list->replace(u"NAZEV", Value(n.left(40))))
+    const QString old = rec::get(*list, FirmyF::nazev).trimmed();
+    if (!list->replace(FirmyF::nazev, Value(n.left(40))))
         return CompanyField::None;
     // the last company is remembered by its name
     if (!old.isEmpty() && old == app.aktiv_f.trimmed())

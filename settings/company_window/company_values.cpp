@@ -4,11 +4,14 @@
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/value/dates.h"
+#include "records/prac.h"
 #include "routines/tables/routines_tables.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 
 namespace dufo {
+
+using PracF = rec::PRAC::F;
 
 bool ensureOneRow(WorkArea& area)
 {
@@ -53,8 +56,8 @@ bool nastavChildCredits(vq_proc& vq, int dobdz)
         return true;
     }
     const int selected = vq.session().currentSlot();
-    const int cdatk = prac->fieldIndex(u"CDATK");
-    const int credit = prac->fieldIndex(u"CDAN_ZV");
+    const int cdatk = prac->fieldIndex(PracF::cdatk);
+    const int credit = prac->fieldIndex(PracF::cdan_zv);
     for (prac->goTop(); !prac->eof();) {
         const QDate end = cdatk >= 0 ? prac->value(cdatk).value_or(Value()).date() : QDate();
         if (end.isValid() && period::fromDate(end) < dobdz) {

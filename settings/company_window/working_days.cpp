@@ -3,8 +3,11 @@
 
 #include "platform/table/engine/workarea.h"
 #include "platform/value/period.h"
+#include "records/dod.h"
 
 namespace dufo {
+
+using DodF = rec::DOD::F;
 
 std::optional<WorkingDays> recountDays(int dobdz, const QString& dsvat)
 {
@@ -19,8 +22,8 @@ std::optional<WorkingDays> recountDays(int dobdz, const QString& dsvat)
 
 bool nast_dny(WorkArea& dod)
 {
-    const int dobdz = static_cast<int>(dod.value(u"DOBDZ").value_or(Value()).integer());
-    const QString dsvat = dod.value(u"DSVAT").value_or(Value()).text();
+    const int dobdz = static_cast<int>(rec::get(dod, DodF::dobdz).toInt64());
+    const QString dsvat = rec::get(dod, DodF::dsvat);
     const std::optional<WorkingDays> days = recountDays(dobdz, dsvat);
     if (!days)
         return true;

@@ -5,10 +5,15 @@
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/ui/dialogs.h"
+#include "records/dod.h"
+#include "records/slm.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 
 namespace dufo {
+
+using SlmF = rec::SLM::F;
+using DodF = rec::DOD::F;
 
 namespace {
 
@@ -54,9 +59,9 @@ bool splitStreets(Table& table, const QString& street, const QString& number, QS
 // SLM: the base of the percentage components, 1 for 300-349 and 2 for 350-399.
 bool setPercentageBases(Table& table, QString* error)
 {
-    const int lcis = table.fieldIndex(u"LCIS");
-    const int ltyp = table.fieldIndex(u"LTYP");
-    const int lsku = table.fieldIndex(u"LSKU");
+    const int lcis = table.fieldIndex(SlmF::lcis);
+    const int ltyp = table.fieldIndex(SlmF::ltyp);
+    const int lsku = table.fieldIndex(SlmF::lsku);
     if (lcis < 0 || ltyp < 0 || lsku < 0)
         return true;
     const std::uint32_t rows = table.recordCount();
@@ -126,16 +131,16 @@ bool konverze(AppState& app, const RepairShell& shell)
     {
         WorkArea* dod = act.area(QStringLiteral("DOD"));
         dod->goTop();
-        const auto dwin = dod->value(u"DWIN");
+        const auto dwin = dod->value(DodF::dwin);
         if (dwin && dwin->logical()) {
             act.closeTables();
             stop(app, QStringLiteral("Konverze již byla dříve provedena !"), app.msgcap);
             return false;
         }
-        const int dcp = dod->fieldIndex(u"DCP");
+        const int dcp = dod->fieldIndex(DodF::dcp);
         const auto dcpValue = dcp >= 0 ? dod->value(dcp) : std::nullopt;
         const bool dcpOpen = dcp >= 0 && dod->fields()[dcp].type == 'L' && dcpValue && !dcpValue->logical()
-            && dod->fieldIndex(u"DWIN") >= 0;
+            && dod->fieldIndex(DodF::dwin) >= 0;
         if (!act.closeTables())
             return false;
         if (!dcpOpen) {
@@ -165,7 +170,7 @@ bool konverze(AppState& app, const RepairShell& shell)
             return act.fail(QStringLiteral("Tabulku %1 se nepodařilo převést: %2").arg(name, table.lastError()));
         bool ok = true;
         if (name == QStringLiteral("DOD")) {
-            ok = table.replace(1, {{table.fieldIndex(u"DCP"), Value(true)}});
+            ok = table.replace(1, {{table.fieldIndex(DodF::dcp), Value(true)}});
             if (!ok)
                 error = table.lastError();
             ok = ok && splitStreets(table, QStringLiteral("DULI"), QStringLiteral("DULIC"), &error);
@@ -180,7 +185,7 @@ bool konverze(AppState& app, const RepairShell& shell)
     }
     vq.wait(QString());
     Table& dod = act.area(QStringLiteral("DOD"))->table();
-    if (!dod.replace(1, {{dod.fieldIndex(u"DWIN"), Value(true)}}))
+    if (!dod.replace(1, {{dod.fieldIndex(DodF::dwin), Value(true)}}))
         return act.fail(QStringLiteral("Tabulka DOD: %1").arg(dod.lastError()));
     if (!act.commit() || !act.closeTables())
         return false;

@@ -4,6 +4,11 @@
 #include "platform/table/engine/transaction.h"
 #include "platform/value/period.h"
 #include "platform/value/runtime.h"
+#include "records/deti.h"
+#include "records/dod.h"
+#include "records/prac.h"
+#include "records/rokdata.h"
+#include "records/slm.h"
 #include "routines/child_credit.h"
 #include "settings/company_settings.h"
 #include "settings/year/table_steps.h"
@@ -13,6 +18,12 @@
 #include <vector>
 
 namespace dufo {
+
+using DodF = rec::DOD::F;
+using DetiF = rec::DETI::F;
+using PracF = rec::PRAC::F;
+using SlmF = rec::SLM::F;
+using RokF = rec::ROKDATA::F;
 
 using namespace yearsteps;
 
@@ -36,12 +47,12 @@ bool settingsStep(WorkArea& dod, const YearValues& v, const WorkingDays& days, i
         return failed(error, QStringLiteral("DOD: chybí řádek nastavení firmy."));
     const CompanySettings now = CompanySettings::read(dod);
     RowChanges c(dod);
-    c.set(u"DOBDZ", num(v.firstPeriod()))
-        .set(u"DNUS", num(days.dnus))
-        .set(u"DNUM", num(days.dnum))
-        .set(u"DPRAC", Value(QString()))
-        .set(u"DVOLN", Value(QString()))
-        .set(u"DZPSTAT", num(0));
+    c.set(DodF::dobdz, num(v.firstPeriod()))
+        .set(DodF::dnus, num(days.dnus))
+        .set(DodF::dnum, num(days.dnum))
+        .set(DodF::dprac, Value(QString()))
+        .set(DodF::dvoln, Value(QString()))
+        .set(DodF::dzpstat, num(0));
     for (const auto& [name, value] : legalValueFields(v))
         c.set(name, value);
     int weeks = now.dnu_dovol;
@@ -49,11 +60,11 @@ bool settingsStep(WorkArea& dod, const YearValues& v, const WorkingDays& days, i
         weeks = v.defaultHoliday;
     if (v.holidayWeeksFromDays && weeks >= 20)
         weeks = (weeks + 4) / 5;
-    c.set(u"DNU_DOVOL", num(weeks));
+    c.set(DodF::dnu_dovol, num(weeks));
     if (v.zp_odecet && !now.zp_odecet.isZero())
-        c.set(u"ZP_ODECET", num(*v.zp_odecet));
+        c.set(DodF::zp_odecet, num(*v.zp_odecet));
     if (v.guaranteedCheckOff)
-        c.set(u"A_ZARUCENA", Value(false));
+        c.set(DodF::a_zarucena, Value(false));
     *holiday = weeks;
     return c.write() || failed(error, dod);
 }
@@ -101,11 +112,11 @@ bool identifiersStep(WorkArea& area, QStringView field, QChar letter, QString* e
 bool childRowsStep(WorkArea& deti, QString* error)
 {
     const bool ok = forEachLive(deti, [&] {
-        if (number(deti, u"DCIS").isZero() || text(deti, u"DJME").trimmed().isEmpty())
+        if (number(deti, DetiF::dcis).isZero() || text(deti, DetiF::djme).trimmed().isEmpty())
             return deti.deleteRecord();
-        if (!text(deti, u"DETI_ID").trimmed().isEmpty())
+        if (!text(deti, DetiF::deti_id).trimmed().isEmpty())
             return true;
-        return RowChanges(deti).set(u"DETI_ID", Value(QStringLiteral("D") + rt::uniqueName())).write();
+        return RowChanges(deti).set(DetiF::deti_id, Value(QStringLiteral("D") + rt::uniqueName())).write();
     });
     return ok || failed(error, deti);
 }
@@ -124,17 +135,17 @@ bool readChildren(WorkArea& deti, Children& out, QString* error)
     const bool ok = forEachLive(deti, [&] {
         Child c;
         c.recno = static_cast<std::uint32_t>(deti.recno());
-        c.named = !text(deti, u"DJME").trimmed().isEmpty();
-        c.row.dmanz = field(deti, u"DMANZ").logical();
-        c.row.dood = number(deti, u"DOOD").toInt();
-        c.row.dodo = number(deti, u"DODO").toInt();
-        c.row.poradi = number(deti, u"PORADI").toInt();
-        c.row.ztpp = field(deti, u"ZTPP").logical();
-        c.row.dcastka = number(deti, u"DCASTKA");
-        c.row.por[0] = number(deti, u"POR01").toInt();
-        c.row.ztppMonth[0] = field(deti, u"ZTPP01").logical();
+        c.named = !text(deti, DetiF::djme).trimmed().isEmpty();
+        c.row.dmanz = field(deti, DetiF::dmanz).logical();
+        c.row.dood = number(deti, DetiF::dood).toInt();
+        c.row.dodo = number(deti, DetiF::dodo).toInt();
+        c.row.poradi = number(deti, DetiF::poradi).toInt();
+        c.row.ztpp = field(deti, DetiF::ztpp).logical();
+        c.row.dcastka = number(deti, DetiF::dcastka);
+        c.row.por[0] = number(deti, DetiF::por01).toInt();
+        c.row.ztppMonth[0] = field(deti, DetiF::ztpp01).logical();
         c.before = c.row;
-        out[number(deti, u"DCIS").toInt64()].push_back(c);
+        out[number(deti, DetiF::dcis).toInt64()].push_back(c);
         return true;
     });
     return ok || failed(error, deti);
@@ -147,17 +158,17 @@ bool writeChildren(WorkArea& deti, const std::vector<Child>& rows, QString* erro
         const ChildRow& b = c.before;
         RowChanges ch(deti);
         if (r.dood != b.dood)
-            ch.set(u"DOOD", num(r.dood));
+            ch.set(DetiF::dood, num(r.dood));
         if (r.dodo != b.dodo)
-            ch.set(u"DODO", num(r.dodo));
+            ch.set(DetiF::dodo, num(r.dodo));
         if (r.poradi != b.poradi)
-            ch.set(u"PORADI", num(r.poradi));
+            ch.set(DetiF::poradi, num(r.poradi));
         if (r.dcastka != b.dcastka)
-            ch.set(u"DCASTKA", num(r.dcastka));
+            ch.set(DetiF::dcastka, num(r.dcastka));
         if (r.por[0] != b.por[0])
-            ch.set(u"POR01", num(r.por[0]));
+            ch.set(DetiF::por01, num(r.por[0]));
         if (r.ztppMonth[0] != b.ztppMonth[0])
-            ch.set(u"ZTPP01", Value(r.ztppMonth[0]));
+            ch.set(DetiF::ztpp01, Value(r.ztppMonth[0]));
         if (ch.empty())
             continue;
         if (!deti.go(c.recno) || !ch.write())
@@ -227,69 +238,70 @@ bool employeeStep(WorkArea& prac, WorkArea& deti, const YearValues& v, int holid
     Children children;
     if (!readChildren(deti, children, error))
         return false;
-    static const char16_t* const cleared[] = {u"K_DNY_PP", u"K_DNY_NEM", u"K_DNY_PLN", u"K_ZAKL_SP", u"K_ZAKL_ZP",
-                                              u"K_ZAKL_DP", u"K_PENZ_PR", u"K_HOD_ODP", u"K_HOD_PRE"};
+    static constexpr QStringView cleared[] = {PracF::k_dny_pp,  PracF::k_dny_nem, PracF::k_dny_pln,
+                                              PracF::k_zakl_sp, PracF::k_zakl_zp, PracF::k_zakl_dp,
+                                              PracF::k_penz_pr, PracF::k_hod_odp, PracF::k_hod_pre};
     bool childrenOk = true;
     const bool ok = forEachLive(prac, [&] {
         RowChanges c(prac);
-        if (v.studentCredit && number(prac, u"CODPOCS") > 0)
-            c.set(u"CODPOCS", num(0)).set(u"PSLEVA_S", Value(true));
-        if (v.basicCredit && number(prac, u"CODPOC") > 0)
-            c.set(u"CODPOC", num(*v.basicCredit));
-        Decimal credit = number(prac, u"CDAN_ZV");
+        if (v.studentCredit && number(prac, PracF::codpocs) > 0)
+            c.set(PracF::codpocs, num(0)).set(PracF::psleva_s, Value(true));
+        if (v.basicCredit && number(prac, PracF::codpoc) > 0)
+            c.set(PracF::codpoc, num(*v.basicCredit));
+        Decimal credit = number(prac, PracF::cdan_zv);
         if (v.childCreditFrom967 && credit > 0) {
             // CDAN_ZV is whole: six places cannot round a quotient up to the next integer
             credit = credit.divide(Decimal(967), 6).trunc() * Decimal(1117);
-            c.set(u"CDAN_ZV", num(credit));
+            c.set(PracF::cdan_zv, num(credit));
         }
-        int czdan = number(prac, u"CZDAN").toInt();
+        int czdan = number(prac, PracF::czdan).toInt();
         if (czdan > 0)
             czdan = 1;
-        for (const char16_t* f : cleared)
-            c.set(QStringView(f), num(0));
-        if (v.clearsAgreementHours && number(prac, u"CPOM").toInt() == 3)
-            c.set(u"K_HOD_DPP", num(0));
-        c.set(u"MVZ_ANO", Value(QString())).set(u"MVZ_ZP", Value(QString())).set(u"CDOVOLV", num(0));
+        for (QStringView f : cleared)
+            c.set(f, num(0));
+        if (v.clearsAgreementHours && number(prac, PracF::cpom).toInt() == 3)
+            c.set(PracF::k_hod_dpp, num(0));
+        c.set(PracF::mvz_ano, Value(QString())).set(PracF::mvz_zp, Value(QString())).set(PracF::cdovolv, num(0));
         if (v.clearsRemainderTaken)
-            c.set(u"CDOVOLVS", num(0));
+            c.set(PracF::cdovolvs, num(0));
 
-        const bool cvyr = field(prac, u"CVYR").logical();
-        const QDate cdatk = field(prac, u"CDATK").date();
+        const bool cvyr = field(prac, PracF::cvyr).logical();
+        const QDate cdatk = field(prac, PracF::cdatk).date();
         const bool ended = v.endedByFlagOnly ? cvyr : cvyr && (cdatk.isValid() ? cdatk.year() : 0) < v.year;
-        const qint64 ccis = number(prac, u"CCIS").toInt64();
+        const qint64 ccis = number(prac, PracF::ccis).toInt64();
         std::vector<Child>& rows = children[ccis];
         if (ended) {
             if (!v.endedByFlagOnly)
                 czdan = 1;
         } else {
-            const QDate cdatz = field(prac, u"CDATZ").date();
+            const QDate cdatz = field(prac, PracF::cdatz).date();
             const bool hiredLastYear = cdatz.isValid() && cdatz.year() == v.year - 1;
-            const Decimal chodd = number(prac, u"CHODD"), chodt = number(prac, u"CHODT");
+            const Decimal chodd = number(prac, PracF::chodd), chodt = number(prac, PracF::chodt);
             switch (v.holiday) {
             case HolidayRule::DaysForNewHires:
                 if (hiredLastYear)
-                    c.set(u"CDOVOL", num(holiday));
+                    c.set(PracF::cdovol, num(holiday));
                 break;
             case HolidayRule::HoursFromDays:
-                if (const Decimal days = number(prac, u"CDOVOL"); !days.isZero())
-                    c.set(u"CDOVOL", num((days * chodd).ceil(0)));
+                if (const Decimal days = number(prac, PracF::cdovol); !days.isZero())
+                    c.set(PracF::cdovol, num((days * chodd).ceil(0)));
                 break;
             case HolidayRule::WeeksForNewHires:
                 if (hiredLastYear)
-                    c.set(u"CDOVOL", num(chodt * Decimal(holiday)));
+                    c.set(PracF::cdovol, num(chodt * Decimal(holiday)));
                 break;
             }
             const bool onlyEmpty = v.holiday == HolidayRule::HoursFromDays;
             if (v.weeklyHoursFromDaily && chodd > 0 && (!onlyEmpty || chodt.isZero()))
-                c.set(u"CHODT", num(chodd * Decimal(5)));
+                c.set(PracF::chodt, num(chodd * Decimal(5)));
             if (const std::optional<int> count = childStep(v, rows))
-                c.set(u"CDETI", num(*count));
+                c.set(PracF::cdeti, num(*count));
         }
         if (v.childCredit) {
-            const bool claims = czdan == 0 && (!v.creditNeedsNoWithholding || !field(prac, u"CPOM_SD").logical());
-            c.set(u"CDAN_ZV", num(claims ? childCredit(rates, v.firstPeriod(), rows) : Decimal()));
+            const bool claims = czdan == 0 && (!v.creditNeedsNoWithholding || !field(prac, PracF::cpom_sd).logical());
+            c.set(PracF::cdan_zv, num(claims ? childCredit(rates, v.firstPeriod(), rows) : Decimal()));
         }
-        c.set(u"CZDAN", num(czdan));
+        c.set(PracF::czdan, num(czdan));
         if (!c.write())
             return false;
         if (!writeChildren(deti, rows, error)) {
@@ -307,7 +319,7 @@ bool componentsStep(WorkArea& slm, int year, QString* error)
 {
     QHash<int, std::uint32_t> rowOf;
     if (!forEachLive(slm, [&] {
-            const int lcis = number(slm, u"LCIS").toInt();
+            const int lcis = number(slm, SlmF::lcis).toInt();
             if (!rowOf.contains(lcis))
                 rowOf.insert(lcis, static_cast<std::uint32_t>(slm.recno()));
             return true;
@@ -317,14 +329,15 @@ bool componentsStep(WorkArea& slm, int year, QString* error)
         const auto at = rowOf.constFind(b.lcis);
         if (at != rowOf.constEnd()) {
             RowChanges c(slm);
-            c.set(u"LNAZ", Value(b.lnaz)).set(u"LTYP", Value(QStringLiteral("S"))).set(u"LNETISK", Value(b.lnetisk));
+            c.set(SlmF::lnaz, Value(b.lnaz)).set(SlmF::ltyp, Value(QStringLiteral("S")))
+                .set(SlmF::lnetisk, Value(b.lnetisk));
             if (!slm.go(*at) || !c.write())
                 return failed(error, slm);
             continue;
         }
         RowChanges c(slm);
-        c.set(u"LCIS", num(b.lcis)).set(u"LNAZ", Value(b.lnaz)).set(u"LTYP", Value(QStringLiteral("S")))
-            .set(u"LNETISK", Value(b.lnetisk));
+        c.set(SlmF::lcis, num(b.lcis)).set(SlmF::lnaz, Value(b.lnaz)).set(SlmF::ltyp, Value(QStringLiteral("S")))
+            .set(SlmF::lnetisk, Value(b.lnetisk));
         if (!slm.append(c.values()))
             return failed(error, slm);
         rowOf.insert(b.lcis, static_cast<std::uint32_t>(slm.recno()));
@@ -376,7 +389,7 @@ bool writeYearOpening(DataSession& session, Transaction* txn, int year, const st
     tell(u"SLM");
     if (!componentsStep(*slm, year, error))
         return false;
-    if (!dod->goTop() || dod->eof() || !RowChanges(*dod).set(u"DNASTAV", num(year)).write())
+    if (!dod->goTop() || dod->eof() || !RowChanges(*dod).set(DodF::dnastav, num(year)).write())
         return failed(error, *dod);
     return true;
 }
@@ -409,7 +422,7 @@ std::optional<bool> rowsOfYearStored(DataSession& session, int year)
         return std::nullopt;
     bool found = false;
     rok->seek(Value(Decimal(Period::of(year, 1).toInt())), true);
-    while (!rok->eof() && Period(number(*rok, u"DOBD").toInt()).year() == year) {
+    while (!rok->eof() && Period(number(*rok, RokF::dobd).toInt()).year() == year) {
         if (!rok->isDeleted().value_or(false)) {
             found = true;
             break;

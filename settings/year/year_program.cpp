@@ -3,6 +3,7 @@
 #include "payroll/period/period_action.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
+#include "records/dod.h"
 #include "settings/company_settings.h"
 #include "settings/year/year_opening.h"
 #include "settings/year/year_values.h"
@@ -10,6 +11,8 @@
 #include "vq_class/vq_proc.h"
 
 namespace dufo {
+
+using DodF = rec::DOD::F;
 
 bool askYearOpening(AppState& app, int year, const QString& declined)
 {
@@ -38,7 +41,7 @@ void offerRepair(AppState& app)
 
 bool hasNumericVerStru(WorkArea& dod)
 {
-    const int i = dod.fieldIndex(u"VER_STRU");
+    const int i = dod.fieldIndex(DodF::ver_stru);
     return i >= 0 && dod.fields().at(i).type == 'N';
 }
 

@@ -121,6 +121,9 @@ TEST(Records, DescriptorsNameTheirFieldsAtCompileTime)
     EXPECT_STREQ(rec::PRAC::F::cdpppr.name, "CDPPPR");
     static_assert(std::is_same_v<decltype(rec::TRVDATA{}.vyz_bezne), Decimal>);
     static_assert(rec::TRVDATA::F::vyz_bezne.decimals == 2);
+    // A descriptor stands for its name where a name is asked for.
+    const QStringView name = rec::DOD::F::dobdz;
+    EXPECT_EQ(name, u"DOBDZ");
 }
 
 TEST(Records, RoundTripThroughFieldRow)
@@ -165,6 +168,8 @@ TEST(Records, RoundTripThroughWorkArea)
     rec::PRAC back;
     ASSERT_TRUE(rec::read(back, *area));
     EXPECT_EQ(back, padded(r));
+    EXPECT_EQ(area->fieldIndex(rec::PRAC::F::cpri), rec::PRAC::F::cpri.index);
+    EXPECT_EQ(area->value(rec::PRAC::F::cpri), Value(padded(r).cpri));
 
     back.ccis = Decimal(4711);
     back.cdatk = QDate();

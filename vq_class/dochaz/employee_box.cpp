@@ -2,10 +2,15 @@
 
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
+#include "records/dod.h"
+#include "records/prac.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 
 namespace dufo::dochaz {
+
+using PracF = rec::PRAC::F;
+using DodF = rec::DOD::F;
 
 namespace {
 
@@ -37,12 +42,12 @@ std::optional<Employee> currentEmployee(WorkArea& prac)
 {
     if (prac.eof() || prac.bof())
         return std::nullopt;
-    const auto n = prac.value(u"CCIS");
+    const auto n = prac.value(PracF::ccis);
     if (!n || !n->isNumeric())
         return std::nullopt;
     Employee e;
     e.ccis = e.id = n->number().toInt64();
-    e.jmeno = text(prac, u"CPRI") + QLatin1Char(' ') + text(prac, u"CJME");
+    e.jmeno = text(prac, PracF::cpri) + QLatin1Char(' ') + text(prac, PracF::cjme);
     return e;
 }
 
@@ -85,7 +90,7 @@ bool vybpracFilter(WorkArea& prac, bool all, const QString& condition)
     prac.clearFilter();
     bool ok = true;
     if (!all) {
-        const int cvyr = prac.fieldIndex(u"CVYR");
+        const int cvyr = prac.fieldIndex(PracF::cvyr);
         if (cvyr >= 0)
             prac.setFilter([cvyr](WorkArea& a) {
                 const auto v = a.value(cvyr);
@@ -106,19 +111,19 @@ void vybpracOrder(WorkArea& prac, bool a_tridit)
     orderKeepingRow(prac, a_tridit ? QStringLiteral("CPRI") : QStringLiteral("CCIS"));
 }
 
-bool vyrazen(WorkArea& prac) { return logical(prac, u"CVYR"); }
+bool vyrazen(WorkArea& prac) { return logical(prac, PracF::cvyr); }
 
 bool aTridit(AppState& app, DataSession& session)
 {
     if (WorkArea* dod = session.area(QStringLiteral("DOD")))
-        return !dod->eof() && logical(*dod, u"A_TRIDIT");
+        return !dod->eof() && logical(*dod, DodF::a_tridit);
     const int before = app.vq->vratds();
     const int selected = session.currentSlot();
     app.vq->nastavds(Value(session.id()));
     bool on = false;
     if (app.vq->use(QStringLiteral("DOD"), QStringLiteral("DOD"), false, false, true)) {
         WorkArea* dod = session.area(QStringLiteral("DOD"));
-        on = dod && dod->goTop() && !dod->eof() && logical(*dod, u"A_TRIDIT");
+        on = dod && dod->goTop() && !dod->eof() && logical(*dod, DodF::a_tridit);
         on = app.vq->closeReported(session, QStringLiteral("DOD"), QStringLiteral("FMVYBPRAC")) && on;
     }
     session.select(selected);

@@ -2,12 +2,15 @@
 
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
+#include "records/duvody.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 
 #include <algorithm>
 
 namespace dufo::dochaz {
+
+using DuvF = rec::DUVODY::F;
 
 QStringList duvodyEntries(AppState& app)
 {
@@ -20,7 +23,7 @@ QStringList duvodyEntries(AppState& app)
         WorkArea* d = s.area(alias);
         const qint64 at = d->recno();
         const bool atEnd = d->eof();
-        const int duvod = d->fieldIndex(u"DUVOD"), dochazka = d->fieldIndex(u"DOCHAZKA");
+        const int duvod = d->fieldIndex(DuvF::duvod), dochazka = d->fieldIndex(DuvF::dochazka);
         if (duvod >= 0 && dochazka >= 0) {
             // in record order, whatever the caller's order
             const QString order = d->order();

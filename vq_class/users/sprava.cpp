@@ -2,12 +2,15 @@
 
 #include "platform/table/engine/table.h"
 #include "platform/table/file/paths.h"
+#include "records/uzivatel.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 
 #include <utility>
 
 namespace dufo {
+
+using UzivF = rec::UZIVATEL::F;
 
 QString nazevSpravy(Sprava what)
 {
@@ -72,9 +75,9 @@ bool je_admin(const AppState& app)
     auto table = Table::open(*path, options);
     if (!table)
         return false;
-    const int cislo = table->fieldIndex(u"JM_CISLO");
-    const int admin = table->fieldIndex(u"ADMIN");
-    const int zrusen = table->fieldIndex(u"JM_ZRUSEN");
+    const int cislo = table->fieldIndex(UzivF::jm_cislo);
+    const int admin = table->fieldIndex(UzivF::admin);
+    const int zrusen = table->fieldIndex(UzivF::jm_zrusen);
     if (cislo < 0 || admin < 0)
         return false;
     const std::uint32_t count = table->recordCount();

@@ -6,6 +6,8 @@
 #include "platform/value/runtime.h"
 #include "forms/frm_admin.h"
 #include "forms/ui/pickers/fmvyber.h"
+#include "records/benefity.h"
+#include "records/slm.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/controls/base_controls.h"
 
@@ -14,6 +16,9 @@
 #include <QMouseEvent>
 
 namespace dufo::employees {
+
+using BenF = rec::BENEFITY::F;
+using SlmF = rec::SLM::F;
 
 namespace {
 
@@ -85,10 +90,10 @@ void fmbenefity::nacti()
     NameListWindow::nacti();
     WorkArea* a = area();
     const bool row = a && !a->eof();
-    slozka->setText(row ? QString::number(a->value(u"SLOZKA").value_or(Value()).number().toInt()).rightJustified(3, u' ') : QString());
+    slozka->setText(row ? QString::number(rec::get(*a, BenF::slozka).toInt()).rightJustified(3, u' ') : QString());
     // a new kind gets its identifier; a restored one keeps the one its drawings refer to
-    if (row && a->value(u"ID").value_or(Value()).text().trimmed().isEmpty())
-        a->replace(u"ID", Value(rt::uniqueName()));
+    if (row && rec::get(*a, BenF::id).trimmed().isEmpty())
+        a->replace(BenF::id, Value(rt::uniqueName()));
 }
 
 bool fmbenefity::uloz()
@@ -96,9 +101,9 @@ bool fmbenefity::uloz()
     WorkArea* a = area();
     if (!a || a->eof())
         return false;
-    if (a->value(u"ID").value_or(Value()).text().trimmed().isEmpty())
-        a->replace(u"ID", Value(rt::uniqueName()));
-    a->replace(u"SLOZKA", Value(Decimal(slozka->text().trimmed().toInt())));
+    if (rec::get(*a, BenF::id).trimmed().isEmpty())
+        a->replace(BenF::id, Value(rt::uniqueName()));
+    a->replace(BenF::slozka, Value(Decimal(slozka->text().trimmed().toInt())));
     return NameListWindow::uloz();
 }
 
@@ -110,7 +115,7 @@ void fmbenefity::pickComponent()
     if (!pickers::fmvyber(app(), slozka->text().trimmed().toInt()))
         return;
     if (WorkArea* slm = session().area(QStringLiteral("SLM")))
-        slozka->setText(QString::number(slm->value(u"LCIS").value_or(Value()).number().toInt()).rightJustified(3, u' '));
+        slozka->setText(QString::number(rec::get(*slm, SlmF::lcis).toInt()).rightJustified(3, u' '));
 }
 
 }  // namespace dufo::employees

@@ -10,6 +10,9 @@
 #include "platform/table/file/paths.h"
 #include "forms/ui/buttons.h"
 #include "forms/ui/desktop.h"
+#include "records/dod.h"
+#include "records/prac.h"
+#include "records/prac_cssz.h"
 #include "vq_class/app_state.h"
 #include "vq_class/print/tiskw.h"
 #include "vq_class/ui/controls/vq_pageframe.h"
@@ -24,6 +27,10 @@
 #include <QToolButton>
 
 namespace dufo::employees {
+
+using PracF = rec::PRAC::F;
+using CsszF = rec::PRAC_CSSZ::F;
+using DodF = rec::DOD::F;
 
 namespace {
 
@@ -160,15 +167,15 @@ bool fmpracedit::Init(const QList<Value>& params)
         prac->seek(Value(Decimal(ccis)));
     } else {
         prac->appendBlank();
-        prac->replace(u"CCIS", Value(Decimal(ccis)));
-        prac->replace(u"CHODD", Value(Decimal(8)));
-        prac->replace(u"DATAKT", Value(QDateTime::currentDateTime()));
-        prac->replace(u"UZIVAKT", Value(Decimal(a.uz_cislo)));
+        prac->replace(PracF::ccis, Value(Decimal(ccis)));
+        prac->replace(PracF::chodd, Value(Decimal(8)));
+        prac->replace(PracF::datakt, Value(QDateTime::currentDateTime()));
+        prac->replace(PracF::uzivakt, Value(Decimal(a.uz_cislo)));
         nova_polozka = true;
     }
     if (!cssz->seek(Value(Decimal(ccis))) || !cssz->found()) {
         cssz->appendBlank();
-        cssz->replace(u"CCIS", Value(Decimal(ccis)));
+        cssz->replace(CsszF::ccis, Value(Decimal(ccis)));
     }
     // A new employee's row is stored now, so that its number counts as taken. The values of the
     // import stay in the buffer until the card is saved.
@@ -224,7 +231,7 @@ void fmpracedit::showName()
     WorkArea* prac = session().area(kPrac);
     if (!prac)
         return;
-    name_->setText(jmenoKarty(prac->value(u"CPRI").value_or(Value()).text(), prac->value(u"CJME").value_or(Value()).text()));
+    name_->setText(jmenoKarty(rec::get(*prac, PracF::cpri), rec::get(*prac, PracF::cjme)));
 }
 
 void fmpracedit::ulozeni_dat(int kind)
@@ -332,7 +339,7 @@ void fmpracedit::tisk()
         return;
     auto scope = std::make_shared<expr::Variables>();
     nastavJmena(*scope, jmenaKarty(s, *prac));
-    const bool slAno = dod && dod->value(u"SL_ANO").value_or(Value(false)).logical();
+    const bool slAno = dod && rec::get(*dod, DodF::sl_ano);
     QString error;
     WorkArea* t = naplnTiskPrac1(s, ctx_->employee, slAno, &error);
     if (!t) {

@@ -8,6 +8,9 @@
 #include "employees/classification/classification.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
+#include "records/dod.h"
+#include "records/poj.h"
+#include "records/prac.h"
 #include "routines/texts.h"
 #include "settings/ui/company_window/field_controls.h"
 #include "forms/ui/pickers/fmkalendar.h"
@@ -28,6 +31,10 @@
 #include <QToolButton>
 
 namespace dufo::employees {
+
+using PojF = rec::POJ::F;
+using PracF = rec::PRAC::F;
+using DodF = rec::DOD::F;
 
 namespace {
 
@@ -69,7 +76,7 @@ const CodeBox* codeOf(const QObject* box)
 
 bool isHealthInsurer(WorkArea& poj)
 {
-    return !poj.value(u"JDPP").value_or(Value(false)).logical() && !poj.value(u"DUCH_SP").value_or(Value(false)).logical();
+    return !rec::get(poj, PojF::jdpp) && !rec::get(poj, PojF::duch_sp);
 }
 
 }  // namespace
@@ -235,7 +242,7 @@ page_hlavni::page_hlavni(CardContext& context, QWidget* parent) : CardPage(conte
     connect(cvyr_, &QCheckBox::clicked, this, &page_hlavni::vyrazeni);
     connect(zar_, &QToolButton::clicked, this, [this] {
         WorkArea* p = prac();
-        const QString czar = p ? p->value(u"CZAR").value_or(Value(QString())).text().trimmed() : QString();
+        const QString czar = p ? rec::get(*p, PracF::czar).trimmed() : QString();
         if (!p)
             return;
         ctx().app.shared_datasession = ctx().session.id();
@@ -243,8 +250,8 @@ page_hlavni::page_hlavni(CardContext& context, QWidget* parent) : CardPage(conte
             return;
         if (WorkArea* z = ctx().session.area(QStringLiteral("ZARAZENI"))) {
             const Zarazeni chosen = vybraneZarazeni(*z);
-            p->replace(u"CZAR", Value(chosen.czar));
-            p->replace(u"IS_CZISCO", Value(chosen.isCzisco));
+            p->replace(PracF::czar, Value(chosen.czar));
+            p->replace(PracF::is_czisco, Value(chosen.isCzisco));
             load();
         }
     });
@@ -277,15 +284,15 @@ void page_hlavni::load()
     busy_ = true;
     fields_->load();
     WorkArea* dod = ctx().session.area(QStringLiteral("DOD"));
-    const bool zarAno = dod && dod->value(u"ZAR_ANO").value_or(Value(false)).logical();
+    const bool zarAno = dod && rec::get(*dod, DodF::zar_ano);
     zarLabel_->setText(zarAno ? QStringLiteral("Klasifikace pr.CZ-ISCO:") : QStringLiteral("Pracovní zařazení:"));
     czisco_->setVisible(zarAno);
     zar_->setVisible(zarAno);
-    const int cpom = int(field(u"CPOM").integer());
+    const int cpom = int(field(PracF::cpom).integer());
     const PovoleniTypu p = povoleniTypu(cpom);
     findChild<QWidget*>(QStringLiteral("ZARM_SK"))->setEnabled(p.zarucena);
     findChild<QWidget*>(QStringLiteral("CKOD_DPP"))->setEnabled(p.kodDpp);
-    const bool agency = field(u"AGENTURA").logical();
+    const bool agency = field(PracF::agentura).logical();
     if (agency) {
         typy_->setValue(moznostZTypu(9));
         if (cpom != 9) {
@@ -302,7 +309,7 @@ void page_hlavni::load()
     for (const char* a : {"CPOM_SP", "CPOM_ZP", "CPOM_SD"})
         findChild<QWidget*>(QString::fromLatin1(a))->setEnabled(p.zahranici);
     findChild<QWidget*>(QStringLiteral("CCISH"))->setEnabled(cpom != 0 && !agency);
-    cvyr_->setChecked(field(u"CVYR").logical());
+    cvyr_->setChecked(field(PracF::cvyr).logical());
     zmeny_->setPlainText(ctx().changeText);
     showNames();
     paintRetired();
@@ -312,7 +319,7 @@ void page_hlavni::load()
 void page_hlavni::enableByType(int cpom, bool loading)
 {
     const PovoleniTypu p = povoleniTypu(cpom);
-    if (!p.hlavniPomer && field(u"CCISH").integer() != 0)
+    if (!p.hlavniPomer && field(PracF::ccish).integer() != 0)
         put(QStringLiteral("CCISH"), Value(Decimal(0)));
     findChild<QWidget*>(QStringLiteral("CCISH"))->setEnabled(p.hlavniPomer);
     findChild<QWidget*>(QStringLiteral("M_ROZSAH"))->setEnabled(p.malyRozsah);
@@ -320,7 +327,7 @@ void page_hlavni::enableByType(int cpom, bool loading)
     findChild<QWidget*>(QStringLiteral("CKOD_DPP"))->setEnabled(p.kodDpp);
     for (const char* a : {"CPOM_SP", "CPOM_ZP", "CPOM_SD"})
         findChild<QWidget*>(QString::fromLatin1(a))->setEnabled(p.zahranici);
-    if (!p.zahranici && field(u"CPOM_SD").logical())
+    if (!p.zahranici && field(PracF::cpom_sd).logical())
         put(QStringLiteral("CPOM_SD"), Value(false));
     if (!loading) {
         busy_ = true;
@@ -356,7 +363,8 @@ void page_hlavni::agentura(bool on)
 void page_hlavni::vyrazeni(bool on)
 {
     vq_proc& vq = *ctx().app.vq;
-    const QString name = field(u"CJME").text().trimmed() + QStringLiteral("  ") + field(u"CPRI").text().trimmed();
+    const QString name =
+        field(PracF::cjme).text().trimmed() + QStringLiteral("  ") + field(PracF::cpri).text().trimmed();
     if (on) {
         const ui::Answer a = vq.zprava({QStringLiteral("Opravdu si přejete vyřadit pracovníka\n\n") + name + QStringLiteral(" ?"),
                                         QStringLiteral("Dotaz"), ui::Icon::Exclamation, ui::Buttons::YesNo, ui::Answer::No});
@@ -388,12 +396,12 @@ void page_hlavni::vyrazeni(bool on)
 
 void page_hlavni::afterSave(bool saved)
 {
-    if (!saved || !retireRows_ || !field(u"CVYR").logical())
+    if (!saved || !retireRows_ || !field(PracF::cvyr).logical())
         return;
     retireRows_ = false;
     WorkArea* dod = ctx().session.area(QStringLiteral("DOD"));
-    const int period = dod ? int(dod->value(u"DOBDZ").value_or(Value()).integer()) : ctx().app.obdobi.toInt();
-    vyraditRadky(ctx().app, ctx().session, ctx().employee, field(u"CDATK").date(), period);
+    const int period = dod ? int(rec::get(*dod, DodF::dobdz).toInt64()) : ctx().app.obdobi.toInt();
+    vyraditRadky(ctx().app, ctx().session, ctx().employee, field(PracF::cdatk).date(), period);
 }
 
 void page_hlavni::paintRetired()
@@ -456,8 +464,8 @@ void page_hlavni::codeLeft(QLineEdit* box)
         pickCode(box, false);
     else if (QString::fromLatin1(c->field) == QStringLiteral("CPOJ")) {
         for (a->goTop(); !a->eof(); a->skip(1))
-            if (a->value(u"JCIS").value_or(Value()).integer() == n && isHealthInsurer(*a)) {
-                put(QStringLiteral("CPOJ_TX"), a->value(u"JNAZ").value_or(Value()));
+            if (rec::get(*a, PojF::jcis).toInt64() == n && isHealthInsurer(*a)) {
+                put(QStringLiteral("CPOJ_TX"), a->value(PojF::jnaz).value_or(Value()));
                 break;
             }
     }
@@ -484,7 +492,7 @@ void page_hlavni::pickCode(QLineEdit* box, bool preselect)
     if (!a->eof()) {
         put(QString::fromLatin1(c->field), a->value(QString::fromLatin1(c->code)).value_or(Value()));
         if (poj)
-            put(QStringLiteral("CPOJ_TX"), a->value(u"JNAZ").value_or(Value()));
+            put(QStringLiteral("CPOJ_TX"), a->value(PojF::jnaz).value_or(Value()));
     }
     if (poj)
         a->clearFilter();
@@ -496,9 +504,10 @@ void page_hlavni::pickCode(QLineEdit* box, bool preselect)
 
 void page_hlavni::birthLeft()
 {
-    if (!field(u"CRODC").text().trimmed().isEmpty())
+    if (!field(PracF::crodc).text().trimmed().isEmpty())
         return;
-    const QString start = zacatekRodnehoCisla(field(u"CNAR").date(), field(u"CPRI").text(), field(u"IS_POHLAVI").text());
+    const QString start =
+        zacatekRodnehoCisla(field(PracF::cnar).date(), field(PracF::cpri).text(), field(PracF::is_pohlavi).text());
     if (start.isEmpty())
         return;
     put(QStringLiteral("CRODC"), Value(start));

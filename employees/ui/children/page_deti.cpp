@@ -4,6 +4,7 @@
 #include "employees/children/children.h"
 #include "platform/expr/context.h"
 #include "platform/value/period.h"
+#include "records/prac.h"
 #include "vq_class/print/tiskw.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
@@ -27,6 +28,8 @@
 #include <QVBoxLayout>
 
 namespace dufo::employees {
+
+using PracF = rec::PRAC::F;
 
 using namespace Qt::StringLiterals;
 
@@ -286,7 +289,7 @@ void page_deti::load()
         if (!moving_)
             prepoc_zv();
     });
-    children_->setEnabled(prac->value(u"CDETI").value_or(Value()).integer() != 0);
+    children_->setEnabled(rec::get(*prac, PracF::cdeti).toInt64() != 0);
 
     spouse_->setRecordSource(lists_->manz());
     setColumns(spouse_, {
@@ -357,7 +360,7 @@ void page_deti::tisk(int which)
     auto vars = std::make_shared<expr::Variables>();
     if (which == 2) {
         WorkArea* prac = s.area(kPrac);
-        const Decimal credit = prac ? prac->value(u"CDAN_ZV").value_or(Value()).number() : Decimal();
+        const Decimal credit = prac ? rec::get(*prac, PracF::cdan_zv) : Decimal();
         if (!prehledDeti(s, *d, s.area(QStringLiteral("OPRAC")), ctx().employee, period, credit))
             return;
         layout = QStringLiteral("prehl_deti");

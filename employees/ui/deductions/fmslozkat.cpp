@@ -5,6 +5,7 @@
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "records/prac.h"
+#include "records/slm.h"
 #include "settings/company_settings.h"
 #include "forms/frm_admin.h"
 #include "forms/ui/pickers/fmvyber.h"
@@ -29,6 +30,8 @@
 #include <QVBoxLayout>
 
 namespace dufo::deductions {
+
+using SlmF = rec::SLM::F;
 
 namespace {
 
@@ -365,7 +368,7 @@ void fmslozkat::vyber(bool doubleClick)
         }
         if (pickers::fmvyber(app(), typed)) {
             if (WorkArea* slm = session().area(QStringLiteral("SLM")))
-                chosen = findComponent(session(), slm->value(u"LCIS").value_or(Value()).number().toInt());
+                chosen = findComponent(session(), rec::get(*slm, SlmF::lcis).toInt());
         }
     }
     const ChoiceResult r = applyChoice(zaznam, typed, chosen_, chosen, findComponent(session(), chosen_));

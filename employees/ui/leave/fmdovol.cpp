@@ -16,6 +16,8 @@
 
 namespace dufo::leave {
 
+using PracF = rec::PRAC::F;
+
 namespace {
 
 QLabel* shownValue(QWidget* parent)
@@ -68,7 +70,7 @@ void zapisNarok(DataSession& session, const Decimal& hours)
 {
     if (WorkArea* prac = session.area(QStringLiteral("PRAC")))
         if (!prac->eof())
-            prac->replace(u"CDOVOL", Value(hours));
+            prac->replace(PracF::cdovol, Value(hours));
 }
 
 fmdovol::fmdovol(AppState& app, const EmployeeFigures& figures, QWidget* parent)

@@ -5,6 +5,8 @@
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "forms/ui/pickers/fmkalendar.h"
+#include "records/dod.h"
+#include "records/prac.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/controls/vq_datum.h"
 #include "vq_class/vq_proc.h"
@@ -16,6 +18,9 @@
 #include <QPushButton>
 
 namespace dufo::employees {
+
+using PracF = rec::PRAC::F;
+using DodF = rec::DOD::F;
 
 fmvyrad::fmvyrad(AppState& app, QWidget* parent) : frmmodal(app, parent)
 {
@@ -49,9 +54,9 @@ bool fmvyrad::Init(const QList<Value>&)
     WorkArea* prac = session().area(QStringLiteral("PRAC"));
     if (!prac || prac->eof())
         return false;
-    jmeno_->setText(prac->value(u"CJME").value_or(Value()).text().trimmed() + QStringLiteral("  ") +
-                    prac->value(u"CPRI").value_or(Value()).text().trimmed());
-    datum_->setDate(prac->value(u"CDATK").value_or(Value()).date());
+    jmeno_->setText(rec::get(*prac, PracF::cjme).trimmed() + QStringLiteral("  ") +
+                    rec::get(*prac, PracF::cpri).trimmed());
+    datum_->setDate(rec::get(*prac, PracF::cdatk));
     return true;
 }
 
@@ -83,9 +88,9 @@ void fmvyrad::vyrad()
         reject();
         return;
     }
-    const qint64 ccis = prac->value(u"CCIS").value_or(Value()).integer();
-    const QString question = otazkaVyrazeni(ccis, prac->value(u"CJME").value_or(Value()).text(),
-                                            prac->value(u"CPRI").value_or(Value()).text());
+    const qint64 ccis = rec::get(*prac, PracF::ccis).toInt64();
+    const QString question = otazkaVyrazeni(ccis, rec::get(*prac, PracF::cjme),
+                                            rec::get(*prac, PracF::cpri));
     if (a.vq->zprava({question, QStringLiteral("Dotaz"), ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::Yes}) !=
         ui::Answer::Yes) {
         reject();
@@ -101,7 +106,7 @@ void fmvyrad::vyrad()
     // No is the default: the deductions and the month's rows are needed after the employment.
     if (a.vq->zprava({otazkaRadku(), a.msgcap, ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No}) == ui::Answer::Yes) {
         WorkArea* dod = s.area(QStringLiteral("DOD"));
-        const int period = dod ? int(dod->value(u"DOBDZ").value_or(Value()).integer()) : a.obdobi.toInt();
+        const int period = dod ? int(rec::get(*dod, DodF::dobdz).toInt64()) : a.obdobi.toInt();
         vyraditRadky(a, s, ccis, end, period);
     }
     accept();

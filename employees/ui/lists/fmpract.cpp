@@ -3,6 +3,7 @@
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/ui/dialogs.h"
+#include "records/poj.h"
 #include "settings/company_settings.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/controls/base_controls.h"
@@ -21,6 +22,8 @@
 #include <QVBoxLayout>
 
 namespace dufo::employees {
+
+using PojF = rec::POJ::F;
 
 namespace {
 
@@ -214,8 +217,8 @@ bool fmpract::usefiles()
     if (!poj)
         return true;
     std::vector<std::pair<qint64, QString>> rows;
-    const int jcis = poj->fieldIndex(u"JCIS"), jnaz = poj->fieldIndex(u"JNAZ"), jdpp = poj->fieldIndex(u"JDPP"),
-              duch = poj->fieldIndex(u"DUCH_SP");
+    const int jcis = poj->fieldIndex(PojF::jcis), jnaz = poj->fieldIndex(PojF::jnaz),
+              jdpp = poj->fieldIndex(PojF::jdpp), duch = poj->fieldIndex(PojF::duch_sp);
     const qint64 recno = poj->recno();
     for (bool more = poj->goTop(); more && !poj->eof(); more = poj->skip(1))
         if ((jdpp < 0 || !poj->value(jdpp)->logical()) && (duch < 0 || !poj->value(duch)->logical()))

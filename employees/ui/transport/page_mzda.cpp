@@ -3,6 +3,7 @@
 #include "platform/table/engine/session.h"
 #include "forms/frm_admin.h"
 #include "forms/ui/pickers/fmvyber.h"
+#include "records/prac.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/controls/base_controls.h"
 #include "vq_class/ui/controls/vq_datum.h"
@@ -18,6 +19,8 @@
 #include <QVBoxLayout>
 
 namespace dufo::employees {
+
+using PracF = rec::PRAC::F;
 
 namespace {
 
@@ -170,7 +173,7 @@ void page_mzda::load()
     slmp_->setText(numberText(field(p, "DOCH_SLMP"), 0));
     slmNazev_->setText(component(ctx().session, slm_->text().toInt()).first);
     slmpNazev_->setText(component(ctx().session, slmp_->text().toInt()).first);
-    if (p && p->fieldIndex(u"DOCH_NEIMP") >= 0)
+    if (p && p->fieldIndex(PracF::doch_neimp) >= 0)
         neimport_->setChecked(field(p, "DOCH_NEIMP").logical());
     pohyblivy_->setText(numberText(field(p, "POHSL_DO"), 0));
 
@@ -208,7 +211,7 @@ void page_mzda::beforeSave()
     replaceIfChanged(*p, u"DOCH_SLM", Value(Decimal(slm_->text().toInt())));
     replaceIfChanged(*p, u"DOCH_SLMP", Value(Decimal(slmp_->text().toInt())));
     replaceIfChanged(*p, u"POHSL_DO", Value(Decimal(pohyblivy_->text().toInt())));
-    if (p->fieldIndex(u"DOCH_NEIMP") >= 0)
+    if (p->fieldIndex(PracF::doch_neimp) >= 0)
         replaceIfChanged(*p, u"DOCH_NEIMP", Value(neimport_->isChecked()));
 }
 

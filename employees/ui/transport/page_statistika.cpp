@@ -2,6 +2,7 @@
 
 #include "platform/table/engine/session.h"
 #include "platform/value/runtime.h"
+#include "records/prac.h"
 #include "vq_class/ui/controls/base_controls.h"
 
 #include <QCheckBox>
@@ -12,6 +13,8 @@
 #include <QVBoxLayout>
 
 namespace dufo::employees {
+
+using PracF = rec::PRAC::F;
 
 namespace {
 
@@ -93,7 +96,7 @@ page_statistika::page_statistika(CardContext& context, QWidget* parent) : CardPa
         b->setReadOnly(!on);
         if (on) {
             b->setText(ctx().session.area(QStringLiteral("PRAC"))
-                           ? ctx().session.area(QStringLiteral("PRAC"))->value(u"CDOVOLV").value_or(Value()).number().toString(2)
+                           ? rec::get(*ctx().session.area(QStringLiteral("PRAC")), PracF::cdovolv).toString(2)
                            : b->text());
             b->setFocus();
         }
@@ -114,8 +117,8 @@ void page_statistika::load()
         const Value v = p ? p->value(name).value_or(Value()) : Value();
         entry.first->setText(rt::transform(v, entry.second).trimmed());
     }
-    txtDoch_->setPlainText(p ? p->value(u"TXT_DOCH").value_or(Value()).text().trimmed() : QString());
-    cnsDpp_->setChecked(p && p->value(u"CNS_DPP").value_or(Value(false)).logical());
+    txtDoch_->setPlainText(p ? rec::get(*p, PracF::txt_doch).trimmed() : QString());
+    cnsDpp_->setChecked(p && rec::get(*p, PracF::cns_dpp));
 }
 
 void page_statistika::beforeSave()

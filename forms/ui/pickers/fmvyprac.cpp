@@ -5,6 +5,7 @@
 #include "platform/table/engine/workarea.h"
 #include "forms/pickers/list_pickers.h"
 #include "forms/ui/pickers/picker_widgets.h"
+#include "records/dod.h"
 #include "vq_class/grid/grid_sort.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/grid/vq_grid.h"
@@ -20,6 +21,8 @@
 
 namespace dufo {
 
+using DodF = rec::DOD::F;
+
 namespace {
 
 const QColor kDischarged{255, 192, 192};
@@ -30,7 +33,7 @@ bool bySurname(DataSession& s)
     WorkArea* dod = s.area(QStringLiteral("DOD"));
     if (!dod)
         return false;
-    const auto v = dod->value(u"A_TRIDIT");
+    const auto v = dod->value(DodF::a_tridit);
     return v && v->type() == Value::Type::Logical && v->logical();
 }
 

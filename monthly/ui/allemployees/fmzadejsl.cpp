@@ -12,6 +12,7 @@
 #include "forms/ui/buttons.h"
 #include "forms/ui/desktop.h"
 #include "forms/ui/pickers/fmvyber.h"
+#include "records/slm.h"
 #include "vq_class/app_state.h"
 #include "platform/expr/context.h"
 #include "vq_class/print/tiskw.h"
@@ -31,6 +32,8 @@
 #include <QVBoxLayout>
 
 namespace dufo::allemployees {
+
+using SlmF = rec::SLM::F;
 
 namespace {
 
@@ -267,7 +270,7 @@ void fmzadejsl::vyber_sl(bool forced)
         app().shared_datasession = dataSession();
         if (pickers::fmvyber(app(), typed)) {
             if (WorkArea* slm = session().area(QStringLiteral("SLM")))
-                chosen = int(slm->value(u"LCIS").value_or(Value()).integer());
+                chosen = int(rec::get(*slm, SlmF::lcis).toInt64());
         } else {
             chosen = logic_->cslm();
         }

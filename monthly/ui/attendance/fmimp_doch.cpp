@@ -10,6 +10,7 @@
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/ui/modal.h"
+#include "records/prac.h"
 #include "vq_class/app_state.h"
 #include "vq_class/print/tiskw.h"
 #include "vq_class/ui/controls/vq_pageframe.h"
@@ -25,6 +26,8 @@
 #include <QVBoxLayout>
 
 namespace dufo::attendance {
+
+using PracF = rec::PRAC::F;
 
 namespace {
 
@@ -330,7 +333,7 @@ void fmimp_doch::oprava()
     WorkArea* prac = session().area(QStringLiteral("PRAC"));
     bool present = false;
     for (prac->goTop(); prac && !prac->eof() && !present; prac->skip())
-        present = prac->value(u"CCIS").value_or(Value()).integer() == ccis;
+        present = rec::get(*prac, PracF::ccis).toInt64() == ccis;
     if (it == ctx_.employees.constEnd() || !present) {
         a.vq->zprava({QStringLiteral("Nebyl nalezen pracovník v souboru PRAC."), a.msgcap, ui::Icon::Stop, ui::Buttons::Ok,
                       ui::Answer::Ok});

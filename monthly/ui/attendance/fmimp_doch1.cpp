@@ -4,6 +4,7 @@
 #include "platform/table/engine/workarea.h"
 #include "forms/frm_admin.h"
 #include "forms/ui/pickers/fmvyber.h"
+#include "records/slm.h"
 #include "vq_class/app_state.h"
 
 #include <QComboBox>
@@ -16,6 +17,8 @@
 #include <QRegularExpressionValidator>
 
 namespace dufo::attendance {
+
+using SlmF = rec::SLM::F;
 
 QLineEdit* componentBox(QWidget* parent, int value)
 {
@@ -40,7 +43,7 @@ void pickComponent(forms::frmmodal& dialog, QLineEdit* box, const QString& range
     if (!pickers::fmvyber(app, componentOf(box)))
         return;
     if (WorkArea* slm = dialog.session().area(QStringLiteral("SLM")))
-        box->setText(QString::number(slm->value(u"LCIS").value_or(Value()).number().toInt()));
+        box->setText(QString::number(rec::get(*slm, SlmF::lcis).toInt()));
 }
 
 fmimp_doch1::fmimp_doch1(AppState& app, const ImportEmployee& e, QWidget* parent) : frmmodal(app, parent)

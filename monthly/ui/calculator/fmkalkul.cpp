@@ -6,6 +6,7 @@
 #include "platform/ui/dialogs.h"
 #include "forms/ui/desktop.h"
 #include "forms/ui/pickers/fmvyprac.h"
+#include "records/prac.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 
@@ -19,6 +20,8 @@
 #include <QVBoxLayout>
 
 namespace dufo::monthly {
+
+using PracF = rec::PRAC::F;
 
 namespace {
 
@@ -499,7 +502,7 @@ void fmkalkul::pickEmployee(qint64 first)
     qint64 n = 0;
     if (p) {
         if (!p->eof())
-            n = p->value(u"CCIS").value_or(Value()).number().toInt64();
+            n = rec::get(*p, PracF::ccis).toInt64();
         // the picker leaves its filter of the active employees behind
         const qint64 at = p->recno();
         p->clearFilter();

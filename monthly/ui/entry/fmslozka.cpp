@@ -4,6 +4,9 @@
 #include "monthly/entry/working_cursors.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
+#include "records/dod.h"
+#include "records/prac.h"
+#include "records/slm.h"
 #include "routines/tables/calendar_tables.h"
 #include "forms/frm_admin.h"
 #include "forms/ui/pickers/fmvyber.h"
@@ -20,6 +23,10 @@
 #include <functional>
 
 namespace dufo::entry {
+
+using PracF = rec::PRAC::F;
+using DodF = rec::DOD::F;
+using SlmF = rec::SLM::F;
 
 namespace {
 
@@ -93,10 +100,10 @@ bool tablesOpen(AppState& app, DataSession& session, std::initializer_list<QStri
 void loadContext(slozka& row, AppState& app, DataSession& session, const SlozkaContext& context)
 {
     if (WorkArea* prac = session.area(QStringLiteral("PRAC")))
-        row.ctx.chodd = num(prac->value(u"CHODD"));
+        row.ctx.chodd = num(prac->value(PracF::chodd));
     if (WorkArea* dod = session.area(QStringLiteral("DOD"))) {
-        row.ctx.dnum = num(dod->value(u"DNUM")).toInt();
-        row.ctx.mesVypoc = dod->value(u"MES_VYPOC").value_or(Value(false)).logical();
+        row.ctx.dnum = num(dod->value(DodF::dnum)).toInt();
+        row.ctx.mesVypoc = rec::get(*dod, DodF::mes_vypoc);
     }
     row.ctx.pruh = context.pruh;
     row.holidays = sessionHolidays(session);
@@ -174,7 +181,7 @@ void fmslozka::vyber(bool forced)
         }
         if (pickers::fmvyber(app(), typed))
             if (WorkArea* slm = session().area(QStringLiteral("SLM")))
-                chosen = findComponent(session(), num(slm->value(u"LCIS")).toInt());
+                chosen = findComponent(session(), num(slm->value(SlmF::lcis)).toInt());
     }
     db_cl = false;
     RowValues& r = radek_->row;

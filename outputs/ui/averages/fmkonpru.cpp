@@ -6,6 +6,7 @@
 #include "platform/ui/save_dialog.h"
 #include "forms/ui/pickers/picker_widgets.h"
 #include "platform/value/period.h"
+#include "records/dod.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/controls/base_controls.h"
 
@@ -18,6 +19,8 @@
 #include <QVBoxLayout>
 
 namespace dufo::outputs {
+
+using DodF = rec::DOD::F;
 
 namespace {
 
@@ -91,7 +94,7 @@ bool fmkonpru::Init(const QList<Value>&)
     logic_ = std::make_unique<konpru>(app(), session());
     if (rok_->text().toInt() == 0)
         if (WorkArea* dod = session().area(QStringLiteral("DOD")); dod && dod->goTop())
-            rok_->setText(QString::number(Period(int(dod->value(u"DOBDZ").value_or(Value()).integer())).year()));
+            rok_->setText(QString::number(Period(int(rec::get(*dod, DodF::dobdz).toInt64())).year()));
     logic_->vsichni = vsichni_;
     logic_->chooseFile = [this](const QString& prompt, const QString& button, const QString& type) {
         return chooseFile(prompt, button, type);

@@ -4,6 +4,7 @@
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/ui/modal.h"
+#include "records/dod.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/controls/base_controls.h"
 #include "vq_class/ui/controls/period_controls.h"
@@ -20,6 +21,8 @@
 #include <QVBoxLayout>
 
 namespace dufo::outputs {
+
+using DodF = rec::DOD::F;
 
 fmexpdat::fmexpdat(forms::Desktop& desktop, QWidget* parent) : frmchild(desktop, parent)
 {
@@ -90,7 +93,7 @@ bool fmexpdat::Init(const QList<Value>&)
 {
     WorkArea* dod = session().area(QStringLiteral("DOD"));
     dod->goTop();
-    const int open = int(dod->value(u"DOBDZ").value_or(Value()).integer());
+    const int open = int(rec::get(*dod, DodF::dobdz).toInt64());
     const auto [from, to] = expdatSpan(open > 0 ? open : app().obdobi.toInt());
     od_->setValue(from);
     do__->setValue(to);

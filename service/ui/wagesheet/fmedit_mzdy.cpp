@@ -3,6 +3,8 @@
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/table.h"
 #include "platform/table/engine/workarea.h"
+#include "records/dod.h"
+#include "records/prac.h"
 #include "settings/year/year_values.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/controls/base_controls.h"
@@ -21,6 +23,9 @@
 #include <QVBoxLayout>
 
 namespace dufo {
+
+using DodF = rec::DOD::F;
+using PracF = rec::PRAC::F;
 
 using wagesheet::SheetRow;
 
@@ -261,7 +266,7 @@ Decimal fmedit_mzdy::averageWage(int period)
         return *y->prum_mzda;
     if (vquse(app(), QStringLiteral("DOD"), QStringLiteral("DOD")))
         if (WorkArea* dod = session().area(QStringLiteral("DOD")); dod && dod->goTop() && !dod->eof())
-            return dod->value(u"PRUM_MZDA").value_or(Value()).number();
+            return rec::get(*dod, DodF::prum_mzda);
     return 0;
 }
 
@@ -281,7 +286,7 @@ bool fmedit_mzdy::Init(const QList<Value>& params)
 
     QString name = QStringLiteral("???");
     Table& pt = prac->table();
-    const int ccis = pt.fieldIndex(u"CCIS"), cpri = pt.fieldIndex(u"CPRI"), cjme = pt.fieldIndex(u"CJME");
+    const int ccis = pt.fieldIndex(PracF::ccis), cpri = pt.fieldIndex(PracF::cpri), cjme = pt.fieldIndex(PracF::cjme);
     if (ccis >= 0)
         pt.scan(1, 0, [&](std::uint32_t, QByteArrayView view) {
             const QByteArray r(view.data(), view.size());

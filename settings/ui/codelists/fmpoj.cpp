@@ -3,6 +3,7 @@
 #include "platform/table/engine/workarea.h"
 #include "platform/table/file/paths.h"
 #include "platform/ui/modal.h"
+#include "records/poj.h"
 #include "settings/codelists/pojistovny.h"
 #include "settings/ui/codelists/number_box.h"
 #include "vq_class/app_state.h"
@@ -15,6 +16,8 @@
 #include <QMouseEvent>
 
 namespace dufo::codelists {
+
+using PojF = rec::POJ::F;
 
 namespace {
 
@@ -112,8 +115,8 @@ void fmpoj::columns(vq_grid& grid)
     grid.setColumn(4, {QStringLiteral("JDPP"), QStringLiteral("Penz.příp."), 70, 2, true, true, {}, {}});
     grid.setColumn(5, {QStringLiteral("DUCH_SP"), QStringLiteral("Důch.spoř."), 70, 2, true, true, {}, {}});
     grid.setRowColours([](WorkArea& a) {
-        const bool jdpp = a.value(u"JDPP").value_or(Value(false)).logical();
-        const bool duch = a.value(u"DUCH_SP").value_or(Value(false)).logical();
+        const bool jdpp = rec::get(a, PojF::jdpp);
+        const bool duch = rec::get(a, PojF::duch_sp);
         return GridRowColours{zvyraznena(jdpp, duch) ? QColor(192, 255, 192) : QColor(Qt::white), QColor()};
     });
 }

@@ -3,6 +3,7 @@
 
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
+#include "records/firmy.h"
 #include "settings/companies/new_company.h"
 #include "settings/companies/company.h"
 #include "vq_class/app_state.h"
@@ -20,6 +21,8 @@
 #include <algorithm>
 
 namespace dufo {
+
+using FirmyF = rec::FIRMY::F;
 
 fmfedit::fmfedit(AppState& app, QWidget* parent) : frmmodal(app, parent)
 {
@@ -74,8 +77,8 @@ bool fmfedit::Init(const QList<Value>& params)
         WorkArea* list = session().area(kCompanyListAlias);
         if (!list || list->eof())
             return false;
-        nazev_->setText(list->value(u"NAZEV").value_or(Value()).text().trimmed());
-        adresar_->setText(list->value(u"CESTA").value_or(Value()).text().trimmed());
+        nazev_->setText(rec::get(*list, FirmyF::nazev).trimmed());
+        adresar_->setText(rec::get(*list, FirmyF::cesta).trimmed());
         adresar_->setEnabled(false);
         obdobi_->setMinimum(0);
         obdobi_->setValue(0);

@@ -4,6 +4,7 @@
 #include "platform/table/engine/session.h"
 #include "platform/table/file/paths.h"
 #include "platform/ui/modal.h"
+#include "records/dod.h"
 #include "routines/calendar.h"
 #include "settings/company_window/company_checks.h"
 #include "settings/company_window/company_values.h"
@@ -28,6 +29,8 @@
 #include <QVBoxLayout>
 
 namespace dufo::company {
+
+using DodF = rec::DOD::F;
 
 namespace {
 
@@ -130,7 +133,7 @@ bool fminfo::Init(const QList<Value>&)
     openedDodm_ = OpenedRow::take(*session().area(kDodm));
     fields_->load();
     loadSecrets();
-    enableFtp(dod()->value(u"DFTP_TOLBE").value_or(Value()).logical());
+    enableFtp(rec::get(*dod(), DodF::dftp_tolbe));
     pageframe_->setCurrentIndex(0);
     return true;
 }
@@ -158,10 +161,10 @@ void fminfo::Release()
 {
     AppState& a = app();
     if (WorkArea* d = dod()) {
-        a.obdobi = Period(int(d->value(u"DOBDZ").value_or(Value()).integer()));
-        a.firma = d->value(u"DNA1").value_or(Value()).text().trimmed();
-        const WorkingDays days{int(d->value(u"DNUM").value_or(Value()).integer()),
-                               int(d->value(u"DNUS").value_or(Value()).integer())};
+        a.obdobi = Period(int(rec::get(*d, DodF::dobdz).toInt64()));
+        a.firma = rec::get(*d, DodF::dna1).trimmed();
+        const WorkingDays days{int(rec::get(*d, DodF::dnum).toInt64()),
+                               int(rec::get(*d, DodF::dnus).toInt64())};
         a.dnu = pocdnu(days);
         a.tdnu = pocdnu_text(days);
     }
@@ -188,7 +191,7 @@ void fminfo::pickBackupFolder(QLineEdit* box)
     WorkArea* d = dod();
     if (!d || !folderDialog)
         return;
-    const QString old = d->value(u"DZALDATA").value_or(Value()).text().trimmed();
+    const QString old = rec::get(*d, DodF::dzaldata).trimmed();
     const QString current = QDir::currentPath();
     const auto existing = paths::resolveExisting(old, current);
     const QString start = existing && QFileInfo(*existing).isDir() ? *existing : QString();
@@ -206,7 +209,7 @@ void fminfo::nastavit()
     if (!d)
         return;
     app().vq->nastavds(Value(dataSession()));
-    nastavChildCredits(*app().vq, int(d->value(u"DOBDZ").value_or(Value()).integer()));
+    nastavChildCredits(*app().vq, int(rec::get(*d, DodF::dobdz).toInt64()));
 }
 
 void fminfo::hodnoty2025()
