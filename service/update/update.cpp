@@ -7,6 +7,7 @@
 #include "settings/secrets.h"
 #include "forms/folders.h"
 #include "vq_class/app_state.h"
+#include "vq_class/folders.h"
 #include "vq_class/vq_proc.h"
 
 #include <QDir>
@@ -23,7 +24,6 @@ namespace {
 const QString kVersionFile = QStringLiteral("dufo");
 const QString kSupportCaption = QStringLiteral("Upozornění ...");
 
-QString workFolder(const AppState& app) { return QDir(app.startFolder).filePath(QStringLiteral("PRAC")); }
 
 void setIfThere(const SavedVars& v, const char* name, QString& target)
 {
