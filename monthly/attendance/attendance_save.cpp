@@ -89,7 +89,7 @@ bool saveToMesdata(AppState& app, const DochRows& rows, bool portal)
         mes = nullptr;
     }
     if (!mes) {
-        if (!app.vq->use(kMes, app.ccfcis + kMes, false, true))
+        if (!openTable(app, kMes, {.exclusive = true, .inCompanyFolder = true}))
             return false;
         mes = session.area(kMes);
     }

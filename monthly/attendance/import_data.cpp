@@ -266,7 +266,7 @@ bool settingsFromStanding(AppState& app, DataSession& session, const ImportConte
     if (!app.vq->jistota(QStringLiteral("Načíst nastavení pracovníků ze stálých složek ?"), true))
         return false;
     const bool wasOpen = session.area(QStringLiteral("ZALDATA")) != nullptr;
-    if (!wasOpen && !app.vq->use(QStringLiteral("ZALDATA"), app.ccfcis + QStringLiteral("ZALDATA")))
+    if (!wasOpen && !openTable(app, QStringLiteral("ZALDATA"), {.inCompanyFolder = true}))
         return false;
     WorkArea* zal = session.area(QStringLiteral("ZALDATA"));
     // The lowest standing component of each employee with its rate.

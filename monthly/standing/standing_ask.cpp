@@ -43,7 +43,7 @@ bool run(AppState& app, const Texts& t, CopyResult (*copy)(const QString&, const
                                                                               : t.failed,
                         QStringLiteral("Informace"), ui::Icon::Stop});
     if (wasOpen)
-        app.vq->use(t.target, app.ccfcis + t.target);
+        openTable(app, t.target, {.inCompanyFolder = true});
     return r.status == CopyStatus::Done;
 }
 

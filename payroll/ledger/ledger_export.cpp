@@ -108,8 +108,8 @@ ExportHkResult writeExportHk(WorkArea& ucto, int period, const QString& folder, 
 
 bool fmexport_logic::usefiles()
 {
-    if (!app_.vq->use(QStringLiteral("DOD"), app_.ccfcis + QStringLiteral("DOD"))
-        || !app_.vq->use(QStringLiteral("UCTO"), app_.ccfcis + QStringLiteral("UCTO"))) {
+    if (!openTable(app_, QStringLiteral("DOD"), {.inCompanyFolder = true})
+        || !openTable(app_, QStringLiteral("UCTO"), {.inCompanyFolder = true})) {
         app_.vq->closeReported(app_.vq->session(), QStringLiteral("DOD"), QStringLiteral("FMEXPORT"));
         app_.vq->closeReported(app_.vq->session(), QStringLiteral("UCTO"), QStringLiteral("FMEXPORT"));
         return false;

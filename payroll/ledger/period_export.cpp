@@ -66,8 +66,8 @@ bool targetFree(const QString& path)
 
 bool fmexpobd_logic::usefiles()
 {
-    if (!app_.vq->use(QStringLiteral("DOD"), app_.ccfcis + QStringLiteral("DOD"))
-        || !app_.vq->use(QStringLiteral("ROKDATA"), app_.ccfcis + QStringLiteral("ROKDATA"))) {
+    if (!openTable(app_, QStringLiteral("DOD"), {.inCompanyFolder = true})
+        || !openTable(app_, QStringLiteral("ROKDATA"), {.inCompanyFolder = true})) {
         app_.vq->closeReported(app_.vq->session(), QStringLiteral("DOD"), QStringLiteral("FMEXPOBD"));
         app_.vq->closeReported(app_.vq->session(), QStringLiteral("ROKDATA"), QStringLiteral("FMEXPOBD"));
         return false;

@@ -267,7 +267,7 @@ void dopdata(AppState& app, const CompanyForm& form, const QString& fullPath)
     app.vq->closeAllReported(s, QStringLiteral("DOPDATA"));
 
     const QString dodAlias = QStringLiteral("DOD");
-    if (app.vq->use(dodAlias, app.ccfcis + QStringLiteral("DOD"))) {
+    if (openTable(app, QStringLiteral("DOD"), {.alias = dodAlias, .inCompanyFolder = true})) {
         WorkArea* dod = s.area(dodAlias);
         dod->goTop();
         if (dod->eof())
@@ -303,7 +303,7 @@ void dopdata(AppState& app, const CompanyForm& form, const QString& fullPath)
     }
 
     const QString slmAlias = QStringLiteral("SLM");
-    if (app.vq->use(slmAlias, app.ccfcis + QStringLiteral("SLM"))) {
+    if (openTable(app, QStringLiteral("SLM"), {.alias = slmAlias, .inCompanyFolder = true})) {
         WorkArea* slm = s.area(slmAlias);
         slm->setOrder(QStringLiteral("LCIS"));
         for (const BuiltInComponent& c : builtInComponents(kLastValuesYear))

@@ -150,7 +150,7 @@ bool konverze(AppState& app, const RepairShell& shell)
     int count = 0;
     for (const QString& name : konverzeTables()) {
         vq.wait(QStringLiteral("Konverze tabulky ") + name);
-        if (!vq.use(name, app.ccfcis + name, false, true)) {
+        if (!openTable(app, name, {.exclusive = true, .inCompanyFolder = true})) {
             if (name == QStringLiteral("DOD"))
                 return act.fail(QStringLiteral("Nepřístupný soubor DOD !"));
             continue;  // left in 852, not counted

@@ -666,7 +666,7 @@ bool openCompany(AppState& app, QString* error)
     for (const char* key : {"DOD", "PRAC", "SLM", "MESDATA", "NEMDATA", "TRVDATA", "ROKDATA", "OPRAC",
                             "POJ", "STR", "DETI"}) {
         const QString alias = QString::fromLatin1(key);
-        if (!vq.use(alias, app.ccfcis + alias)) {
+        if (!openTable(app, alias, {.inCompanyFolder = true})) {
             if (error)
                 *error = QStringLiteral("cannot open ") + alias;
             return false;

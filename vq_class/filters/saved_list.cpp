@@ -54,7 +54,7 @@ DataSession* SavedList::session() const
 bool SavedList::usefiles()
 {
     session_ = app_.vq->session().id();
-    return vquse(app_, kUsers, app_.cappuziv) && vquse(app_, alias(), app_.ccfcis + alias());
+    return openTable(app_, kUsers) && openTable(app_, alias(), {.inCompanyFolder = true});
 }
 
 WorkArea* SavedList::area() const

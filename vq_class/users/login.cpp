@@ -24,7 +24,7 @@ WorkArea* usersArea(AppState& app) { return app.vq->session().area(kAlias); }
 
 bool openUsers(AppState& app, const QString& failureText)
 {
-    if (app.vq->use(kAlias, app.cappuziv))
+    if (openTable(app, kAlias))
         return true;
     app.vq->oznam(failureText + QStringLiteral("#Soubor: ") + app.cappuziv);
     return false;

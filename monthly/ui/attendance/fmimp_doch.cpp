@@ -100,7 +100,7 @@ WorkArea* fmimp_doch::prac1() { return session().area(kPrac1); }
 bool fmimp_doch::usefiles()
 {
     for (const char* t : {"DOD", "PRAC", "SLM"})
-        if (!vquse(app(), QString::fromLatin1(t), QString::fromLatin1(t))) {
+        if (!openTable(app(), QString::fromLatin1(t))) {
             uklid();
             return false;
         }
@@ -225,7 +225,7 @@ void fmimp_doch::importDbf()
     if (!mes || !mes->table().isExclusive()) {
         if (!a.vq->closeReported(session(), QStringLiteral("MESDATA"), QStringLiteral("FMIMP_DOCH")))
             return;
-        if (!a.vq->use(QStringLiteral("MESDATA"), a.ccfcis + QStringLiteral("MESDATA"), false, true))
+        if (!openTable(a, QStringLiteral("MESDATA"), {.exclusive = true, .inCompanyFolder = true}))
             return;
     }
     const auto ctx = loadImportContext(session());

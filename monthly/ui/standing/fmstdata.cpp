@@ -76,7 +76,7 @@ WorkArea* fmstdata::cursor()
 bool fmstdata::usefiles()
 {
     for (const char* t : {"DOD", "PRAC", "ZALDATA", "SLM"})
-        if (!vquse(app(), QString::fromLatin1(t), QString::fromLatin1(t))) {
+        if (!openTable(app(), QString::fromLatin1(t))) {
             uklid();
             return false;
         }
@@ -214,7 +214,7 @@ void fmstdata::doMesDat()
         return;
     }
     const bool wasOpen = session().area(QStringLiteral("MESDATA")) != nullptr;
-    if (!wasOpen && !vquse(app(), QStringLiteral("MESDATA"), QStringLiteral("MESDATA")))
+    if (!wasOpen && !openTable(app(), QStringLiteral("MESDATA")))
         return;
     WorkArea* prac = session().area(QStringLiteral("PRAC"));
     WorkArea* dod = session().area(QStringLiteral("DOD"));

@@ -259,7 +259,7 @@ Decimal fmedit_mzdy::averageWage(int period)
 {
     if (const auto y = yearValues(period / 100); y && y->prum_mzda)
         return *y->prum_mzda;
-    if (vquse(app(), QStringLiteral("DOD"), QStringLiteral("DOD")))
+    if (openTable(app(), QStringLiteral("DOD")))
         if (WorkArea* dod = session().area(QStringLiteral("DOD")); dod && dod->goTop() && !dod->eof())
             return dod->value(u"PRUM_MZDA").value_or(Value()).number();
     return 0;

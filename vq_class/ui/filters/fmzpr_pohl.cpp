@@ -147,7 +147,7 @@ void fmzpr_pohl::provest()
     grid_->hide();
     export1_->setEnabled(false);
     DataSession& s = session();
-    const OpenTable open = [this](const QString& t) { return vquse(app(), t, app().ccfcis + t); };
+    const OpenTable open = [this](const QString& t) { return openTable(app(), t, {.inCompanyFolder = true}); };
     result_ = runView(s, open, *view, filter ? &*filter : nullptr, ask);
     if (!result_.xdata) {
         if (!result_.error.isEmpty())
