@@ -18,6 +18,7 @@
 #include "routines/tables/routines_tables.h"
 #include "settings/company_settings.h"
 #include "vq_class/app_state.h"
+#include "vq_class/folders.h"
 #include "vq_class/vq_proc.h"
 
 #include <QFile>
@@ -395,7 +396,7 @@ bool MonthClose::averages()
 
 bool MonthClose::agreements()
 {
-    const auto path = paths::resolveExisting(app_.ccfcis + QStringLiteral("MESIC_DPP.DBF"), app_.startFolder);
+    const auto path = paths::resolveExisting(companyFile(app_, QStringLiteral("MESIC_DPP.DBF")), app_.startFolder);
     if (!path)
         return true;
     const QString alias = QStringLiteral("MESIC_DPP");

@@ -8,6 +8,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/value/dates.h"
 #include "vq_class/app_state.h"
+#include "vq_class/folders.h"
 #include "vq_class/vq_proc.h"
 
 #include <QDir>
@@ -136,12 +137,12 @@ void fmexport_logic::Init()
 
 QString fmexport_logic::floppyFolder() const
 {
-    return ledgerFolder(app_, app_.ccfexp.isEmpty() ? QStringLiteral("EXPORT\\") : app_.ccfexp);
+    return withSlash(exportFolder(app_));
 }
 
 QString fmexport_logic::dataFolder() const
 {
-    return ledgerFolder(app_, app_.ccfcis);
+    return withSlash(localFolder(app_, app_.ccfcis.trimmed()));
 }
 
 bool fmexport_logic::exportToDrive()

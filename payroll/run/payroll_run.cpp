@@ -12,6 +12,7 @@
 #include "platform/table/query/query.h"
 #include "platform/ui/dialogs.h"
 #include "vq_class/app_state.h"
+#include "vq_class/folders.h"
 #include "vq_class/vq_proc.h"
 
 namespace dufo {
@@ -109,7 +110,7 @@ bool closedPeriods(AppState& app, DataSession& session, const Range& range, int 
 
 QString mesicDbfPath(const AppState& app)
 {
-    const QString name = app.ccfcis + QStringLiteral("MESIC.DBF");
+    const QString name = companyFile(app, QStringLiteral("MESIC.DBF"));
     return paths::resolveForCreate(name, app.startFolder).value_or(paths::normalizeSeparators(name));
 }
 

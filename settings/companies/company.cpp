@@ -13,6 +13,7 @@
 #include "settings/company_settings.h"
 #include "forms/folders.h"
 #include "vq_class/app_state.h"
+#include "vq_class/folders.h"
 #include "vq_class/vq_proc.h"
 
 #include <QDir>
@@ -154,7 +155,7 @@ QString companyListFile(const AppState& app)
     QString name = QStringLiteral("FIRMY");
     if (app.ccfcfi >= 1 && app.ccfcfi <= 9)
         name += QString::number(app.ccfcfi);
-    return app.ccfnas + name;
+    return settingsFile(app, name);
 }
 
 CompanyChoice chooseCompany(AppState& app, const std::function<void(AppState&)>& choose)
@@ -218,7 +219,7 @@ QString programCaption(const AppState& app)
 
 bool nastav_firmu(AppState& app)
 {
-    const QString file = app.ccfcis + kDod;
+    const QString file = companyFile(app, kDod);
     if (!app.vq->closeReported(session(app), kDod, QStringLiteral("NASTAV_FIRMU"))) {
         app.exit_x = true;
         clearCompany(app);
@@ -291,7 +292,7 @@ bool nastav_firmu(AppState& app)
     if (app.applyMainCaption)
         app.applyMainCaption();
     app.presence.reset();
-    app.presence = CompanyPresence::enter(companyPath(app), workstationName(), app.uz_jmeno);
+    app.presence = CompanyPresence::enter(companyFolder(app), workstationName(), app.uz_jmeno);
     app.exit_x = false;
     return true;
 }

@@ -14,6 +14,7 @@
 #include "settings/companies/company.h"
 #include "forms/folders.h"
 #include "vq_class/app_state.h"
+#include "vq_class/folders.h"
 #include "vq_class/vq_proc.h"
 
 #include <QDir>
@@ -259,7 +260,7 @@ void dopdata(AppState& app, const CompanyForm& form, const QString& fullPath)
     const QString ccfcis = app.ccfcis;
     const QStringList searchPath = app.searchPath;
     app.ccfcis = withBackslash(fullPath);
-    app.searchPath = {localFolder(app, QStringLiteral("PRAC")), localFolder(app, app.ccfcis)};
+    app.searchPath = companySearchPath(app);
     const int opravtyp = app.vq->opravtyp;
     app.vq->opravtyp = 0;
     oprsoub(*app.vq, COMPANY_TABLES);
