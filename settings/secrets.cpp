@@ -176,7 +176,7 @@ bool storeCompanySecret(AppState& app, WorkArea& dod, CompanySecret which, const
     const QString field = secretFieldName(which);
     auto refuse = [&](const QString& text) {
         app.vq->chyba(0, text, QStringLiteral("DOD/") + field);
-        app.vq->zprava({text, app.msgcap, ui::Icon::Stop, ui::Buttons::Ok, ui::Answer::Ok});
+        app.vq->stop(text);
         return false;
     };
     const int f = dod.fieldIndex(field);

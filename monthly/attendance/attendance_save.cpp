@@ -17,11 +17,6 @@ namespace {
 
 const QString kMes = QStringLiteral("MESDATA");
 
-void stop(AppState& app, const QString& text)
-{
-    app.vq->zprava({text, app.msgcap, ui::Icon::Stop, ui::Buttons::Ok, ui::Answer::Ok});
-}
-
 // The new table's rows, or the reason it cannot be built.
 std::optional<QList<MesdataRow>> buildRows(Table& t, const DochRows& rows, bool portal, QString* why)
 {
@@ -77,8 +72,8 @@ std::optional<QList<MesdataRow>> buildRows(Table& t, const DochRows& rows, bool 
 bool saveToMesdata(AppState& app, const DochRows& rows, bool portal)
 {
     if (const auto bad = checkRowWidths(rows)) {
-        stop(app, QStringLiteral("Data z docházky nelze uložit: záznam %1, pole %2: %3.\nMěsíční data zůstala beze změny.")
-                      .arg(bad->record).arg(bad->field, bad->reason));
+        app.vq->stop(QStringLiteral("Data z docházky nelze uložit: záznam %1, pole %2: %3.\nMěsíční data zůstala beze změny.")
+                         .arg(bad->record).arg(bad->field, bad->reason));
         return false;
     }
     DataSession& session = app.vq->session();
@@ -95,8 +90,8 @@ bool saveToMesdata(AppState& app, const DochRows& rows, bool portal)
     }
     Table& t = mes->table();
     const auto failed = [&](const QString& why) {
-        stop(app, QStringLiteral("Data z docházky se nepodařilo uložit do měsíčních dat: ") + why
-                      + QStringLiteral("\nMěsíční data zůstala beze změny."));
+        app.vq->stop(QStringLiteral("Data z docházky se nepodařilo uložit do měsíčních dat: ") + why
+                         + QStringLiteral("\nMěsíční data zůstala beze změny."));
         app.vq->closeReported(session, kMes, QStringLiteral("ULOZ_DOCH"));
         return false;
     };

@@ -34,16 +34,6 @@ using namespace closing;
 
 namespace {
 
-ui::Answer ask(AppState& app, const QString& text, const QString& caption)
-{
-    return app.vq->zprava({text, caption, ui::Icon::Exclamation, ui::Buttons::YesNo, ui::Answer::No});
-}
-
-void info(AppState& app, const QString& text, const QString& caption, ui::Icon icon = ui::Icon::Information)
-{
-    app.vq->zprava({text, caption, icon, ui::Buttons::Ok, ui::Answer::Ok});
-}
-
 // A row of VYPLATY, with what the close adds to it in ROKDATA.
 struct Computed {
     qint64 dprac = 0;
@@ -480,7 +470,7 @@ void MonthClose::afterCommit()
     if (!mesicDpp_.isEmpty())
         QFile::remove(mesicDpp_);
     for (const QString& m : messages2020_)
-        info(app_, m, QStringLiteral("Informace"), ui::Icon::Exclamation);
+        app_.vq->warning(m, QStringLiteral("Informace"));
     if (!notices_.isEmpty()) {
         WorkArea* dod = act_.area(QStringLiteral("DOD"));
         const QString name = noticeFileName(CompanySettings::read(*dod).dico, next_);
@@ -491,15 +481,13 @@ void MonthClose::afterCommit()
         file.close();
         QString shown = notices_;
         shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-        info(app_, QStringLiteral("POZOR!\nZměny v daňovém zvýhodněnína děti:\n") + shown, app_.msgcap);
+        app_.vq->info(QStringLiteral("POZOR!\nZměny v daňovém zvýhodněnína děti:\n") + shown);
     }
-    info(app_, QStringLiteral("Závěrka byla provedena - nové období ") + period::format(next_) + QStringLiteral(" !!!"),
-         QStringLiteral("Informace"), ui::Icon::Exclamation);
+    app_.vq->warning(QStringLiteral("Závěrka byla provedena - nové období ") + period::format(next_) + QStringLiteral(" !!!"),
+                     QStringLiteral("Informace"));
     if (period::month(closed_) % 3 == 0)
-        info(app_,
-             QStringLiteral("P O Z O R !!!\n\nKonec kalendářního čtvrtletí.\nNezapomeňte vypočítat a zaplatit\n\n"
-                            "zákonné pojištění zaměstnavatele."),
-             app_.msgcap);
+        app_.vq->info(QStringLiteral("P O Z O R !!!\n\nKonec kalendářního čtvrtletí.\nNezapomeňte vypočítat a zaplatit\n\n"
+                                     "zákonné pojištění zaměstnavatele."));
 }
 
 }  // namespace
@@ -517,18 +505,14 @@ bool puzav(AppState& app, const RepairShell& shell, const CloseHooks& hooks)
         return false;
     const int closed = cs.dobdz;
     if (period::month(closed) >= 13) {
-        info(app, QStringLiteral("Jsme v prosinci - proveďte roční závěrku !"), app.msgcap);
+        app.vq->info(QStringLiteral("Jsme v prosinci - proveďte roční závěrku !"));
         return false;
     }
-    if (ask(app,
-            QStringLiteral("Před spuštěním měsíční závěrky:\n\n1. vytiskněte všechny sestavy\n2. uložte si data na "
-                           "diskety\n\nPřejete si pokračovat v závěrce (máte vytvořené zálohy)?"),
-            QStringLiteral(" P O Z O R - měsíční závěrka"))
-            != ui::Answer::Yes
-        || ask(app,
-               QStringLiteral("Opravdu si přejete provést měsíční závěrku období ") + period::format(closed)
-                   + QStringLiteral(" ?"),
-               app.msgcap) != ui::Answer::Yes)
+    if (!app.vq->ask(QStringLiteral("Před spuštěním měsíční závěrky:\n\n1. vytiskněte všechny sestavy\n2. uložte si "
+                                    "data na diskety\n\nPřejete si pokračovat v závěrce (máte vytvořené zálohy)?"),
+                     QStringLiteral(" P O Z O R - měsíční závěrka"))
+        || !app.vq->ask(QStringLiteral("Opravdu si přejete provést měsíční závěrku období ") + period::format(closed)
+                        + QStringLiteral(" ?")))
         return false;
     if (!act.open({QStringLiteral("PRAC"), QStringLiteral("OPRAC"), QStringLiteral("DETI"), QStringLiteral("MESDATA"),
                    QStringLiteral("TRVDATA"), QStringLiteral("NEMDATA"), QStringLiteral("ROKDATA"),
@@ -541,11 +525,9 @@ bool puzav(AppState& app, const RepairShell& shell, const CloseHooks& hooks)
     act.area(QStringLiteral("OPRAC"))->setOrder(QStringLiteral("CCIS"));
     act.area(QStringLiteral("SLM"))->setOrder(QStringLiteral("LCIS"));
     if (hasPeriodRows(act.area(QStringLiteral("ROKDATA"))->table(), closed)) {
-        info(app,
-             QStringLiteral("Období ") + period::format(closed)
-                 + QStringLiteral(" již bylo uzavřeno - jeho data jsou uložena v ročních datech.\n"
-                                  "Závěrka nebyla provedena."),
-             app.msgcap, ui::Icon::Exclamation);
+        app.vq->warning(QStringLiteral("Období ") + period::format(closed)
+                            + QStringLiteral(" již bylo uzavřeno - jeho data jsou uložena v ročních datech.\n"
+                                             "Závěrka nebyla provedena."));
         return false;
     }
     const int next = period::next(closed, true);

@@ -27,11 +27,6 @@ namespace dufo {
 namespace {
 
 const QString kInfo = QStringLiteral("Informace");
-void warn(AppState& app, const QString& text)
-{
-    app.vq->zprava({text, kInfo, ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok});
-}
-
 QString lastPart(QString folder)
 {
     folder.replace(QLatin1Char('/'), QLatin1Char('\\'));
@@ -161,25 +156,27 @@ bool valadr(AppState& app, const QString& folderName, QString* fullPath)
 {
     const QString name = folderName.trimmed();
     if (name.isEmpty()) {
-        warn(app, QStringLiteral("Zadejte prosím adresář firmy !"));
+        app.vq->warning(QStringLiteral("Zadejte prosím adresář firmy !"), kInfo);
         return false;
     }
     if (WorkArea* list = companyList(app); list && folderListed(*list, name)) {
-        warn(app, QStringLiteral("Adresář: '") + name + QStringLiteral("' již existuje !\nZvolte prosím jiný"));
+        app.vq->warning(QStringLiteral("Adresář: '") + name + QStringLiteral("' již existuje !\nZvolte prosím jiný"),
+                        kInfo);
         return false;
     }
     for (QChar c : name) {
         const char16_t u = c.unicode();
         if (!((u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || u == '_')) {
-            warn(app, QStringLiteral("Nepřípustný znak: '") + c
-                          + QStringLiteral("'\n\nPole adresář firmy může obsahovat pouze znaky: \n - číslice\n"
-                                           " - písmena bez diakritiky\n - podtržítko"));
+            app.vq->warning(QStringLiteral("Nepřípustný znak: '") + c
+                                + QStringLiteral("'\n\nPole adresář firmy může obsahovat pouze znaky: \n - číslice\n"
+                                                 " - písmena bez diakritiky\n - podtržítko"), kInfo);
             return false;
         }
     }
     // The template, settings and work folders must never become a live company.
     if (reservedFolderNames(app).contains(name)) {
-        warn(app, QStringLiteral("Adresář: '") + name + QStringLiteral("' patří programu !\nZvolte prosím jiný"));
+        app.vq->warning(QStringLiteral("Adresář: '") + name + QStringLiteral("' patří programu !\nZvolte prosím jiný"),
+                        kInfo);
         return false;
     }
     const QString full = app.cesta_h + name;
@@ -192,11 +189,13 @@ bool valadr(AppState& app, const QString& folderName, QString* fullPath)
     } else {
         const QString local = localFolder(app, full);
         if (!QFileInfo(local).isDir() && !QDir().mkpath(local)) {
-            warn(app, QStringLiteral("Adresář: '") + full + QStringLiteral("' nelze vytvořit !\nZvolte prosím jiný"));
+            app.vq->warning(QStringLiteral("Adresář: '") + full + QStringLiteral("' nelze vytvořit !\nZvolte prosím jiný"),
+                            kInfo);
             return false;
         }
         if (!QFileInfo(local).isDir()) {
-            warn(app, QStringLiteral("Adresář: '") + full + QStringLiteral("' nelze vytvořit !\nZvolte prosím jiný"));
+            app.vq->warning(QStringLiteral("Adresář: '") + full + QStringLiteral("' nelze vytvořit !\nZvolte prosím jiný"),
+                            kInfo);
             return false;
         }
     }
@@ -321,24 +320,24 @@ CompanyField saveNewCompany(AppState& app, CompanyForm form)
     form.name = form.name.trimmed();
     form.folder = form.folder.trimmed();
     if (form.name.isEmpty()) {
-        warn(app, QStringLiteral("Zadejte prosím název firmy !"));
+        app.vq->warning(QStringLiteral("Zadejte prosím název firmy !"), kInfo);
         return CompanyField::Name;
     }
     // The last company is remembered by its name: two companies of one name cannot be told apart.
     if (WorkArea* list = companyList(app); list && companyNameTaken(*list, form.name)) {
-        warn(app, QStringLiteral("Firma s názvem '") + form.name.left(40).trimmed()
-                      + QStringLiteral("' již je v seznamu firem !\nZvolte prosím jiný název"));
+        app.vq->warning(QStringLiteral("Firma s názvem '") + form.name.left(40).trimmed()
+                            + QStringLiteral("' již je v seznamu firem !\nZvolte prosím jiný název"), kInfo);
         return CompanyField::Name;
     }
     const int month = form.period % 100;
     if (month < 1 || month > 12) {
-        warn(app, QStringLiteral("Zadejte prosím platné počáteční období !"));
+        app.vq->warning(QStringLiteral("Zadejte prosím platné počáteční období !"), kInfo);
         return CompanyField::Period;
     }
     if (form.period / 100 > kLastValuesYear) {
-        warn(app, QStringLiteral("Program neobsahuje zákonné hodnoty roku ") + QString::number(form.period / 100)
-                      + QStringLiteral(".\nPočáteční období může být nejpozději ")
-                      + period::format(kLastValuesYear * 100 + 12) + QLatin1Char('.'));
+        app.vq->warning(QStringLiteral("Program neobsahuje zákonné hodnoty roku ") + QString::number(form.period / 100)
+                            + QStringLiteral(".\nPočáteční období může být nejpozději ")
+                            + period::format(kLastValuesYear * 100 + 12) + QLatin1Char('.'), kInfo);
         return CompanyField::Period;
     }
     QString full;
@@ -360,15 +359,15 @@ CompanyField saveRename(AppState& app, const QString& name)
 {
     const QString n = name.trimmed();
     if (n.isEmpty()) {
-        warn(app, QStringLiteral("Zadejte prosím název firmy !"));
+        app.vq->warning(QStringLiteral("Zadejte prosím název firmy !"), kInfo);
         return CompanyField::Name;
     }
     WorkArea* list = companyList(app);
     if (!list || list->eof() || list->bof())
         return CompanyField::None;
     if (companyNameTaken(*list, n, list->recno())) {
-        warn(app, QStringLiteral("Firma s názvem '") + n.left(40).trimmed()
-                      + QStringLiteral("' již je v seznamu firem !\nZvolte prosím jiný název"));
+        app.vq->warning(QStringLiteral("Firma s názvem '") + n.left(40).trimmed()
+                            + QStringLiteral("' již je v seznamu firem !\nZvolte prosím jiný název"), kInfo);
         return CompanyField::Name;
     }
     const QString old = list->value(u"NAZEV").value_or(Value()).text().trimmed();

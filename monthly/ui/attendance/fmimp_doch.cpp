@@ -215,11 +215,8 @@ void fmimp_doch::importDbf()
     if (ui::runModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString path = dialog.selectedFiles().first();
-    const auto stop = [&](const QString& text) {
-        a.vq->zprava({text, a.msgcap, ui::Icon::Stop, ui::Buttons::Ok, ui::Answer::Ok});
-    };
     if (!QFileInfo(path).isFile())
-        return stop(QStringLiteral("Soubor ") + path + QStringLiteral(" nebyl nalezen."));
+        return a.vq->stop(QStringLiteral("Soubor ") + path + QStringLiteral(" nebyl nalezen."));
     // MESDATA is held exclusively from here to the save.
     WorkArea* mes = session().area(QStringLiteral("MESDATA"));
     if (!mes || !mes->table().isExclusive()) {
@@ -267,14 +264,11 @@ void fmimp_doch::importPortal()
 void fmimp_doch::ulozit()
 {
     AppState& a = app();
-    const auto stop = [&](const QString& text) {
-        a.vq->zprava({text, a.msgcap, ui::Icon::Stop, ui::Buttons::Ok, ui::Answer::Ok});
-    };
     if (!nacetl_)
-        return stop(kNotRead);
+        return a.vq->stop(kNotRead);
     if (a.vq->zprava({QStringLiteral("Uložit data z docházky do měsíčních dat ?"), a.msgcap, ui::Icon::Question,
                       ui::Buttons::YesNo, ui::Answer::Yes}) != ui::Answer::Yes)
-        return stop(QStringLiteral("Data nebyla uložena."));
+        return a.vq->stop(QStringLiteral("Data nebyla uložena."));
     if (!saveToMesdata(a, rows_, ctx_.dod.dftp_tolben))
         return;
     release_form();

@@ -203,13 +203,10 @@ void fmstdata::doMesDat()
     if (!rows || rows->eof() || rows->bof())
         return;
     const QString caption = QStringLiteral("Stálé složky  >  Měsíční data");
-    auto ask = [&](const QString& text) {
-        return app().vq->zprava({text, caption, ui::Icon::Exclamation, ui::Buttons::YesNo, ui::Answer::No})
-               == ui::Answer::Yes;
-    };
-    if (!ask(QStringLiteral("Přejete si uložit stálé složky mzdy pracovníka ") + name_
-             + QStringLiteral(" ?\nPOZOR ! Všechny měsíční data pracovníka budou přepsána !"))
-        || !ask(QStringLiteral("Opravdu přepsat všechna měsíční data pracovníka ?"))) {
+    if (!app().vq->ask(QStringLiteral("Přejete si uložit stálé složky mzdy pracovníka ") + name_
+                           + QStringLiteral(" ?\nPOZOR ! Všechny měsíční data pracovníka budou přepsána !"),
+                       caption)
+        || !app().vq->ask(QStringLiteral("Opravdu přepsat všechna měsíční data pracovníka ?"), caption)) {
         grid_->setFocus();
         return;
     }
