@@ -26,11 +26,6 @@ namespace {
 
 const QString kAsk = QStringLiteral("#S datovými soubory nesmí nikdo pracovat.");
 
-void inform(AppState& app, const QString& text)
-{
-    app.vq->zprava({text, app.msgcap, ui::Icon::Information, ui::Buttons::Ok, ui::Answer::Ok});
-}
-
 Value toValue(const QVariant& v)
 {
     if (v.typeId() == QMetaType::Bool)
@@ -310,7 +305,7 @@ RepairReport opravas(AppState& app, int kind, const RepairShell& shell)
     vq_proc& vq = *app.vq;
     RepairReport report;
     if (shell.posledni && shell.posledni() > 0) {
-        inform(app, QStringLiteral("Nejprve uzavřete všechny okna aplikace !"));
+        app.vq->info(QStringLiteral("Nejprve uzavřete všechny okna aplikace !"));
         return report;
     }
     setToolbar(shell, false);
@@ -335,8 +330,8 @@ RepairReport opravas(AppState& app, int kind, const RepairShell& shell)
     closeTables(vq);
 
     setToolbar(shell, true);
-    inform(app, closingText(QStringLiteral("Oprava struktur byla provedena"), report.failed(),
-                            QStringLiteral("Nepodařilo se opravit soubory: ")));
+    app.vq->info(closingText(QStringLiteral("Oprava struktur byla provedena"), report.failed(),
+                             QStringLiteral("Nepodařilo se opravit soubory: ")));
     return report;
 }
 
@@ -345,7 +340,7 @@ RepairReport opravai(AppState& app, const RepairShell& shell)
     vq_proc& vq = *app.vq;
     RepairReport report;
     if (shell.posledni && shell.posledni() > 0) {
-        inform(app, QStringLiteral("Nejprve uzavřete všechny okna aplikace !"));
+        app.vq->info(QStringLiteral("Nejprve uzavřete všechny okna aplikace !"));
         return report;
     }
     setToolbar(shell, false);
@@ -357,8 +352,8 @@ RepairReport opravai(AppState& app, const RepairShell& shell)
     report = vseoprav(vq, true, COMPANY_TABLES, shell);
     closeTables(vq);
     setToolbar(shell, true);
-    inform(app, closingText(QStringLiteral("Reindexace byla provedena"), report.failed(),
-                            QStringLiteral("Nepodařilo se reindexovat soubory: ")));
+    app.vq->info(closingText(QStringLiteral("Reindexace byla provedena"), report.failed(),
+                             QStringLiteral("Nepodařilo se reindexovat soubory: ")));
     return report;
 }
 

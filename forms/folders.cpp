@@ -144,13 +144,4 @@ qint64 trverze(const QString& version)
     return a * 1000000 + b * 1000 + c;
 }
 
-QString localFolder(const AppState& app, const QString& folder)
-{
-    QString p = folder;
-    p.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (QDir::isAbsolutePath(p) || app.startFolder.isEmpty())
-        return QDir::cleanPath(p.isEmpty() ? QStringLiteral(".") : p);
-    return QDir::cleanPath(QDir(app.startFolder).filePath(p));
-}
-
 }  // namespace dufo

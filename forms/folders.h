@@ -1,6 +1,9 @@
 #pragma once
 // The folder globals of start-up: their defaults, icesty.cfg over them, the "/I" switch of the
-// folder dialog, the derived globals, and the two path and version helpers.
+// folder dialog, the derived globals, and the path and version helpers (the folders as paths:
+// vq_class/folders.h).
+
+#include "vq_class/folders.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -36,8 +39,5 @@ QString vrat_cestu_h(const QString& path);
 // leading digits of at most three characters. One dot: a * 1000000 + b * 1000; no dot: the
 // text's whole number times 1000000.
 qint64 trverze(const QString& version);
-
-// A folder global as a path on this system: "\" read as "/", relative to the start folder.
-QString localFolder(const AppState& app, const QString& folder);
 
 }  // namespace dufo

@@ -131,11 +131,6 @@ private:
     WindowMaker& maker_;
 };
 
-void refuse(AppState& app, const QString& text)
-{
-    app.vq->zprava({text, kCaption, ui::Icon::Stop, ui::Buttons::Ok, ui::Answer::Ok});
-}
-
 }  // namespace
 
 const std::vector<RegistryEntry>& registryTable()
@@ -201,13 +196,13 @@ RegisteredWindow* frm_reg(AppState& app, frm_admin& forms, WindowMaker& maker, c
 {
     ExactGuard exact(app);
     if (code.type() != Value::Type::Text) {
-        refuse(app, QStringLiteral("Název registrovaného formuláře není text"));
+        app.vq->stop(QStringLiteral("Název registrovaného formuláře není text"), kCaption);
         return nullptr;
     }
     const QString key = rt::alltrim(code.text()).toUpper();
     const RegistryEntry* e = findRegistryEntry(key);
     if (!e) {
-        refuse(app, QStringLiteral("Neznámý název registrovaného formuláře: ") + key);
+        app.vq->stop(QStringLiteral("Neznámý název registrovaného formuláře: ") + key, kCaption);
         return nullptr;
     }
     // The administrator's windows: refused here, whoever calls.

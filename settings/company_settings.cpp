@@ -67,7 +67,7 @@ bool openKeepingSelection(vq_proc& vq, const QString& alias)
     if (s.area(alias))
         return true;
     const int before = s.currentSlot();
-    const bool ok = vq.use(alias, alias);
+    const bool ok = openTable(vq.app(), alias);
     s.select(before);
     return ok;
 }

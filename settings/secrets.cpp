@@ -6,6 +6,7 @@
 #include "platform/table/engine/workarea.h"
 #include "platform/table/file/paths.h"
 #include "vq_class/app_state.h"
+#include "vq_class/folders.h"
 #include "vq_class/vq_proc.h"
 
 #include <QByteArray>
@@ -29,16 +30,6 @@ bool sodiumReady()
 {
     static const bool ready = sodium_init() >= 0;
     return ready;
-}
-
-QString settingsFolder(const AppState& app)
-{
-    const QString folder = app.ccfnas.trimmed();
-    if (folder.isEmpty())
-        return QDir(app.startFolder).filePath(QStringLiteral("DATA_NAST"));
-    if (const auto found = paths::resolveExisting(folder, app.startFolder))
-        return *found;
-    return QDir(app.startFolder).filePath(paths::normalizeSeparators(folder));
 }
 
 bool readKey(const QString& path, QByteArray& key)
@@ -185,7 +176,7 @@ bool storeCompanySecret(AppState& app, WorkArea& dod, CompanySecret which, const
     const QString field = secretFieldName(which);
     auto refuse = [&](const QString& text) {
         app.vq->chyba(0, text, QStringLiteral("DOD/") + field);
-        app.vq->zprava({text, app.msgcap, ui::Icon::Stop, ui::Buttons::Ok, ui::Answer::Ok});
+        app.vq->stop(text);
         return false;
     };
     const int f = dod.fieldIndex(field);

@@ -1,12 +1,14 @@
 // The service object vq.
 #include "vq_class/vq_proc.h"
 
+#include "dictionary/soubory.h"
 #include "platform/codepage/codepage.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/table.h"
 #include "platform/table/file/paths.h"
 #include "platform/value/runtime.h"
 #include "vq_class/app_state.h"
+#include "vq_class/folders.h"
 
 #include <QDir>
 #include <QFile>
@@ -167,6 +169,26 @@ bool vquse(AppState& app, const QString& alias, const QString& file, bool index,
     return app.vq->use(alias, file, index, exclusive, noupdate, again);
 }
 
+QString tableFile(const AppState& app, const QString& table, bool inCompanyFolder)
+{
+    const TableEntry* entry = soubory(table);
+    switch (entry ? entry->folder : Folder::Company) {
+    case Folder::Settings:
+        return settingsFile(app, table);
+    case Folder::Users:
+        return app.cappuziv;
+    case Folder::Company:
+        break;
+    }
+    return inCompanyFolder ? companyFile(app, table) : table;
+}
+
+bool openTable(AppState& app, const QString& table, const TableOpen& how)
+{
+    return app.vq->use(how.alias.isEmpty() ? table : how.alias, tableFile(app, table, how.inCompanyFolder), false,
+                       how.exclusive, how.noupdate, how.again);
+}
+
 QString vq_proc::prepare(const QString& text)
 {
     QString t = tx(text.isNull() ? kNoText : text);
@@ -189,6 +211,40 @@ void vq_proc::oznam(const QString& text)
 ui::Answer vq_proc::zprava(const ui::MessageBox& box)
 {
     return dialogs().message(box);
+}
+
+void vq_proc::message(const QString& text, ui::Icon icon, const QString& caption)
+{
+    dialogs().message({text, caption.isNull() ? app_.msgcap : caption, icon, ui::Buttons::Ok, ui::Answer::Ok});
+}
+
+void vq_proc::info(const QString& text, const QString& caption)
+{
+    message(text, ui::Icon::Information, caption);
+}
+
+void vq_proc::warning(const QString& text, const QString& caption)
+{
+    message(text, ui::Icon::Exclamation, caption);
+}
+
+void vq_proc::stop(const QString& text, const QString& caption)
+{
+    message(text, ui::Icon::Stop, caption);
+}
+
+bool vq_proc::ask(const QString& text, const QString& caption)
+{
+    return dialogs().message({text, caption.isNull() ? app_.msgcap : caption, ui::Icon::Exclamation,
+                              ui::Buttons::YesNo, ui::Answer::No})
+        == ui::Answer::Yes;
+}
+
+bool vq_proc::question(const QString& text, const QString& caption)
+{
+    return dialogs().message({text, caption.isNull() ? app_.msgcap : caption, ui::Icon::Question,
+                              ui::Buttons::YesNo, ui::Answer::Yes})
+        == ui::Answer::Yes;
 }
 
 void vq_proc::wait(const QString& text, int ms)

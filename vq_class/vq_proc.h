@@ -86,6 +86,17 @@ public:
     // A message box of the caller's own (its caption, icon and buttons), as every subsystem shows
     // them; the text is shown as given.
     ui::Answer zprava(const ui::MessageBox& box);
+    // The message boxes that most subsystems show: the text as given, under `caption` or, when
+    // that is null, the program's caption msgcap; OK the one button. info with the information
+    // icon, warning with the exclamation mark, stop with the stop sign, message with `icon`.
+    void info(const QString& text, const QString& caption = QString());
+    void warning(const QString& text, const QString& caption = QString());
+    void stop(const QString& text, const QString& caption = QString());
+    void message(const QString& text, ui::Icon icon, const QString& caption = QString());
+    // A Yes/No question with the exclamation mark, No the default; true only for Yes.
+    bool ask(const QString& text, const QString& caption = QString());
+    // A Yes/No question with the question mark, Yes the default; true only for Yes.
+    bool question(const QString& text, const QString& caption = QString());
     // The wait window: a text until cleared (empty text) or, with ms > 0, for that long.
     void wait(const QString& text, int ms = 0);
     // The progress window; with cancellable the user may stop the work, which the caller learns
@@ -128,5 +139,25 @@ QString logStamp(const QDateTime& at);
 // The service object's use under a plain name.
 bool vquse(AppState& app, const QString& alias, const QString& file, bool index = false,
            bool exclusive = false, bool noupdate = false, bool again = false);
+
+// How openTable opens a table: the modes of vq_proc::use, and where a company table is looked for.
+struct TableOpen {
+    QString alias{};           // the table's name when empty
+    bool exclusive = false;
+    bool noupdate = false;     // read-only (exclusive wins)
+    bool again = false;        // a second opening of a table already open in the session
+    // A company table is looked for by its bare name in the start folder, then along the search
+    // path (the work folder, then the company folder); with inCompanyFolder in ccfcis alone.
+    bool inCompanyFolder = false;
+};
+
+// The file of a system table as vq_proc::use takes it, from the folder the data dictionary gives
+// it: FIRMY and PRG_NAST the settings folder (ccfnas + name), UZIVATEL the users path cappuziv,
+// every other table the company folder (ccfcis + name, or the bare name along the search path).
+QString tableFile(const AppState& app, const QString& table, bool inCompanyFolder = false);
+
+// Opens system table `table` (see tableFile) through the service object's use, in its data
+// session; true when the alias is open afterwards (an alias already open answers true at once).
+bool openTable(AppState& app, const QString& table, const TableOpen& how = {});
 
 }  // namespace dufo

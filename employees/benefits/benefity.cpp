@@ -162,7 +162,7 @@ QString sum_benf(AppState& app, qint64 employee, int period)
     for (const char* t : {"BEN_PRAC", "BENLIM_PR"}) {
         const QString alias = QString::fromLatin1(t);
         if (!s.area(alias))
-            app.vq->use(alias, alias);
+            openTable(app, alias);
     }
     const int year = Period(period).year();
     const QDate end = periodEnd(period);

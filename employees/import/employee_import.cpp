@@ -34,11 +34,6 @@ QString numberText(const Decimal& n, int width, int places)
     return n.round(places).toString(places).replace(QLatin1Char('.'), QLatin1Char(',')).rightJustified(width);
 }
 
-void message(AppState& app, const QString& text, const QString& caption, ui::Icon icon = ui::Icon::Stop)
-{
-    app.vq->zprava(ui::MessageBox{text, caption, icon, ui::Buttons::Ok, ui::Answer::Ok});
-}
-
 void add(QList<CardValue>& values, const char* field, const Value& v)
 {
     if (!v.isEmpty())
@@ -209,8 +204,8 @@ bool storeImportedWorker(AppState& app, DataSession& session, const ImportedWork
         return false;
     const bool exists = findEmployee(*prac, w.number);
     if (w.isNew && exists) {
-        message(app, QStringLiteral("Číslo pracovníka") + QString::number(w.number).rightJustified(10)
-                         + QStringLiteral(" již existuje!"), app.msgcap, ui::Icon::Exclamation);
+        app.vq->warning(QStringLiteral("Číslo pracovníka") + QString::number(w.number).rightJustified(10)
+                            + QStringLiteral(" již existuje!"));
         return false;
     }
     if (!w.isNew && !exists)
@@ -218,7 +213,7 @@ bool storeImportedWorker(AppState& app, DataSession& session, const ImportedWork
     const auto values = rowValues(app, *prac, w);
     bool ok = values && (w.isNew ? prac->append(*values) : prac->replace(*values)) && commit(*prac);
     if (!ok)
-        message(app, QStringLiteral("Pracovníka %1 se nepodařilo uložit.").arg(w.number), app.msgcap);
+        app.vq->stop(QStringLiteral("Pracovníka %1 se nepodařilo uložit.").arg(w.number));
     return ok;
 }
 
@@ -234,16 +229,16 @@ bool importWorkers(AppState& app, DataSession& session, const OpenWorkerCard& op
     dod->goTop();
     const CompanySettings settings = CompanySettings::read(*dod);
     if (settings.dftp_s.trimmed().isEmpty()) {
-        message(app, QStringLiteral("Nemáte nastaven ftp server !"), app.msgcap);
+        app.vq->stop(QStringLiteral("Nemáte nastaven ftp server !"));
         return false;
     }
     if (settings.dftp_u.trimmed().isEmpty()) {
-        message(app, QStringLiteral("Nemáte nastaveno uživatelské jméno na ftp server !"), app.msgcap);
+        app.vq->stop(QStringLiteral("Nemáte nastaveno uživatelské jméno na ftp server !"));
         return false;
     }
     const std::optional<QString> password = settings.secret(CompanySecret::FtpPassword, app);
     if (!password || password->isEmpty()) {
-        message(app, QStringLiteral("Nemáte nastaveno heslo na ftp server !"), app.msgcap);
+        app.vq->stop(QStringLiteral("Nemáte nastaveno heslo na ftp server !"));
         return false;
     }
 
@@ -251,7 +246,7 @@ bool importWorkers(AppState& app, DataSession& session, const OpenWorkerCard& op
     const QString folder = workerImportFolder(app);
     QDir dir(folder);
     if (!dir.mkpath(QStringLiteral("."))) {
-        message(app, QStringLiteral("Nelze vytvořit složku ") + folder, app.msgcap);
+        app.vq->stop(QStringLiteral("Nelze vytvořit složku ") + folder);
         return false;
     }
     for (const QString& old : dir.entryList({kMask}, QDir::Files))
@@ -270,17 +265,17 @@ bool importWorkers(AppState& app, DataSession& session, const OpenWorkerCard& op
     const ftp::FtpResult opened = client.open();
     app.vq->wait(QString());
     if (!opened) {
-        message(app, QStringLiteral("Nepodařilo se provést spojení s FTP serverem !!!"), kFtpCaption);
-        message(app, QString::number(opened.code) + QLatin1Char(' ') + opened.error, kFtpCaption);
+        app.vq->stop(QStringLiteral("Nepodařilo se provést spojení s FTP serverem !!!"), kFtpCaption);
+        app.vq->stop(QString::number(opened.code) + QLatin1Char(' ') + opened.error, kFtpCaption);
         return false;
     }
     const QString noFile = QStringLiteral("Na FTP serveru nebyl nalezen žádný soubor s pracovníky.");
     ftp::FtpResult listed;
     const std::optional<QStringList> names = client.list(kRemoteFolder, &listed);
     if (!names) {
-        message(app, QStringLiteral("Adresář ") + kRemoteFolder + QStringLiteral(" nebyl na FTP serveru nalezen. Data nebudou stažena!"),
-                kFtpCaption);
-        message(app, noFile, kImportCaption);
+        app.vq->stop(QStringLiteral("Adresář ") + kRemoteFolder + QStringLiteral(" nebyl na FTP serveru nalezen. Data nebudou stažena!"),
+                     kFtpCaption);
+        app.vq->stop(noFile, kImportCaption);
         return false;
     }
     QStringList wanted;
@@ -296,12 +291,13 @@ bool importWorkers(AppState& app, DataSession& session, const OpenWorkerCard& op
         }
     }
     if (!sum.refused.isEmpty())
-        message(app, QStringLiteral("Tyto názvy souborů na FTP serveru nejsou platné a nebudou staženy:\n")
-                         + sum.refused.join(QLatin1Char('\n')), kFtpCaption, ui::Icon::Exclamation);
+        app.vq->warning(QStringLiteral("Tyto názvy souborů na FTP serveru nejsou platné a nebudou staženy:\n")
+                            + sum.refused.join(QLatin1Char('\n')), kFtpCaption);
     if (wanted.isEmpty()) {
-        message(app, QStringLiteral("Nepodařilo se načíst adresář ") + kRemoteFolder
-                         + QStringLiteral(" z FTP serveru, nebo je adresář prázdný. Data nebudou stažena!"), kFtpCaption);
-        message(app, noFile, kImportCaption);
+        app.vq->stop(QStringLiteral("Nepodařilo se načíst adresář ") + kRemoteFolder
+                         + QStringLiteral(" z FTP serveru, nebo je adresář prázdný. Data nebudou stažena!"),
+                     kFtpCaption);
+        app.vq->stop(noFile, kImportCaption);
         return false;
     }
 
@@ -323,8 +319,8 @@ bool importWorkers(AppState& app, DataSession& session, const OpenWorkerCard& op
     app.vq->progressEnd();
     client.close();
     if (failures > 0)
-        message(app, lines.join(QLatin1Char('\n')) + QStringLiteral("\nBěhem stahování došlo k %1 chybám.").arg(failures),
-                QStringLiteral("Odeslání dat na FTP / Stažení dat z FTP"), ui::Icon::Exclamation);
+        app.vq->warning(lines.join(QLatin1Char('\n')) + QStringLiteral("\nBěhem stahování došlo k %1 chybám.").arg(failures),
+                        QStringLiteral("Odeslání dat na FTP / Stažení dat z FTP"));
 
     const QString filter = prac->filterText();
     QStringList done;
@@ -337,7 +333,7 @@ bool importWorkers(AppState& app, DataSession& session, const OpenWorkerCard& op
         f.close();
         if (!rows) {
             sum.broken << name;
-            message(app, QStringLiteral("Soubor ") + name + QStringLiteral(" nelze načíst (") + why
+            app.vq->stop(QStringLiteral("Soubor ") + name + QStringLiteral(" nelze načíst (") + why
                              + QStringLiteral("). Zůstává na FTP serveru."), kImportCaption);
             continue;
         }
@@ -348,8 +344,8 @@ bool importWorkers(AppState& app, DataSession& session, const OpenWorkerCard& op
             ImportedWorker w;
             if (row.novy == 1) {
                 if (exists) {
-                    message(app, QStringLiteral("Číslo pracovníka") + QString::number(row.ccis).rightJustified(10)
-                                     + QStringLiteral(" již existuje!"), app.msgcap, ui::Icon::Exclamation);
+                    app.vq->warning(QStringLiteral("Číslo pracovníka") + QString::number(row.ccis).rightJustified(10)
+                                        + QStringLiteral(" již existuje!"));
                     continue;
                 }
                 w = newWorker(row);
@@ -380,8 +376,8 @@ bool importWorkers(AppState& app, DataSession& session, const OpenWorkerCard& op
             client.close();
         }
         if (sum.imported.size() != done.size())
-            message(app, QStringLiteral("Některé načtené soubory se nepodařilo smazat na FTP serveru."), kFtpCaption,
-                    ui::Icon::Exclamation);
+            app.vq->warning(QStringLiteral("Některé načtené soubory se nepodařilo smazat na FTP serveru."),
+                            kFtpCaption);
     }
     return !done.isEmpty();
 }

@@ -95,7 +95,7 @@ bool vyraditRadky(AppState& app, DataSession& session, qint64 ccis, const QDate&
         const bool wasOpen = session.area(alias) != nullptr;
         const int keepDs = app.vq->vratds();
         app.vq->nastavds(Value(session.id()));
-        const bool opened = wasOpen || vquse(app, alias, alias, false, false, false, false);
+        const bool opened = wasOpen || openTable(app, alias);
         app.vq->nastavds(Value(keepDs));
         WorkArea* a = session.area(alias);
         if (!opened || !a) {

@@ -18,16 +18,6 @@ int numberOf(Table& t, std::uint32_t recno, const char* field)
     return t.value(recno, t.fieldIndex(QString::fromLatin1(field))).value_or(Value(0)).number().toInt();
 }
 
-void stop(vq_proc& vq, const QString& text)
-{
-    vq.zprava({text, vq.app().msgcap, ui::Icon::Stop, ui::Buttons::Ok, ui::Answer::Ok});
-}
-
-void info(vq_proc& vq, const QString& text)
-{
-    vq.zprava({text, vq.app().msgcap, ui::Icon::Information, ui::Buttons::Ok, ui::Answer::Ok});
-}
-
 QString dprac(int davka, qint64 prac)
 {
     return QStringLiteral("%1%2").arg(davka, 10).arg(prac, 10);
@@ -95,7 +85,7 @@ HlCsszResult hl_cssz(vq_proc& vq, DataSession& session, NoticeRules& rules, cons
         batch = newBatch(cssz, request.uzDatum);
     const QString busy = QStringLiteral("S hlášením pracuje jiný uživatel.");
     if (!batch || !cssz.lockRecord(batch, cssz.lockOptions())) {
-        stop(vq, busy);
+        vq.stop(busy);
         return result;
     }
     const int davka = numberOf(cssz, batch, "DAVKA");
@@ -113,8 +103,8 @@ HlCsszResult hl_cssz(vq_proc& vq, DataSession& session, NoticeRules& rules, cons
                               [&](std::uint32_t r) { return csszp.isDeleted(r).value_or(true); }),
                held.end());
     if (!held.empty()) {
-        stop(vq, QStringLiteral("Pracovník je již zaveden do rozpracované dávky č.: ") + QString::number(davka)
-                     + QStringLiteral(",\npokud potřebujete, zaveďte jej do hlášení přímo ve volbě HLÁŠENÍ ČSSZ"));
+        vq.stop(QStringLiteral("Pracovník je již zaveden do rozpracované dávky č.: ") + QString::number(davka)
+                    + QStringLiteral(",\npokud potřebujete, zaveďte jej do hlášení přímo ve volbě HLÁŠENÍ ČSSZ"));
         release();
         return result;
     }
@@ -136,7 +126,7 @@ HlCsszResult hl_cssz(vq_proc& vq, DataSession& session, NoticeRules& rules, cons
                                         vq.app().msgcap, ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::Yes});
         store = a == ui::Answer::Yes;
         if (!store)
-            info(vq, QStringLiteral("Doplňte údaje a zkuste znovu."));
+            vq.info(QStringLiteral("Doplňte údaje a zkuste znovu."));
     }
     if (store) {
         FieldValues v;
@@ -148,7 +138,7 @@ HlCsszResult hl_cssz(vq_proc& vq, DataSession& session, NoticeRules& rules, cons
             for (const char* alias : {"PRAC", "PRAC_CSSZ"})
                 if (WorkArea* a = session.area(QString::fromLatin1(alias)); a && a->hasChanges())
                     result.fromUnsaved = true;
-            info(vq, QStringLiteral("Hlášení bylo uloženo do dávky č.: ") + QString::number(davka));
+            vq.info(QStringLiteral("Hlášení bylo uloženo do dávky č.: ") + QString::number(davka));
         }
     }
     release();

@@ -23,11 +23,7 @@ namespace {
 
 const QString kVehicles = QStringLiteral("VOZIDLA");
 const QString kAssignments = QStringLiteral("RID_VOZ");
-
-void message(AppState& app, const QString& text, ui::Icon icon)
-{
-    app.vq->zprava({text, QStringLiteral("Upozornění ..."), icon, ui::Buttons::Ok, ui::Answer::Ok});
-}
+const QString kCaption = QStringLiteral("Upozornění ...");
 
 // The file of that name in the folder, whatever the case of its name.
 QString findFile(const QString& folder, const QString& name)
@@ -77,7 +73,7 @@ VehicleList loadVehicles(AppState& app, const QString& folder)
     const QString vehicles = findFile(folder, QStringLiteral("VOZIDLA.DBF"));
     const QString assignments = findFile(folder, QStringLiteral("RID_VOZ.DBF"));
     if (vehicles.isEmpty() || assignments.isEmpty()) {
-        message(app, QStringLiteral("Nenašel soubory VOZIDLA.DBF a RID_VOZ.DBF."), ui::Icon::Stop);
+        app.vq->stop(QStringLiteral("Nenašel soubory VOZIDLA.DBF a RID_VOZ.DBF."), kCaption);
         return list;
     }
     DataSession& s = app.vq->session();
@@ -107,11 +103,11 @@ VehicleList loadVehicles(AppState& app, const QString& folder)
 bool zapsat(AppState& app, WorkArea& prac, qint64 employee, qint64 vehicle, const QDate& date)
 {
     if (vehicle == 0) {
-        message(app, QStringLiteral("Vyberte přidělené vozidlo."), ui::Icon::Exclamation);
+        app.vq->warning(QStringLiteral("Vyberte přidělené vozidlo."), kCaption);
         return false;
     }
     if (!date.isValid()) {
-        message(app, QStringLiteral("Zadejte datum, od kterého je vozidlo přiděleno."), ui::Icon::Exclamation);
+        app.vq->warning(QStringLiteral("Zadejte datum, od kterého je vozidlo přiděleno."), kCaption);
         return false;
     }
     WorkArea* r = app.vq->session().area(kAssignments);

@@ -11,7 +11,7 @@
 //     protected:
 //         bool usefiles() override
 //         {
-//             return vquse(app(), "PRG_NAST", "PRG_NAST") && useTableBuffering({"PRG_NAST"});
+//             return openTable(app(), "PRG_NAST") && useTableBuffering({"PRG_NAST"});
 //         }
 //         bool Init(const QList<Value>& params) override
 //         {

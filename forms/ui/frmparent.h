@@ -10,7 +10,7 @@
 //     public:
 //         explicit fmpoj(Desktop& d) : frmchild(d) { /* controls that need no table */ }
 //     protected:
-//         bool usefiles() override { return vquse(app(), "POJ", "POJ") && vquse(app(), ...); }
+//         bool usefiles() override { return openTable(app(), "POJ") && openTable(app(), ...); }
 //         bool Init(const QList<Value>& params) override { /* bind controls, read params */ }
 //     };
 // The hooks need not call the base; the framework does the base steps around them:

@@ -139,11 +139,6 @@ OpenColumns openColumns(const QString& kind, int baseKind)
 
 ZadejSl::ZadejSl(AppState& app, DataSession& session) : app_(app), s_(session) {}
 
-void ZadejSl::stop(const QString& text)
-{
-    app_.vq->zprava({text, app_.msgcap, ui::Icon::Stop});
-}
-
 bool ZadejSl::open()
 {
     cslm_ = 0;
@@ -427,7 +422,7 @@ bool ZadejSl::store(Line& l)
     if (!mesdata)
         return false;
     auto fail = [&] {
-        stop(QStringLiteral("Nepodařilo se uložit položku do MESDATA.#") + mesdata->lastError());
+        app_.vq->stop(QStringLiteral("Nepodařilo se uložit položku do MESDATA.#") + mesdata->lastError());
         return false;
     };
     auto flush = [&] {
@@ -448,7 +443,7 @@ bool ZadejSl::store(Line& l)
     if (state == Bound::Failed)
         return fail();
     if (state == Bound::Foreign) {
-        stop(wrongRecordText());
+        app_.vq->stop(wrongRecordText());
         return false;
     }
     if (state == Bound::Gone)

@@ -133,7 +133,6 @@ private:
     bool store(Line& l);
     enum class Bound { Gone, Ours, Foreign, Failed };
     Bound boundState(WorkArea& mesdata, const Line& l);
-    void stop(const QString& text);
 
     AppState& app_;
     DataSession& s_;

@@ -20,11 +20,6 @@ namespace {
 
 const QString kMes = QStringLiteral("MESDATA");
 
-void stop(AppState& app, const QString& text)
-{
-    app.vq->zprava({text, app.msgcap, ui::Icon::Stop, ui::Buttons::Ok, ui::Answer::Ok});
-}
-
 // The new table's rows, or the reason it cannot be built.
 std::optional<QList<MesdataRow>> buildRows(Table& t, const DochRows& rows, bool portal, QString* why)
 {
@@ -80,8 +75,8 @@ std::optional<QList<MesdataRow>> buildRows(Table& t, const DochRows& rows, bool 
 bool saveToMesdata(AppState& app, const DochRows& rows, bool portal)
 {
     if (const auto bad = checkRowWidths(rows)) {
-        stop(app, QStringLiteral("Data z docházky nelze uložit: záznam %1, pole %2: %3.\nMěsíční data zůstala beze změny.")
-                      .arg(bad->record).arg(bad->field, bad->reason));
+        app.vq->stop(QStringLiteral("Data z docházky nelze uložit: záznam %1, pole %2: %3.\nMěsíční data zůstala beze změny.")
+                         .arg(bad->record).arg(bad->field, bad->reason));
         return false;
     }
     DataSession& session = app.vq->session();
@@ -92,14 +87,14 @@ bool saveToMesdata(AppState& app, const DochRows& rows, bool portal)
         mes = nullptr;
     }
     if (!mes) {
-        if (!app.vq->use(kMes, app.ccfcis + kMes, false, true))
+        if (!openTable(app, kMes, {.exclusive = true, .inCompanyFolder = true}))
             return false;
         mes = session.area(kMes);
     }
     Table& t = mes->table();
     const auto failed = [&](const QString& why) {
-        stop(app, QStringLiteral("Data z docházky se nepodařilo uložit do měsíčních dat: ") + why
-                      + QStringLiteral("\nMěsíční data zůstala beze změny."));
+        app.vq->stop(QStringLiteral("Data z docházky se nepodařilo uložit do měsíčních dat: ") + why
+                         + QStringLiteral("\nMěsíční data zůstala beze změny."));
         app.vq->closeReported(session, kMes, QStringLiteral("ULOZ_DOCH"));
         return false;
     };

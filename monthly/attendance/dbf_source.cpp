@@ -175,7 +175,7 @@ DochRows mapDbfSource(const SourceRecords& records, const ImportContext& ctx)
 std::optional<DochRows> importDbfFile(AppState& app, const QString& path, const ImportContext& context)
 {
     const auto stop = [&](const QString& text) {
-        app.vq->zprava({text, app.msgcap, ui::Icon::Stop, ui::Buttons::Ok, ui::Answer::Ok});
+        app.vq->stop(text);
         return std::nullopt;
     };
     const DbfRead read = readDbfSource(path, context.dod.d_lekar);

@@ -21,11 +21,6 @@ Value field(WorkArea& a, const char* name) { return a.value(QString::fromLatin1(
 Decimal number(WorkArea& a, const char* name) { return field(a, name).number(); }
 int whole(WorkArea& a, const char* name) { return int(field(a, name).integer()); }
 
-void stop(AppState& app, const QString& text)
-{
-    app.vq->zprava({text, app.msgcap, ui::Icon::Stop, ui::Buttons::Ok, ui::Answer::Ok});
-}
-
 // Puts PRAC on the employee's row (record order scan: PRAC1 is small next to a seek's setup).
 bool findEmployee(WorkArea& prac, qint64 ccis)
 {
@@ -157,16 +152,16 @@ bool saveEmployeeSetting(AppState& app, DataSession& session, const ImportContex
 {
     for (const int c : {s.doch_slm, s.doch_slmp})
         if (const QString why = componentRefusal(c, ctx); !why.isEmpty()) {
-            stop(app, why);
+            app.vq->stop(why);
             return false;
         }
     if (s.doch_cast.isNegative() || !fitsField(s.doch_cast, 10, 2)) {
-        stop(app, QStringLiteral("Částka %1 není platná.").arg(s.doch_cast.toString()));
+        app.vq->stop(QStringLiteral("Částka %1 není platná.").arg(s.doch_cast.toString()));
         return false;
     }
     WorkArea* prac = session.area(QStringLiteral("PRAC"));
     if (!prac || !findEmployee(*prac, ccis)) {
-        stop(app, QStringLiteral("Nebyl nalezen pracovník v souboru PRAC."));
+        app.vq->stop(QStringLiteral("Nebyl nalezen pracovník v souboru PRAC."));
         return false;
     }
     const QString typm = s.doch_typm.trimmed().toUpper().left(1);
@@ -180,7 +175,7 @@ bool saveEmployeeSetting(AppState& app, DataSession& session, const ImportContex
         ok = prac->write(false).ok();
     prac->unlockRecord(recno);
     if (!ok) {
-        stop(app, QStringLiteral("Nastavení pracovníka se nepodařilo uložit: ") + prac->lastError());
+        app.vq->stop(QStringLiteral("Nastavení pracovníka se nepodařilo uložit: ") + prac->lastError());
         return false;
     }
     if (prac1)
@@ -239,7 +234,7 @@ bool saveCompanyComponents(AppState& app, DataSession& session, const ImportCont
 {
     for (const ComponentField& f : companyComponentFields())
         if (const QString why = componentRefusal(values.value(QString::fromLatin1(f.field)), ctx); !why.isEmpty()) {
-            stop(app, QString::fromUtf8(f.caption) + QLatin1Char(' ') + why);
+            app.vq->stop(QString::fromUtf8(f.caption) + QLatin1Char(' ') + why);
             return false;
         }
     WorkArea* dod = session.area(QStringLiteral("DOD"));
@@ -260,7 +255,7 @@ bool saveCompanyComponents(AppState& app, DataSession& session, const ImportCont
         ok = dod->write(false).ok();
     dod->unlockRecord(recno);
     if (!ok)
-        stop(app, QStringLiteral("Nastavení se nepodařilo uložit: ") + dod->lastError());
+        app.vq->stop(QStringLiteral("Nastavení se nepodařilo uložit: ") + dod->lastError());
     return ok;
 }
 
@@ -269,7 +264,7 @@ bool settingsFromStanding(AppState& app, DataSession& session, const ImportConte
     if (!app.vq->jistota(QStringLiteral("Načíst nastavení pracovníků ze stálých složek ?"), true))
         return false;
     const bool wasOpen = session.area(QStringLiteral("ZALDATA")) != nullptr;
-    if (!wasOpen && !app.vq->use(QStringLiteral("ZALDATA"), app.ccfcis + QStringLiteral("ZALDATA")))
+    if (!wasOpen && !openTable(app, QStringLiteral("ZALDATA"), {.inCompanyFolder = true}))
         return false;
     WorkArea* zal = session.area(QStringLiteral("ZALDATA"));
     // The lowest standing component of each employee with its rate.

@@ -18,11 +18,6 @@ const QString kFolder = QStringLiteral("attendance");
 const QString kCaption = QStringLiteral("Upozornění ... ");
 constexpr int kRemoteFileNotFound = 78;  // the transfer library's code for a missing remote file
 
-void stop(AppState& app, const QString& text, const QString& caption)
-{
-    app.vq->zprava({text, caption, ui::Icon::Stop, ui::Buttons::Ok, ui::Answer::Ok});
-}
-
 }  // namespace
 
 std::optional<std::pair<QString, int>> splitHostPort(const QString& server)
@@ -43,21 +38,21 @@ std::optional<QByteArray> downloadPortalFile(AppState& app, const CompanySetting
                                              const PortalOptions& options)
 {
     if (dod.dftp_s.trimmed().isEmpty()) {
-        stop(app, QStringLiteral("Nemáte nastaven ftp server !"), app.msgcap);
+        app.vq->stop(QStringLiteral("Nemáte nastaven ftp server !"));
         return std::nullopt;
     }
     if (dod.dftp_u.trimmed().isEmpty()) {
-        stop(app, QStringLiteral("Nemáte nastaveno uživatelské jméno na ftp server !"), app.msgcap);
+        app.vq->stop(QStringLiteral("Nemáte nastaveno uživatelské jméno na ftp server !"));
         return std::nullopt;
     }
     const std::optional<QString> password = dod.secret(CompanySecret::FtpPassword, app);
     if (!password || password->isEmpty()) {
-        stop(app, QStringLiteral("Nemáte nastaveno heslo na ftp server !"), app.msgcap);
+        app.vq->stop(QStringLiteral("Nemáte nastaveno heslo na ftp server !"));
         return std::nullopt;
     }
     const auto server = splitHostPort(dod.dftp_s);
     if (!server) {
-        stop(app, QStringLiteral("Adresa ftp serveru ") + dod.dftp_s.trimmed() + QStringLiteral(" není platná !"), app.msgcap);
+        app.vq->stop(QStringLiteral("Adresa ftp serveru ") + dod.dftp_s.trimmed() + QStringLiteral(" není platná !"));
         return std::nullopt;
     }
     const QString name = portalFileName(period);
@@ -66,7 +61,7 @@ std::optional<QByteArray> downloadPortalFile(AppState& app, const CompanySetting
     // A folder of this download only: nothing shared is emptied or read.
     QTemporaryDir work(QDir::tempPath() + QStringLiteral("/dufo-doch-XXXXXX"));
     if (!work.isValid()) {
-        stop(app, QStringLiteral("Nelze vytvořit dočasnou složku pro stažení souboru."), app.msgcap);
+        app.vq->stop(QStringLiteral("Nelze vytvořit dočasnou složku pro stažení souboru."));
         return std::nullopt;
     }
     QFile::setPermissions(work.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -84,16 +79,16 @@ std::optional<QByteArray> downloadPortalFile(AppState& app, const CompanySetting
     const ftp::FtpResult opened = client.open();
     app.vq->wait(QString());
     if (!opened) {
-        stop(app, QStringLiteral("Nepodařilo se provést spojení s FTP serverem !!!\n\n") + QString::number(opened.code)
-                      + QLatin1Char(' ') + opened.error,
-             kCaption);
+        app.vq->stop(QStringLiteral("Nepodařilo se provést spojení s FTP serverem !!!\n\n") + QString::number(opened.code)
+                         + QLatin1Char(' ') + opened.error,
+                     kCaption);
         return std::nullopt;
     }
     if (const ftp::FtpResult entered = client.enter(kFolder); !entered) {
         client.close();
-        stop(app, QStringLiteral("Na FTP serveru nelze otevřít složku ") + kFolder + QStringLiteral(". Data nebyla stažena.\n\n")
-                      + QString::number(entered.code) + QLatin1Char(' ') + entered.error,
-             kCaption);
+        app.vq->stop(QStringLiteral("Na FTP serveru nelze otevřít složku ") + kFolder + QStringLiteral(". Data nebyla stažena.\n\n")
+                         + QString::number(entered.code) + QLatin1Char(' ') + entered.error,
+                     kCaption);
         return std::nullopt;
     }
     const QString local = QDir(work.path()).filePath(name);
@@ -102,16 +97,16 @@ std::optional<QByteArray> downloadPortalFile(AppState& app, const CompanySetting
     app.vq->wait(QString());
     client.close();
     if (!got) {
-        stop(app, QStringLiteral("Chyba při stažení souboru: ") + name + QStringLiteral("\n\n") + QString::number(got.code)
-                      + QLatin1Char(' ') + got.error,
-             kCaption);
+        app.vq->stop(QStringLiteral("Chyba při stažení souboru: ") + name + QStringLiteral("\n\n") + QString::number(got.code)
+                         + QLatin1Char(' ') + got.error,
+                     kCaption);
         if (got.code == kRemoteFileNotFound)
-            stop(app, notFound, app.msgcap);
+            app.vq->stop(notFound);
         return std::nullopt;
     }
     QFile f(local);
     if (!f.open(QIODevice::ReadOnly) || f.size() > options.maxFileBytes) {
-        stop(app, notFound, app.msgcap);
+        app.vq->stop(notFound);
         return std::nullopt;
     }
     return f.read(options.maxFileBytes + 1);

@@ -65,7 +65,7 @@ bool Kalkulacka::usefiles(AppState& app)
 {
     for (const char* table : {"DOD", "MESDATA", "STR", "SLM", "TRVDATA", "NEMDATA", "PRAC"}) {
         const QString name = QString::fromLatin1(table);
-        if (!vquse(app, name, name))
+        if (!openTable(app, name))
             return false;
     }
     DataSession& s = app.vq->session();

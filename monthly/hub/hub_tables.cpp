@@ -52,7 +52,7 @@ QStringList openMissing(AppState& app, DataSession& session, const QList<std::pa
         if (session.area(alias))
             continue;
         // `again`: PRAC and POJ are open twice, and either may be reopened beside the other.
-        if (!vquse(app, alias, file, false, false, false, true)) {
+        if (!openTable(app, file, {.alias = alias, .again = true})) {
             all = false;
             break;
         }

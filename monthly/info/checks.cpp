@@ -18,11 +18,6 @@ using SlmF = rec::SLM::F;
 
 namespace {
 
-void notice(vq_proc& vq, const QString& text)
-{
-    vq.zprava({text, QStringLiteral("Informace"), ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok});
-}
-
 QString fixed2(const Decimal& d, int width)
 {
     return d.format(2, false).rightJustified(width);
@@ -56,29 +51,34 @@ CheckResult kontr_zar(vq_proc& vq, const CheckInput& in, bool& semafor)
     if (e.cpzamslsp) {
         const bool groupG = e.sl_okruh.trimmed() == QLatin1String("G");
         if (!in.sleva_sp.isZero() && !semafor) {
-            notice(vq, QStringLiteral("Sleva na SP, omezení: ze všech prac. poměru musí být v rozmezí 8-30 hod. "
+            vq.warning(QStringLiteral("Sleva na SP, omezení: ze všech prac. poměru musí být v rozmezí 8-30 hod. "
                                       "týdně, max. 138 hodin/měs. a max. 506 Kč/hod !\n\n"
-                                      "Za správnost poskutnutí slevy je zodpovědná mzdová účetní."));
+                                      "Za správnost poskutnutí slevy je zodpovědná mzdová účetní."),
+                       QStringLiteral("Informace"));
             semafor = true;
         }
         if (!e.cdatslod.isValid())
-            notice(vq, QStringLiteral("Není zadán datum uplat. slevy na SP!"));
+            vq.warning(QStringLiteral("Není zadán datum uplat. slevy na SP!"), QStringLiteral("Informace"));
         else if (period::fromDate(e.cdatslod) > in.period)
-            notice(vq, QStringLiteral("Datum uplat. slevy na SP je vetší než platné období!"));
+            vq.warning(QStringLiteral("Datum uplat. slevy na SP je vetší než platné období!"),
+                       QStringLiteral("Informace"));
         if (e.cdatsldo.isValid() && period::fromDate(e.cdatsldo) < in.period)
-            notice(vq, QStringLiteral("Datum skončení slevy na SP je menší než platné období!"));
+            vq.warning(QStringLiteral("Datum skončení slevy na SP je menší než platné období!"),
+                       QStringLiteral("Informace"));
         if (groupG && e.cnar.isValid() && period::fromDate(e.cnar) + 2100 <= in.period)
-            notice(vq, QStringLiteral("Pracovník v tomto období dosáhne věku 21 let nebo je již překročil!"));
+            vq.warning(QStringLiteral("Pracovník v tomto období dosáhne věku 21 let nebo je již překročil!"),
+                       QStringLiteral("Informace"));
         if (!in.s400.isZero() && in.s400 > dod.prum_mzda * Decimal::fromMantissa(15, 1))
-            notice(vq, QStringLiteral("Úhr vym. základu je vetší nez 1.5 prům. mzdy!"));
+            vq.warning(QStringLiteral("Úhr vym. základu je vetší nez 1.5 prům. mzdy!"), QStringLiteral("Informace"));
         if (m.celk_hod > Decimal(0)
             && in.s400.divide(m.celk_hod, 2) > (dod.prum_mzda * Decimal::fromMantissa(115, 4)).round(2))
-            notice(vq, QStringLiteral("Hodinová mzda je vetší než 1.15% prům. mzdy!"));
+            vq.warning(QStringLiteral("Hodinová mzda je vetší než 1.15% prům. mzdy!"), QStringLiteral("Informace"));
         if (!m.fond_hod.isZero() && !m.celk_hod.isZero() && !groupG
             && (e.chodt < Decimal(8) || e.chodt > Decimal(30)))
-            notice(vq, QStringLiteral("odpracovaná doba musí být v rozmezí 8-30 hod. týdně!"));
+            vq.warning(QStringLiteral("odpracovaná doba musí být v rozmezí 8-30 hod. týdně!"),
+                       QStringLiteral("Informace"));
         if (m.celk_hod > Decimal(138) && !groupG)
-            notice(vq, QStringLiteral("odpracovaná doba musí být max 138 hodin/měsíc!"));
+            vq.warning(QStringLiteral("odpracovaná doba musí být max 138 hodin/měsíc!"), QStringLiteral("Informace"));
     }
 
     // The guaranteed wage: only with a group that gave one.
@@ -91,14 +91,15 @@ CheckResult kontr_zar(vq_proc& vq, const CheckInput& in, bool& semafor)
             const ui::Answer a = vq.zprava({text, vq.app().msgcap, ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::Yes});
             if (a == ui::Answer::Yes) {
                 out.raisedAverage = m.m_zarmzdah;
-                notice(vq, QStringLiteral("Průmer byl opraven na zaručený, je potřeba provest opravu položek s náhradami!"));
+                vq.warning(QStringLiteral("Průmer byl opraven na zaručený, je potřeba provest opravu položek s náhradami!"),
+                           QStringLiteral("Informace"));
             }
         }
         out.m_zarmzdavyp = guaranteedDue(m);
         if (out.m_zarmzdavyp > in.dacastka_zar)
-            notice(vq, QStringLiteral("Mzda nedosahuje zaručené mzdy o částku: ")
+            vq.warning(QStringLiteral("Mzda nedosahuje zaručené mzdy o částku: ")
                            + (out.m_zarmzdavyp - in.dacastka_zar).round(0).toString(0)
-                           + QStringLiteral("kč, prosím opravte si to!"));
+                           + QStringLiteral("kč, prosím opravte si to!"), QStringLiteral("Informace"));
     }
     return out;
 }

@@ -101,7 +101,7 @@ bool MonthlyData::usefiles()
     // Every change is written at once.
     session_.settings().buffering = Buffering::None;
     for (const char* t : {"DOD", "PRAC", "TRVDATA", "NEMDATA", "MESDATA", "ZALDATA", "SLM"})
-        if (!vquse(app_, QString::fromLatin1(t), QString::fromLatin1(t)))
+        if (!openTable(app_, QString::fromLatin1(t)))
             return false;
     if (WorkArea* slm = session_.area(QStringLiteral("SLM")))
         slm->setOrder(QStringLiteral("LCIS"));

@@ -85,9 +85,9 @@ bool tiskPasky(AppState& app, DataSession& session, qint64 ccis, bool print)
     if (!vyplaty(app, session, app.obdobi, EmployeeRange::one(EmployeeNumber(ccis))))
         return false;
     // 2. The tables of the payslip.
-    if (!vquse(app, QStringLiteral("PRAC0"), QStringLiteral("PRAC"), true, false, false, true)
-        || !vquse(app, QStringLiteral("STR"), QStringLiteral("STR"), true)
-        || !vquse(app, QStringLiteral("POJ"), QStringLiteral("POJ"), true))
+    if (!openTable(app, QStringLiteral("PRAC"), {.alias = QStringLiteral("PRAC0"), .again = true})
+        || !openTable(app, QStringLiteral("STR"))
+        || !openTable(app, QStringLiteral("POJ")))
         return false;
     WorkArea* vyplaty = session.area(QStringLiteral("VYPLATY"));
     WorkArea* prac0 = session.area(QStringLiteral("PRAC0"));

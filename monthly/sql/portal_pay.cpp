@@ -56,7 +56,7 @@ std::optional<PortalServer> portalServer(AppState& app, DataSession& session)
     if (!hadPaths) {
         const int keep = app.vq->vratds();
         app.vq->nastavds(Value(session.id()));
-        const bool ok = vquse(app, QStringLiteral("D_CESTY"), QStringLiteral("D_CESTY"));
+        const bool ok = openTable(app, QStringLiteral("D_CESTY"));
         app.vq->nastavds(Value(keep));
         if (!ok)
             return std::nullopt;

@@ -11,19 +11,13 @@ namespace dufo::standing {
 
 namespace {
 
-bool ask(AppState& app, const QString& text, const QString& caption)
-{
-    return app.vq->zprava({text, caption, ui::Icon::Exclamation, ui::Buttons::YesNo, ui::Answer::No})
-           == ui::Answer::Yes;
-}
-
 struct Texts {
     QString question1, question2, caption, done, failed, target;
 };
 
 bool run(AppState& app, const Texts& t, CopyResult (*copy)(const QString&, const std::function<void(int)>&))
 {
-    if (!ask(app, t.question1, t.caption) || !ask(app, t.question2, t.caption))
+    if (!app.vq->ask(t.question1, t.caption) || !app.vq->ask(t.question2, t.caption))
         return false;
     DataSession& session = app.vq->session();
     const bool wasOpen = session.area(t.target) != nullptr;
@@ -43,7 +37,7 @@ bool run(AppState& app, const Texts& t, CopyResult (*copy)(const QString&, const
                                                                               : t.failed,
                         QStringLiteral("Informace"), ui::Icon::Stop});
     if (wasOpen)
-        app.vq->use(t.target, app.ccfcis + t.target);
+        openTable(app, t.target, {.inCompanyFolder = true});
     return r.status == CopyStatus::Done;
 }
 
@@ -84,13 +78,12 @@ bool doStSlozekOne(AppState& app, DataSession& session, qint64 employee, const Q
         rows->go(at);
     if (!any)
         return false;
-    if (!ask(app,
-             QStringLiteral("Přejete si uložit měsíční data pracovíka ") + name
-                 + QStringLiteral(" ?\nPOZOR ! Stálé složky pracovníka budou přepsány!"),
-             QStringLiteral("Měsíční data  >  stálé složky")))
+    if (!app.vq->ask(QStringLiteral("Přejete si uložit měsíční data pracovíka ") + name
+                         + QStringLiteral(" ?\nPOZOR ! Stálé složky pracovníka budou přepsány!"),
+                     QStringLiteral("Měsíční data  >  stálé složky")))
         return false;
     const bool wasOpen = session.area(QStringLiteral("ZALDATA")) != nullptr;
-    if (!wasOpen && !app.vq->use(QStringLiteral("ZALDATA"), app.ccfcis + QStringLiteral("ZALDATA")))
+    if (!wasOpen && !openTable(app, QStringLiteral("ZALDATA"), {.inCompanyFolder = true}))
         return false;
     WorkArea* slm = session.area(QStringLiteral("SLM"));
     const QHash<int, QString> kinds = slm ? componentKinds(slm->table()) : QHash<int, QString>{};

@@ -64,7 +64,7 @@ std::shared_ptr<expr::Variables> konpru::variables() const
 bool konpru::vypocet()
 {
     InSession in(*app_.vq, session_.id());
-    if (!vquse(app_, kPrac0, QStringLiteral("PRAC"), false, false, false, true))
+    if (!openTable(app_, QStringLiteral("PRAC"), {.alias = kPrac0, .again = true}))
         return false;
     WorkArea* prac0 = session_.area(kPrac0);
     prac0->setOrder(QStringLiteral("CCIS"));

@@ -36,11 +36,6 @@ struct Sums {
 
 Value field(WorkArea& a, QStringView name) { return a.value(name).value_or(Value()); }
 
-void message(AppState& app, const QString& text, ui::Icon icon)
-{
-    app.vq->zprava({text, kCaption, icon, ui::Buttons::Ok, ui::Answer::Ok});
-}
-
 }  // namespace
 
 std::pair<int, int> expdatSpan(int openPeriod)
@@ -139,7 +134,7 @@ bool expdat_export(AppState& app, DataSession& session, int from, int to, const 
     if (QFileInfo::exists(file)) {
         QFile f(file);
         if (!f.open(QIODevice::ReadWrite)) {
-            message(app, QStringLiteral("Soubor je již otevřen v jiném programu!"), ui::Icon::Exclamation);
+            app.vq->warning(QStringLiteral("Soubor je již otevřen v jiném programu!"), kCaption);
             return false;
         }
     }
@@ -151,9 +146,9 @@ bool expdat_export(AppState& app, DataSession& session, int from, int to, const 
     done = app.vq->closeReported(session, QStringLiteral("EXPDATA"), QStringLiteral("EXPDAT")) && done;
     app.vq->datses = saved;
     if (done && QFileInfo::exists(file))
-        message(app, QStringLiteral("Expot byl ukončen"), ui::Icon::Information);
+        app.vq->info(QStringLiteral("Expot byl ukončen"), kCaption);
     else
-        message(app, QStringLiteral("Export nebyl proveden"), ui::Icon::Exclamation);
+        app.vq->warning(QStringLiteral("Export nebyl proveden"), kCaption);
     return done;
 }
 

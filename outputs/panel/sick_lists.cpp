@@ -56,7 +56,7 @@ bool nemoc_tisk(tiskv& panel, bool nahrady)
     if (!panel.prac0())
         return false;
     tiskv::InSession in(panel);
-    if (!vquse(app, QStringLiteral("NEMDATA"), QStringLiteral("NEMDATA")))
+    if (!openTable(app, QStringLiteral("NEMDATA")))
         return false;
     const int previous = s.currentSlot();
 

@@ -86,7 +86,7 @@ bool tiskv::prac0()
         return false;
 
     WorkArea* prac0 = nullptr;
-    if (!openPeriod() && vquse(app, QStringLiteral("OPRAC"), QStringLiteral("OPRAC"))) {
+    if (!openPeriod() && openTable(app, QStringLiteral("OPRAC"))) {
         // The snapshot of the period, in the layout of PRAC when PRAC is at hand.
         std::vector<query::Column> columns;
         WorkArea* oprac = session.area(QStringLiteral("OPRAC"));
@@ -110,7 +110,7 @@ bool tiskv::prac0()
         }
     }
     if (!prac0) {
-        if (!vquse(app, kPrac0, QStringLiteral("PRAC"), true, false, false, true))
+        if (!openTable(app, QStringLiteral("PRAC"), {.alias = kPrac0, .again = true}))
             return false;
         prac0 = session.area(kPrac0);
     }
@@ -127,7 +127,7 @@ bool tiskv::vyplaty()
     WorkArea* vypl = session.area(QStringLiteral("VYPLATY"));
     if (obdobi != obdobi_v || !vypl) {
         InSession in(*this);
-        if (!openPeriod() && !vquse(app, QStringLiteral("ROKDATA"), QStringLiteral("ROKDATA")))
+        if (!openPeriod() && !openTable(app, QStringLiteral("ROKDATA")))
             return false;
         if (!dufo::vyplaty(app, session, Period(obdobi)))
             return false;

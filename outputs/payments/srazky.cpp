@@ -151,11 +151,6 @@ QString coded(QChar letter, int n)
     return QString(letter) + (n == 0 ? QStringLiteral("  ") : QString::number(n).rightJustified(2).right(2));
 }
 
-void notice(tiskv& panel, const QString& text)
-{
-    panel.app.vq->zprava({text, QStringLiteral("Informace"), ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok});
-}
-
 // The working items, merged by kind code and bank data in the order they first came.
 class Merged {
 public:
@@ -319,22 +314,23 @@ std::optional<std::vector<PaymentItem>> paymentItems(tiskv& panel)
     ShareNotice shareNotice = ShareNotice::None;
     const Decimal share = employerShare({period, co.sp26_11, reducedBase(s, period)}, sums, &shareNotice);
     if (shareNotice == ShareNotice::Reduced)
-        notice(panel, QStringLiteral("Uplatňujete snížení vyměřovacího zakl. zaměstnavatele (Antivirus C), prosím "
-                                     "zkontrolujte výši SP!"));
+        panel.app.vq->warning(QStringLiteral("Uplatňujete snížení vyměřovacího zakl. zaměstnavatele (Antivirus C), prosím "
+                                             "zkontrolujte výši SP!"), QStringLiteral("Informace"));
     else if (shareNotice == ShareNotice::Isolation)
-        notice(panel, QStringLiteral("Uplatňujete u pracovníků Kompenzaci-IZOLAČKA, prosím zkontrolujte výši SP!"));
+        panel.app.vq->warning(QStringLiteral("Uplatňujete u pracovníků Kompenzaci-IZOLAČKA, prosím zkontrolujte výši SP!"),
+                              QStringLiteral("Informace"));
     if (share.sign() > 0)
         merged.add(sp, co.sp, 0, share, spText);
     else if (share.sign() < 0)
-        notice(panel, QStringLiteral("SP vychází záporně (Kompenzaci-IZOLAČKA)!"));
+        panel.app.vq->warning(QStringLiteral("SP vychází záporně (Kompenzaci-IZOLAČKA)!"), QStringLiteral("Informace"));
     if (period == 200908 && !co.sp09_msl.isZero())
         merged.add(sp, co.sp, 0, -co.sp09_msl, spText);
     if (!sums.discount.isZero())
-        notice(panel, QStringLiteral("Uplatňujete u pracovníků slevu na sociáním pojištení, prosím zkontrolujte výši "
-                                     "SP s přehledem PVPOJ25!"));
+        panel.app.vq->warning(QStringLiteral("Uplatňujete u pracovníků slevu na sociáním pojištení, prosím zkontrolujte výši "
+                                             "SP s přehledem PVPOJ25!"), QStringLiteral("Informace"));
     if (!sums.pensioner.isZero())
-        notice(panel, QStringLiteral("Uplatňujete slevu na sociáním pojištení 6.5% st.důch, prosím zkontrolujte výši "
-                                     "SP s přehledem PVPOJ25!"));
+        panel.app.vq->warning(QStringLiteral("Uplatňujete slevu na sociáním pojištení 6.5% st.důch, prosím zkontrolujte výši "
+                                             "SP s přehledem PVPOJ25!"), QStringLiteral("Informace"));
     if (period >= 202302 && !sums.discount.isZero())
         merged.add(sp, co.sp, 0, -up(sums.discount * periodRates.socialEmployerDiscount), spText);
 

@@ -3,6 +3,7 @@
 #include "platform/report/render.h"
 #include "platform/table/file/paths.h"
 #include "vq_class/app_state.h"
+#include "vq_class/folders.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -25,22 +26,11 @@ std::optional<QString> fail(QString* why, const QString& text)
     return std::nullopt;
 }
 
-QString companyFolder(const AppState& app)
-{
-    if (!app.ccfcis.trimmed().isEmpty())
-        if (const auto f = paths::resolveExisting(app.ccfcis.trimmed(), app.startFolder); f && QFileInfo(*f).isDir())
-            return *f;
-    if (!app.searchPath.isEmpty())
-        if (const auto f = paths::resolveExisting(app.searchPath.last(), app.startFolder); f && QFileInfo(*f).isDir())
-            return *f;
-    return {};
-}
-
 }  // namespace
 
 std::optional<QString> payslipFolder(const AppState& app, QString* why)
 {
-    const QString company = companyFolder(app);
+    const QString company = companyFolder(app, MissingCompany::SearchPath);
     if (company.isEmpty())
         return fail(why, QStringLiteral("Složka firmy nebyla nalezena."));
     const QString folder = QDir(company).filePath(QStringLiteral("PDF"));

@@ -147,8 +147,8 @@ fcovid::fcovid(AppState& app) : app_(app)
 bool fcovid::usefiles()
 {
     vq_proc& vq = *app_.vq;
-    open_ = vq.use(QStringLiteral("ROKDATA"), app_.ccfcis + QStringLiteral("ROKDATA"))
-        && vq.use(QStringLiteral("PRAC"), app_.ccfcis + QStringLiteral("PRAC"));
+    open_ = openTable(app_, QStringLiteral("ROKDATA"), {.inCompanyFolder = true})
+        && openTable(app_, QStringLiteral("PRAC"), {.inCompanyFolder = true});
     if (!open_) {
         vq.closeReported(vq.session(), QStringLiteral("ROKDATA"), QStringLiteral("OPR_COV"));
         vq.closeReported(vq.session(), QStringLiteral("PRAC"), QStringLiteral("OPR_COV"));

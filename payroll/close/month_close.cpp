@@ -24,6 +24,7 @@
 #include "routines/tables/routines_tables.h"
 #include "settings/company_settings.h"
 #include "vq_class/app_state.h"
+#include "vq_class/folders.h"
 #include "vq_class/vq_proc.h"
 
 #include <QFile>
@@ -45,16 +46,6 @@ using DodF = rec::DOD::F;
 using namespace closing;
 
 namespace {
-
-ui::Answer ask(AppState& app, const QString& text, const QString& caption)
-{
-    return app.vq->zprava({text, caption, ui::Icon::Exclamation, ui::Buttons::YesNo, ui::Answer::No});
-}
-
-void info(AppState& app, const QString& text, const QString& caption, ui::Icon icon = ui::Icon::Information)
-{
-    app.vq->zprava({text, caption, icon, ui::Buttons::Ok, ui::Answer::Ok});
-}
 
 // A row of VYPLATY, with what the close adds to it in ROKDATA.
 struct Computed {
@@ -411,7 +402,7 @@ bool MonthClose::averages()
 
 bool MonthClose::agreements()
 {
-    const auto path = paths::resolveExisting(app_.ccfcis + QStringLiteral("MESIC_DPP.DBF"), app_.startFolder);
+    const auto path = paths::resolveExisting(companyFile(app_, QStringLiteral("MESIC_DPP.DBF")), app_.startFolder);
     if (!path)
         return true;
     const QString alias = QStringLiteral("MESIC_DPP");
@@ -491,7 +482,7 @@ void MonthClose::afterCommit()
     if (!mesicDpp_.isEmpty())
         QFile::remove(mesicDpp_);
     for (const QString& m : messages2020_)
-        info(app_, m, QStringLiteral("Informace"), ui::Icon::Exclamation);
+        app_.vq->warning(m, QStringLiteral("Informace"));
     if (!notices_.isEmpty()) {
         WorkArea* dod = act_.area(QStringLiteral("DOD"));
         const QString name = noticeFileName(CompanySettings::read(*dod).dico, next_);
@@ -502,15 +493,13 @@ void MonthClose::afterCommit()
         file.close();
         QString shown = notices_;
         shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-        info(app_, QStringLiteral("POZOR!\nZměny v daňovém zvýhodněnína děti:\n") + shown, app_.msgcap);
+        app_.vq->info(QStringLiteral("POZOR!\nZměny v daňovém zvýhodněnína děti:\n") + shown);
     }
-    info(app_, QStringLiteral("Závěrka byla provedena - nové období ") + next_.format() + QStringLiteral(" !!!"),
-         QStringLiteral("Informace"), ui::Icon::Exclamation);
+    app_.vq->warning(QStringLiteral("Závěrka byla provedena - nové období ") + next_.format() + QStringLiteral(" !!!"),
+                     QStringLiteral("Informace"));
     if (closed_.month() % 3 == 0)
-        info(app_,
-             QStringLiteral("P O Z O R !!!\n\nKonec kalendářního čtvrtletí.\nNezapomeňte vypočítat a zaplatit\n\n"
-                            "zákonné pojištění zaměstnavatele."),
-             app_.msgcap);
+        app_.vq->info(QStringLiteral("P O Z O R !!!\n\nKonec kalendářního čtvrtletí.\nNezapomeňte vypočítat a zaplatit\n\n"
+                                     "zákonné pojištění zaměstnavatele."));
 }
 
 }  // namespace
@@ -528,18 +517,14 @@ bool puzav(AppState& app, Period shown, const RepairShell& shell, const CloseHoo
         return false;
     const Period closed(cs.dobdz);
     if (closed.month() >= 13) {
-        info(app, QStringLiteral("Jsme v prosinci - proveďte roční závěrku !"), app.msgcap);
+        app.vq->info(QStringLiteral("Jsme v prosinci - proveďte roční závěrku !"));
         return false;
     }
-    if (ask(app,
-            QStringLiteral("Před spuštěním měsíční závěrky:\n\n1. vytiskněte všechny sestavy\n2. uložte si data na "
-                           "diskety\n\nPřejete si pokračovat v závěrce (máte vytvořené zálohy)?"),
-            QStringLiteral(" P O Z O R - měsíční závěrka"))
-            != ui::Answer::Yes
-        || ask(app,
-               QStringLiteral("Opravdu si přejete provést měsíční závěrku období ") + closed.format()
-                   + QStringLiteral(" ?"),
-               app.msgcap) != ui::Answer::Yes)
+    if (!app.vq->ask(QStringLiteral("Před spuštěním měsíční závěrky:\n\n1. vytiskněte všechny sestavy\n2. uložte si "
+                                    "data na diskety\n\nPřejete si pokračovat v závěrce (máte vytvořené zálohy)?"),
+                     QStringLiteral(" P O Z O R - měsíční závěrka"))
+        || !app.vq->ask(QStringLiteral("Opravdu si přejete provést měsíční závěrku období ") + closed.format()
+                        + QStringLiteral(" ?")))
         return false;
     if (!act.open({QStringLiteral("PRAC"), QStringLiteral("OPRAC"), QStringLiteral("DETI"), QStringLiteral("MESDATA"),
                    QStringLiteral("TRVDATA"), QStringLiteral("NEMDATA"), QStringLiteral("ROKDATA"),
@@ -552,11 +537,9 @@ bool puzav(AppState& app, Period shown, const RepairShell& shell, const CloseHoo
     act.area(QStringLiteral("OPRAC"))->setOrder(QStringLiteral("CCIS"));
     act.area(QStringLiteral("SLM"))->setOrder(QStringLiteral("LCIS"));
     if (hasPeriodRows(act.area(QStringLiteral("ROKDATA"))->table(), closed)) {
-        info(app,
-             QStringLiteral("Období ") + closed.format()
-                 + QStringLiteral(" již bylo uzavřeno - jeho data jsou uložena v ročních datech.\n"
-                                  "Závěrka nebyla provedena."),
-             app.msgcap, ui::Icon::Exclamation);
+        app.vq->warning(QStringLiteral("Období ") + closed.format()
+                            + QStringLiteral(" již bylo uzavřeno - jeho data jsou uložena v ročních datech.\n"
+                                             "Závěrka nebyla provedena."));
         return false;
     }
     const Period next = closed.next(true);

@@ -46,11 +46,6 @@ const char* const kRestored[] = {"K_DNY_PP", "K_DNY_NEM", "K_DNY_PLN", "K_ZAKL_S
                                  "CDOVOLV", "CDOVOLVS", "CNS_DPP", "CKOD_DPP"};
 const char* const kAverages[] = {"CPRUH1", "CPRUH2", "CPRUH3", "CPRUH4"};
 
-void message(AppState& app, const QString& text, const QString& caption, ui::Icon icon)
-{
-    app.vq->zprava({text, caption, icon, ui::Buttons::Ok, ui::Answer::Ok});
-}
-
 class MonthReturn {
 public:
     MonthReturn(AppState& app, PeriodAction& act, Period current, DayCounts days, bool exZm)
@@ -336,36 +331,32 @@ bool pvratm(AppState& app, Period shown, const RepairShell& shell, const CloseHo
     const Period target = current.previous();
     const QString checks = QStringLiteral(" ! Návrat o měsíc zpět !");
     if (target <= Period(201906)) {
-        message(app, QStringLiteral("Nelze změnit období před 201907 - jiný výpočet sociálního pojištění !"), checks,
-                ui::Icon::Exclamation);
+        app.vq->warning(QStringLiteral("Nelze změnit období před 201907 - jiný výpočet sociálního pojištění !"),
+                        checks);
         return false;
     }
     const bool exZm = target <= Period(202003);
     if (exZm)
-        message(app, QStringLiteral("Životní minimum do března 2020 je 3410Kč !"), checks, ui::Icon::Exclamation);
+        app.vq->warning(QStringLiteral("Životní minimum do března 2020 je 3410Kč !"), checks);
     if (current.month() == 1) {
-        message(app, QStringLiteral("Aktuální měsíc je leden - není se kam vrátit !"), checks, ui::Icon::Exclamation);
+        app.vq->warning(QStringLiteral("Aktuální měsíc je leden - není se kam vrátit !"), checks);
         return false;
     }
-    message(app,
-            QStringLiteral("P O Z O R - přečtěte si tento text pozorně !\n\n"
-                           "Vrácením o měsíc zpět budou přemazána data zadaná v aktuálním měsíci !\n"
-                           "Pokud se vracíte o více měsíců,\n"
-                           "budou postupně přemazána data jednotlivých měsíců\n"
-                           "a budete je muset zadat znovu.\n\n"
-                           "Pokud je pro Vás toto sdělení nesrozumitelné, kontaktujte podporu."),
-            app.msgcap, ui::Icon::Information);
+    app.vq->info(QStringLiteral("P O Z O R - přečtěte si tento text pozorně !\n\n"
+                                "Vrácením o měsíc zpět budou přemazána data zadaná v aktuálním měsíci !\n"
+                                "Pokud se vracíte o více měsíců,\n"
+                                "budou postupně přemazána data jednotlivých měsíců\n"
+                                "a budete je muset zadat znovu.\n\n"
+                                "Pokud je pro Vás toto sdělení nesrozumitelné, kontaktujte podporu."));
     const QString caption = QStringLiteral(" P O Z O R  Návrat do období ") + QString::number(target.toInt());
-    auto ask = [&](const QString& text) {
-        return app.vq->zprava({text, caption, ui::Icon::Exclamation, ui::Buttons::YesNo, ui::Answer::No})
-            == ui::Answer::Yes;
-    };
-    if (!ask(QStringLiteral("Před návratem o měsíc zpět si VYTVOŘTE ZÁLOHY!\n\n"
-                            "Přejete si pokračovat v návratu (máte vytvořené zálohy)?"))
-        || !ask(QStringLiteral("Měsíční data budou nahrazena daty před uzavřením období ")
-                + QString::number(target.toInt())
-                + QStringLiteral("\nÚdaje o pracovnících, trvalé srážky, a stálé složky zůstanou nezměněny!\n\n"
-                                 "Přejete si pokračovat v návratu?")))
+    if (!app.vq->ask(QStringLiteral("Před návratem o měsíc zpět si VYTVOŘTE ZÁLOHY!\n\n"
+                                    "Přejete si pokračovat v návratu (máte vytvořené zálohy)?"),
+                     caption)
+        || !app.vq->ask(QStringLiteral("Měsíční data budou nahrazena daty před uzavřením období ")
+                            + QString::number(target.toInt())
+                            + QStringLiteral("\nÚdaje o pracovnících, trvalé srážky, a stálé složky zůstanou nezměněny!\n\n"
+                                             "Přejete si pokračovat v návratu?"),
+                        caption))
         return false;
     if (!act.open({QStringLiteral("PRAC"), QStringLiteral("OPRAC"), QStringLiteral("DETI"), QStringLiteral("MESDATA"),
                    QStringLiteral("NEMDATA"), QStringLiteral("UCTO"), QStringLiteral("ROKDATA"),
@@ -373,10 +364,9 @@ bool pvratm(AppState& app, Period shown, const RepairShell& shell, const CloseHo
         || !act.openShared(QStringLiteral("SLM")))
         return false;
     if (!hasPeriodRows(act.area(QStringLiteral("ROKDATA"))->table(), target)) {
-        message(app,
-                QStringLiteral("V ročních datech nejsou uložena data období ") + target.format()
-                    + QStringLiteral(" - návrat o měsíc zpět nelze provést !"),
-                checks, ui::Icon::Exclamation);
+        app.vq->warning(QStringLiteral("V ročních datech nejsou uložena data období ") + target.format()
+                            + QStringLiteral(" - návrat o měsíc zpět nelze provést !"),
+                        checks);
         return false;
     }
     const Holidays holidays = Holidays::fromSettings(target.toInt(), cs.dsvat);
@@ -391,8 +381,8 @@ bool pvratm(AppState& app, Period shown, const RepairShell& shell, const CloseHo
     if (!back.run() || !act.commit())
         return false;
     refreshPeriodGlobals(app, *dod);
-    message(app, QStringLiteral("Návrat byl proveden - nové období ") + target.format() + QStringLiteral(" !!!"),
-            QStringLiteral("Informace"), ui::Icon::Exclamation);
+    app.vq->warning(QStringLiteral("Návrat byl proveden - nové období ") + target.format() + QStringLiteral(" !!!"),
+                    QStringLiteral("Informace"));
     return true;
 }
 

@@ -179,10 +179,10 @@ WorkArea* buildJournal(DataSession& session, const JournalQuery& q)
 bool fmhlak_logic::usefiles()
 {
     vq_proc& vq = *app_.vq;
-    const bool ok = vq.use(QStringLiteral("STR"), app_.ccfcis + QStringLiteral("STR"))
+    const bool ok = openTable(app_, QStringLiteral("STR"), {.inCompanyFolder = true})
         && vq.session().area(QStringLiteral("STR"))->setOrder(QStringLiteral("SCIS"))
-        && vq.use(QStringLiteral("UCTO"), app_.ccfcis + QStringLiteral("UCTO"))
-        && vq.use(QStringLiteral("DOD"), app_.ccfcis + QStringLiteral("DOD"));
+        && openTable(app_, QStringLiteral("UCTO"), {.inCompanyFolder = true})
+        && openTable(app_, QStringLiteral("DOD"), {.inCompanyFolder = true});
     if (!ok)
         for (const char* t : {"STR", "UCTO", "DOD"})
             vq.closeReported(vq.session(), QString::fromLatin1(t), QStringLiteral("FMHLAK"));

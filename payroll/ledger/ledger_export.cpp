@@ -9,6 +9,7 @@
 #include "platform/value/dates.h"
 #include "records/ucto.h"
 #include "vq_class/app_state.h"
+#include "vq_class/folders.h"
 #include "vq_class/vq_proc.h"
 
 #include <QDir>
@@ -112,8 +113,8 @@ ExportHkResult writeExportHk(WorkArea& ucto, int period, const QString& folder, 
 
 bool fmexport_logic::usefiles()
 {
-    if (!app_.vq->use(QStringLiteral("DOD"), app_.ccfcis + QStringLiteral("DOD"))
-        || !app_.vq->use(QStringLiteral("UCTO"), app_.ccfcis + QStringLiteral("UCTO"))) {
+    if (!openTable(app_, QStringLiteral("DOD"), {.inCompanyFolder = true})
+        || !openTable(app_, QStringLiteral("UCTO"), {.inCompanyFolder = true})) {
         app_.vq->closeReported(app_.vq->session(), QStringLiteral("DOD"), QStringLiteral("FMEXPORT"));
         app_.vq->closeReported(app_.vq->session(), QStringLiteral("UCTO"), QStringLiteral("FMEXPORT"));
         return false;
@@ -140,12 +141,12 @@ void fmexport_logic::Init()
 
 QString fmexport_logic::floppyFolder() const
 {
-    return ledgerFolder(app_, app_.ccfexp.isEmpty() ? QStringLiteral("EXPORT\\") : app_.ccfexp);
+    return withSlash(exportFolder(app_));
 }
 
 QString fmexport_logic::dataFolder() const
 {
-    return ledgerFolder(app_, app_.ccfcis);
+    return withSlash(localFolder(app_, app_.ccfcis.trimmed()));
 }
 
 bool fmexport_logic::exportToDrive()

@@ -5,10 +5,7 @@
 
 namespace dufo {
 
-struct AppState;
-
-// A folder global ("EXPORT\", "DATA\") as a path on this system: "\" read as "/", relative to
-// the start folder; with a trailing "/".
-QString ledgerFolder(const AppState& app, const QString& folder);
+// The path with a trailing "/" (the ledger windows show and join folders so).
+QString withSlash(const QString& path);
 
 }  // namespace dufo

@@ -9,6 +9,7 @@
 #include "platform/value/dates.h"
 #include "records/rokdata.h"
 #include "vq_class/app_state.h"
+#include "vq_class/folders.h"
 #include "vq_class/vq_proc.h"
 
 #include <QDir>
@@ -26,14 +27,6 @@ const QString kXrd = QStringLiteral("xrd");
 ui::MessageBox box(const QString& text, ui::Icon icon)
 {
     return {text, QStringLiteral("Informace"), icon, ui::Buttons::Ok, ui::Answer::Ok};
-}
-
-// The work folder PRAC under the start folder (the first folder of the search path).
-QString workFolder(const AppState& app)
-{
-    const QString folder = !app.searchPath.isEmpty() ? app.searchPath.constFirst() : ledgerFolder(app, QStringLiteral("PRAC"));
-    QDir().mkpath(folder);
-    return folder;
 }
 
 // A target as the user typed it ("\" or "/", relative to the start folder).
@@ -69,8 +62,8 @@ bool targetFree(const QString& path)
 
 bool fmexpobd_logic::usefiles()
 {
-    if (!app_.vq->use(QStringLiteral("DOD"), app_.ccfcis + QStringLiteral("DOD"))
-        || !app_.vq->use(QStringLiteral("ROKDATA"), app_.ccfcis + QStringLiteral("ROKDATA"))) {
+    if (!openTable(app_, QStringLiteral("DOD"), {.inCompanyFolder = true})
+        || !openTable(app_, QStringLiteral("ROKDATA"), {.inCompanyFolder = true})) {
         app_.vq->closeReported(app_.vq->session(), QStringLiteral("DOD"), QStringLiteral("FMEXPOBD"));
         app_.vq->closeReported(app_.vq->session(), QStringLiteral("ROKDATA"), QStringLiteral("FMEXPOBD"));
         return false;
@@ -86,8 +79,7 @@ void fmexpobd_logic::Init()
 
 QString fmexpobd_logic::defaultTarget() const
 {
-    const QString folder = ledgerFolder(app_, app_.ccfexp.isEmpty() ? QStringLiteral("EXPORT\\") : app_.ccfexp);
-    return QDir::toNativeSeparators(folder + QStringLiteral("rokdata.dbf"));
+    return QDir::toNativeSeparators(withSlash(exportFolder(app_)) + QStringLiteral("rokdata.dbf"));
 }
 
 void fmexpobd_logic::zmenitCil(const QString& folder)
@@ -106,7 +98,9 @@ bool fmexpobd_logic::exportuj()
     DataSession& session = vq.session();
     vq.wait(QStringLiteral("Připravuji data ..."));
     WorkArea* rokdata = session.area(QStringLiteral("ROKDATA"));
-    const QString xrdPath = QDir(workFolder(app_)).filePath(QStringLiteral("xrd.dbf"));
+    const QString work = workFolder(app_, WorkFolder::SearchPath);
+    QDir().mkpath(work);
+    const QString xrdPath = QDir(work).filePath(QStringLiteral("xrd.dbf"));
     if (!vq.closeReported(session, kXrd, QStringLiteral("FMEXPOBD"))) {
         vq.wait(QString());
         return false;

@@ -67,7 +67,7 @@ bool PeriodAction::open(const QStringList& tables)
     for (const QString& name : tables) {
         if (!app_.vq->session().close(name))
             return fail(app_.vq->session().lastError());
-        if (!app_.vq->use(name, app_.ccfcis + name, false, true)) {
+        if (!openTable(app_, name, {.exclusive = true, .inCompanyFolder = true})) {
             for (const QString& o : opened_)
                 static_cast<void>(app_.vq->session().close(o));  // the failure of use was reported
             opened_.clear();
@@ -84,7 +84,7 @@ bool PeriodAction::openShared(const QString& table)
 {
     if (!app_.vq->session().close(table))
         return fail(app_.vq->session().lastError());
-    return app_.vq->use(table, app_.ccfcis + table);
+    return openTable(app_, table, {.inCompanyFolder = true});
 }
 
 WorkArea* PeriodAction::area(const QString& alias) const

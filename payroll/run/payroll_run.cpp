@@ -13,6 +13,7 @@
 #include "platform/ui/dialogs.h"
 #include "settings/company_settings.h"
 #include "vq_class/app_state.h"
+#include "vq_class/folders.h"
 #include "vq_class/vq_proc.h"
 
 namespace dufo {
@@ -112,7 +113,7 @@ bool closedPeriods(AppState& app, DataSession& session, const Range& range, Peri
 
 QString mesicDbfPath(const AppState& app)
 {
-    const QString name = app.ccfcis + QStringLiteral("MESIC.DBF");
+    const QString name = companyFile(app, QStringLiteral("MESIC.DBF"));
     return paths::resolveForCreate(name, app.startFolder).value_or(paths::normalizeSeparators(name));
 }
 

@@ -50,11 +50,6 @@ private:
     QElapsedTimer clock_;
 };
 
-void info(AppState& app, const QString& text)
-{
-    app.vq->zprava({text, app.msgcap, ui::Icon::Information, ui::Buttons::Ok, ui::Answer::Ok});
-}
-
 // MESIC.DBF made from VYPLATY's file: the rows copied on a thread as they are written (a
 // DbfFile::RowCopy), else the whole file copied once it is written.
 class MesicCopy {
@@ -219,7 +214,7 @@ bool openPeriod(AppState& app, DataSession& session, Period open, const Range& r
         {
             if (!quiet)
                 for (const QString& w : paidWarnings(p))
-                    info(app, w);
+                    app.vq->info(w);
             if (const Employee* e = employees.find(ccis))
                 updates[static_cast<std::size_t>(e - employees.list.data())] += monthTotals(p, true);
             copy.written();
@@ -246,8 +241,8 @@ bool openPeriod(AppState& app, DataSession& session, Period open, const Range& r
 
     app.vq->wait(QStringLiteral("Kopíruji data do souboru MESIC.DBF"));
     if (!mesicCopy.wait())
-        info(app, QStringLiteral("Kopírování do souboru MESIC.DBF se nezdařilo.\n"
-                                 "Tato chyba nemá vliv na zpracování mezd."));
+        app.vq->info(QStringLiteral("Kopírování do souboru MESIC.DBF se nezdařilo.\n"
+                                    "Tato chyba nemá vliv na zpracování mezd."));
     steps.done("MESIC.DBF");
     app.vq->wait(QString());
     vyplaty->goTop();

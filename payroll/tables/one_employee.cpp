@@ -76,11 +76,6 @@ std::vector<TrvRow> permanentRows(PracTables& p)
     return out;
 }
 
-void info(AppState& app, const QString& text)
-{
-    app.vq->zprava({text, app.msgcap, ui::Icon::Information, ui::Buttons::Ok, ui::Answer::Ok});
-}
-
 }  // namespace
 
 bool appendVyplRow(WorkArea& area, const VyplRow& row)
@@ -224,7 +219,7 @@ void napln_vp(PracTables& p, bool nehlasit_neni, std::vector<MonthRow>* rows)
     // The warnings.
     if (!nehlasit_neni)
         for (const QString& w : paidWarnings(p))
-            info(app, w);
+            app.vq->info(w);
 
     // The month fields of the employee record, and the notional bases of the person's
     // employments as the run writes them.

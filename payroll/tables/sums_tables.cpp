@@ -24,11 +24,6 @@ using PracF = rec::PRAC::F;
 
 namespace {
 
-void stop(AppState& app, const QString& text)
-{
-    app.vq->zprava({text, app.msgcap, ui::Icon::Stop, ui::Buttons::Ok, ui::Answer::Ok});
-}
-
 // The code list SLM of the session, read once per component.
 class SessionComponents {
 public:
@@ -58,13 +53,13 @@ private:
 void nacti_slm(AppState& app, DataSession& session, const Value& alias, bool currentMonth)
 {
     if (alias.type() != Value::Type::Text) {
-        stop(app, QStringLiteral("NACTI_SLM - parametr lcALIAS nená typu C."));
+        app.vq->stop(QStringLiteral("NACTI_SLM - parametr lcALIAS nená typu C."));
         return;
     }
     const QString name = alias.text().trimmed();
     WorkArea* rows = session.area(name);
     if (!rows) {
-        stop(app, QStringLiteral("NACTI_SLM - tabulka ") + name + QStringLiteral(" není otevřena."));
+        app.vq->stop(QStringLiteral("NACTI_SLM - tabulka ") + name + QStringLiteral(" není otevřena."));
         return;
     }
     WorkArea* prac_v = session.area(QStringLiteral("PRAC_V"));
@@ -101,8 +96,8 @@ void nacti_slm(AppState& app, DataSession& session, const Value& alias, bool cur
                 found = seekInTag(*prac_v, QStringLiteral("CCIS"), Value(Decimal(w.dprac)));
             }
             if (!found) {
-                stop(app, QStringLiteral("NACTI_SLM - nenašel pracovníka ") + QString::number(w.dprac)
-                              + QStringLiteral(" v PRAC_V."));
+                app.vq->stop(QStringLiteral("NACTI_SLM - nenašel pracovníka ") + QString::number(w.dprac)
+                                 + QStringLiteral(" v PRAC_V."));
                 continue;
             }
             record.clear();

@@ -15,17 +15,6 @@ namespace dufo {
 
 namespace {
 
-bool ask(AppState& app, const QString& caption, const QString& text)
-{
-    return app.vq->zprava({text, caption, ui::Icon::Exclamation, ui::Buttons::YesNo, ui::Answer::No})
-        == ui::Answer::Yes;
-}
-
-void inform(AppState& app, const QString& text)
-{
-    app.vq->zprava({text, app.msgcap, ui::Icon::Information, ui::Buttons::Ok, ui::Answer::Ok});
-}
-
 QString missingValuesText(int year)
 {
     return QStringLiteral("Program neobsahuje zákonné hodnoty roku %1 (minimální mzda, maximální vyměřovací "
@@ -68,20 +57,20 @@ bool puzavr(AppState& app, Period shown, const RepairShell& shell, const DayCoun
         return false;
     const Period confirmed(dod->dobdz);
     if (confirmed.month() < 13) {
-        inform(app, QStringLiteral("Ještě nebyl uzavřen prosinec - proveďte měsíční závěrku !"));
+        app.vq->info(QStringLiteral("Ještě nebyl uzavřen prosinec - proveďte měsíční závěrku !"));
         return false;
     }
     const int newYear = confirmed.year() + 1;
     const Period newPeriod = Period::of(newYear, 1);
     if (!hasYearValues(newYear)) {
-        showRefusal(app, missingValuesText(newYear));
+        app.vq->stop(missingValuesText(newYear));
         return false;
     }
-    if (!ask(app, QStringLiteral(" P O Z O R - roční závěrka"),
-             QStringLiteral("Před spuštěním roční závěrky:\n\n1. vytiskněte všechny sestavy\n"
-                            "2. uložte si data na diskety\n\n"
-                            "Přejete si pokračovat v závěrce (máte vytvořené zálohy)?"))
-        || !ask(app, app.msgcap, QStringLiteral("Opravdu si přejete provést roční závěrku ?")))
+    if (!app.vq->ask(QStringLiteral("Před spuštěním roční závěrky:\n\n1. vytiskněte všechny sestavy\n"
+                                    "2. uložte si data na diskety\n\n"
+                                    "Přejete si pokračovat v závěrce (máte vytvořené zálohy)?"),
+                     QStringLiteral(" P O Z O R - roční závěrka"))
+        || !app.vq->ask(QStringLiteral("Opravdu si přejete provést roční závěrku ?")))
         return false;
     // the new year's values come with the close, or the close does not run
     const bool openYear = dod->dnastav != newYear;
@@ -102,7 +91,7 @@ bool puzavr(AppState& app, Period shown, const RepairShell& shell, const DayCoun
     if (!act.stillInPeriod(confirmed))
         return false;
     if (openYear && !hasNumericVerStru(*act.area(QStringLiteral("DOD")))) {
-        showRefusal(app, QStringLiteral("Nejprve proveďte opravu struktur !"));
+        app.vq->stop(QStringLiteral("Nejprve proveďte opravu struktur !"));
         return false;
     }
 
@@ -126,7 +115,7 @@ bool puzavr(AppState& app, Period shown, const RepairShell& shell, const DayCoun
     app.vq->zprava({QStringLiteral("Rok byl uzavřen - nové období %1 !!!").arg(periodText(newPeriod.toInt())),
                     QStringLiteral("Informace"), ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok});
     if (openYear)
-        inform(app, QStringLiteral("Hodnoty roku %1 byly nastaveny.").arg(newYear));
+        app.vq->info(QStringLiteral("Hodnoty roku %1 byly nastaveny.").arg(newYear));
     return true;
 }
 

@@ -87,7 +87,7 @@ WorkArea* openedArea(vq_proc& vq, const QString& alias)
 {
     if (WorkArea* a = vq.session().area(alias))
         return a;
-    if (!vq.use(alias, alias))
+    if (!openTable(vq.app(), alias))
         return nullptr;
     return vq.session().area(alias);
 }

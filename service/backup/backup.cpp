@@ -38,11 +38,6 @@ std::function<void(const QString&)>& restoreHook()
     return hook;
 }
 
-void say(AppState& app, const QString& text, ui::Icon icon, const QString& caption)
-{
-    app.vq->zprava({text, caption, icon, ui::Buttons::Ok, ui::Answer::Ok});
-}
-
 bool isAbsolute(const QString& folder)
 {
     return folder.startsWith(QLatin1Char('/')) || folder.startsWith(QStringLiteral("\\\\"))
@@ -260,10 +255,9 @@ bool zip_zaloha::vytvor_zalohu()
         vq.progress(100, QStringLiteral("Dokončení ... "));
     vq.progressEnd();
     if (!ok)
-        say(app_,
-            QStringLiteral("Nepodařilo se vytvořit soubor ") + QDir::toNativeSeparators(nazev_souboru)
-                + QStringLiteral(".\n") + error + QStringLiteral("\nZáloha dat nebude provedena."),
-            ui::Icon::Stop, backup::kZipCaption);
+        app_.vq->stop(QStringLiteral("Nepodařilo se vytvořit soubor ") + QDir::toNativeSeparators(nazev_souboru)
+                          + QStringLiteral(".\n") + error + QStringLiteral("\nZáloha dat nebude provedena."),
+                      backup::kZipCaption);
     return ok;
 }
 
@@ -274,8 +268,8 @@ bool zip_zaloha::obnov_ze_zalohy()
     const QString folder = dataFolder();
     const auto refuse = [&](const QString& why) {
         vq.progressEnd();
-        say(app_, why + QStringLiteral("\nData nebyla obnovena ze zálohy !!!"), ui::Icon::Exclamation,
-            backup::kUnzipCaption);
+        app_.vq->warning(why + QStringLiteral("\nData nebyla obnovena ze zálohy !!!"),
+                         backup::kUnzipCaption);
         return false;
     };
     vq.progressStart(QStringLiteral("Rozbalení dat ze zálohy"));
@@ -351,7 +345,7 @@ bool zip_zaloha::obnov_ze_zalohy()
     if (!swap->commit(backup::masks(), &error))
         return refuse(error);
     vq.progressEnd();
-    say(app_, QStringLiteral("Rozbalení dat bylo dokončeno."), ui::Icon::Information, backup::kUnzipCaption);
+    app_.vq->info(QStringLiteral("Rozbalení dat bylo dokončeno."), backup::kUnzipCaption);
     return true;
 }
 
@@ -369,7 +363,7 @@ QStringList othersOf(AppState& app, const QString& cesta_data)
 bool vytvorit(AppState& app, const QString& cesta_data, const QString& folder, const QString& name)
 {
     if (const QStringList others = othersOf(app, cesta_data); !others.isEmpty()) {
-        say(app, othersText(others), ui::Icon::Stop, kZipCaption);
+        app.vq->stop(othersText(others), kZipCaption);
         return false;
     }
     if (!app.vq->closeAllReported(app.vq->session(), QStringLiteral("ZALOHA")))
@@ -380,14 +374,14 @@ bool vytvorit(AppState& app, const QString& cesta_data, const QString& folder, c
         target = withoutSlash(QDir::cleanPath(app.startFolder));
     const QString base = name.trimmed();
     if (!zip::isBareFileName(base + QStringLiteral(".ZIP"))) {
-        say(app, QStringLiteral("Název záložního souboru nesmí obsahovat složku."), ui::Icon::Stop, kZipCaption);
+        app.vq->stop(QStringLiteral("Název záložního souboru nesmí obsahovat složku."), kZipCaption);
         return false;
     }
     QString archive = QDir(target).filePath(base + QStringLiteral(".ZIP"));
     if (const auto existing = paths::resolveExisting(archive)) {
         archive = *existing;
         if (!app.vq->jistota(QStringLiteral("Záložní soubor již existuje - přepsat ?"), true)) {
-            say(app, QStringLiteral("Záloha nebyla uložena."), ui::Icon::Stop, kZipCaption);
+            app.vq->stop(QStringLiteral("Záloha nebyla uložena."), kZipCaption);
             return false;
         }
     }
@@ -398,10 +392,10 @@ bool vytvorit(AppState& app, const QString& cesta_data, const QString& folder, c
     for (const QString& mask : masks())
         z.pridej_typ(mask);
     if (z.vytvor_zalohu())
-        say(app, QStringLiteral("Záloha byla vytvořena. Byla uložena do souboru:\n") + QDir::toNativeSeparators(archive),
-            ui::Icon::Information, kZipCaption);
+        app.vq->info(QStringLiteral("Záloha byla vytvořena. Byla uložena do souboru:\n") + QDir::toNativeSeparators(archive),
+                     kZipCaption);
     else
-        say(app, QStringLiteral("Chyba při komprimaci - záloha nebyla vytvořena !"), ui::Icon::Stop, kZipCaption);
+        app.vq->stop(QStringLiteral("Chyba při komprimaci - záloha nebyla vytvořena !"), kZipCaption);
     return true;
 }
 
@@ -409,7 +403,7 @@ bool obnovit(AppState& app, const QString& cesta_data, const QString& folder, co
              const QList<Listed>& list)
 {
     if (const QStringList others = othersOf(app, cesta_data); !others.isEmpty()) {
-        say(app, othersText(others), ui::Icon::Stop, kUnzipCaption);
+        app.vq->stop(othersText(others), kUnzipCaption);
         return false;
     }
     if (!app.vq->closeAllReported(app.vq->session(), QStringLiteral("OBNOVA")))
@@ -426,16 +420,14 @@ bool obnovit(AppState& app, const QString& cesta_data, const QString& folder, co
         + QStringLiteral(" ") + time + QStringLiteral(".\n\nObnovit data z této zálohy?");
     if (app.vq->zprava({question, kUnzipCaption, ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::Yes})
         != ui::Answer::Yes) {
-        say(app, QStringLiteral("Data nebyla obnovena !"), ui::Icon::Stop, kUnzipCaption);
+        app.vq->stop(QStringLiteral("Data nebyla obnovena !"), kUnzipCaption);
         return false;
     }
     const QString wanted = QDir(resolveFolder(app, folder)).filePath(name.trimmed());
     const auto archive = zip::isBareFileName(name.trimmed()) ? paths::resolveExisting(wanted) : std::nullopt;
     if (!archive || !QFileInfo(*archive).isFile()) {
-        say(app,
-            QStringLiteral("Soubor:\n") + QDir::toNativeSeparators(wanted)
-                + QStringLiteral("\nnebyl na disku nalezen. Zálohu nelze obnovit."),
-            ui::Icon::Stop, kUnzipCaption);
+        app.vq->stop(QStringLiteral("Soubor:\n") + QDir::toNativeSeparators(wanted)
+                         + QStringLiteral("\nnebyl na disku nalezen. Zálohu nelze obnovit."), kUnzipCaption);
         return false;
     }
     zip_zaloha z(app);
@@ -444,10 +436,9 @@ bool obnovit(AppState& app, const QString& cesta_data, const QString& folder, co
     // A refused restore changed nothing: there is no structure to repair and nothing to restart,
     // and the dialog stays open for another archive.
     if (!z.obnov_ze_zalohy()) {
-        say(app,
-            z.odmitnuto ? QStringLiteral("Data nebyla obnovena !")
-                        : QStringLiteral("Chyba při obnovení ze zálohy - data nebyla obnovena !"),
-            ui::Icon::Stop, kUnzipCaption);
+        app.vq->stop(z.odmitnuto ? QStringLiteral("Data nebyla obnovena !")
+                                 : QStringLiteral("Chyba při obnovení ze zálohy - data nebyla obnovena !"),
+                     kUnzipCaption);
         return false;
     }
     bool repair = true;
@@ -461,8 +452,8 @@ bool obnovit(AppState& app, const QString& cesta_data, const QString& folder, co
     }
     app.vq->closeAllReported(app.vq->session(), QStringLiteral("OBNOVA"));
     if (repair)
-        say(app, QStringLiteral("Proveďte opravu struktur v nabídce SPRÁVA."), ui::Icon::Exclamation, kUnzipCaption);
-    say(app, QStringLiteral("Ukončete program DUFO a znovu jej spusťte."), ui::Icon::Exclamation, kUnzipCaption);
+        app.vq->warning(QStringLiteral("Proveďte opravu struktur v nabídce SPRÁVA."), kUnzipCaption);
+    app.vq->warning(QStringLiteral("Ukončete program DUFO a znovu jej spusťte."), kUnzipCaption);
     return true;
 }
 
@@ -471,7 +462,7 @@ namespace {
 bool runProgram(AppState& app, const RepairShell& shell, const DialogRunner& dialog, bool closeFirst)
 {
     if (shell.posledni && shell.posledni() > 0) {
-        say(app, QStringLiteral("Nejprve uzavřete všechny okna aplikace !"), ui::Icon::Information, app.msgcap);
+        app.vq->info(QStringLiteral("Nejprve uzavřete všechny okna aplikace !"));
         return false;
     }
     const auto toolbar = [&](bool on) {

@@ -26,7 +26,7 @@ Ftp::~Ftp() = default;
 void Ftp::error(const QString& text)
 {
     if (!llBezChybovychVypisu)
-        app_.vq->zprava({text, kCaption, ui::Icon::Stop, ui::Buttons::Ok});
+        app_.vq->stop(text, kCaption);
 }
 
 void Ftp::statusBar(const QString& text)

@@ -9,6 +9,7 @@
 #include "records/prac.h"
 #include "service/presence/presence.h"
 #include "vq_class/app_state.h"
+#include "vq_class/folders.h"
 #include "vq_class/vq_proc.h"
 
 #include <QDir>
@@ -36,19 +37,6 @@ constexpr NumberField kFields[] = {
     {"SMLOUVY", "PRAC", false},   {"BEN_PRAC", "CISP", false},  {"BENLIM_PR", "BCIS", false},
     {"ZIR_AGENT", "CCIS", true},   {"ZAD_DNY", "CCIS", true},
 };
-
-void say(AppState& app, const QString& text, ui::Icon icon = ui::Icon::Stop)
-{
-    app.vq->zprava({text, app.msgcap, icon, ui::Buttons::Ok, ui::Answer::Ok});
-}
-
-QString companyFolder(const AppState& app)
-{
-    const QString folder = paths::normalizeSeparators(app.ccfcis);
-    if (const auto found = paths::resolveExisting(folder, app.startFolder))
-        return *found;
-    return QDir::isAbsolutePath(folder) ? folder : QDir(app.startFolder).filePath(folder);
-}
 
 bool holds(Table& t, std::uint32_t recno, int field, qint64 number)
 {
@@ -78,8 +66,8 @@ Outcome precislovat(AppState& app, qint64 from, qint64 to)
 {
     const QString folder = companyFolder(app);
     if (const QStringList others = otherWorkstations(folder, app.presence.get()); !others.isEmpty()) {
-        say(app, QStringLiteral("Nelze provést přečíslování. Jsou přihlášení další uživatelé:\n\n")
-                     + others.join(QLatin1Char('\n')));
+        app.vq->stop(QStringLiteral("Nelze provést přečíslování. Jsou přihlášení další uživatelé:\n\n")
+                         + others.join(QLatin1Char('\n')));
         return {};
     }
     QString error;
@@ -121,14 +109,14 @@ Outcome precislovat(AppState& app, qint64 from, qint64 to)
     }
     if (!opened) {
         txn.reset();
-        say(app, QStringLiteral("Nepodařilo se otevřít soubory s výhradním přístupem.") + (error.isEmpty() ? QString() : QStringLiteral("\n") + error));
+        app.vq->stop(QStringLiteral("Nepodařilo se otevřít soubory s výhradním přístupem.") + (error.isEmpty() ? QString() : QStringLiteral("\n") + error));
         return {};
     }
 
     const auto notDone = [&](const QString& text, Focus focus) {
-        say(app, text);
+        app.vq->stop(text);
         txn.reset();
-        say(app, QStringLiteral("Převod čísla nebyl proveden."));
+        app.vq->stop(QStringLiteral("Převod čísla nebyl proveden."));
         return Outcome{false, focus};
     };
     if (from == 0)
@@ -217,8 +205,8 @@ Outcome precislovat(AppState& app, qint64 from, qint64 to)
         if (!ok) {
             const QString why = t.lastError();
             txn.reset();
-            say(app, QStringLiteral("Převod čísla nebyl proveden, tabulka %1 se nedala zapsat:\n%2\n\nData zůstala beze změny.")
-                         .arg(name, why));
+            app.vq->stop(QStringLiteral("Převod čísla nebyl proveden, tabulka %1 se nedala zapsat:\n%2\n\nData zůstala beze změny.")
+                             .arg(name, why));
             return {};
         }
         if (g_hook)
@@ -227,17 +215,17 @@ Outcome precislovat(AppState& app, qint64 from, qint64 to)
     if (!txn->commit()) {
         const QString why = txn->lastError();
         txn.reset();
-        say(app, QStringLiteral("Převod čísla nebyl proveden:\n%1\n\nData zůstala beze změny.").arg(why));
+        app.vq->stop(QStringLiteral("Převod čísla nebyl proveden:\n%1\n\nData zůstala beze změny.").arg(why));
         return {};
     }
     txn.reset();
     if (app.aktiv_p == from)
         app.aktiv_p = to;
-    say(app, QStringLiteral("Převod čísla byl dokončen.\n\nČíslo %1 se nezmění v programech, které s čísly pracovníků "
-                            "pracují mimo DUFO; upravte je tam na %2:\n- číslo pracovníka v docházkovém systému,\n"
-                            "- číslo řidiče (cislo_rid) v programu dopravy.")
-                 .arg(from)
-                 .arg(to));
+    app.vq->stop(QStringLiteral("Převod čísla byl dokončen.\n\nČíslo %1 se nezmění v programech, které s čísly pracovníků "
+                                "pracují mimo DUFO; upravte je tam na %2:\n- číslo pracovníka v docházkovém systému,\n"
+                                "- číslo řidiče (cislo_rid) v programu dopravy.")
+                     .arg(from)
+                     .arg(to));
     return {true, Focus::None};
 }
 
@@ -249,7 +237,7 @@ bool najdiMzdovyList(AppState& app, qint64 ccis, int period)
         QString why;
         auto t = path ? Table::open(*path, {}, &why) : nullptr;
         if (!t)
-            say(app, QStringLiteral("Soubor %1 nelze otevřít.%2").arg(QLatin1String(name), why.isEmpty() ? QString() : QStringLiteral("\n") + why));
+            app.vq->stop(QStringLiteral("Soubor %1 nelze otevřít.%2").arg(QLatin1String(name), why.isEmpty() ? QString() : QStringLiteral("\n") + why));
         return t;
     };
     auto oprac = openShared("OPRAC");
@@ -269,13 +257,12 @@ bool najdiMzdovyList(AppState& app, qint64 ccis, int period)
     };
     const int pCcis = prac->fieldIndex(PracF::ccis);
     if (!live(*prac, [&](std::uint32_t r) { return holds(*prac, r, pCcis, ccis); })) {
-        say(app, QStringLiteral("Pracovník číslo %1 nebyl nalezen.").arg(ccis));
+        app.vq->stop(QStringLiteral("Pracovník číslo %1 nebyl nalezen.").arg(ccis));
         return false;
     }
     const int oCcis = oprac->fieldIndex(PracF::ccis), oObd = oprac->fieldIndex(PracF::cobdz);
     if (!live(*oprac, [&](std::uint32_t r) { return holds(*oprac, r, oCcis, ccis) && holds(*oprac, r, oObd, period); })) {
-        say(app,
-            QStringLiteral("Pracovník číslo %1 nebyl v období %2 nalezen.").arg(ccis).arg(Period(period).format()));
+        app.vq->stop(QStringLiteral("Pracovník číslo %1 nebyl v období %2 nalezen.").arg(ccis).arg(Period(period).format()));
         return false;
     }
     return true;

@@ -75,7 +75,7 @@ fmprg_nast::fmprg_nast(forms::Desktop& desktop, QWidget* parent) : frmedit_child
 
 bool fmprg_nast::usefiles()
 {
-    return vquse(app(), kPrgNast, app().ccfnas + kPrgNast) && useTableBuffering({kPrgNast});
+    return openTable(app(), kPrgNast) && useTableBuffering({kPrgNast});
 }
 
 bool fmprg_nast::Init(const QList<Value>&)

@@ -7,6 +7,7 @@
 #include "settings/secrets.h"
 #include "forms/folders.h"
 #include "vq_class/app_state.h"
+#include "vq_class/folders.h"
 #include "vq_class/vq_proc.h"
 
 #include <QDir>
@@ -23,7 +24,6 @@ namespace {
 const QString kVersionFile = QStringLiteral("dufo");
 const QString kSupportCaption = QStringLiteral("Upozornění ...");
 
-QString workFolder(const AppState& app) { return QDir(app.startFolder).filePath(QStringLiteral("PRAC")); }
 
 void setIfThere(const SavedVars& v, const char* name, QString& target)
 {
@@ -41,11 +41,6 @@ Ftp& account(Ftp& f, const UpdateServer& s)
     f.timeoutSeconds = s.timeoutSeconds;
     f.xx_nesifrovane = s.allowPlain;
     return f;
-}
-
-void message(AppState& app, const QString& text, const QString& caption, ui::Icon icon)
-{
-    app.vq->zprava({text, caption, icon, ui::Buttons::Ok});
 }
 
 }  // namespace
@@ -159,8 +154,8 @@ std::optional<QString> fetchVersionFile(AppState& app, const UpdateServer& serve
     f.zavri_ftp();
     show(QString());
     if (!ok) {
-        message(app, QStringLiteral("Soubor ") + kVersionFile + QStringLiteral(".id nebyl nalezen."),
-                QStringLiteral("Aktualizace."), ui::Icon::Stop);
+        app.vq->stop(QStringLiteral("Soubor ") + kVersionFile + QStringLiteral(".id nebyl nalezen."),
+                     QStringLiteral("Aktualizace."));
         return std::nullopt;
     }
     QFile file(QDir(prac).filePath(kVersionFile + QStringLiteral(".id")));
@@ -260,10 +255,9 @@ bool stahni_tv(AppState& app, const UpdateServer& server, const ProgramLauncher&
         program = downloadSupport(app, server);
 
     if (program) {
-        message(app,
-                QStringLiteral("Nyní bude spuštěn program pro povolení vzdálené správy.")
-                    + QStringLiteral("V případě dotazu na povolení provedení změn ve Vašem počítače odpovězte kladně."),
-                kSupportCaption, ui::Icon::Information);
+        app.vq->info(QStringLiteral("Nyní bude spuštěn program pro povolení vzdálené správy.")
+                         + QStringLiteral("V případě dotazu na povolení provedení změn ve Vašem počítače odpovězte kladně."),
+                     kSupportCaption);
         if (launch(*program, app.startFolder))
             return true;
     }
@@ -277,7 +271,7 @@ bool stahni_tv(AppState& app, const UpdateServer& server, const ProgramLauncher&
         contacts << app.podpora_web.trimmed();
     text += contacts.isEmpty() ? QStringLiteral("\n\nO vzdálenou podporu požádejte svého dodavatele programu.")
                                : QStringLiteral("\n\nO vzdálenou podporu požádejte: ") + contacts.join(QStringLiteral(", "));
-    message(app, text, kSupportCaption, ui::Icon::Exclamation);
+    app.vq->warning(text, kSupportCaption);
     return true;
 }
 

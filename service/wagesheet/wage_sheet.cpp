@@ -39,11 +39,6 @@ bool put(Table& t, QByteArray& record, QStringView name, const Value& v)
     return i >= 0 && t.setValue(record, i, v);
 }
 
-void message(AppState& app, const QString& text, ui::Icon icon)
-{
-    app.vq->zprava({text, app.msgcap, icon, ui::Buttons::Ok});
-}
-
 bool isDeleted(QByteArrayView record) { return !record.isEmpty() && record[0] == '*'; }
 
 }  // namespace
@@ -322,7 +317,7 @@ bool WageSheet::uloz(AppState& app, Table& rokdata)
     const ui::Answer a = app.vq->zprava({QStringLiteral("Uložit provedené úpravy?"), app.msgcap, ui::Icon::Question,
                                          ui::Buttons::YesNo});
     if (a != ui::Answer::Yes) {
-        message(app, QStringLiteral("Změny nebyly uloženy."), ui::Icon::Stop);
+        app.vq->stop(QStringLiteral("Změny nebyly uloženy."));
         return false;
     }
     QString error;
@@ -330,11 +325,10 @@ bool WageSheet::uloz(AppState& app, Table& rokdata)
     const bool ok = write(app, rokdata, &error);
     app.vq->wait(QString());
     if (!ok) {
-        message(app, QStringLiteral("Akce se nepodařila.") + (error.isEmpty() ? QString() : QStringLiteral("\n\n") + error),
-                ui::Icon::Stop);
+        app.vq->stop(QStringLiteral("Akce se nepodařila.") + (error.isEmpty() ? QString() : QStringLiteral("\n\n") + error));
         return false;
     }
-    message(app, QStringLiteral("Změny byly uloženy."), ui::Icon::Information);
+    app.vq->info(QStringLiteral("Změny byly uloženy."));
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "settings/company_settings.h"
 #include "forms/folders.h"
 #include "vq_class/app_state.h"
+#include "vq_class/folders.h"
 #include "vq_class/vq_proc.h"
 
 #include <QDir>
@@ -96,15 +97,6 @@ QString normalFolder(QString s)
     return s.toUpper();
 }
 
-// The company folder on disk (ccfcis relative to the start folder unless absolute).
-QString companyPath(const AppState& app)
-{
-    const QString folder = paths::normalizeSeparators(app.ccfcis);
-    if (const auto found = paths::resolveExisting(folder, app.startFolder))
-        return *found;
-    return QDir::isAbsolutePath(folder) || app.startFolder.isEmpty() ? folder : QDir(app.startFolder).filePath(folder);
-}
-
 void clearCompany(AppState& app)
 {
     app.presence.reset();
@@ -119,11 +111,6 @@ void clearCompany(AppState& app)
     app.mainCaption = programCaption(app);
     if (app.applyMainCaption)
         app.applyMainCaption();
-}
-
-void inform(AppState& app, const QString& text, ui::Icon icon)
-{
-    app.vq->zprava({text, app.msgcap, icon, ui::Buttons::Ok, ui::Answer::Ok});
 }
 
 }  // namespace
@@ -154,7 +141,7 @@ QString companyListFile(const AppState& app)
     QString name = QStringLiteral("FIRMY");
     if (app.ccfcfi >= 1 && app.ccfcfi <= 9)
         name += QString::number(app.ccfcfi);
-    return app.ccfnas + name;
+    return settingsFile(app, name);
 }
 
 CompanyChoice chooseCompany(AppState& app, const std::function<void(AppState&)>& choose)
@@ -218,7 +205,7 @@ QString programCaption(const AppState& app)
 
 bool nastav_firmu(AppState& app)
 {
-    const QString file = app.ccfcis + kDod;
+    const QString file = companyFile(app, kDod);
     if (!app.vq->closeReported(session(app), kDod, QStringLiteral("NASTAV_FIRMU"))) {
         app.exit_x = true;
         clearCompany(app);
@@ -227,15 +214,15 @@ bool nastav_firmu(AppState& app)
     // A restore that did not finish is finished or undone, and a period action that did not
     // finish is rolled back, before anything reads the tables.
     if (QString error; !app.ccfcis.isEmpty()
-        && (!finishFolderSwap(companyPath(app), &error) || !Transaction::recover(app.ccfcis, &error))) {
-        inform(app, QStringLiteral("Nedokončenou akci v datech firmy se nepodařilo vrátit:\n") + error, ui::Icon::Stop);
+        && (!finishFolderSwap(companyFolder(app), &error) || !Transaction::recover(app.ccfcis, &error))) {
+        app.vq->stop(QStringLiteral("Nedokončenou akci v datech firmy se nepodařilo vrátit:\n") + error);
         app.exit_x = true;
         clearCompany(app);
         return false;
     }
     WorkArea* dod = open(app, kDod, file);
     if (!dod) {
-        inform(app, QStringLiteral("Proveďte opravu struktur v nabídce SPRÁVA - Oprava struktur!"), ui::Icon::Exclamation);
+        app.vq->warning(QStringLiteral("Proveďte opravu struktur v nabídce SPRÁVA - Oprava struktur!"));
         app.exit_x = true;
         clearCompany(app);
         return false;
@@ -275,12 +262,10 @@ bool nastav_firmu(AppState& app)
     app.cfg_keru_ma = s.keru_ma;
     if (s.dnastav < kPayrollYear) {
         if (s.dobdz == kFirstPeriod)
-            inform(app,
-                   QStringLiteral("Nejprve spusťte v menu ZÁVĚRKA volbu uzavření roku.\n\nBude provedena oprava "
-                                  "struktur a nastavení hodnot pro rok 2025'."),
-                   ui::Icon::Information);
+            app.vq->info(QStringLiteral("Nejprve spusťte v menu ZÁVĚRKA volbu uzavření roku.\n\nBude provedena oprava "
+                                        "struktur a nastavení hodnot pro rok 2025'."));
     } else if (s.ver_stru < VERZE_STRUKTUR) {
-        inform(app, QStringLiteral("Proveďte opravu struktur v nabídce SPRÁVA - Oprava struktur!"), ui::Icon::Information);
+        app.vq->info(QStringLiteral("Proveďte opravu struktur v nabídce SPRÁVA - Oprava struktur!"));
     }
     if (!app.vq->closeReported(session(app), kDod, QStringLiteral("NASTAV_FIRMU"))) {
         app.exit_x = true;
@@ -291,7 +276,7 @@ bool nastav_firmu(AppState& app)
     if (app.applyMainCaption)
         app.applyMainCaption();
     app.presence.reset();
-    app.presence = CompanyPresence::enter(companyPath(app), workstationName(), app.uz_jmeno);
+    app.presence = CompanyPresence::enter(companyFolder(app), workstationName(), app.uz_jmeno);
     app.exit_x = false;
     return true;
 }

@@ -18,12 +18,6 @@ QString currentName(WorkArea& list)
     return rec::get(list, FirmyF::nazev).trimmed();
 }
 
-bool ask(AppState& app, const QString& text)
-{
-    return app.vq->zprava({text, QStringLiteral("Dotaz"), ui::Icon::Exclamation, ui::Buttons::YesNo, ui::Answer::No})
-           == ui::Answer::Yes;
-}
-
 }  // namespace
 
 WorkArea* openCompanyList(AppState& app)
@@ -82,9 +76,10 @@ bool smazFirmu(AppState& app)
         return false;
     WorkArea* list = openCompanyList(app);
     const QString name = currentName(*list);
-    if (!ask(app, QStringLiteral("Přejete si smazat firmu '") + name + QLatin1Char('\'')))
+    if (!app.vq->ask(QStringLiteral("Přejete si smazat firmu '") + name + QLatin1Char('\''), QStringLiteral("Dotaz")))
         return false;
-    if (!ask(app, QStringLiteral("Opravdu si přejete smazat firmu '") + name + QLatin1Char('\'')))
+    if (!app.vq->ask(QStringLiteral("Opravdu si přejete smazat firmu '") + name + QLatin1Char('\''),
+                     QStringLiteral("Dotaz")))
         return false;
     if (!list->deleteRecord())
         return false;

@@ -7,6 +7,7 @@
 #include "settings/companies/company.h"
 #include "forms/folders.h"
 #include "vq_class/app_state.h"
+#include "vq_class/folders.h"
 #include "vq_class/vq_proc.h"
 
 namespace dufo {
@@ -25,7 +26,7 @@ void toolbar(const RepairShell& shell, bool on)
 
 void setSearchPath(AppState& app)
 {
-    app.searchPath = {localFolder(app, QStringLiteral("PRAC")), localFolder(app, app.ccfcis)};
+    app.searchPath = companySearchPath(app);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "settings/companies/company.h"
 #include "forms/folders.h"
 #include "vq_class/app_state.h"
+#include "vq_class/folders.h"
 #include "vq_class/vq_proc.h"
 
 #include <QDir>
@@ -34,11 +35,6 @@ using DodF = rec::DOD::F;
 namespace {
 
 const QString kInfo = QStringLiteral("Informace");
-void warn(AppState& app, const QString& text)
-{
-    app.vq->zprava({text, kInfo, ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok});
-}
-
 QString lastPart(QString folder)
 {
     folder.replace(QLatin1Char('/'), QLatin1Char('\\'));
@@ -168,25 +164,27 @@ bool valadr(AppState& app, const QString& folderName, QString* fullPath)
 {
     const QString name = folderName.trimmed();
     if (name.isEmpty()) {
-        warn(app, QStringLiteral("Zadejte prosím adresář firmy !"));
+        app.vq->warning(QStringLiteral("Zadejte prosím adresář firmy !"), kInfo);
         return false;
     }
     if (WorkArea* list = companyList(app); list && folderListed(*list, name)) {
-        warn(app, QStringLiteral("Adresář: '") + name + QStringLiteral("' již existuje !\nZvolte prosím jiný"));
+        app.vq->warning(QStringLiteral("Adresář: '") + name + QStringLiteral("' již existuje !\nZvolte prosím jiný"),
+                        kInfo);
         return false;
     }
     for (QChar c : name) {
         const char16_t u = c.unicode();
         if (!((u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || u == '_')) {
-            warn(app, QStringLiteral("Nepřípustný znak: '") + c
-                          + QStringLiteral("'\n\nPole adresář firmy může obsahovat pouze znaky: \n - číslice\n"
-                                           " - písmena bez diakritiky\n - podtržítko"));
+            app.vq->warning(QStringLiteral("Nepřípustný znak: '") + c
+                                + QStringLiteral("'\n\nPole adresář firmy může obsahovat pouze znaky: \n - číslice\n"
+                                                 " - písmena bez diakritiky\n - podtržítko"), kInfo);
             return false;
         }
     }
     // The template, settings and work folders must never become a live company.
     if (reservedFolderNames(app).contains(name)) {
-        warn(app, QStringLiteral("Adresář: '") + name + QStringLiteral("' patří programu !\nZvolte prosím jiný"));
+        app.vq->warning(QStringLiteral("Adresář: '") + name + QStringLiteral("' patří programu !\nZvolte prosím jiný"),
+                        kInfo);
         return false;
     }
     const QString full = app.cesta_h + name;
@@ -199,11 +197,13 @@ bool valadr(AppState& app, const QString& folderName, QString* fullPath)
     } else {
         const QString local = localFolder(app, full);
         if (!QFileInfo(local).isDir() && !QDir().mkpath(local)) {
-            warn(app, QStringLiteral("Adresář: '") + full + QStringLiteral("' nelze vytvořit !\nZvolte prosím jiný"));
+            app.vq->warning(QStringLiteral("Adresář: '") + full + QStringLiteral("' nelze vytvořit !\nZvolte prosím jiný"),
+                            kInfo);
             return false;
         }
         if (!QFileInfo(local).isDir()) {
-            warn(app, QStringLiteral("Adresář: '") + full + QStringLiteral("' nelze vytvořit !\nZvolte prosím jiný"));
+            app.vq->warning(QStringLiteral("Adresář: '") + full + QStringLiteral("' nelze vytvořit !\nZvolte prosím jiný"),
+                            kInfo);
             return false;
         }
     }
@@ -267,7 +267,7 @@ void dopdata(AppState& app, const CompanyForm& form, const QString& fullPath)
     const QString ccfcis = app.ccfcis;
     const QStringList searchPath = app.searchPath;
     app.ccfcis = withBackslash(fullPath);
-    app.searchPath = {localFolder(app, QStringLiteral("PRAC")), localFolder(app, app.ccfcis)};
+    app.searchPath = companySearchPath(app);
     const int opravtyp = app.vq->opravtyp;
     app.vq->opravtyp = 0;
     oprsoub(*app.vq, COMPANY_TABLES);
@@ -275,7 +275,7 @@ void dopdata(AppState& app, const CompanyForm& form, const QString& fullPath)
     app.vq->closeAllReported(s, QStringLiteral("DOPDATA"));
 
     const QString dodAlias = QStringLiteral("DOD");
-    if (app.vq->use(dodAlias, app.ccfcis + QStringLiteral("DOD"))) {
+    if (openTable(app, QStringLiteral("DOD"), {.alias = dodAlias, .inCompanyFolder = true})) {
         WorkArea* dod = s.area(dodAlias);
         dod->goTop();
         if (dod->eof())
@@ -311,7 +311,7 @@ void dopdata(AppState& app, const CompanyForm& form, const QString& fullPath)
     }
 
     const QString slmAlias = QStringLiteral("SLM");
-    if (app.vq->use(slmAlias, app.ccfcis + QStringLiteral("SLM"))) {
+    if (openTable(app, QStringLiteral("SLM"), {.alias = slmAlias, .inCompanyFolder = true})) {
         WorkArea* slm = s.area(slmAlias);
         slm->setOrder(QStringLiteral("LCIS"));
         for (const BuiltInComponent& c : builtInComponents(kLastValuesYear))
@@ -328,24 +328,24 @@ CompanyField saveNewCompany(AppState& app, CompanyForm form)
     form.name = form.name.trimmed();
     form.folder = form.folder.trimmed();
     if (form.name.isEmpty()) {
-        warn(app, QStringLiteral("Zadejte prosím název firmy !"));
+        app.vq->warning(QStringLiteral("Zadejte prosím název firmy !"), kInfo);
         return CompanyField::Name;
     }
     // The last company is remembered by its name: two companies of one name cannot be told apart.
     if (WorkArea* list = companyList(app); list && companyNameTaken(*list, form.name)) {
-        warn(app, QStringLiteral("Firma s názvem '") + form.name.left(40).trimmed()
-                      + QStringLiteral("' již je v seznamu firem !\nZvolte prosím jiný název"));
+        app.vq->warning(QStringLiteral("Firma s názvem '") + form.name.left(40).trimmed()
+                            + QStringLiteral("' již je v seznamu firem !\nZvolte prosím jiný název"), kInfo);
         return CompanyField::Name;
     }
     const int month = Period(form.period).month();
     if (month < 1 || month > 12) {
-        warn(app, QStringLiteral("Zadejte prosím platné počáteční období !"));
+        app.vq->warning(QStringLiteral("Zadejte prosím platné počáteční období !"), kInfo);
         return CompanyField::Period;
     }
     if (const int year = Period(form.period).year(); year > kLastValuesYear) {
-        warn(app, QStringLiteral("Program neobsahuje zákonné hodnoty roku ") + QString::number(year)
-                      + QStringLiteral(".\nPočáteční období může být nejpozději ")
-                      + Period::of(kLastValuesYear, 12).format() + QLatin1Char('.'));
+        app.vq->warning(QStringLiteral("Program neobsahuje zákonné hodnoty roku ") + QString::number(year)
+                            + QStringLiteral(".\nPočáteční období může být nejpozději ")
+                            + Period::of(kLastValuesYear, 12).format() + QLatin1Char('.'), kInfo);
         return CompanyField::Period;
     }
     QString full;
@@ -367,15 +367,15 @@ CompanyField saveRename(AppState& app, const QString& name)
 {
     const QString n = name.trimmed();
     if (n.isEmpty()) {
-        warn(app, QStringLiteral("Zadejte prosím název firmy !"));
+        app.vq->warning(QStringLiteral("Zadejte prosím název firmy !"), kInfo);
         return CompanyField::Name;
     }
     WorkArea* list = companyList(app);
     if (!list || list->eof() || list->bof())
         return CompanyField::None;
     if (companyNameTaken(*list, n, list->recno())) {
-        warn(app, QStringLiteral("Firma s názvem '") + n.left(40).trimmed()
-                      + QStringLiteral("' již je v seznamu firem !\nZvolte prosím jiný název"));
+        app.vq->warning(QStringLiteral("Firma s názvem '") + n.left(40).trimmed()
+                            + QStringLiteral("' již je v seznamu firem !\nZvolte prosím jiný název"), kInfo);
         return CompanyField::Name;
     }
     const QString old = rec::get(*list, FirmyF::nazev).trimmed();

@@ -20,16 +20,6 @@ namespace {
 constexpr unsigned char kMark1250 = 0xC8;
 const QString kCaption = QStringLiteral(" P O Z O R konverze dat");
 
-bool ask(vq_proc& vq, const QString& text)
-{
-    return vq.zprava({text, kCaption, ui::Icon::Exclamation, ui::Buttons::YesNo, ui::Answer::No}) == ui::Answer::Yes;
-}
-
-void stop(AppState& app, const QString& text, const QString& caption)
-{
-    app.vq->zprava({text, caption, ui::Icon::Stop, ui::Buttons::Ok, ui::Answer::Ok});
-}
-
 // Splits the street of every row of `table` from field `street` into `number`.
 bool splitStreets(Table& table, const QString& street, const QString& number, QString* error)
 {
@@ -110,11 +100,11 @@ bool konverze(AppState& app, const RepairShell& shell)
     PeriodAction act(app, shell, QStringLiteral("Konverze dat"));
     if (!act.start() || !act.closeTables())
         return false;
-    if (!ask(vq, QStringLiteral("Konverze dat převede údaje tabulek z kódové stránky 852 na 1250 !\n\n"
-                                "Přejete si pokračovat v konverzi dat?")))
+    if (!vq.ask(QStringLiteral("Konverze dat převede údaje tabulek z kódové stránky 852 na 1250 !\n\n"
+                               "Přejete si pokračovat v konverzi dat?"), kCaption))
         return false;
-    if (!ask(vq, QStringLiteral("Před konverzí si uložte data na diskety!\n\n"
-                                "Přejete si pokračovat v konverzi dat (máte vytvořené zálohy)?")))
+    if (!vq.ask(QStringLiteral("Před konverzí si uložte data na diskety!\n\n"
+                               "Přejete si pokračovat v konverzi dat (máte vytvořené zálohy)?"), kCaption))
         return false;
     // the structure repair and the reindex, each after its own question
     vseoprav(vq, false, COMPANY_TABLES);
@@ -124,8 +114,8 @@ bool konverze(AppState& app, const RepairShell& shell)
     if (!act.closeTables())
         return false;
 
-    if (!vq.use(QStringLiteral("DOD"), app.ccfcis + QStringLiteral("DOD"))) {
-        stop(app, QStringLiteral("Nepřístupný soubor DOD !"), app.msgcap);
+    if (!openTable(app, QStringLiteral("DOD"), {.inCompanyFolder = true})) {
+        app.vq->stop(QStringLiteral("Nepřístupný soubor DOD !"));
         return false;
     }
     {
@@ -134,7 +124,7 @@ bool konverze(AppState& app, const RepairShell& shell)
         const auto dwin = dod->value(DodF::dwin);
         if (dwin && dwin->logical()) {
             act.closeTables();
-            stop(app, QStringLiteral("Konverze již byla dříve provedena !"), app.msgcap);
+            app.vq->stop(QStringLiteral("Konverze již byla dříve provedena !"));
             return false;
         }
         const int dcp = dod->fieldIndex(DodF::dcp);
@@ -144,8 +134,8 @@ bool konverze(AppState& app, const RepairShell& shell)
         if (!act.closeTables())
             return false;
         if (!dcpOpen) {
-            stop(app, QStringLiteral("Konverze již byla provedena, nebo nemáte provedenu opravu struktur"),
-                 QStringLiteral("Ukončení konverze"));
+            app.vq->stop(QStringLiteral("Konverze již byla provedena, nebo nemáte provedenu opravu struktur"),
+                         QStringLiteral("Ukončení konverze"));
             return false;
         }
     }
@@ -155,7 +145,7 @@ bool konverze(AppState& app, const RepairShell& shell)
     int count = 0;
     for (const QString& name : konverzeTables()) {
         vq.wait(QStringLiteral("Konverze tabulky ") + name);
-        if (!vq.use(name, app.ccfcis + name, false, true)) {
+        if (!openTable(app, name, {.exclusive = true, .inCompanyFolder = true})) {
             if (name == QStringLiteral("DOD"))
                 return act.fail(QStringLiteral("Nepřístupný soubor DOD !"));
             continue;  // left in 852, not counted

@@ -23,7 +23,7 @@ bool askYearOpening(AppState& app, int year, const QString& declined)
     QString text = QStringLiteral("Údaje nebyly nastaveny.");
     if (!declined.isEmpty())
         text += QLatin1Char('\n') + declined;
-    showRefusal(app, text);
+    app.vq->stop(text);
     return false;
 }
 
@@ -45,18 +45,13 @@ bool hasNumericVerStru(WorkArea& dod)
     return i >= 0 && dod.fields().at(i).type == 'N';
 }
 
-void showRefusal(AppState& app, const QString& text)
-{
-    app.vq->zprava({text, app.msgcap, ui::Icon::Stop, ui::Buttons::Ok, ui::Answer::Ok});
-}
-
 bool pkYear(AppState& app, const RepairShell& shell, int year)
 {
     PeriodAction act(app, shell, QStringLiteral("Nastavení hodnot roku %1").arg(year));
     if (!act.start())
         return false;
     if (!hasYearValues(year)) {
-        showRefusal(app, QStringLiteral("Program neobsahuje hodnoty roku %1.").arg(year));
+        app.vq->stop(QStringLiteral("Program neobsahuje hodnoty roku %1.").arg(year));
         return false;
     }
     if (!askYearOpening(app, year))
@@ -73,7 +68,7 @@ bool pkYear(AppState& app, const RepairShell& shell, int year)
     if (!stored)
         return act.fail(QStringLiteral("ROKDATA: ") + act.area(QStringLiteral("ROKDATA"))->lastError());
     if (const auto refusal = yearOpeningRefusal(CompanySettings::read(dod), hasNumericVerStru(dod), *stored, year)) {
-        showRefusal(app, *refusal);
+        app.vq->stop(*refusal);
         return false;
     }
     if (!app.vq->session().close(QStringLiteral("ROKDATA")))

@@ -25,7 +25,5 @@ bool askYearOpening(AppState& app, int year, const QString& declined = QString()
 void offerRepair(AppState& app);
 // Whether the settings row's table has VER_STRU as a number.
 bool hasNumericVerStru(WorkArea& dod);
-// An error-icon message with the caption msgcap.
-void showRefusal(AppState& app, const QString& text);
 
 }  // namespace dufo

@@ -10,6 +10,7 @@
 #include "shell/demo/sample_company.h"
 #include "shell/installation.h"
 #include "vq_class/app_state.h"
+#include "vq_class/folders.h"
 #include "vq_class/vq_proc.h"
 
 #include <QDir>
@@ -106,7 +107,7 @@ bool build(const QString& root, const DemoOptions& options, QString* error)
     app.dialogs = &quiet;
     app.startFolder = root;
     app.ccfnas = inst.settingsFolder() + u'/';
-    app.cappuziv = app.ccfnas + QStringLiteral("UZIVATEL");
+    app.cappuziv = settingsFile(app, QStringLiteral("UZIVATEL"));
     app.ccfcis = root + u'/' + companyFolderName() + u'/';
     app.searchPath = {inst.workFolder(), app.ccfcis};
     app.vq_verze = options.version;
@@ -154,7 +155,7 @@ bool build(const QString& root, const DemoOptions& options, QString* error)
         return false;
     }
     // The company's own name in its settings row.
-    const auto dodPath = paths::resolveExisting(app.ccfcis + QStringLiteral("DOD"), {}, QStringLiteral("dbf"));
+    const auto dodPath = paths::resolveExisting(companyFile(app, QStringLiteral("DOD")), {}, QStringLiteral("dbf"));
     auto dod = dodPath ? Table::open(*dodPath, TableOptions{}, error) : nullptr;
     return dod && putFirstRow(*dod, {{"DNA1", Value(companyName())}}, error);
 }

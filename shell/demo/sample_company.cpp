@@ -13,6 +13,7 @@
 #include "routines/texts.h"
 #include "settings/year/year_values.h"
 #include "vq_class/app_state.h"
+#include "vq_class/folders.h"
 #include "vq_class/vq_proc.h"
 
 #include <QDir>
@@ -50,7 +51,7 @@ class Filler {
 public:
     bool open(const AppState& app, const char* key, QString* error)
     {
-        const QString name = app.ccfcis + QString::fromLatin1(key);
+        const QString name = companyFile(app, QString::fromLatin1(key));
         const auto path = paths::resolveExisting(name, app.startFolder, QStringLiteral("dbf"));
         if (!path) {
             if (error)
@@ -666,7 +667,7 @@ bool openCompany(AppState& app, QString* error)
     for (const char* key : {"DOD", "PRAC", "SLM", "MESDATA", "NEMDATA", "TRVDATA", "ROKDATA", "OPRAC",
                             "POJ", "STR", "DETI"}) {
         const QString alias = QString::fromLatin1(key);
-        if (!vq.use(alias, app.ccfcis + alias)) {
+        if (!openTable(app, alias, {.inCompanyFolder = true})) {
             if (error)
                 *error = QStringLiteral("cannot open ") + alias;
             return false;

@@ -17,10 +17,9 @@ const QString kAlias = QStringLiteral("PRG_NAST");
 // PRG_NAST of the settings folder, opened shared when the file exists; null otherwise.
 WorkArea* openPrgNast(AppState& app)
 {
-    const QString file = app.ccfnas + QStringLiteral("PRG_NAST");
-    if (!paths::resolveExisting(file, app.startFolder, QStringLiteral("dbf")))
+    if (!paths::resolveExisting(tableFile(app, kAlias), app.startFolder, QStringLiteral("dbf")))
         return nullptr;
-    if (!app.vq->use(kAlias, file))
+    if (!openTable(app, kAlias))
         return nullptr;
     return app.vq->session().area(kAlias);
 }

@@ -6,6 +6,7 @@
 #include "shell/startup/instance.h"
 #include "shell/startup/program_settings.h"
 #include "vq_class/app_state.h"
+#include "vq_class/folders.h"
 #include "vq_class/vq_proc.h"
 
 #include <QDir>
@@ -107,7 +108,7 @@ StartupEnd Startup::run()
     }
 
     // 20: the search path
-    app_.searchPath = {localFolder(app_, QStringLiteral("PRAC")), localFolder(app_, app_.ccfcis)};
+    app_.searchPath = companySearchPath(app_);
 
     // 22-24: the desktop, the background window, the company
     ui_.createDesktop(app_);

@@ -1,4 +1,6 @@
 #include "platform/table/engine/session.h"
+#include "platform/table/engine/table.h"
+#include "platform/table/engine/workarea.h"
 #include "platform/table/file/dbf.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
@@ -117,4 +119,92 @@ TEST_F(UseFixture, ExistAnswersFromTheRegistry)
     struct Dummy : AutomationObject {};
     vq_proc::registerAutomation(QStringLiteral("DUFO.TEST"), [] { return std::make_shared<Dummy>(); });
     EXPECT_NE(app.vq->exist(QStringLiteral("  dufo.test ")), nullptr);
+}
+
+// openTable takes a settings table from the settings folder and the users table from its path
+// whatever is asked; a company table by its bare name along the search path, where a work copy
+// comes first, or from ccfcis alone; the modes reach the table.
+TEST_F(UseFixture, OpenTableTakesEachTableFromItsFolder)
+{
+    app.ccfcis = QStringLiteral("DATA\\");
+    app.ccfnas = QStringLiteral("DATA_NAST\\");
+    app.cappuziv = QStringLiteral("DATA_NAST\\UZIVATEL");
+    QDir(dir.path()).mkpath(QStringLiteral("DATA_NAST"));
+    make(QStringLiteral("DATA_NAST/prg_nast.dbf"));
+    make(QStringLiteral("DATA_NAST/uzivatel.dbf"));
+    make(QStringLiteral("PRAC/prac.dbf"));
+    const struct {
+        QString table;
+        TableOpen how;
+        QString file, opened;
+    } cases[] = {
+        {QStringLiteral("PRAC"), {}, QStringLiteral("PRAC"), QStringLiteral("PRAC/prac.dbf")},
+        {QStringLiteral("PRAC"), {.alias = QStringLiteral("PRAC0"), .exclusive = true, .inCompanyFolder = true},
+         QStringLiteral("DATA\\PRAC"), QStringLiteral("DATA/prac.dbf")},
+        {QStringLiteral("prg_nast"), {.noupdate = true}, QStringLiteral("DATA_NAST\\prg_nast"),
+         QStringLiteral("DATA_NAST/prg_nast.dbf")},
+        {QStringLiteral("UZIVATEL"), {.inCompanyFolder = true}, QStringLiteral("DATA_NAST\\UZIVATEL"),
+         QStringLiteral("DATA_NAST/uzivatel.dbf")},
+    };
+    DataSession& s = app.vq->session();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.opened.toStdString());
+        EXPECT_EQ(tableFile(app, c.table, c.how.inCompanyFolder), c.file);
+        ASSERT_TRUE(openTable(app, c.table, c.how));
+        WorkArea* a = s.area(c.how.alias.isEmpty() ? c.table : c.how.alias);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->table().path(), QDir(dir.path()).filePath(c.opened));
+        EXPECT_EQ(a->table().isExclusive(), c.how.exclusive);
+        EXPECT_EQ(a->table().isReadOnly(), c.how.noupdate);
+    }
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+
+    // the same table a second time only with again
+    ASSERT_TRUE(openTable(app, QStringLiteral("SLM"), {.alias = QStringLiteral("SLM0")}));
+    EXPECT_TRUE(openTable(app, QStringLiteral("SLM"), {.alias = QStringLiteral("SLM1"), .again = true}));
+    EXPECT_FALSE(openTable(app, QStringLiteral("SLM"), {.alias = QStringLiteral("SLM2")}));
+}
+
+// The message helpers: one OK button (or Yes/No), the icon of their kind, the caption msgcap
+// unless one is given, the text as given.
+TEST_F(UseFixture, MessageHelpersShowTheirShapeUnderTheProgramCaption)
+{
+    app.msgcap = QStringLiteral("Mzdy");
+    vq_proc& vq = *app.vq;
+    vq.info(QStringLiteral("a#b"));
+    vq.warning(QStringLiteral("w"), QStringLiteral("Informace"));
+    vq.stop(QStringLiteral("s"));
+    vq.message(QStringLiteral("m"), ui::Icon::None, QStringLiteral("Vlastní"));
+    dialogs.answerNext(ui::Answer::Yes);
+    EXPECT_TRUE(vq.ask(QStringLiteral("q1")));
+    EXPECT_FALSE(vq.ask(QStringLiteral("q2"), QStringLiteral("Dotaz")));
+    EXPECT_TRUE(vq.question(QStringLiteral("q3")));
+    dialogs.answerNext(ui::Answer::No);
+    EXPECT_FALSE(vq.question(QStringLiteral("q4"), QStringLiteral("Dotaz ...")));
+
+    const struct {
+        QString text, caption;
+        ui::Icon icon;
+        ui::Buttons buttons;
+        ui::Answer preset;
+    } shown[] = {
+        {QStringLiteral("a#b"), QStringLiteral("Mzdy"), ui::Icon::Information, ui::Buttons::Ok, ui::Answer::Ok},
+        {QStringLiteral("w"), QStringLiteral("Informace"), ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok},
+        {QStringLiteral("s"), QStringLiteral("Mzdy"), ui::Icon::Stop, ui::Buttons::Ok, ui::Answer::Ok},
+        {QStringLiteral("m"), QStringLiteral("Vlastní"), ui::Icon::None, ui::Buttons::Ok, ui::Answer::Ok},
+        {QStringLiteral("q1"), QStringLiteral("Mzdy"), ui::Icon::Exclamation, ui::Buttons::YesNo, ui::Answer::No},
+        {QStringLiteral("q2"), QStringLiteral("Dotaz"), ui::Icon::Exclamation, ui::Buttons::YesNo, ui::Answer::No},
+        {QStringLiteral("q3"), QStringLiteral("Mzdy"), ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::Yes},
+        {QStringLiteral("q4"), QStringLiteral("Dotaz ..."), ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::Yes},
+    };
+    ASSERT_EQ(dialogs.messages().size(), qsizetype(std::size(shown)));
+    for (qsizetype i = 0; i < dialogs.messages().size(); ++i) {
+        const ui::MessageBox& box = dialogs.messages()[i].box;
+        SCOPED_TRACE(box.text.toStdString());
+        EXPECT_EQ(box.text, shown[i].text);
+        EXPECT_EQ(box.caption, shown[i].caption);
+        EXPECT_EQ(box.icon, shown[i].icon);
+        EXPECT_EQ(box.buttons, shown[i].buttons);
+        EXPECT_EQ(box.defaultAnswer, shown[i].preset);
+    }
 }

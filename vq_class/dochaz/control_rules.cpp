@@ -112,7 +112,7 @@ StampTexts nactiStamps(AppState& app, const QString& alias)
     const int selected = s.currentSlot();
     const QString users = QStringLiteral("UZIVATEL");
     const bool wasOpen = s.area(users) != nullptr;
-    WorkArea* u = wasOpen || app.vq->use(users, app.cappuziv, false, false, true, true) ? s.area(users) : nullptr;
+    WorkArea* u = wasOpen || openTable(app, users, {.noupdate = true, .again = true}) ? s.area(users) : nullptr;
     const auto nameOf = [&](qint64 n) -> std::optional<QString> {
         if (!u || n == 0)
             return std::nullopt;

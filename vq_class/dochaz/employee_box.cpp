@@ -121,7 +121,7 @@ bool aTridit(AppState& app, DataSession& session)
     const int selected = session.currentSlot();
     app.vq->nastavds(Value(session.id()));
     bool on = false;
-    if (app.vq->use(QStringLiteral("DOD"), QStringLiteral("DOD"), false, false, true)) {
+    if (openTable(app, QStringLiteral("DOD"), {.noupdate = true})) {
         WorkArea* dod = session.area(QStringLiteral("DOD"));
         on = dod && dod->goTop() && !dod->eof() && logical(*dod, DodF::a_tridit);
         on = app.vq->closeReported(session, QStringLiteral("DOD"), QStringLiteral("FMVYBPRAC")) && on;

@@ -3,6 +3,7 @@
 #include "platform/codepage/codepage.h"
 #include "platform/table/file/paths.h"
 #include "vq_class/app_state.h"
+#include "vq_class/folders.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,13 +61,7 @@ QString profileFile(const QString& companyFolder, qint64 userNumber) {
 
 QString profileFile(const AppState& app)
 {
-    const QString folder = paths::normalizeSeparators(app.ccfcis);
-    QString path = folder;
-    if (const auto found = paths::resolveExisting(folder, app.startFolder))
-        path = *found;
-    else if (!QDir::isAbsolutePath(folder) && !app.startFolder.isEmpty())
-        path = QDir(app.startFolder).filePath(folder);
-    return profileFile(path, app.uz_cislo);
+    return profileFile(companyFolder(app), app.uz_cislo);
 }
 
 std::optional<QString> readProfileEntry(const QString& file, const QString& section,

@@ -19,7 +19,7 @@ QStringList duvodyEntries(AppState& app)
     const QString alias = QStringLiteral("DUVODY");
     const bool wasOpen = s.area(alias) != nullptr;
     QStringList reasons;
-    if (wasOpen || app.vq->use(alias, alias, false, false, true)) {
+    if (wasOpen || openTable(app, alias, {.noupdate = true})) {
         WorkArea* d = s.area(alias);
         const qint64 at = d->recno();
         const bool atEnd = d->eof();

@@ -10,11 +10,6 @@ namespace {
 
 const QString kUsers = QStringLiteral("UZIVATEL");
 
-bool ask(AppState& app, const QString& text, const QString& caption)
-{
-    return app.vq->zprava({text, caption, ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::Yes}) == ui::Answer::Yes;
-}
-
 QString textOf(WorkArea& a, const char* field)
 {
     const std::optional<Value> v = a.value(QString::fromLatin1(field));
@@ -54,7 +49,7 @@ DataSession* SavedList::session() const
 bool SavedList::usefiles()
 {
     session_ = app_.vq->session().id();
-    return vquse(app_, kUsers, app_.cappuziv) && vquse(app_, alias(), app_.ccfcis + alias());
+    return openTable(app_, kUsers) && openTable(app_, alias(), {.inCompanyFolder = true});
 }
 
 WorkArea* SavedList::area() const
@@ -197,7 +192,7 @@ std::optional<qint64> SavedList::addNew(const QString& table, const QString& sho
     const bool filter = kind_ == Kind::Filter;
     const QString text = (filter ? QStringLiteral("Zavést nový filtr do tabulky: ")
                                  : QStringLiteral("Zavést nový pohled do tabulky: ")) + shownTable;
-    if (!ask(app_, text, filter ? QStringLiteral("Dotaz ...") : QStringLiteral("Dotaz ... ")))
+    if (!app_.vq->question(text, filter ? QStringLiteral("Dotaz ...") : QStringLiteral("Dotaz ... ")))
         return std::nullopt;
     Saved s;
     s.vlastnik = app_.uz_cislo;
@@ -214,7 +209,7 @@ std::optional<qint64> SavedList::addCopy(qint64 id, const QString& table, const 
         return std::nullopt;
     const QString text = (kind_ == Kind::Filter ? QStringLiteral("Zavést kopii filtru do tabulky: ")
                                                 : QStringLiteral("Zavést kopii pohledu do tabulky: ")) + shownTable;
-    if (!ask(app_, text, QStringLiteral("Dotaz ... ")))
+    if (!app_.vq->question(text, QStringLiteral("Dotaz ... ")))
         return std::nullopt;
     s->vlastnik = app_.uz_cislo;
     s->tabulka = table.trimmed().toUpper();
@@ -237,7 +232,7 @@ bool SavedList::remove(qint64 id, const QString& shownTable)
     }
     const QString text = (filter ? QStringLiteral("Vymazat filtr do tabulky: ")
                                  : QStringLiteral("Vymazat výběr pohledu do tabulky: ")) + shownTable;
-    if (!ask(app_, text, QStringLiteral("Dotaz ... ")))
+    if (!app_.vq->question(text, QStringLiteral("Dotaz ... ")))
         return false;
     if (!seekRow(id))
         return false;

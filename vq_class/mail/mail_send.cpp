@@ -13,11 +13,6 @@ namespace dufo {
 
 namespace {
 
-void stop(AppState& app, const QString& text, const QString& caption)
-{
-    app.vq->zprava({text, caption, ui::Icon::Stop, ui::Buttons::Ok, ui::Answer::Ok});
-}
-
 // Sends over SMTP; false with the message shown. `missing` tells that no server is set.
 bool sendBySmtp(AppState& app, const mail::Message& m, bool* missing)
 {
@@ -27,15 +22,14 @@ bool sendBySmtp(AppState& app, const mail::Message& m, bool* missing)
         if (missing)
             *missing = error.isEmpty();
         if (!error.isEmpty() || !missing)
-            stop(app, error.isEmpty() ? QStringLiteral("Poštovní server pro odesílání e-mailů není nastaven.") : error,
-                 app.msgcap);
+            app.vq->stop(error.isEmpty() ? QStringLiteral("Poštovní server pro odesílání e-mailů není nastaven.") : error);
         return false;
     }
     app.vq->wait(QStringLiteral("Odesílám e-mail ..."));
     const mail::SendResult r = mail::sendSmtp(*settings, m);
     app.vq->wait(QString());
     if (!r.ok) {
-        stop(app, r.error, app.msgcap);
+        app.vq->stop(r.error);
         return false;
     }
     return true;
@@ -45,7 +39,7 @@ bool sendByProgram(AppState& app, const mail::Message& m, const QString& caption
 {
     QString error;
     if (!mail::handOver(m, &error)) {
-        stop(app, error, caption);
+        app.vq->stop(error, caption);
         return false;
     }
     return true;
@@ -93,10 +87,11 @@ bool MailHandOver::send_mapi()
 bool MailHandOver::uloz_nastaveni()
 {
     if (!writeMailCfg(app_.startFolder, {outlook, nezobrazovat})) {
-        stop(app_, QStringLiteral("Nastavení se nepodařilo uložit do souboru MAIL.CFG."), QStringLiteral("Oznámení"));
+        app_.vq->stop(QStringLiteral("Nastavení se nepodařilo uložit do souboru MAIL.CFG."),
+                      QStringLiteral("Oznámení"));
         return false;
     }
-    stop(app_, QStringLiteral("Nastavení bylo uloženo do souboru MAIL.CFG."), QStringLiteral("Oznámení"));
+    app_.vq->stop(QStringLiteral("Nastavení bylo uloženo do souboru MAIL.CFG."), QStringLiteral("Oznámení"));
     return true;
 }
 

@@ -59,7 +59,7 @@ bool saveSmtpSettings(AppState& app, const mail::SmtpSettings& s)
     QDir().mkpath(QFileInfo(path).absolutePath());
     const auto stored = protectSecret(app, s.password, kSmtpPasswordLength);
     auto fail = [&app](const QString& text) {
-        app.vq->zprava({text, app.msgcap, ui::Icon::Stop, ui::Buttons::Ok, ui::Answer::Ok});
+        app.vq->stop(text);
         return false;
     };
     if (!stored)

@@ -5,6 +5,7 @@
 #include "platform/table/file/paths.h"
 #include "platform/value/runtime.h"
 #include "vq_class/app_state.h"
+#include "vq_class/folders.h"
 #include "vq_class/print/report_output.h"
 #include "vq_class/print/shipped.h"
 
@@ -35,18 +36,6 @@ QString layoutKey(const QString& name)
 
 namespace {
 
-// A folder setting ("REP\", "DATA\PRAC") as an existing folder, relative to the start folder.
-std::optional<QString> existingFolder(const QString& folder, const QString& startFolder)
-{
-    const QString f = folder.trimmed();
-    if (f.isEmpty())
-        return std::nullopt;
-    auto path = paths::resolveExisting(f, startFolder);
-    if (path && QFileInfo(*path).isDir())
-        return path;
-    return std::nullopt;
-}
-
 void addFolder(QStringList& list, const std::optional<QString>& folder)
 {
     if (folder && !list.contains(*folder))
@@ -59,11 +48,11 @@ LayoutFinder::LayoutFinder(const AppState& app, const ReportOutput& output) : ou
 {
     QStringList common;
     if (!app.startFolder.isEmpty())
-        addFolder(common, existingFolder(app.startFolder, QString()));
+        addFolder(common, existingFolder(app, app.startFolder));
     for (const QString& f : app.searchPath)
-        addFolder(common, existingFolder(f, app.startFolder));
+        addFolder(common, existingFolder(app, f));
     tableFolders_ = common;
-    const auto rep = existingFolder(app.ccfrep, app.startFolder);
+    const auto rep = existingFolder(app, app.ccfrep);
     baseFolders_ = common;
     addFolder(baseFolders_, rep);
     addFolder(variantFolders_, rep);

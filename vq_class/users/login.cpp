@@ -24,7 +24,7 @@ WorkArea* usersArea(AppState& app) { return app.vq->session().area(kAlias); }
 
 bool openUsers(AppState& app, const QString& failureText)
 {
-    if (app.vq->use(kAlias, app.cappuziv))
+    if (openTable(app, kAlias))
         return true;
     app.vq->oznam(failureText + QStringLiteral("#Soubor: ") + app.cappuziv);
     return false;
@@ -115,7 +115,7 @@ bool login(AppState& app, LoginWindows& windows)
 bool zaloz_prvniho_spravce(AppState& app, const QString& name, const QString& password, const QString& repeat)
 {
     auto refuse = [&](const QString& text) {
-        app.vq->zprava({text, QStringLiteral("První správce"), ui::Icon::Exclamation, ui::Buttons::Ok, ui::Answer::Ok});
+        app.vq->warning(text, QStringLiteral("První správce"));
         return false;
     };
     WorkArea* users = usersArea(app);

@@ -18,7 +18,7 @@ void shortMessage(AppState& app, const QString& text) { app.vq->wait(text, kShor
 WorkArea* openUsers(AppState& app, bool openWhenClosed)
 {
     WorkArea* a = app.vq->session().area(kAlias);
-    if (!a && openWhenClosed && app.vq->use(kAlias, app.cappuziv))
+    if (!a && openWhenClosed && openTable(app, kAlias))
         a = app.vq->session().area(kAlias);
     return a;
 }

@@ -38,7 +38,7 @@ bool pravap(AppState& app, UzivateleWindows& windows, const RepairShell& shell)
     }
     toolbar(shell, false);
     app.vq->datses = 1;
-    if (!vquse(app, kAlias, app.cappuziv)) {
+    if (!openTable(app, kAlias)) {
         toolbar(shell, true);
         return false;
     }
@@ -66,7 +66,7 @@ bool uzivatele(AppState& app, UzivateleWindows& windows, const QString& rightsWi
         return false;
     DataSession& s = app.vq->session();
     const int remembered = s.currentSlot();
-    if (!app.vq->use(kAlias, app.cappuziv))
+    if (!openTable(app, kAlias))
         return false;
     s.area(kAlias)->goTop();
     windows.fm_uziv(app, rightsWindow.trimmed().isEmpty() ? QStringLiteral("frmprava") : rightsWindow);

@@ -58,7 +58,7 @@ bool zmenheslo(AppState& app, ZmenaHeslaWindow& window)
     DataSession& s = app.vq->session();
     const int remembered = s.currentSlot();
     const bool wasOpen = s.area(kAlias) != nullptr;
-    if (!app.vq->use(kAlias, app.cappuziv)) {
+    if (!openTable(app, kAlias)) {
         app.vq->oznam(QStringLiteral("Pravděpodobně nejste správně připojeni na síť"));
         s.select(remembered);
         return false;

@@ -49,7 +49,7 @@ fmbenlimpr::fmbenlimpr(forms::Desktop& desktop) : frmchild(desktop)
 bool fmbenlimpr::usefiles()
 {
     for (const char* t : {"PRAC", "BENLIM_PR"})
-        if (!vquse(app(), QString::fromLatin1(t), QString::fromLatin1(t), true)) {
+        if (!openTable(app(), QString::fromLatin1(t))) {
             uklid();
             return false;
         }

@@ -72,7 +72,7 @@ fmtiskben::fmtiskben(forms::Desktop& desktop) : frmchild(desktop)
 bool fmtiskben::usefiles()
 {
     for (const char* t : {"DOD", "BENEFITY", "BENLIM_PR", "BEN_PRAC", "STR"})
-        if (!vquse(app(), QString::fromLatin1(t), QString::fromLatin1(t))) {
+        if (!openTable(app(), QString::fromLatin1(t))) {
             uklid();
             return false;
         }
@@ -166,7 +166,7 @@ void fmtiskben::Cerpani()
             if (b.second == lnIdBenefity)
                 nadpis += QStringLiteral(", benefity: ") + b.first;
     if (!session().area(QStringLiteral("PRAC")))
-        vquse(app(), QStringLiteral("PRAC"), QStringLiteral("PRAC"));
+        openTable(app(), QStringLiteral("PRAC"));
     if (benefits::reportDrawings(session(), lnRok, lnIdStredisko, lnIdBenefity, pracovnik))
         print(pracovnik ? QStringLiteral("RBENCERP1") : QStringLiteral("RBENCERP"), nadpis, pracovnik);
 }

@@ -123,13 +123,13 @@ bool fmpracedit::usefiles()
                                          "BEN_PRAC", "DETI"};
     // The post-office list is a table of its own that a company may lack; the card reads it only
     // where it exists.
-    if (paths::resolveExisting(QStringLiteral("PSC.DBF"), app().ccfcis) && !vquse(app(), QStringLiteral("PSC"), QStringLiteral("PSC"))) {
+    if (paths::resolveExisting(QStringLiteral("PSC.DBF"), app().ccfcis) && !openTable(app(), QStringLiteral("PSC"))) {
         uklid();
         return false;
     }
     for (const char* t : tables) {
         const QString name = QString::fromLatin1(t);
-        if (!vquse(app(), name, name)) {
+        if (!openTable(app(), name)) {
             uklid();
             return false;
         }

@@ -11,6 +11,7 @@
 #include "settings/company_settings.h"
 #include "settings/ui/company_window/field_controls.h"
 #include "vq_class/app_state.h"
+#include "vq_class/folders.h"
 #include "vq_class/ui/controls/base_controls.h"
 #include "vq_class/ui/grid/grid_delegate.h"
 #include "vq_class/ui/grid/vq_grid.h"
@@ -235,7 +236,7 @@ void page_deti::load()
         UseOptions o;
         o.alias = QStringLiteral("DETI");
         o.select = false;
-        deti = s.use(ctx().app.ccfcis + QStringLiteral("DETI"), o);
+        deti = s.use(companyFile(ctx().app, QStringLiteral("DETI")), o);
     }
     if (!prac || !deti)
         return;

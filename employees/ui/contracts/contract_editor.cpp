@@ -90,7 +90,7 @@ ContractEditor::ContractEditor(forms::Desktop& desktop, const QString& alias, co
 bool ContractEditor::openTables(const QStringList& tables)
 {
     for (const QString& t : tables)
-        if (!vquse(app(), t, t))
+        if (!openTable(app(), t))
             return false;
     fields_.setSession(session());
     return useTableBuffering({alias_});

@@ -59,7 +59,7 @@ fmsmlouvy::fmsmlouvy(forms::Desktop& desktop) : frmchild(desktop)
 
 bool fmsmlouvy::usefiles()
 {
-    if (!vquse(app(), QStringLiteral("DOD"), QStringLiteral("DOD")) || !vquse(app(), QStringLiteral("SMLVZORY"), QStringLiteral("SMLVZORY")))
+    if (!openTable(app(), QStringLiteral("DOD")) || !openTable(app(), QStringLiteral("SMLVZORY")))
         return false;
     WorkArea* v = session().area(QStringLiteral("SMLVZORY"));
     v->setBuffering(Buffering::None);

@@ -70,7 +70,7 @@ WorkArea* fmtrvsraz::list()
 bool fmtrvsraz::usefiles()
 {
     for (const char* t : {"DOD", "PRAC", "TRVDATA", "SLM", "ROKDATA"})
-        if (!vquse(app(), QString::fromLatin1(t), QString::fromLatin1(t))) {
+        if (!openTable(app(), QString::fromLatin1(t))) {
             uklid();
             return false;
         }

@@ -244,7 +244,7 @@ void prepocitatDovolenou(AppState& app, int sessionId)
     app.vq->nastavds(Value(qint64(sessionId)));
     for (const char* t : {"DOD", "ROKDATA", "OPRAC", "MESDATA"})
         if (!app.vq->session().area(QString::fromLatin1(t))
-            && !vquse(app, QString::fromLatin1(t), QString::fromLatin1(t)))
+            && !openTable(app, QString::fromLatin1(t)))
             return;
     DataSession& session = app.vq->session();
     WorkArea* prac = session.area(QStringLiteral("PRAC"));

@@ -151,7 +151,7 @@ bool fmprac::usefiles()
                                                           {"PRAC", "PRAC"}, {"OPRAC", "OPRAC"}, {"PRAC0", "PRAC"},
                                                           {"PRAC_CSSZ", "PRAC_CSSZ"}};
     for (const auto& [alias, file] : tables)
-        if (!vquse(a, QString::fromLatin1(alias), QString::fromLatin1(file), false, false, false, true)) {
+        if (!openTable(a, QString::fromLatin1(file), {.alias = QString::fromLatin1(alias), .again = true})) {
             uklid();
             return false;
         }

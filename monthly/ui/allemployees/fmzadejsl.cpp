@@ -185,7 +185,7 @@ forms::frmparent* fmzadejsl::create(forms::Desktop& desktop)
 bool fmzadejsl::usefiles()
 {
     for (const char* t : {"DOD", "PRAC", "SLM", "MESDATA", "NEMDATA", "TRVDATA"})
-        if (!vquse(app(), QString::fromLatin1(t), QString::fromLatin1(t)))
+        if (!openTable(app(), QString::fromLatin1(t)))
             return false;
     if (WorkArea* slm = session().area(QStringLiteral("SLM")))
         slm->setOrder(QStringLiteral("LCIS"));

@@ -103,7 +103,7 @@ WorkArea* fmimp_doch::prac1() { return session().area(kPrac1); }
 bool fmimp_doch::usefiles()
 {
     for (const char* t : {"DOD", "PRAC", "SLM"})
-        if (!vquse(app(), QString::fromLatin1(t), QString::fromLatin1(t))) {
+        if (!openTable(app(), QString::fromLatin1(t))) {
             uklid();
             return false;
         }
@@ -218,17 +218,14 @@ void fmimp_doch::importDbf()
     if (ui::runModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString path = dialog.selectedFiles().first();
-    const auto stop = [&](const QString& text) {
-        a.vq->zprava({text, a.msgcap, ui::Icon::Stop, ui::Buttons::Ok, ui::Answer::Ok});
-    };
     if (!QFileInfo(path).isFile())
-        return stop(QStringLiteral("Soubor ") + path + QStringLiteral(" nebyl nalezen."));
+        return a.vq->stop(QStringLiteral("Soubor ") + path + QStringLiteral(" nebyl nalezen."));
     // MESDATA is held exclusively from here to the save.
     WorkArea* mes = session().area(QStringLiteral("MESDATA"));
     if (!mes || !mes->table().isExclusive()) {
         if (!a.vq->closeReported(session(), QStringLiteral("MESDATA"), QStringLiteral("FMIMP_DOCH")))
             return;
-        if (!a.vq->use(QStringLiteral("MESDATA"), a.ccfcis + QStringLiteral("MESDATA"), false, true))
+        if (!openTable(a, QStringLiteral("MESDATA"), {.exclusive = true, .inCompanyFolder = true}))
             return;
     }
     const auto ctx = loadImportContext(session());
@@ -270,14 +267,11 @@ void fmimp_doch::importPortal()
 void fmimp_doch::ulozit()
 {
     AppState& a = app();
-    const auto stop = [&](const QString& text) {
-        a.vq->zprava({text, a.msgcap, ui::Icon::Stop, ui::Buttons::Ok, ui::Answer::Ok});
-    };
     if (!nacetl_)
-        return stop(kNotRead);
+        return a.vq->stop(kNotRead);
     if (a.vq->zprava({QStringLiteral("Uložit data z docházky do měsíčních dat ?"), a.msgcap, ui::Icon::Question,
                       ui::Buttons::YesNo, ui::Answer::Yes}) != ui::Answer::Yes)
-        return stop(QStringLiteral("Data nebyla uložena."));
+        return a.vq->stop(QStringLiteral("Data nebyla uložena."));
     if (!saveToMesdata(a, rows_, ctx_.dod.dftp_tolben))
         return;
     release_form();

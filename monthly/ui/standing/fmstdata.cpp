@@ -76,7 +76,7 @@ WorkArea* fmstdata::cursor()
 bool fmstdata::usefiles()
 {
     for (const char* t : {"DOD", "PRAC", "ZALDATA", "SLM"})
-        if (!vquse(app(), QString::fromLatin1(t), QString::fromLatin1(t))) {
+        if (!openTable(app(), QString::fromLatin1(t))) {
             uklid();
             return false;
         }
@@ -203,18 +203,15 @@ void fmstdata::doMesDat()
     if (!rows || rows->eof() || rows->bof())
         return;
     const QString caption = QStringLiteral("Stálé složky  >  Měsíční data");
-    auto ask = [&](const QString& text) {
-        return app().vq->zprava({text, caption, ui::Icon::Exclamation, ui::Buttons::YesNo, ui::Answer::No})
-               == ui::Answer::Yes;
-    };
-    if (!ask(QStringLiteral("Přejete si uložit stálé složky mzdy pracovníka ") + name_
-             + QStringLiteral(" ?\nPOZOR ! Všechny měsíční data pracovníka budou přepsána !"))
-        || !ask(QStringLiteral("Opravdu přepsat všechna měsíční data pracovníka ?"))) {
+    if (!app().vq->ask(QStringLiteral("Přejete si uložit stálé složky mzdy pracovníka ") + name_
+                           + QStringLiteral(" ?\nPOZOR ! Všechny měsíční data pracovníka budou přepsána !"),
+                       caption)
+        || !app().vq->ask(QStringLiteral("Opravdu přepsat všechna měsíční data pracovníka ?"), caption)) {
         grid_->setFocus();
         return;
     }
     const bool wasOpen = session().area(QStringLiteral("MESDATA")) != nullptr;
-    if (!wasOpen && !vquse(app(), QStringLiteral("MESDATA"), QStringLiteral("MESDATA")))
+    if (!wasOpen && !openTable(app(), QStringLiteral("MESDATA")))
         return;
     WorkArea* prac = session().area(QStringLiteral("PRAC"));
     WorkArea* dod = session().area(QStringLiteral("DOD"));

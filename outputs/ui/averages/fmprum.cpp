@@ -55,7 +55,7 @@ WorkArea* fmprum::prac() { return session().area(QStringLiteral("PRAC")); }
 bool fmprum::usefiles()
 {
     for (const char* t : {"DOD", "SLM", "ROKDATA", "PRAC"})
-        if (!vquse(app(), QString::fromLatin1(t), QString::fromLatin1(t))) {
+        if (!openTable(app(), QString::fromLatin1(t))) {
             uklid();
             return false;
         }

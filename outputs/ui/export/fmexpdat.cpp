@@ -81,7 +81,7 @@ fmexpdat::fmexpdat(forms::Desktop& desktop, QWidget* parent) : frmchild(desktop,
 bool fmexpdat::usefiles()
 {
     for (const char* t : {"DOD", "PRAC", "ROKDATA"})
-        if (!vquse(app(), QString::fromLatin1(t), QString::fromLatin1(t))) {
+        if (!openTable(app(), QString::fromLatin1(t))) {
             uklid();
             return false;
         }

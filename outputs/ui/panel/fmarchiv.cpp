@@ -29,7 +29,7 @@ bool fmarchiv::usefiles()
 {
     for (const char* t : {"STR", "SLM", "POJ", "DOD", "DODM", "SLEVY_SP", "PRAC", "OPRAC", "ROKDATA", "JPLATBY",
                           "NAST_SEST", "PRAC_CSSZ", "LINKY"})
-        if (!vquse(app(), QString::fromLatin1(t), QString::fromLatin1(t)))
+        if (!openTable(app(), QString::fromLatin1(t)))
             return false;
     session().area(QStringLiteral("STR"))->setOrder(QStringLiteral("SCIS"));
     session().area(QStringLiteral("SLM"))->setOrder(QStringLiteral("LCIS"));

@@ -49,7 +49,7 @@ bool fmtiskv::usefiles()
     for (const QString& t : panelTables(true)) {
         if (session().area(t))
             continue;
-        if (!vquse(app(), t, t)) {
+        if (!openTable(app(), t)) {
             for (const QString& o : opened_)
                 app().vq->closeReported(session(), o, QStringLiteral("FMTISKV"));
             opened_.clear();

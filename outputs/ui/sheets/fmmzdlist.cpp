@@ -84,7 +84,7 @@ fmmzdlist::fmmzdlist(forms::Desktop& desktop) : frmchild(desktop)
 bool fmmzdlist::usefiles()
 {
     for (const char* t : {"STR", "SLM", "DETI", "DOD", "ROKDATA", "PRAC", "PRAC_CSSZ", "POJ"})
-        if (!vquse(app(), QString::fromLatin1(t), QString::fromLatin1(t))) {
+        if (!openTable(app(), QString::fromLatin1(t))) {
             uklid();
             return false;
         }

@@ -37,11 +37,6 @@ const char* const kHeaders[cCount] = {"SLM", "Složka mzdy", "T", "Dat.OD", "Dat
                                       "Kč/j", "Kč celkem", "Uložit", "Spočítat", "Vynulovat"};
 const int kPlaces[cCount] = {0, 0, 0, 0, 0, 1, 2, 2, 2, 2, 0, 0, 0};
 
-void message(AppState& app, const QString& text, ui::Icon icon)
-{
-    app.vq->zprava({text, app.msgcap, icon, ui::Buttons::Ok});
-}
-
 }  // namespace
 
 class WageSheetModel : public QAbstractTableModel {
@@ -249,13 +244,13 @@ vq_commandbutton* fmedit_mzdy::button(const QString& caption) const
 
 bool fmedit_mzdy::usefiles()
 {
-    const bool ok = vquse(app(), QStringLiteral("PRAC"), QStringLiteral("PRAC"), false, true)
-        && vquse(app(), QStringLiteral("OPRAC"), QStringLiteral("OPRAC"), false, true)
-        && vquse(app(), QStringLiteral("ROKDATA"), QStringLiteral("ROKDATA"), false, true)
-        && vquse(app(), QStringLiteral("SLM"), QStringLiteral("SLM"));
+    const bool ok = openTable(app(), QStringLiteral("PRAC"), {.exclusive = true})
+        && openTable(app(), QStringLiteral("OPRAC"), {.exclusive = true})
+        && openTable(app(), QStringLiteral("ROKDATA"), {.exclusive = true})
+        && openTable(app(), QStringLiteral("SLM"));
     if (!ok) {
         app().vq->closeAllReported(session(), QStringLiteral("FMEDIT_MZDY"));
-        message(app(), QStringLiteral("Nepodařilo se otevřít soubory s výhradním přístupem."), ui::Icon::Stop);
+        app().vq->stop(QStringLiteral("Nepodařilo se otevřít soubory s výhradním přístupem."));
     }
     return ok;
 }
@@ -264,7 +259,7 @@ Decimal fmedit_mzdy::averageWage(int period)
 {
     if (const auto y = yearValues(period / 100); y && y->prum_mzda)
         return *y->prum_mzda;
-    if (vquse(app(), QStringLiteral("DOD"), QStringLiteral("DOD")))
+    if (openTable(app(), QStringLiteral("DOD")))
         if (WorkArea* dod = session().area(QStringLiteral("DOD")); dod && dod->goTop() && !dod->eof())
             return rec::get(*dod, DodF::prum_mzda);
     return 0;
@@ -324,7 +319,7 @@ int fmedit_mzdy::currentRow() const
 void fmedit_mzdy::spocti()
 {
     if (!sheet_->spocti(currentRow())) {
-        message(app(), QStringLiteral("Tuto hodnotu zadejte ručně."), ui::Icon::Stop);
+        app().vq->stop(QStringLiteral("Tuto hodnotu zadejte ručně."));
         return;
     }
     refresh(false);
@@ -350,7 +345,7 @@ void fmedit_mzdy::smazatPolozku()
     if (currentRow() < 0)
         return;
     if (!sheet_->smaz(currentRow())) {
-        message(app(), QStringLiteral("Nelze smazat."), ui::Icon::Stop);
+        app().vq->stop(QStringLiteral("Nelze smazat."));
         return;
     }
     refresh(false);

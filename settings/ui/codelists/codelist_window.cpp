@@ -103,7 +103,7 @@ WorkArea* CodeListWindow::area()
 bool CodeListWindow::usefiles()
 {
     for (const QString& t : setup_.tables)
-        if (!vquse(app(), t, t)) {
+        if (!openTable(app(), t)) {
             uklid();
             return false;
         }

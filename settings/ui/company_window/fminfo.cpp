@@ -108,11 +108,11 @@ WorkArea* fminfo::dod()
 bool fminfo::usefiles()
 {
     AppState& a = app();
-    if (!vquse(a, kDodm, kDodm) || !useTableBuffering({kDodm}))
+    if (!openTable(a, kDodm) || !useTableBuffering({kDodm}))
         return false;
-    if (!vquse(a, kDod, kDod) || !useTableBuffering({kDod}))
+    if (!openTable(a, kDod) || !useTableBuffering({kDod}))
         return false;
-    if (!vquse(a, QStringLiteral("PRAC"), QStringLiteral("PRAC")) || !vquse(a, QStringLiteral("DETI"), QStringLiteral("DETI")))
+    if (!openTable(a, QStringLiteral("PRAC")) || !openTable(a, QStringLiteral("DETI")))
         return false;
     for (const QString& alias : {kDod, kDodm}) {
         WorkArea* area = session().area(alias);

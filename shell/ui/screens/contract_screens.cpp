@@ -20,7 +20,7 @@ bool sampleRows(Stage& s)
 {
     AppState& app = s.app();
     for (const char* t : {"SMLVZORY", "SMLOUVY", "ZARAZENI"})
-        if (!vquse(app, QString::fromLatin1(t), QString::fromLatin1(t)))
+        if (!openTable(app, QString::fromLatin1(t)))
             return false;
     DataSession& d = app.vq->session();
     Table& v = d.area(QStringLiteral("SMLVZORY"))->table();
@@ -81,7 +81,7 @@ QWidget* contractScreen(Stage& s, const char* code)
 
 QWidget* vyzarScreen(Stage& s)
 {
-    if (!s.openCompany() || !sampleRows(s) || !vquse(s.app(), QStringLiteral("zarazeni"), QStringLiteral("ZARAZENI")))
+    if (!s.openCompany() || !sampleRows(s) || !openTable(s.app(), QStringLiteral("ZARAZENI"), {.alias = QStringLiteral("zarazeni")}))
         return nullptr;
     auto* d = s.own(new employees::fmvyzar(s.app(), &s.mainWindow()));
     if (!d->prepare({Value(QStringLiteral("Prodavač v prodejně")), Value(QStringLiteral("zarazeni"))}))

@@ -21,7 +21,7 @@ namespace {
 // The first employee that has a permanent deduction, else the first employee.
 qint64 firstEmployee(AppState& app)
 {
-    if (!vquse(app, QStringLiteral("TRVDATA"), QStringLiteral("TRVDATA")))
+    if (!openTable(app, QStringLiteral("TRVDATA")))
         return 0;
     WorkArea* trv = app.vq->session().area(QStringLiteral("TRVDATA"));
     trv->goTop();
@@ -49,7 +49,7 @@ QWidget* deductionScreen(Stage& s, const char* code)
     }
     if (c == QLatin1String("fmslozkat")) {
         for (const char* t : {"DOD", "PRAC", "TRVDATA", "SLM", "ROKDATA"})
-            if (!vquse(app, QString::fromLatin1(t), QString::fromLatin1(t)))
+            if (!openTable(app, QString::fromLatin1(t)))
                 return nullptr;
         app.shared_datasession = app.vq->vratds();
         app.vq->session().area(QStringLiteral("TRVDATA"))->goTop();

@@ -33,7 +33,7 @@ public:
     dochaz::vq_grid* grid;
 
 protected:
-    bool usefiles() override { return vquse(app(), QStringLiteral("PRAC"), QStringLiteral("PRAC")); }
+    bool usefiles() override { return openTable(app(), QStringLiteral("PRAC")); }
     bool Init(const QList<Value>&) override
     {
         app().shared_datasession = dataSession();

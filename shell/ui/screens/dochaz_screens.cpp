@@ -67,7 +67,7 @@ QWidget* dochazControlsScreen(Stage& s)
     pracRow->addWidget(jmeno, 1);
 
     // a few reasons of attendance changes (the demo company has none)
-    if (vquse(app, QStringLiteral("DUVODY"), QStringLiteral("DUVODY"))) {
+    if (openTable(app, QStringLiteral("DUVODY"))) {
         WorkArea* d = session.area(QStringLiteral("DUVODY"));
         if (d && d->recordCount() == 0) {
             int id = 0;

@@ -24,7 +24,7 @@ QWidget* entryScreen(Stage& s, const char* code)
     AppState& app = s.app();
     const QString c = QString::fromLatin1(code);
     for (const char* t : {"DOD", "PRAC", "SLM", "MESDATA", "ZALDATA"})
-        if (!vquse(app, QString::fromLatin1(t), QString::fromLatin1(t)))
+        if (!openTable(app, QString::fromLatin1(t)))
             return nullptr;
     DataSession& session = app.vq->session();
     WorkArea* mes = session.area(c == QLatin1String("FMSTDATA") ? QStringLiteral("ZALDATA") : QStringLiteral("MESDATA"));

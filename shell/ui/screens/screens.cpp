@@ -181,7 +181,7 @@ QWidget* codeListScreen(Stage& s, bool detail = false)
 // The risk factors with two rows of their own (the demo company has none).
 QWidget* riskFactors(Stage& s)
 {
-    if (!s.openCompany() || !vquse(s.app(), QStringLiteral("RIZIKA"), QStringLiteral("RIZIKA")))
+    if (!s.openCompany() || !openTable(s.app(), QStringLiteral("RIZIKA")))
         return nullptr;
     WorkArea* r = s.app().vq->session().area(QStringLiteral("RIZIKA"));
     if (r && r->recordCount() == 0) {
@@ -255,8 +255,8 @@ const QList<Screen>& screens()
         {QStringLiteral("fmimp_sl"), [](Stage& s) { return allEmployeesScreen(s, "fmimp_sl"); }},
         {QStringLiteral("FMHLAK"), [](Stage& s) { return ledgerScreen(s, "FMHLAK"); }},
         {QStringLiteral("FMEXPOBD"), [](Stage& s) { return ledgerScreen(s, "FMEXPOBD"); }},
-        {QStringLiteral("fmfirmy"), [](Stage& s) -> QWidget* { if (!vquse(s.app(), kCompanyListAlias, s.app().ccfnas + kCompanyListAlias)) return nullptr; auto* d = s.own(new fmfirmy(s.app(), &s.mainWindow())); if (!d->prepare({Value(false)})) return nullptr; d->show(); return d; }},
-        {QStringLiteral("fmfedit"), [](Stage& s) -> QWidget* { if (!vquse(s.app(), kCompanyListAlias, s.app().ccfnas + kCompanyListAlias)) return nullptr; auto* d = s.own(new fmfedit(s.app(), &s.mainWindow())); if (!d->prepare({Value(true)})) return nullptr; d->show(); return d; }},
+        {QStringLiteral("fmfirmy"), [](Stage& s) -> QWidget* { if (!openTable(s.app(), kCompanyListAlias)) return nullptr; auto* d = s.own(new fmfirmy(s.app(), &s.mainWindow())); if (!d->prepare({Value(false)})) return nullptr; d->show(); return d; }},
+        {QStringLiteral("fmfedit"), [](Stage& s) -> QWidget* { if (!openTable(s.app(), kCompanyListAlias)) return nullptr; auto* d = s.own(new fmfedit(s.app(), &s.mainWindow())); if (!d->prepare({Value(true)})) return nullptr; d->show(); return d; }},
         {QStringLiteral("FMPRG_NAST"), [](Stage& s) -> QWidget* { auto* d = s.own(new forms::Desktop(s.app(), {}, &s.mainWindow())); auto* w = new fmprg_nast(*d); if (!w->open()) { delete w; return nullptr; } return w->host() ? static_cast<QWidget*>(w->host()) : w; }},
         {QStringLiteral("FMZALOHA_ZIP"), [](Stage& s) { return dialogOnCompany<fmzaloha_zip>(s, {}, s.app().ccfcis, QDateTime::currentDateTime()); }},
         {QStringLiteral("FMZALOHA_UNZIP"), [](Stage& s) { return dialogOnCompany<fmzaloha_unzip>(s, {}, s.app().ccfcis); }},

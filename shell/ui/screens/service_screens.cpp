@@ -23,7 +23,7 @@ QWidget* wageSheetScreen(Stage& s)
         return nullptr;
     AppState& app = s.app();
     qint64 ccis = 1;
-    if (vquse(app, QStringLiteral("PRAC"), QStringLiteral("PRAC"))) {
+    if (openTable(app, QStringLiteral("PRAC"))) {
         WorkArea* prac = app.vq->session().area(QStringLiteral("PRAC"));
         if (prac->goTop() && !prac->eof())
             ccis = prac->value(u"CCIS").value_or(Value()).number().toInt64();

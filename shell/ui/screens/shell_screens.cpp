@@ -33,7 +33,7 @@ struct Kept : QObject {
 
 WorkArea* openUsers(Stage& s)
 {
-    if (!vquse(s.app(), QStringLiteral("UZIVATEL"), s.app().cappuziv)) {
+    if (!openTable(s.app(), QStringLiteral("UZIVATEL"))) {
         std::fprintf(stderr, "dufo_screens: the users table does not open\n");
         return nullptr;
     }
@@ -61,7 +61,7 @@ public:
     }
 
 protected:
-    bool usefiles() override { return vquse(app(), alias_, alias_); }
+    bool usefiles() override { return openTable(app(), alias_); }
     bool Init(const QList<Value>&) override
     {
         WorkArea* a = session().area(alias_);

@@ -6,6 +6,7 @@
 #include "shell/demo/demo.h"
 #include "shell/demo/sample_company.h"
 #include "shell/installation.h"
+#include "vq_class/folders.h"
 #include "vq_class/vq_proc.h"
 
 #include <QMainWindow>
@@ -20,7 +21,7 @@ Stage::Stage(const QString& demoFolder)
     const Installation inst{demoFolder};
     app_.startFolder = demoFolder;
     app_.ccfnas = inst.settingsFolder() + u'/';
-    app_.cappuziv = app_.ccfnas + QStringLiteral("UZIVATEL");
+    app_.cappuziv = settingsFile(app_, QStringLiteral("UZIVATEL"));
     app_.ccfcis = demoFolder + u'/' + demo::companyFolderName() + u'/';
     app_.searchPath = {inst.workFolder(), app_.ccfcis};
     app_.vq_verze = QStringLiteral(DUFO_VERSION);

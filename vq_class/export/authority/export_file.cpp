@@ -11,15 +11,6 @@
 
 namespace dufo::authority {
 
-namespace {
-
-void stop(AppState& app, const QString& text)
-{
-    app.vq->zprava({text, kExportCaption, ui::Icon::Stop, ui::Buttons::Ok, ui::Answer::Ok});
-}
-
-}  // namespace
-
 QString askExportFile(AppState& app, const QString& proposed, const QString& type, const QString& folder)
 {
     return app.vq->saveFile({kExportCaption, proposed, type, folder});
@@ -33,13 +24,14 @@ bool writeExportFile(AppState& app, const QString& target, const QByteArray& byt
         if (!check.checked) {
             qWarning().noquote() << QStringLiteral("Soubor %1 zapsán bez kontroly: program nemá schéma %2").arg(shown, schema);
         } else if (!check.valid) {
-            stop(app, QStringLiteral("Soubor %1 nebyl zapsán, neodpovídá schématu %2:\n%3").arg(shown, schema, check.error));
+            app.vq->stop(QStringLiteral("Soubor %1 nebyl zapsán, neodpovídá schématu %2:\n%3").arg(shown, schema, check.error),
+                         kExportCaption);
             return false;
         }
     }
     QString error;
     if (!writeChecked(target, bytes, &error)) {
-        stop(app, error);
+        app.vq->stop(error, kExportCaption);
         return false;
     }
     return true;

@@ -24,6 +24,12 @@
 
 namespace dufo::filters {
 
+namespace {
+
+const QString kWarnCaption = QStringLiteral("Upozornění ...");
+
+}  // namespace
+
 fmzpr_pohl::fmzpr_pohl(forms::Desktop& desktop) : frmchild(desktop)
 {
     setWindowTitle(QStringLiteral("Výběr dat podle pohledu"));
@@ -118,11 +124,6 @@ void fmzpr_pohl::vyber_tab()
     afiltr_->setCurrentIndex(0);
 }
 
-void fmzpr_pohl::warn(const QString& text, ui::Icon icon)
-{
-    app().vq->zprava({text, QStringLiteral("Upozornění ..."), icon, ui::Buttons::Ok, ui::Answer::Ok});
-}
-
 void fmzpr_pohl::provest()
 {
     app().shared_datasession = session().id();
@@ -130,7 +131,7 @@ void fmzpr_pohl::provest()
     const qint64 viewId = apohled_->currentData().toList().value(0).toLongLong();
     const qint64 filterId = afiltr_->currentData().toLongLong();
     if (viewId == 0) {
-        warn(QStringLiteral("Zadejte pohled do tabulky !"), ui::Icon::Stop);
+        app().vq->stop(QStringLiteral("Zadejte pohled do tabulky !"), kWarnCaption);
         return;
     }
     if (filterId == 0
@@ -147,16 +148,16 @@ void fmzpr_pohl::provest()
     grid_->hide();
     export1_->setEnabled(false);
     DataSession& s = session();
-    const OpenTable open = [this](const QString& t) { return vquse(app(), t, app().ccfcis + t); };
+    const OpenTable open = [this](const QString& t) { return openTable(app(), t, {.inCompanyFolder = true}); };
     result_ = runView(s, open, *view, filter ? &*filter : nullptr, ask);
     if (!result_.xdata) {
         if (!result_.error.isEmpty())
-            warn(result_.error, ui::Icon::Stop);
+            app().vq->stop(result_.error, kWarnCaption);
         grid_->setFocus();
         return;
     }
     if (result_.rows == 0) {
-        warn(QStringLiteral("Zadaným podmínkám nevyhovují žádná data."), ui::Icon::Information);
+        app().vq->info(QStringLiteral("Zadaným podmínkám nevyhovují žádná data."), kWarnCaption);
         grid_->setFocus();
         return;
     }
@@ -180,7 +181,7 @@ void fmzpr_pohl::provest()
 void fmzpr_pohl::exportovat(bool second)
 {
     if (second && !result_.xdata) {
-        warn(QStringLiteral("Nejprve proveďte výběr."), ui::Icon::Stop);
+        app().vq->stop(QStringLiteral("Nejprve proveďte výběr."), kWarnCaption);
         return;
     }
     if (!result_.xdata)

@@ -52,7 +52,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void warn(const QString& text, ui::Icon icon);
 
     std::optional<SavedList> views_;
     std::optional<SavedList> filters_;
