@@ -2,6 +2,7 @@
 
 #include "employees/deductions/deductions.h"
 #include "employees/ui/deductions/fmslozkat.h"
+#include "forms/ui/escape.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "records/prac.h"
@@ -55,6 +56,7 @@ fmtrvsraz::fmtrvsraz(forms::Desktop& desktop) : frmchild(desktop)
     box->addWidget(grid_, 1);
     box->addWidget(keys);
     qApp->installEventFilter(this);
+    forms::onEscape(*this, [this] { release_form(); }, forms::EscapeOrder::WindowFirst);
 }
 
 fmtrvsraz::~fmtrvsraz()
@@ -180,9 +182,6 @@ bool fmtrvsraz::eventFilter(QObject* watched, QEvent* event)
     if (!w)
         return false;
     switch (static_cast<QKeyEvent*>(event)->key()) {
-    case Qt::Key_Escape:
-        release_form();
-        return true;
     case Qt::Key_F3:
         edit(true);
         return true;

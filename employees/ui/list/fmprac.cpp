@@ -5,6 +5,7 @@
 #include "employees/ui/card/fmpracedit.h"
 #include "employees/ui/list/fmvyrad.h"
 #include "employees/ui/lists/fmpract.h"
+#include "forms/ui/escape.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "forms/ui/desktop.h"
@@ -124,6 +125,7 @@ fmprac::fmprac(forms::Desktop& desktop, QWidget* parent) : frmchild(desktop, par
     box->addWidget(grid_, 1);
     box->addWidget(hint_);
     qApp->installEventFilter(this);
+    forms::onEscape(*this, [this] { release_form(); }, forms::EscapeOrder::WindowFirst);
 }
 
 fmprac::~fmprac()
@@ -384,9 +386,6 @@ bool fmprac::eventFilter(QObject* watched, QEvent* event)
     if (qobject_cast<QLineEdit*>(w) && key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z)
         return false;
     switch (key->key()) {
-    case Qt::Key_Escape:
-        release_form();
-        return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (inLinka || (key->modifiers() & Qt::ControlModifier))

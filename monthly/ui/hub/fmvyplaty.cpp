@@ -1,6 +1,7 @@
 // The payroll entry hub.
 #include "monthly/ui/hub/fmvyplaty.h"
 
+#include "forms/ui/escape.h"
 #include "monthly/hub/hub_tables.h"
 #include "monthly/hub/sick_days.h"
 #include "monthly/sql/portal_pay.h"
@@ -98,6 +99,7 @@ fmvyplaty::fmvyplaty(forms::Desktop& desktop, QWidget* parent) : frmchild(deskto
     box->addWidget(grid_, 1);
     box->addWidget(hint_);
     qApp->installEventFilter(this);
+    forms::onEscape(*this, [this] { release_form(); }, forms::EscapeOrder::WindowFirst);
 }
 
 fmvyplaty::~fmvyplaty()
@@ -397,9 +399,6 @@ bool fmvyplaty::eventFilter(QObject* watched, QEvent* event)
     if (qobject_cast<QLineEdit*>(w))
         return false;
     switch (key->key()) {
-    case Qt::Key_Escape:
-        release_form();
-        return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         edit();

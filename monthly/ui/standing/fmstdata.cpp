@@ -1,5 +1,6 @@
 #include "monthly/ui/standing/fmstdata.h"
 
+#include "forms/ui/escape.h"
 #include "monthly/entry/entry_values.h"
 #include "monthly/entry/working_cursors.h"
 #include "monthly/standing/standing.h"
@@ -61,6 +62,7 @@ fmstdata::fmstdata(forms::Desktop& desktop) : frmchild(desktop)
     box->addWidget(grid_, 1);
     box->addWidget(keys);
     qApp->installEventFilter(this);
+    forms::onEscape(*this, [this] { release_form(); }, forms::EscapeOrder::WindowFirst);
 }
 
 fmstdata::~fmstdata()
@@ -250,9 +252,6 @@ bool fmstdata::eventFilter(QObject* watched, QEvent* event)
     if (!w)
         return false;
     switch (static_cast<QKeyEvent*>(event)->key()) {
-    case Qt::Key_Escape:
-        release_form();
-        return true;
     case Qt::Key_F3:
         edit(true);
         return true;
