@@ -9,7 +9,7 @@
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "routines/texts.h"
-#include "settings/ui/company_window/field_controls.h"
+#include "forms/ui/fields/field_controls.h"
 #include "forms/ui/pickers/fmkalendar.h"
 #include "forms/ui/pickers/fmvybstr.h"
 #include "vq_class/app_state.h"
