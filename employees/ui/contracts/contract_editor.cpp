@@ -24,20 +24,6 @@ namespace {
 const QString kMarkup = QStringLiteral("* před řádkem - zvýraznit a vytisknout na střed, ** před řádkem - odstránkovat, "
                                        "zvýraznit a vytisknout na střed");
 
-QPlainTextEdit* memo(FieldControls& f, QWidget* parent, const QString& alias, const QString& field)
-{
-    auto* e = new vq_editbox(parent);
-    e->setObjectName(field);
-    f.bindDeferred(alias, field, [e](const Value& v) { e->setPlainText(v.text()); },
-           [e](Value& v) {
-               if (e->toPlainText() == v.text())
-                   return false;
-               v = Value(e->toPlainText());
-               return true;
-           });
-    return e;
-}
-
 }  // namespace
 
 ContractEditor::ContractEditor(forms::Desktop& desktop, const QString& alias, const QString& popisCaption)
@@ -67,10 +53,10 @@ ContractEditor::ContractEditor(forms::Desktop& desktop, const QString& alias, co
     dat->setMaximumWidth(dat->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + 24);
     g->addWidget(dat, 1, 3);
     g->addWidget(new QLabel(QStringLiteral("Text1:"), body), 2, 0, Qt::AlignTop);
-    text1_ = memo(fields_, body, alias, QStringLiteral("TEXT1"));
+    text1_ = fields_.deferredMemo(body, alias, QStringLiteral("TEXT1"));
     g->addWidget(text1_, 2, 1, 1, 3);
     g->addWidget(new QLabel(QStringLiteral("Text2:"), body), 3, 0, Qt::AlignTop);
-    g->addWidget(memo(fields_, body, alias, QStringLiteral("TEXT2")), 3, 1, 1, 3);
+    g->addWidget(fields_.deferredMemo(body, alias, QStringLiteral("TEXT2")), 3, 1, 1, 3);
     auto* markup = new QLabel(kMarkup, body);
     markup->setWordWrap(true);
     g->addWidget(markup, 4, 0, 1, 4);

@@ -62,6 +62,20 @@ QRegularExpression patternOf(FieldControls::Shape shape, int width, int decimals
     }
 }
 
+// How a deferred control hands its value back: what it shows (`now`) unless the field, read as
+// `as` reads it, holds that already (false: unchanged).
+template <class Now, class As>
+std::function<bool(Value&)> takes(Now now, As as)
+{
+    return [now, as](Value& v) {
+        const auto shown = now();
+        if (shown == as(v))
+            return false;
+        v = Value(shown);
+        return true;
+    };
+}
+
 // Typed letters become capitals.
 class UpperValidator : public QValidator {
 public:
@@ -251,12 +265,7 @@ QLineEdit* FieldControls::deferredText(QWidget* parent, const QString& alias, co
     if (upper)
         box->setValidator(new UpperValidator(box));
     bindLater(box, alias, field, [box](const Value& v) { box->setText(v.text().trimmed()); },
-              [box](Value& v) {
-                  if (box->text() == v.text().trimmed())
-                      return false;
-                  v = Value(box->text());
-                  return true;
-              });
+              takes([box] { return box->text(); }, [](const Value& v) { return v.text().trimmed(); }));
     return box;
 }
 
@@ -271,15 +280,13 @@ QLineEdit* FieldControls::deferredNumber(QWidget* parent, const QString& alias, 
     const int places = mask.contains(u'.') ? int(mask.size() - mask.indexOf(u'.') - 1) : 0;
     bindLater(box, alias, field,
               [box, places](const Value& v) { box->setText(v.number().toString(places).replace(u'.', u',')); },
-              [box](Value& v) {
-                  QString t = box->text().trimmed();
-                  t.replace(u',', u'.');
-                  const Decimal d = t.isEmpty() ? Decimal(0) : Decimal::parse(t).value_or(Decimal(0));
-                  if (d == v.number())
-                      return false;
-                  v = Value(d);
-                  return true;
-              });
+              takes(
+                  [box] {
+                      QString t = box->text().trimmed();
+                      t.replace(u',', u'.');
+                      return t.isEmpty() ? Decimal(0) : Decimal::parse(t).value_or(Decimal(0));
+                  },
+                  [](const Value& v) { return v.number(); }));
     return box;
 }
 
@@ -287,12 +294,15 @@ vq_datum* FieldControls::deferredDate(QWidget* parent, const QString& alias, con
 {
     auto* box = new vq_datum(parent);
     bindLater(box, alias, field, [box](const Value& v) { box->setDate(v.date()); },
-              [box](Value& v) {
-                  if (box->date() == v.date())
-                      return false;
-                  v = Value(box->date());
-                  return true;
-              });
+              takes([box] { return box->date(); }, [](const Value& v) { return v.date(); }));
+    return box;
+}
+
+QPlainTextEdit* FieldControls::deferredMemo(QWidget* parent, const QString& alias, const QString& field)
+{
+    auto* box = new vq_editbox(parent);
+    bindLater(box, alias, field, [box](const Value& v) { box->setPlainText(v.text()); },
+              takes([box] { return box->toPlainText(); }, [](const Value& v) { return v.text(); }));
     return box;
 }
 
@@ -300,12 +310,7 @@ QCheckBox* FieldControls::deferredCheck(QWidget* parent, const QString& text, co
 {
     auto* box = new vq_checkbox(text, parent);
     bindLater(box, alias, field, [box](const Value& v) { box->setChecked(v.logical()); },
-              [box](Value& v) {
-                  if (box->isChecked() == v.logical())
-                      return false;
-                  v = Value(box->isChecked());
-                  return true;
-              });
+              takes([box] { return box->isChecked(); }, [](const Value& v) { return v.logical(); }));
     return box;
 }
 
@@ -320,12 +325,7 @@ QComboBox* FieldControls::deferredList(QWidget* parent, const QString& alias, co
                   const int i = box->findText(v.text().trimmed());
                   box->setCurrentIndex(i < 0 ? 0 : i);
               },
-              [box](Value& v) {
-                  if (box->currentText() == v.text().trimmed())
-                      return false;
-                  v = Value(box->currentText());
-                  return true;
-              });
+              takes([box] { return box->currentText(); }, [](const Value& v) { return v.text().trimmed(); }));
     return box;
 }
 

@@ -97,6 +97,7 @@ public:
     // A box for a number, shown without leading blanks and with a decimal comma ("." is taken too).
     QLineEdit* deferredNumber(QWidget* parent, const QString& alias, const QString& field, const QString& mask);
     vq_datum* deferredDate(QWidget* parent, const QString& alias, const QString& field);
+    QPlainTextEdit* deferredMemo(QWidget* parent, const QString& alias, const QString& field);
     QCheckBox* deferredCheck(QWidget* parent, const QString& text, const QString& alias, const QString& field);
     // A drop-down list of `items` after an empty row, no free typing.
     QComboBox* deferredList(QWidget* parent, const QString& alias, const QString& field, const QStringList& items);

@@ -55,63 +55,24 @@ PageField of(PageField::Kind kind)
     return f;
 }
 
+// A copy of `f` with one of its members changed.
+template <class T, class V>
+PageField with(PageField f, T PageField::*member, V value)
+{
+    f.*member = std::move(value);
+    return f;
+}
+
 }  // namespace
 
-PageField PageField::at(int c) const
-{
-    PageField f = *this;
-    f.column = c;
-    return f;
-}
-
-PageField PageField::spans(int n) const
-{
-    PageField f = *this;
-    f.span = n;
-    return f;
-}
-
-PageField PageField::aligned(Qt::Alignment a) const
-{
-    PageField f = *this;
-    f.align = a;
-    return f;
-}
-
-PageField PageField::tipped(const QString& t) const
-{
-    PageField f = *this;
-    f.tip = t;
-    return f;
-}
-
-PageField PageField::atMost(int pixels) const
-{
-    PageField f = *this;
-    f.maxWidth = pixels;
-    return f;
-}
-
-PageField PageField::off() const
-{
-    PageField f = *this;
-    f.enabled = false;
-    return f;
-}
-
-PageField PageField::wrapped() const
-{
-    PageField f = *this;
-    f.wraps = true;
-    return f;
-}
-
-PageField PageField::named(const QString& k) const
-{
-    PageField f = *this;
-    f.key = k;
-    return f;
-}
+PageField PageField::at(int c) const { return with(*this, &PageField::column, c); }
+PageField PageField::spans(int n) const { return with(*this, &PageField::span, n); }
+PageField PageField::aligned(Qt::Alignment a) const { return with(*this, &PageField::align, a); }
+PageField PageField::tipped(const QString& t) const { return with(*this, &PageField::tip, t); }
+PageField PageField::atMost(int pixels) const { return with(*this, &PageField::maxWidth, pixels); }
+PageField PageField::off() const { return with(*this, &PageField::enabled, false); }
+PageField PageField::wrapped() const { return with(*this, &PageField::wraps, true); }
+PageField PageField::named(const QString& k) const { return with(*this, &PageField::key, k); }
 
 namespace page {
 
