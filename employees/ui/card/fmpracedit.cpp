@@ -4,6 +4,7 @@
 #include "employees/card/card_print.h"
 #include "employees/card/card_rules.h"
 #include "employees/ui/card/card_pages.h"
+#include "forms/ui/escape.h"
 #include "platform/expr/context.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
@@ -100,6 +101,14 @@ fmpracedit::fmpracedit(forms::Desktop& desktop, QWidget* parent) : frmedit_child
             pages_[size_t(index)].second->activated();
     });
     qApp->installEventFilter(this);
+    // Esc anywhere in the card is its cancel button.
+    forms::onEscape(
+        *this,
+        [this] {
+            if (!isReleased())
+                Cmdbutton2->click();
+        },
+        forms::EscapeOrder::WindowFirst);
 }
 
 fmpracedit::~fmpracedit()
@@ -302,10 +311,6 @@ bool fmpracedit::eventFilter(QObject* watched, QEvent* event)
     auto* key = static_cast<QKeyEvent*>(event);
     if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && (key->modifiers() & Qt::ControlModifier)) {
         saveByKey();
-        return true;
-    }
-    if (key->key() == Qt::Key_Escape) {
-        Cmdbutton2->click();
         return true;
     }
     return false;

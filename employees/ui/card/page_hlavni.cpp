@@ -12,7 +12,7 @@
 #include "records/poj.h"
 #include "records/prac.h"
 #include "routines/texts.h"
-#include "settings/ui/company_window/field_controls.h"
+#include "forms/ui/fields/field_controls.h"
 #include "forms/ui/pickers/fmkalendar.h"
 #include "forms/ui/pickers/fmvybstr.h"
 #include "vq_class/app_state.h"

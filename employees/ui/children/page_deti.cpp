@@ -9,7 +9,8 @@
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "settings/company_settings.h"
-#include "settings/ui/company_window/field_controls.h"
+#include "settings/secrets.h"
+#include "forms/ui/fields/field_controls.h"
 #include "vq_class/app_state.h"
 #include "vq_class/folders.h"
 #include "vq_class/ui/controls/base_controls.h"
@@ -96,6 +97,11 @@ void setColumns(vq_grid* grid, const std::vector<GridColumn>& columns)
 page_deti::page_deti(CardContext& context, QWidget* parent)
     : CardPage(context, parent), fields_(std::make_unique<FieldControls>(context.session, *context.app.vq))
 {
+    // the PDF password is kept protected with the installation's key
+    const AppState& app = context.app.vq->app();
+    fields_->setSecrets({[&app](const QString& stored) { return revealSecret(app, stored); },
+                         [&app](const QString& plain) { return protectSecret(app, plain); }, &isProtectedSecret,
+                         kSecretTextLength});
     auto* root = new QHBoxLayout(this);
     root->setContentsMargins(6, 6, 6, 6);
     auto* left = new QVBoxLayout;

@@ -1,6 +1,7 @@
 #include "employees/ui/classification/fmvyzar.h"
 
 #include "employees/classification/classification.h"
+#include "forms/ui/escape.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "forms/ui/pickers/picker_widgets.h"
@@ -9,7 +10,6 @@
 #include "vq_class/vq_proc.h"
 
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -17,6 +17,8 @@ namespace dufo::employees {
 
 fmvyzar::fmvyzar(AppState& app, QWidget* parent) : frmmodal(app, parent)
 {
+    // Escape presses " vyber"
+    forms::onEscape(*this, [this] { accept(); });
     setWindowTitle(QStringLiteral("Výběr pracovního zařazení"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     grid_ = new vq_grid(app.vq.get(), this);
@@ -51,16 +53,6 @@ bool fmvyzar::Init(const QList<Value>& params)
     grid_->refresh();
     grid_->setFocus();
     return true;
-}
-
-void fmvyzar::keyPressEvent(QKeyEvent* event)
-{
-    // Escape presses " vyber"
-    if (event->key() == Qt::Key_Escape) {
-        accept();
-        return;
-    }
-    frmmodal::keyPressEvent(event);
 }
 
 void fmvyzar::done(int r)

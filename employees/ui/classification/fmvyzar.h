@@ -20,7 +20,6 @@ public:
 protected:
     // params: the text to preselect (the employee's CZAR), the alias of the classification table.
     bool Init(const QList<Value>& params) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void done(int r) override;
 
 private:

@@ -1,6 +1,7 @@
 #include "employees/ui/contracts/contract_editor.h"
 
 #include "employees/contracts/contract_print.h"
+#include "forms/ui/desktop.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "vq_class/app_state.h"
@@ -23,34 +24,20 @@ namespace {
 const QString kMarkup = QStringLiteral("* před řádkem - zvýraznit a vytisknout na střed, ** před řádkem - odstránkovat, "
                                        "zvýraznit a vytisknout na střed");
 
-QPlainTextEdit* memo(PageFields& f, QWidget* parent, const QString& alias, const QString& field)
-{
-    auto* e = new vq_editbox(parent);
-    e->setObjectName(field);
-    f.bind(alias, field, [e](const Value& v) { e->setPlainText(v.text()); },
-           [e](Value& v) {
-               if (e->toPlainText() == v.text())
-                   return false;
-               v = Value(e->toPlainText());
-               return true;
-           });
-    return e;
-}
-
 }  // namespace
 
 ContractEditor::ContractEditor(forms::Desktop& desktop, const QString& alias, const QString& popisCaption)
-    : frmedit_child(desktop), alias_(alias)
+    : frmedit_child(desktop), alias_(alias), fields_(*desktop.app().vq)
 {
     auto* body = new QWidget(this);
     auto* g = new QGridLayout(body);
     g->addWidget(new QLabel(popisCaption, body), 0, 0);
-    popis_ = fields_.text(body, alias, QStringLiteral("POPIS"), false, 40);
+    popis_ = fields_.deferredText(body, alias, QStringLiteral("POPIS"), false, 40);
     g->addWidget(popis_, 0, 1);
     druh_ = new vq_optiongroup(Qt::Horizontal, body);
     druh_->addOption(QStringLiteral("Smlouva"));
     druh_->addOption(QStringLiteral("Dodatek"));
-    fields_.bind(alias, QStringLiteral("DRUH"), [this](const Value& v) { druh_->setValue(v.number().toInt()); },
+    fields_.bindDeferred(alias, QStringLiteral("DRUH"), [this](const Value& v) { druh_->setValue(v.number().toInt()); },
                  [this](Value& v) {
                      const int now = druh_->value();
                      if (now == v.number().toInt() || now == 0)
@@ -60,22 +47,22 @@ ContractEditor::ContractEditor(forms::Desktop& desktop, const QString& alias, co
                  });
     g->addWidget(druh_, 0, 2);
     g->addWidget(new QLabel(QStringLiteral("Nadpis:"), body), 1, 0);
-    g->addWidget(fields_.text(body, alias, QStringLiteral("NADPIS"), false, 40), 1, 1);
+    g->addWidget(fields_.deferredText(body, alias, QStringLiteral("NADPIS"), false, 40), 1, 1);
     g->addWidget(new QLabel(QStringLiteral("Datum:"), body), 1, 2);
-    auto* dat = fields_.date(body, alias, QStringLiteral("DAT"));
+    auto* dat = fields_.deferredDate(body, alias, QStringLiteral("DAT"));
     dat->setMaximumWidth(dat->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + 24);
     g->addWidget(dat, 1, 3);
     g->addWidget(new QLabel(QStringLiteral("Text1:"), body), 2, 0, Qt::AlignTop);
-    text1_ = memo(fields_, body, alias, QStringLiteral("TEXT1"));
+    text1_ = fields_.deferredMemo(body, alias, QStringLiteral("TEXT1"));
     g->addWidget(text1_, 2, 1, 1, 3);
     g->addWidget(new QLabel(QStringLiteral("Text2:"), body), 3, 0, Qt::AlignTop);
-    g->addWidget(memo(fields_, body, alias, QStringLiteral("TEXT2")), 3, 1, 1, 3);
+    g->addWidget(fields_.deferredMemo(body, alias, QStringLiteral("TEXT2")), 3, 1, 1, 3);
     auto* markup = new QLabel(kMarkup, body);
     markup->setWordWrap(true);
     g->addWidget(markup, 4, 0, 1, 4);
     auto* checks = new QHBoxLayout;
-    checks->addWidget(fields_.check(body, QStringLiteral("Netisknout podmpisy"), alias, QStringLiteral("PODPIS_NE")));
-    checks->addWidget(fields_.check(body, QStringLiteral("Netisknout datum"), alias, QStringLiteral("DATUM_NE")));
+    checks->addWidget(fields_.deferredCheck(body, QStringLiteral("Netisknout podmpisy"), alias, QStringLiteral("PODPIS_NE")));
+    checks->addWidget(fields_.deferredCheck(body, QStringLiteral("Netisknout datum"), alias, QStringLiteral("DATUM_NE")));
     checks->addStretch(1);
     g->addLayout(checks, 5, 0, 1, 4);
     g->setColumnStretch(1, 1);

@@ -3,7 +3,7 @@
 // fmsmlouvapr (SMLOUVY): the same controls over one buffered table, saved through the edit
 // window's protocol without record stamps.
 
-#include "employees/ui/pagefields/page_fields.h"
+#include "forms/ui/fields/field_controls.h"
 #include "forms/ui/frmedit_child.h"
 
 class QHBoxLayout;
@@ -31,13 +31,13 @@ protected:
     ContractEditor(forms::Desktop& desktop, const QString& alias, const QString& popisCaption);
     // The bar's read-only fields ("Číslo:", or "ID:" and "Pracovník:").
     QHBoxLayout* bar() const { return bar_; }
-    PageFields& fields() { return fields_; }
+    FieldControls& fields() { return fields_; }
     bool openTables(const QStringList& tables);
 
     QString alias_;
 
 private:
-    PageFields fields_;
+    FieldControls fields_;
     QLineEdit* popis_;
     QPlainTextEdit* text1_;
     vq_optiongroup* druh_;

@@ -1,5 +1,7 @@
 #include "employees/ui/contracts/page_ispv.h"
 
+#include "vq_class/app_state.h"
+
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -26,7 +28,7 @@ private:
 
 }  // namespace
 
-page_ispv::page_ispv(CardContext& context, QWidget* parent) : CardPage(context, parent), fields_(context.session)
+page_ispv::page_ispv(CardContext& context, QWidget* parent) : CardPage(context, parent), fields_(context.session, *context.app.vq)
 {
     const QString prac = QStringLiteral("PRAC");
     auto* g = new QGridLayout(this);
@@ -56,7 +58,7 @@ page_ispv::page_ispv(CardContext& context, QWidget* parent) : CardPage(context, 
     int r = 1;
     for (const Row& row : rows) {
         g->addWidget(new QLabel(QString::fromUtf8(row.caption), this), r, 0);
-        QLineEdit* box = fields_.text(this, prac, QString::fromLatin1(row.field), row.upper);
+        QLineEdit* box = fields_.deferredText(this, prac, QString::fromLatin1(row.field), row.upper);
         box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QString(std::max(3, box->maxLength()), u'M')) + 12);
         g->addWidget(box, r, 1);
         if (row.note)
@@ -72,7 +74,7 @@ page_ispv::page_ispv(CardContext& context, QWidget* parent) : CardPage(context, 
     auto* old = new QGroupBox(QStringLiteral("Neaktuální údaj:"), this);
     auto* og = new QGridLayout(old);
     og->addWidget(new QLabel(QStringLiteral("Obor vzdělání:"), old), 0, 0);
-    og->addWidget(fields_.text(old, prac, QStringLiteral("IS_OBORVZD")), 0, 1);
+    og->addWidget(fields_.deferredText(old, prac, QStringLiteral("IS_OBORVZD")), 0, 1);
     g->addWidget(old, r++, 0, 1, 3);
     g->setColumnStretch(2, 1);
     g->setRowStretch(r, 1);

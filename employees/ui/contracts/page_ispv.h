@@ -2,7 +2,7 @@
 // The card's page "ISPV": the employee's classification for the earnings statistics.
 
 #include "employees/ui/card/card_page.h"
-#include "employees/ui/pagefields/page_fields.h"
+#include "forms/ui/fields/field_controls.h"
 
 namespace dufo::employees {
 
@@ -17,7 +17,7 @@ public:
     std::function<void()> czIscoLeft;
 
 private:
-    PageFields fields_;
+    FieldControls fields_;
 };
 
 CardPage* makeIspvPage(CardContext& context, QWidget* parent);

@@ -22,7 +22,7 @@
 
 namespace dufo::employees {
 
-page_smlouvy::page_smlouvy(CardContext& context, QWidget* parent) : CardPage(context, parent), fields_(context.session)
+page_smlouvy::page_smlouvy(CardContext& context, QWidget* parent) : CardPage(context, parent), fields_(context.session, *context.app.vq)
 {
     grid_ = new vq_grid(context.app.vq.get(), this);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -43,7 +43,7 @@ page_smlouvy::page_smlouvy(CardContext& context, QWidget* parent) : CardPage(con
     }
     templates_ = new vq_combobox(this);
     templates_->setMinimumWidth(220);
-    QLineEdit* ozn = fields_.text(this, QStringLiteral("PRAC"), QStringLiteral("SML_OZN"));
+    QLineEdit* ozn = fields_.deferredText(this, QStringLiteral("PRAC"), QStringLiteral("SML_OZN"));
 
     auto button = [this](const QString& text, const QString& tip) {
         auto* b = new QToolButton(this);

@@ -4,7 +4,7 @@
 
 #include "employees/contracts/contracts.h"
 #include "employees/ui/card/card_page.h"
-#include "employees/ui/pagefields/page_fields.h"
+#include "forms/ui/fields/field_controls.h"
 
 class QCheckBox;
 class QComboBox;
@@ -51,7 +51,7 @@ private:
     WorkArea* list() const;
     Table* smlouvy() const;
 
-    PageFields fields_;
+    FieldControls fields_;
     vq_grid* grid_;
     QLabel* datum_;
     QLineEdit* nadpis_;

@@ -1,6 +1,7 @@
 #include "employees/ui/deductions/fmslozkat.h"
 
 #include "employees/deductions/deductions.h"
+#include "forms/ui/escape.h"
 #include "platform/expr/context.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
@@ -97,6 +98,7 @@ private:
 
 fmslozkat::fmslozkat(AppState& app, QWidget* parent) : frmmodal(app, parent)
 {
+    forms::onEscape(*this, [this] { reject(); });
     setWindowTitle(QStringLiteral("Trvalé srážky - složka mzdy"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     vysledek = Value(false);
@@ -473,10 +475,6 @@ void fmslozkat::keyPressEvent(QKeyEvent* event)
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         && (event->modifiers() & Qt::ControlModifier)) {
         uloz();
-        return;
-    }
-    if (event->key() == Qt::Key_Escape) {
-        reject();
         return;
     }
     frmmodal::keyPressEvent(event);

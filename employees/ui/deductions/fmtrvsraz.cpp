@@ -5,61 +5,30 @@
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "records/prac.h"
-#include "forms/ui/buttons.h"
 #include "forms/ui/desktop.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/grid/vq_grid.h"
 #include "vq_class/vq_proc.h"
 
-#include <QApplication>
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 namespace dufo::deductions {
 
-fmtrvsraz::fmtrvsraz(forms::Desktop& desktop) : frmchild(desktop)
+fmtrvsraz::fmtrvsraz(forms::Desktop& desktop) : RowListWindow(desktop)
 {
-    setWindowTitle(QStringLiteral("Trvalé srážky pracovníka "));
-    setHelpTopic(113);
+    forms::RowListSetup s;
+    s.title = QStringLiteral("Trvalé srážky pracovníka ");
+    s.helpTopic = 113;
     header_ = new QLabel(this);
     header_->setObjectName(QStringLiteral("header"));
-    edit_ = forms::toolButton(this, QStringLiteral("Upravit"), QStringLiteral("Upravit položku"));
-    new_ = forms::toolButton(this, QStringLiteral("Nová"), QStringLiteral("Nová položka"));
-    delete_ = forms::toolButton(this, QStringLiteral("Smazat"), QStringLiteral("Smazat složku z trvalých srážek"));
-    connect(edit_, &QToolButton::clicked, this, [this] { edit(false); });
-    connect(new_, &QToolButton::clicked, this, [this] { edit(true); });
-    connect(delete_, &QToolButton::clicked, this, &fmtrvsraz::smazat);
-
-    grid_ = new vq_grid(app().vq.get(), this);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->vyber = [this] {
-        const QModelIndex i = grid_->currentIndex();
-        if (!i.isValid() || i.column() < 9)
-            edit(false);
-    };
-
-    auto* strip = new QHBoxLayout;
-    strip->addWidget(header_, 1);
-    strip->addWidget(edit_);
-    strip->addWidget(new_);
-    strip->addWidget(delete_);
-    auto* keys = new QLabel(
-        QStringLiteral("Ecs - konec     Enter - oprava údajů     F3 - nová položka     Del - smazat položku"), this);
-    auto* box = new QVBoxLayout(this);
-    box->setContentsMargins(6, 6, 6, 6);
-    box->addLayout(strip);
-    box->addWidget(grid_, 1);
-    box->addWidget(keys);
-    qApp->installEventFilter(this);
-}
-
-fmtrvsraz::~fmtrvsraz()
-{
-    qApp->removeEventFilter(this);
+    s.heading = header_;
+    s.tools = {{QStringLiteral("Upravit"), QStringLiteral("Upravit položku"), [this] { edit(false); }},
+               {QStringLiteral("Nová"), QStringLiteral("Nová položka"), [this] { edit(true); }},
+               {QStringLiteral("Smazat"), QStringLiteral("Smazat složku z trvalých srážek"), [this] { smazat(); }}};
+    s.remove = [this] { smazat(); };
+    // the last two columns are the row's switches
+    s.editsRow = [](const QModelIndex& cell) { return !cell.isValid() || cell.column() < 9; };
+    build(std::move(s));
 }
 
 WorkArea* fmtrvsraz::list()
@@ -95,8 +64,6 @@ bool fmtrvsraz::Init(const QList<Value>& params)
         app().vq->oznam(error);
         return false;
     }
-    grid_->setRecordSource(rows);
-    grid_->setColumnCount(11);
     const QString a = QStringLiteral("trvdatap.");
     const struct {
         const char* field;
@@ -108,10 +75,10 @@ bool fmtrvsraz::Init(const QList<Value>& params)
         {"dsrk", "Konst. symbol", 85}, {"dproc", "Proc.", 50}, {"dcastka", "Částka", 85},
         {"pocitat", "Vypočítat", 65}, {"rucne", "Ručně", 50},
     };
-    int n = 1;
+    QList<GridColumn> shown;
     for (const auto& c : columns)
-        grid_->setColumn(n++, {a + QString::fromLatin1(c.field), QString::fromUtf8(c.caption), c.width, 3, true, true, {}, {}});
-    grid_->setRowColours([](WorkArea& w) {
+        shown.append({a + QString::fromLatin1(c.field), QString::fromUtf8(c.caption), c.width, 3, true, true, {}, {}});
+    grid()->setRowColours([](WorkArea& w) {
         GridRowColours colours;
         if (w.value(u"NEPLAT").value_or(Value(false)).logical()) {
             colours.background = QColor(255, 220, 220);
@@ -119,17 +86,8 @@ bool fmtrvsraz::Init(const QList<Value>& params)
         }
         return colours;
     });
-    rows->goTop();
-    grid_->refresh();
-    resize(900, 360);
-    setMinimumSize(size().expandedTo(minimumSizeHint()));
-    grid_->setFocus();
+    showRows(rows, shown, {{900, 360}, {}, true});
     return true;
-}
-
-void fmtrvsraz::Activate()
-{
-    grid_->setFocus();
 }
 
 void fmtrvsraz::edit(bool isNew)
@@ -150,10 +108,10 @@ void fmtrvsraz::edit(bool isNew)
     fmslozkat editor(app());
     const std::optional<Value> saved = editor.run({Value(Decimal(ccis_)), Value(isNew)});
     if (saved && saved->logical()) {
-        grid_->gridModel().reload();
-        grid_->refresh();
+        grid()->gridModel().reload();
+        grid()->refresh();
     }
-    grid_->setFocus();
+    grid()->setFocus();
 }
 
 void fmtrvsraz::smazat()
@@ -168,34 +126,10 @@ void fmtrvsraz::smazat()
         {question, QStringLiteral("Dotaz"), ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No});
     if (a == ui::Answer::Yes) {
         zneplatni(session(), rows->value(u"TRV_ID").value_or(Value()).text());
-        grid_->gridModel().reload();
-        grid_->refresh();
+        grid()->gridModel().reload();
+        grid()->refresh();
     }
-    grid_->setFocus();
-}
-
-bool fmtrvsraz::eventFilter(QObject* watched, QEvent* event)
-{
-    QWidget* w = keyTarget(watched, event);
-    if (!w)
-        return false;
-    switch (static_cast<QKeyEvent*>(event)->key()) {
-    case Qt::Key_Escape:
-        release_form();
-        return true;
-    case Qt::Key_F3:
-        edit(true);
-        return true;
-    case Qt::Key_Delete:
-        smazat();
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        edit(false);
-        return true;
-    default:
-        return false;
-    }
+    grid()->setFocus();
 }
 
 void otevriTrvaleSrazky(forms::Desktop& desktop, qint64 ccis)

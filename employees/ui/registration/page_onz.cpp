@@ -34,7 +34,7 @@ W* sized(W* w, int chars)
 }  // namespace
 
 page_onz::page_onz(CardContext& context, QWidget* parent)
-    : CardPage(context, parent), fields_(context.session), rules_(std::make_unique<CardNoticeRules>())
+    : CardPage(context, parent), fields_(context.session, *context.app.vq), rules_(std::make_unique<CardNoticeRules>())
 {
     const QString P = QStringLiteral("PRAC"), C = QStringLiteral("PRAC_CSSZ");
     auto tip = [](QWidget* w, const char* text) {
@@ -46,48 +46,48 @@ page_onz::page_onz(CardContext& context, QWidget* parent)
     auto* top = new QGridLayout;
     auto* state = new QHBoxLayout;
     state->addWidget(label("Stav:", nullptr));
-    QComboBox* stav = fields_.list(this, P, QStringLiteral("CSTAV"),
+    QComboBox* stav = fields_.deferredList(this, P, QStringLiteral("CSTAV"),
                                    {QStringLiteral("svobodný"), QStringLiteral("svobodná"), QStringLiteral("ženatý"),
                                     QStringLiteral("vdaná"), QStringLiteral("rozvedený"), QStringLiteral("rozvedená"),
                                     QStringLiteral("vdovec"), QStringLiteral("vdova")});
     state->addWidget(sized(stav, 14));
     state->addSpacing(12);
     state->addWidget(label("Počet vychovaných dětí (u žen):", nullptr));
-    state->addWidget(sized(tip(fields_.number(this, P, QStringLiteral("CVYCHD"), QStringLiteral("99")), "Počet vychovaných dětí"), 3));
+    state->addWidget(sized(tip(fields_.deferredNumber(this, P, QStringLiteral("CVYCHD"), QStringLiteral("99")), "Počet vychovaných dětí"), 3));
     state->addStretch(1);
     top->addLayout(state, 0, 0, 1, 4);
     auto* load = new QHBoxLayout;
     load->addWidget(label("Pracovní úvazek (dní a hodin v týdnu):", nullptr));
-    load->addWidget(tip(fields_.text(this, P, QStringLiteral("CUVAZEK")), "Úvazek-textově - na mzdové listy"), 1);
+    load->addWidget(tip(fields_.deferredText(this, P, QStringLiteral("CUVAZEK")), "Úvazek-textově - na mzdové listy"), 1);
     top->addLayout(load, 1, 0, 1, 4);
     auto* job = new QHBoxLayout;
     job->addWidget(label("Pracovní úvazek číselně: dní týdně:", nullptr));
-    job->addWidget(sized(tip(fields_.number(this, C, QStringLiteral("JB_DAY"), QStringLiteral("9.99")), "počet dní týdně"), 5));
+    job->addWidget(sized(tip(fields_.deferredNumber(this, C, QStringLiteral("JB_DAY"), QStringLiteral("9.99")), "počet dní týdně"), 5));
     job->addWidget(label("hod. týdně:", nullptr));
-    job->addWidget(sized(tip(fields_.number(this, C, QStringLiteral("JB_TIM"), QStringLiteral("99.99")), "počet hodin týdně"), 6));
+    job->addWidget(sized(tip(fields_.deferredNumber(this, C, QStringLiteral("JB_TIM"), QStringLiteral("99.99")), "počet hodin týdně"), 6));
     job->addWidget(label("Druh činnosti:", nullptr));
-    job->addWidget(sized(tip(fields_.text(this, C, QStringLiteral("JB_REL"), true),
+    job->addWidget(sized(tip(fields_.deferredText(this, C, QStringLiteral("JB_REL"), true),
                              "1=prac.pom., 2=druhý prac.pom. u téže org., A-DPČ, R-jednatel, S-společník, T=DPP,..."), 2));
     job->addWidget(label("Místo výkonu (stát):", nullptr));
-    job->addWidget(sized(tip(fields_.text(this, C, QStringLiteral("JB_PER"), true), "Stát výkonu"), 3));
+    job->addWidget(sized(tip(fields_.deferredText(this, C, QStringLiteral("JB_PER"), true), "Stát výkonu"), 3));
     job->addStretch(1);
     top->addLayout(job, 2, 0, 1, 4);
     auto* former = new QHBoxLayout;
     former->addWidget(label("Předch.příjmení:", nullptr));
-    former->addWidget(tip(fields_.text(this, C, QStringLiteral("CLN_ONA"), false, 60), "Dřívější přijímení pro hlášení na ČSSZ - bez rodného"), 1);
+    former->addWidget(tip(fields_.deferredText(this, C, QStringLiteral("CLN_ONA"), false, 60), "Dřívější přijímení pro hlášení na ČSSZ - bez rodného"), 1);
     top->addLayout(former, 3, 0, 1, 4);
     auto* pension = new QHBoxLayout;
     pension->addWidget(label("Typ důchodu:", nullptr));
-    pension->addWidget(tip(fields_.text(this, C, QStringLiteral("CDUCHOD")), "Typ důchodu"));
+    pension->addWidget(tip(fields_.deferredText(this, C, QStringLiteral("CDUCHOD")), "Typ důchodu"));
     pension->addWidget(label("Od kdy (starobní,plný inval.):", nullptr));
-    pension->addWidget(sized(tip(fields_.date(this, C, QStringLiteral("CDUCHODD")), "Datum přiznání důchodu"), 10));
+    pension->addWidget(sized(tip(fields_.deferredDate(this, C, QStringLiteral("CDUCHODD")), "Datum přiznání důchodu"), 10));
     pension->addWidget(label("Plátce důchodu:", nullptr));
-    pension->addWidget(tip(fields_.text(this, C, QStringLiteral("CDUCHODP")), "Plátce důchodu"));
+    pension->addWidget(tip(fields_.deferredText(this, C, QStringLiteral("CDUCHODP")), "Plátce důchodu"));
     top->addLayout(pension, 4, 0, 1, 4);
 
     auto* foreign = new QGroupBox(QStringLiteral("Poslední (současný) cizozemský nositel pojištění - název:"), this);
     auto* fg = new QGridLayout(foreign);
-    fg->addWidget(fields_.text(foreign, C, QStringLiteral("FR_NAM")), 0, 0, 1, 8);
+    fg->addWidget(fields_.deferredText(foreign, C, QStringLiteral("FR_NAM")), 0, 0, 1, 8);
     const struct {
         const char* caption;
         const char* field;
@@ -99,14 +99,14 @@ page_onz::page_onz(CardContext& context, QWidget* parent)
     for (int i = 0; i < 7; ++i) {
         const int row = 1 + i / 4, col = (i % 4) * 2;
         fg->addWidget(label(fr[i].caption, foreign), row, col);
-        QLineEdit* box = fields_.text(foreign, C, QString::fromLatin1(fr[i].field), fr[i].upper);
+        QLineEdit* box = fields_.deferredText(foreign, C, QString::fromLatin1(fr[i].field), fr[i].upper);
         fg->addWidget(fr[i].chars ? sized(box, fr[i].chars) : box, row, col + 1);
     }
     auto* insurers = new QGridLayout;
     insurers->addWidget(label("Náz. předch.org. nem.poj. (mimo ČSSZ):", nullptr), 0, 0);
-    insurers->addWidget(fields_.text(this, C, QStringLiteral("INSP_NAM")), 0, 1);
+    insurers->addWidget(fields_.deferredText(this, C, QStringLiteral("INSP_NAM")), 0, 1);
     insurers->addWidget(label("Náz. souč.org. nem.poj. (mimo ČSSZ):", nullptr), 1, 0);
-    insurers->addWidget(fields_.text(this, C, QStringLiteral("INSO_NAM")), 1, 1);
+    insurers->addWidget(fields_.deferredText(this, C, QStringLiteral("INSO_NAM")), 1, 1);
 
     auto address = [&](const char* heading, const QString& prefix, const char* const tips[6]) {
         auto* box = new QGroupBox(QString::fromUtf8(heading), this);
@@ -117,7 +117,7 @@ page_onz::page_onz(CardContext& context, QWidget* parent)
         for (int i = 0; i < 6; ++i) {
             const int row = i / 3, col = (i % 3) * 2;
             g->addWidget(label(captions[i], box), row, col);
-            QLineEdit* e = fields_.text(box, C, prefix + QString::fromLatin1(names[i]), i == 4);
+            QLineEdit* e = fields_.deferredText(box, C, prefix + QString::fromLatin1(names[i]), i == 4);
             e->setToolTip(QString::fromUtf8(tips[i]));
             g->addWidget(chars[i] ? sized(e, chars[i]) : e, row, col + 1);
         }
@@ -132,8 +132,8 @@ page_onz::page_onz(CardContext& context, QWidget* parent)
     QGroupBox* clc = address("Kontaktní adresa (ONZ od 1.1.2009):", QStringLiteral("CLC"), clcTips);
 
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(fields_.check(this, QStringLiteral("Oznámen nástup:"), C, QStringLiteral("ONZ_ANO")));
-    bottom->addWidget(sized(fields_.date(this, C, QStringLiteral("ONZ_DAT")), 10));
+    bottom->addWidget(fields_.deferredCheck(this, QStringLiteral("Oznámen nástup:"), C, QStringLiteral("ONZ_ANO")));
+    bottom->addWidget(sized(fields_.deferredDate(this, C, QStringLiteral("ONZ_DAT")), 10));
     bottom->addStretch(1);
     bottom->addWidget(label("Do hlášení ONZ:", nullptr));
     const char* captions[4] = {"Nástup", "Skončení", "Změna", "Oprava"};

@@ -6,7 +6,7 @@
 
 #include "employees/registration/notice.h"
 #include "employees/ui/card/card_page.h"
-#include "employees/ui/pagefields/page_fields.h"
+#include "forms/ui/fields/field_controls.h"
 
 #include <QDate>
 
@@ -35,7 +35,7 @@ public:
     std::function<QDate(const QString&, const QDate&)> inputdat;
 
 private:
-    PageFields fields_;
+    FieldControls fields_;
     std::unique_ptr<NoticeRules> rules_;
     std::vector<std::uint32_t> unsavedNotices_;
     QToolButton* buttons_[4] = {};

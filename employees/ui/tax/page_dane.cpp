@@ -4,7 +4,7 @@
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "settings/company_settings.h"
-#include "settings/ui/company_window/field_controls.h"
+#include "forms/ui/fields/page_layout.h"
 #include "forms/ui/pickers/fmkalendar.h"
 #include "forms/ui/pickers/fmvybstr.h"
 #include "vq_class/app_state.h"
@@ -72,86 +72,31 @@ private:
     std::function<void()> action_;
 };
 
-QFrame* panel(QWidget* parent)
-{
-    auto* f = new QFrame(parent);
-    f->setFrameShape(QFrame::StyledPanel);
-    return f;
-}
-
-QLabel* label(const QString& text, QWidget* parent) { return new QLabel(text, parent); }
-
-// A check box whose long caption wraps in a label beside it; a click on the label toggles it.
-class CheckCaption : public QLabel {
-public:
-    CheckCaption(QCheckBox* box, QWidget* parent) : QLabel(box->text(), parent), box_(box)
-    {
-        setWordWrap(true);
-        box->setText(QString());
-        setToolTip(box->toolTip());
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* e) override
-    {
-        if (e->button() == Qt::LeftButton && box_->isEnabled())
-            box_->click();
-    }
-
-private:
-    QCheckBox* box_;
-};
-
-QWidget* wrapped(QCheckBox* box, QWidget* parent)
-{
-    auto* w = new QWidget(parent);
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    box->setParent(w);
-    l->addWidget(box, 0, Qt::AlignTop);
-    l->addWidget(new CheckCaption(box, w), 1);
-    return w;
-}
-
 }  // namespace
 
 page_dane::page_dane(CardContext& context, QWidget* parent)
     : CardPage(context, parent), fields_(std::make_unique<FieldControls>(context.session, *context.app.vq))
 {
-    auto* root = new QHBoxLayout(this);
-    root->setContentsMargins(6, 6, 6, 6);
-    auto* left = new QVBoxLayout;
-    auto* right = new QVBoxLayout;
-    root->addLayout(left, 1);
-    root->addLayout(right, 1);
-
-    auto text = [&](QWidget* p, const char* f, int width, Shape shape, const QString& tip, int decimals = 0) {
-        QLineEdit* b = fields_->text(p, kPrac, QString::fromLatin1(f), width, shape, decimals);
-        b->setToolTip(tip);
-        b->setMaximumWidth(shape == Shape::Text ? 200 : 90);
-        byField_[QString::fromLatin1(f)] = b;
-        return b;
+    using namespace forms::page;
+    // a text box at most as wide as its kind needs
+    const auto input = [](const char* field, int width, Shape shape, const QString& tip, int decimals = 0) {
+        return text(QString::fromLatin1(field), width, shape, tip, decimals).atMost(shape == Shape::Text ? 200 : 90);
     };
-    auto check = [&](QWidget* p, const char* f, const QString& caption, const QString& tip = QString()) {
-        QCheckBox* c = fields_->check(p, kPrac, QString::fromLatin1(f), caption);
-        if (!tip.isEmpty())
-            c->setToolTip(tip);
-        byField_[QString::fromLatin1(f)] = c;
-        return c;
+    const auto tick = [](const char* field, const QString& caption, const QString& tip = QString()) {
+        return check(QString::fromLatin1(field), caption, tip);
     };
 
     // --- income tax
-    QFrame* tax = panel(this);
-    auto* tg = new QGridLayout(tax);
-    tg->setVerticalSpacing(2);
-    tg->addWidget(label(QStringLiteral("Zdanění:"), tax), 0, 0);
-    zdan_ = new vq_optiongroup(Qt::Horizontal, tax);
-    zdan_->addOption(QStringLiteral("Podepsal prohlášení"));
-    zdan_->addOption(QStringLiteral("Nepodepsal prohlášení"));
-    connect(zdan_, &vq_optiongroup::valueChanged, this, [this](int v) { declarationSwitched(v); });
-    tg->addWidget(zdan_, 0, 1, 1, 3);
-    tg->addWidget(label(QStringLiteral("Sleva na  DP podle § 35ba (/měsíc):"), tax), 1, 0);
-    tg->addWidget(label(QStringLiteral("Nastavit:"), tax), 1, 2, 1, 2);
+    QList<QList<forms::PageField>> tax = {
+        {label(QStringLiteral("Zdanění:")), widget([this](QWidget* p) {
+             zdan_ = new vq_optiongroup(Qt::Horizontal, p);
+             zdan_->addOption(QStringLiteral("Podepsal prohlášení"));
+             zdan_->addOption(QStringLiteral("Nepodepsal prohlášení"));
+             connect(zdan_, &vq_optiongroup::valueChanged, this, [this](int v) { declarationSwitched(v); });
+             return zdan_;
+         }).spans(3)},
+        {label(QStringLiteral("Sleva na  DP podle § 35ba (/měsíc):")), label(QStringLiteral("Nastavit:")).at(2).spans(2)},
+    };
     struct Credit {
         const char* field;
         const char* caption;
@@ -166,101 +111,72 @@ page_dane::page_dane(CardContext& context, QWidget* parent)
         {"CODPOCH", "- úroky z hypotéky:", "Nezdanitelná měsíční částka na úroky z hypoték", ""},
         {"CODPOCM", "- b) na manžela, manželku (/rok):", "Roční odpočet na manžela, manželku", "24840"},
     };
-    int row = 2;
     for (const Credit& c : credits) {
         const QString field = QString::fromLatin1(c.field);
-        if (field == QLatin1String("CODPOCM")) {
-            tg->addWidget(label(QStringLiteral("Roční odpočet"), tax), row, 0);
-            tg->addWidget(label(QStringLiteral("2024 dítě do 3 let"), tax), row++, 1, 1, 3);
-        }
-        tg->addWidget(label(QString::fromUtf8(c.caption), tax), row, 0);
-        tg->addWidget(text(tax, c.field, 5, Shape::Digits, QString::fromUtf8(c.tip)), row, 1);
+        if (field == QLatin1String("CODPOCM"))
+            tax.append({label(QStringLiteral("Roční odpočet")), label(QStringLiteral("2024 dítě do 3 let")).spans(3)});
+        QList<forms::PageField> row = {label(QString::fromUtf8(c.caption)),
+                                       input(c.field, 5, Shape::Digits, QString::fromUtf8(c.tip))};
         if (*c.set) {
             const int amount = QByteArray(c.set).toInt();
-            auto* s = new ClickLabel(QString::fromLatin1(c.set), QStringLiteral("Kliknutím nastavit"),
-                                     [this, field, amount] { putField(field, Value(amount)); }, tax);
-            setLabels_[field] = s;
-            tg->addWidget(s, row, 2);
+            row.append(widget([this, field, amount, set = QString::fromLatin1(c.set)](QWidget* p) {
+                auto* s = new ClickLabel(set, QStringLiteral("Kliknutím nastavit"), [this, field, amount] {
+                    putField(field, Value(amount));
+                }, p);
+                setLabels_[field] = s;
+                return s;
+            }));
         }
-        auto* x = new ClickLabel(QStringLiteral(" X "), QStringLiteral("Vynulovat"),
-                                 [this, field] { putField(field, Value(0)); }, tax);
-        zeroLabels_[field] = x;
-        tg->addWidget(x, row, 3);
-        ++row;
+        row.append(widget([this, field](QWidget* p) {
+                       auto* x = new ClickLabel(QStringLiteral(" X "), QStringLiteral("Vynulovat"),
+                                                [this, field] { putField(field, Value(0)); }, p);
+                       zeroLabels_[field] = x;
+                       return x;
+                   }).at(3));
+        tax.append(row);
     }
-    tg->addWidget(label(QStringLiteral("Daňové zvýhodnění na děti (Kč/měs.):"), tax), row, 0);
-    QLineEdit* zv = fields_->readOnly(tax, kPrac, QStringLiteral("CDAN_ZV"), 5, Shape::Digits);
-    zv->setToolTip(QStringLiteral("Měsíční daňové zvýhodnění na děti"));
-    zv->setMaximumWidth(90);
-    byField_[QStringLiteral("CDAN_ZV")] = zv;
-    tg->addWidget(zv, row, 1);
-    tg->addWidget(label(QStringLiteral("(nastavte na záložce Děti)"), tax), row++, 2, 1, 2);
-    tg->addWidget(label(QStringLiteral("(1, 0.5, 0.25)% poř. ceny auta (m. složka 401):"), tax), row, 0);
-    tg->addWidget(text(tax, "CPRIPOC", 5, Shape::Digits, QStringLiteral("číslo mzdové složky")), row++, 1);
-    tg->addWidget(check(tax, "COSAM", QStringLiteral("Osamělá osoba")), row, 0);
-    tg->addWidget(check(tax, "CVYUCTD", QStringLiteral("Vypočítat DPZČ za rok"),
-                        QStringLiteral("Výpočítat daňové přiznání ze závislé činnosti za rok")),
-                  row++, 1, 1, 3);
-    tg->setColumnStretch(0, 1);
-    left->addWidget(tax);
+    tax.append({label(QStringLiteral("Daňové zvýhodnění na děti (Kč/měs.):")),
+                readOnly(QStringLiteral("CDAN_ZV"), 5, Shape::Digits, QStringLiteral("Měsíční daňové zvýhodnění na děti"))
+                    .atMost(90),
+                label(QStringLiteral("(nastavte na záložce Děti)")).spans(2)});
+    tax.append({label(QStringLiteral("(1, 0.5, 0.25)% poř. ceny auta (m. složka 401):")),
+                input("CPRIPOC", 5, Shape::Digits, QStringLiteral("číslo mzdové složky"))});
+    tax.append({tick("COSAM", QStringLiteral("Osamělá osoba")),
+                tick("CVYUCTD", QStringLiteral("Vypočítat DPZČ za rok"),
+                     QStringLiteral("Výpočítat daňové přiznání ze závislé činnosti za rok"))
+                    .spans(3)});
 
     // --- health insurance
-    QFrame* health = panel(this);
-    auto* hg = new QGridLayout(health);
-    hg->setVerticalSpacing(2);
-    hg->addWidget(check(health, "CPSTAT", QStringLiteral("Nepočítat zdravotní pojištění z minimální mzdy"),
-                        QStringLiteral("Zdravotní pojištění platí stát")),
-                  0, 0, 1, 3);
-    QCheckBox* odecet = check(health, "ZP_ODECET", QStringLiteral("Odpočet částky "),
-                              QStringLiteral("Odpočet částky ze zakl. ZP(inval. důchodce a 50% post), zkontrolujte "
-                                             "nastavení částky v informacích o firmě - hodnoty."));
-    hg->addWidget(odecet, 1, 0);
-    zp50_ = new QLineEdit(health);
-    zp50_->setReadOnly(true);
-    zp50_->setEnabled(false);
-    zp50_->setMaximumWidth(70);
-    hg->addWidget(zp50_, 1, 1);
-    hg->addWidget(label(QStringLiteral("ze zákl. pro ZP (inval.důch. a 50% postiž.)"), health), 1, 2);
-    QCheckBox* dopl = check(health, "CPDOPZPZA",
-                            QStringLiteral("Doplatek ZP ve výši 13.5% z rozdílu HM a min VZZP hradi zaměstnavatel"),
-                            QStringLiteral("Doplatek ZP ve výši 13.5% z rozdílu HM a min VZZP hradi zaměstnavatel "
-                                           "- z důvodů uvedených v § 207 až § 209 zákoníku práce."));
-    hg->addWidget(dopl, 2, 0, 1, 3);
-    hg->addWidget(label(QStringLiteral("Druh zdrav.postižení:"), health), 3, 0);
-    QComboBox* zps = fields_->codeChoice(health, kPrac, QStringLiteral("DRUH_ZPS"),
-                                         {QStringLiteral("bez postižení"), QStringLiteral("ZPS"),
-                                          QStringLiteral("1. a 2. stupeň"), QStringLiteral("3. stupeň")},
-                                         {1, 2, 3, 4});
-    byField_[QStringLiteral("DRUH_ZPS")] = zps;
-    hg->addWidget(zps, 3, 1, 1, 2, Qt::AlignLeft);
-    hg->setColumnStretch(2, 1);
-    left->addWidget(health);
+    const QList<QList<forms::PageField>> health = {
+        {tick("CPSTAT", QStringLiteral("Nepočítat zdravotní pojištění z minimální mzdy"),
+              QStringLiteral("Zdravotní pojištění platí stát"))
+             .spans(3)},
+        {tick("ZP_ODECET", QStringLiteral("Odpočet částky "),
+              QStringLiteral("Odpočet částky ze zakl. ZP(inval. důchodce a 50% post), zkontrolujte nastavení částky v "
+                             "informacích o firmě - hodnoty.")),
+         widget([this](QWidget* p) {
+             zp50_ = new QLineEdit(p);
+             zp50_->setReadOnly(true);
+             zp50_->setEnabled(false);
+             zp50_->setMaximumWidth(70);
+             return zp50_;
+         }),
+         label(QStringLiteral("ze zákl. pro ZP (inval.důch. a 50% postiž.)"))},
+        {tick("CPDOPZPZA", QStringLiteral("Doplatek ZP ve výši 13.5% z rozdílu HM a min VZZP hradi zaměstnavatel"),
+              QStringLiteral("Doplatek ZP ve výši 13.5% z rozdílu HM a min VZZP hradi zaměstnavatel - z důvodů uvedených "
+                             "v § 207 až § 209 zákoníku práce."))
+             .spans(3)},
+        {label(QStringLiteral("Druh zdrav.postižení:")),
+         codeList(QStringLiteral("DRUH_ZPS"),
+                  {QStringLiteral("bez postižení"), QStringLiteral("ZPS"), QStringLiteral("1. a 2. stupeň"),
+                   QStringLiteral("3. stupeň")},
+                  {1, 2, 3, 4})
+             .spans(2)
+             .aligned(Qt::AlignLeft)},
+    };
 
-    // --- social insurance and its discounts
-    QFrame* social = panel(this);
-    auto* sg = new QGridLayout(social);
-    sg->setVerticalSpacing(2);
-    QCheckBox* zamsl = check(social, "CPZAMSLSP", QStringLiteral("Sleva na soc. pojistném  zaměstnavatele od 1.2.2023"),
-                             QStringLiteral("Uplatnění slevy SP zaměstnavatelem pro okruh osob, musí být zaškrtnutý pro "
-                                            "výpočet slevy"));
-    connect(zamsl, &QCheckBox::clicked, this, [this](bool on) { discountChanged(on); });
-    sg->addWidget(zamsl, 0, 0, 1, 4);
-    sg->addWidget(label(QStringLiteral("( rozsah 8\u00a0až 30\u00a0hodin týdně (s\u00a0výjimkou osob mladších 21\u00a0let)"),
-                        social),
-                  1, 0, 1, 4);
-    okruh_ = new vq_combobox(social);
-    for (const auto& [caption, code] : okruh())
-        okruh_->addItem(caption, code);
-    connect(okruh_, &QComboBox::activated, this,
-            [this](int i) { putField(QStringLiteral("SL_OKRUH"), Value(okruh_->itemData(i).toString())); });
-    sg->addWidget(okruh_, 2, 0, 1, 4);
-    sg->addWidget(label(QStringLiteral("uplatňovat slevu na poji. ode dne "), social), 3, 0);
-    QLineEdit* od = text(social, "CDATSLOD", 10, Shape::Date, QStringLiteral("Zámer uplatnění slevy od"));
-    sg->addWidget(od, 3, 1);
-    sg->addWidget(label(QStringLiteral("skonč. uplat. slevy na poji. ke dni"), social), 4, 0);
-    QLineEdit* dokdy = text(social, "CDATSLDO", 10, Shape::Date, QStringLiteral("Skončení upl. slevy ke dni"));
-    sg->addWidget(dokdy, 4, 1);
-    auto* buttons = new QHBoxLayout;
+    // --- social insurance and its discounts; each notice button with its read-only "done" mark
+    // right beside it, a gap before the next
     struct Notice {
         const char* caption;
         const char* tip;
@@ -273,145 +189,135 @@ page_dane::page_dane(CardContext& context, QWidget* parent)
         {"Konec záměru", "Skončení uplatnění slevy tiskopis, xml soubor", 2, "CPSK_SL", ""},
         {"Storno", "Storno uplatnění slevy tiskopis, xml soubor", 3, "CPST_SL", "Storno tisk, export proveden"},
     };
-    discountControls_ << od << dokdy;
-    for (const auto& [box, field] : {std::pair{od, QStringLiteral("CDATSLOD")}, std::pair{dokdy, QStringLiteral("CDATSLDO")}})
-        new DoubleClick(box, [this, field] { pickDate(field); });
+    QList<forms::PageField> noticeStrip;
     for (const Notice& n : notices) {
-        auto* b = new vq_commandbutton(QString::fromUtf8(n.caption), social);
-        b->setToolTip(QString::fromUtf8(n.tip));
-        connect(b, &QPushButton::clicked, this, [this, typ = n.typ] { sleva_sp(typ); });
-        // each button with its read-only "done" mark right beside it, a gap before the next
         if (n.typ > 1)
-            buttons->addSpacing(14);
-        buttons->addWidget(b);
-        buttons->addSpacing(3);
-        QCheckBox* done = check(social, n.flag, QString(), QString::fromUtf8(n.flagTip));
-        done->setEnabled(false);
-        buttons->addWidget(done);
-        discountControls_ << b;
+            noticeStrip << gap(14);
+        noticeStrip << button(QString::fromUtf8(n.caption), QString::fromUtf8(n.tip), [this, typ = n.typ] { sleva_sp(typ); })
+                           .named(QStringLiteral("notice%1").arg(n.typ))
+                    << gap(3) << tick(n.flag, QString(), QString::fromUtf8(n.flagTip)).off();
     }
-    buttons->addStretch();
-    sg->addLayout(buttons, 5, 0, 1, 4);
-    QCheckBox* duch = check(social, "CPDUCHSLSP",
-                            QStringLiteral("Sleva 6.5% na sociál. poji. pro starobní důch.- zaměstnanec od 1.1.2025"),
-                            QStringLiteral("Uplatnění slevy SP starobní důch. 6.5%"));
-    connect(duch, &QCheckBox::clicked, this, [this](bool on) { discountChanged(on); });
-    sg->addWidget(duch, 6, 0, 1, 4);
-    QCheckBox* zach = check(social, "CPZACHSP",
-                            QStringLiteral("SP 28,8 % z\u00a0vyměř. základu, kteří vykonávají práce zdra. záchranáře nebo "
-                                           "člena jednotky hasičského záchr. sboru podniku"),
-                            QStringLiteral("28.8% odvod soc. pojistění zaměstnavatelem"));
-    sg->addWidget(wrapped(zach, social), 7, 0, 1, 4);
-    QCheckBox* riz = check(social, "CPSP_IV",
-                           QStringLiteral("SP 26,8 % z\u00a0vyměř. základu, kteří jeho zaměstnanci vykonávají činnost v "
-                                          "rizikovém zaměstnání od 1.1.2025"),
-                           QStringLiteral("26.8% odvod soc. pojistění zaměstnavatele pro něhož zaměstnanci vykonávají "
-                                          "činnost v rizikovém zaměstnání"));
-    sg->addWidget(wrapped(riz, social), 8, 0, 1, 4);
-    sg->setColumnStretch(3, 1);
-    left->addWidget(social);
-    left->addStretch();
+    noticeStrip << stretch();
+    const QList<QList<forms::PageField>> social = {
+        {tick("CPZAMSLSP", QStringLiteral("Sleva na soc. pojistném  zaměstnavatele od 1.2.2023"),
+              QStringLiteral("Uplatnění slevy SP zaměstnavatelem pro okruh osob, musí být zaškrtnutý pro výpočet slevy"))
+             .spans(4)},
+        {label(QStringLiteral("( rozsah 8\u00a0až 30\u00a0hodin týdně (s\u00a0výjimkou osob mladších 21\u00a0let)")).spans(4)},
+        {widget([this](QWidget* p) {
+             okruh_ = new vq_combobox(p);
+             for (const auto& [caption, code] : okruh())
+                 okruh_->addItem(caption, code);
+             connect(okruh_, &QComboBox::activated, this,
+                     [this](int i) { putField(QStringLiteral("SL_OKRUH"), Value(okruh_->itemData(i).toString())); });
+             return okruh_;
+         }).spans(4)},
+        {label(QStringLiteral("uplatňovat slevu na poji. ode dne ")),
+         input("CDATSLOD", 10, Shape::Date, QStringLiteral("Zámer uplatnění slevy od"))},
+        {label(QStringLiteral("skonč. uplat. slevy na poji. ke dni")),
+         input("CDATSLDO", 10, Shape::Date, QStringLiteral("Skončení upl. slevy ke dni"))},
+        {strip(noticeStrip).spans(4)},
+        {tick("CPDUCHSLSP", QStringLiteral("Sleva 6.5% na sociál. poji. pro starobní důch.- zaměstnanec od 1.1.2025"),
+              QStringLiteral("Uplatnění slevy SP starobní důch. 6.5%"))
+             .spans(4)},
+        {tick("CPZACHSP",
+              QStringLiteral("SP 28,8 % z\u00a0vyměř. základu, kteří vykonávají práce zdra. záchranáře nebo člena jednotky "
+                             "hasičského záchr. sboru podniku"),
+              QStringLiteral("28.8% odvod soc. pojistění zaměstnavatelem"))
+             .wrapped()
+             .spans(4)},
+        {tick("CPSP_IV",
+              QStringLiteral("SP 26,8 % z\u00a0vyměř. základu, kteří jeho zaměstnanci vykonávají činnost v rizikovém "
+                             "zaměstnání od 1.1.2025"),
+              QStringLiteral("26.8% odvod soc. pojistění zaměstnavatele pro něhož zaměstnanci vykonávají činnost v "
+                             "rizikovém zaměstnání"))
+             .wrapped()
+             .spans(4)},
+    };
 
     // --- employer's contribution to old-age products
-    QFrame* dpp = panel(this);
-    auto* dg = new QGridLayout(dpp);
-    dg->setVerticalSpacing(2);
-    QCheckBox* cdpp = check(dpp, "CDPP", QStringLiteral("Příspěvek zam. na daň. produkty staří (mzd. složka 460)"));
-    connect(cdpp, &QCheckBox::clicked, this, [this](bool on) { enableDpp(on); });
-    dg->addWidget(cdpp, 0, 0, 1, 4);
-    dg->addWidget(label(QStringLiteral("Příspěvek ve výši:"), dpp), 1, 0);
-    dppControls_ << text(dpp, "CDPPPR", 2, Shape::Decimal,
-                         QStringLiteral("Výše příspěvku - počet procent měsíčního základu sociálního pojištění"), 1);
-    dg->addWidget(dppControls_.back(), 1, 1);
-    dg->addWidget(label(QStringLiteral("% měs. základu sociálního pojištění"), dpp), 1, 2, 1, 2);
-    dg->addWidget(label(QStringLiteral("Minimální částka:"), dpp), 2, 0);
-    dppControls_ << text(dpp, "CDPPMIN", 5, Shape::Digits, QStringLiteral("Minimální nebo dohodnutá částka příspěvku"));
-    dg->addWidget(dppControls_.back(), 2, 1);
-    dg->addWidget(label(QStringLiteral("stálá"), dpp), 2, 2);
-    dg->addWidget(label(QStringLiteral("(Pokud je zadáno 0%,\nzadejte dohodnutou částku)"), dpp), 2, 3);
-    dg->addWidget(label(QStringLiteral("jednorázová "), dpp), 3, 0, Qt::AlignRight);
-    dppControls_ << text(dpp, "CDPPMINJ", 5, Shape::Digits, QStringLiteral("Minimální nebo dohodnutá částka příspěvku"));
-    dg->addWidget(dppControls_.back(), 3, 1);
-    dg->addWidget(label(QStringLiteral("po uzavření měsíce se nuluje"), dpp), 3, 2, 1, 2);
-    dg->addWidget(label(QStringLiteral("Maximální částka:"), dpp), 4, 0);
-    dppControls_ << text(dpp, "CDPPMAX", 5, Shape::Digits, QStringLiteral("Maximální částka příspěvku"));
-    dg->addWidget(dppControls_.back(), 4, 1);
-    dg->addWidget(label(QStringLiteral("( 0 = bez omezení částky )"), dpp), 4, 2, 1, 2);
-    dg->addWidget(label(QStringLiteral("Pojišťovna:"), dpp), 5, 0);
-    QLineEdit* poj = text(dpp, "CDPPPOJ", 2, Shape::Digits, QStringLiteral("Číslo pojišťovny na penzijní připojištění"));
-    connect(poj, &QLineEdit::editingFinished, this, [this] { dppInsurerLeft(); });
-    new DoubleClick(poj, [this] { pickDppInsurer(true); });
-    dppControls_ << poj;
-    dg->addWidget(poj, 5, 1);
-    dppName_ = new QLineEdit(dpp);
-    dppName_->setEnabled(false);
-    dppName_->setToolTip(QStringLiteral("Název pojišťovny"));
-    dg->addWidget(dppName_, 5, 2, 1, 2);
-    dg->addWidget(label(QStringLiteral("Specifický s.:"), dpp), 6, 0);
-    dppControls_ << text(dpp, "CDPPSPE", 10, Shape::Digits, QStringLiteral("Specifický symbol"));
-    dg->addWidget(dppControls_.back(), 6, 1);
-    dg->addWidget(label(QStringLiteral("Variabilní s.:"), dpp), 7, 0);
-    dppControls_ << text(dpp, "CDPPVAR", 10, Shape::Digits, QStringLiteral("Variabilní symbol"));
-    dg->addWidget(dppControls_.back(), 7, 1);
-    dg->addWidget(label(QStringLiteral("podle § 15a odst. 1 písm. "), dpp), 8, 0);
-    QComboBox* prisp = fields_->codeChoice(
-        dpp, kPrac, QStringLiteral("PRISP_15"),
-        {QStringLiteral("a) zák. (penz. připojištění)"), QStringLiteral("b) zák (doplňk. penz. spoření)"),
-         QStringLiteral("c) zák. (pen. pojištění)"), QStringLiteral("d) zák (živ. pojištění)"),
-         QStringLiteral("e) zák. (dlouh. invest. produkt)")},
-        {1, 2, 3, 4, 5});
-    // item a) is shown but cannot be chosen
-    if (auto* model = qobject_cast<QStandardItemModel*>(prisp->model()); model && model->item(0))
-        model->item(0)->setEnabled(false);
-    byField_[QStringLiteral("PRISP_15")] = prisp;
-    dppControls_ << prisp;
-    dg->addWidget(prisp, 8, 1, 1, 3, Qt::AlignLeft);
-    dg->addWidget(label(QStringLiteral("Dat. uz. smlouvy"), dpp), 9, 0);
-    dppControls_ << text(dpp, "DAT_15", 10, Shape::Date, QStringLiteral("Dat. uz. smlouvy"));
-    dg->addWidget(dppControls_.back(), 9, 1);
-    dg->setColumnStretch(3, 1);
-    right->addWidget(dpp);
+    const QString minimum = QStringLiteral("Minimální nebo dohodnutá částka příspěvku");
+    const QList<QList<forms::PageField>> dpp = {
+        {tick("CDPP", QStringLiteral("Příspěvek zam. na daň. produkty staří (mzd. složka 460)")).spans(4)},
+        {label(QStringLiteral("Příspěvek ve výši:")),
+         input("CDPPPR", 2, Shape::Decimal,
+             QStringLiteral("Výše příspěvku - počet procent měsíčního základu sociálního pojištění"), 1),
+         label(QStringLiteral("% měs. základu sociálního pojištění")).spans(2)},
+        {label(QStringLiteral("Minimální částka:")), input("CDPPMIN", 5, Shape::Digits, minimum),
+         label(QStringLiteral("stálá")), label(QStringLiteral("(Pokud je zadáno 0%,\nzadejte dohodnutou částku)"))},
+        {label(QStringLiteral("jednorázová ")).aligned(Qt::AlignRight), input("CDPPMINJ", 5, Shape::Digits, minimum),
+         label(QStringLiteral("po uzavření měsíce se nuluje")).spans(2)},
+        {label(QStringLiteral("Maximální částka:")),
+         input("CDPPMAX", 5, Shape::Digits, QStringLiteral("Maximální částka příspěvku")),
+         label(QStringLiteral("( 0 = bez omezení částky )")).spans(2)},
+        {label(QStringLiteral("Pojišťovna:")),
+         input("CDPPPOJ", 2, Shape::Digits, QStringLiteral("Číslo pojišťovny na penzijní připojištění")),
+         widget([this](QWidget* p) {
+             dppName_ = new QLineEdit(p);
+             dppName_->setEnabled(false);
+             dppName_->setToolTip(QStringLiteral("Název pojišťovny"));
+             return dppName_;
+         }).spans(2)},
+        {label(QStringLiteral("Specifický s.:")), input("CDPPSPE", 10, Shape::Digits, QStringLiteral("Specifický symbol"))},
+        {label(QStringLiteral("Variabilní s.:")), input("CDPPVAR", 10, Shape::Digits, QStringLiteral("Variabilní symbol"))},
+        {label(QStringLiteral("podle § 15a odst. 1 písm. ")),
+         codeList(QStringLiteral("PRISP_15"),
+                  {QStringLiteral("a) zák. (penz. připojištění)"), QStringLiteral("b) zák (doplňk. penz. spoření)"),
+                   QStringLiteral("c) zák. (pen. pojištění)"), QStringLiteral("d) zák (živ. pojištění)"),
+                   QStringLiteral("e) zák. (dlouh. invest. produkt)")},
+                  {1, 2, 3, 4, 5})
+             .spans(3)
+             .aligned(Qt::AlignLeft)},
+        {label(QStringLiteral("Dat. uz. smlouvy")), input("DAT_15", 10, Shape::Date, QStringLiteral("Dat. uz. smlouvy"))},
+    };
 
     // --- pension savings, shown only
-    QFrame* sav = panel(this);
-    auto* vg = new QGridLayout(sav);
-    vg->setVerticalSpacing(2);
-    QCheckBox* duchSpor = check(sav, "DUCH_SPOR", QStringLiteral("Důchod. spoření - od:"));
-    vg->addWidget(duchSpor, 0, 0);
-    QLineEdit* duchDat = text(sav, "DUCH_DAT", 10, Shape::Date, QString());
-    vg->addWidget(duchDat, 0, 1);
-    vg->addWidget(label(QStringLiteral("Č.smlouvy:"), sav), 0, 2);
-    QLineEdit* duchSml = text(sav, "DUCH_SML", 10, Shape::Text, QString());
-    vg->addWidget(duchSml, 0, 3);
-    vg->addWidget(label(QStringLiteral("Pojišťovna:"), sav), 1, 0);
-    QLineEdit* duchPoj = text(sav, "DUCH_CPOJ", 2, Shape::Digits, QString());
-    vg->addWidget(duchPoj, 1, 1);
-    duchName_ = new QLineEdit(sav);
-    vg->addWidget(duchName_, 1, 2, 1, 2);
-    for (QWidget* w : QList<QWidget*>{duchSpor, duchDat, duchSml, duchPoj, duchName_})
-        w->setEnabled(false);
-    right->addWidget(sav);
+    const QList<QList<forms::PageField>> savings = {
+        {tick("DUCH_SPOR", QStringLiteral("Důchod. spoření - od:")).off(), input("DUCH_DAT", 10, Shape::Date, QString()).off(),
+         label(QStringLiteral("Č.smlouvy:")), input("DUCH_SML", 10, Shape::Text, QString()).off()},
+        {label(QStringLiteral("Pojišťovna:")), input("DUCH_CPOJ", 2, Shape::Digits, QString()).off(),
+         widget([this](QWidget* p) {
+             duchName_ = new QLineEdit(p);
+             duchName_->setEnabled(false);
+             return duchName_;
+         }).spans(2)},
+    };
 
     // --- union and pay-out
-    QFrame* pay = panel(this);
-    auto* pg = new QGridLayout(pay);
-    pg->setVerticalSpacing(2);
     const QString union_ = QStringLiteral("Člen odborové organizace (počítat příspěvky)");
-    pg->addWidget(check(pay, "CLEN_OO", union_, union_), 0, 0, 1, 4);
-    QCheckBox* cvyu = check(pay, "CVYU", QStringLiteral("Účet"), QStringLiteral("Pracovník má účet"));
-    connect(cvyu, &QCheckBox::clicked, this, [this](bool on) { enableAccount(on); });
-    pg->addWidget(cvyu, 1, 0);
-    QLineEdit* cuct = text(pay, "CUCT", 23, Shape::Text, QStringLiteral("Bankovní účet"));
-    pg->addWidget(cuct, 1, 1, 1, 3);
-    pg->addWidget(label(QStringLiteral("Spec.s.:"), pay), 2, 0);
-    pg->addWidget(text(pay, "CSPE", 10, Shape::Digits, QStringLiteral("Specifický symbol")), 2, 1);
-    pg->addWidget(label(QStringLiteral("Var.s.:"), pay), 2, 2);
-    pg->addWidget(text(pay, "CVAR", 10, Shape::Digits, QStringLiteral("Variabilní symbol")), 2, 3);
-    pg->addWidget(label(QStringLiteral("Výše zálohy:"), pay), 3, 0);
-    pg->addWidget(text(pay, "CZAL", 10, Shape::Digits, QStringLiteral("Výše měsíční zálohy")), 3, 1);
-    pg->setColumnStretch(3, 1);
-    right->addWidget(pay);
-    right->addStretch();
+    const QList<QList<forms::PageField>> pay = {
+        {tick("CLEN_OO", union_, union_).spans(4)},
+        {tick("CVYU", QStringLiteral("Účet"), QStringLiteral("Pracovník má účet")),
+         input("CUCT", 23, Shape::Text, QStringLiteral("Bankovní účet")).spans(3)},
+        {label(QStringLiteral("Spec.s.:")), input("CSPE", 10, Shape::Digits, QStringLiteral("Specifický symbol")),
+         label(QStringLiteral("Var.s.:")), input("CVAR", 10, Shape::Digits, QStringLiteral("Variabilní symbol"))},
+        {label(QStringLiteral("Výše zálohy:")), input("CZAL", 10, Shape::Digits, QStringLiteral("Výše měsíční zálohy"))},
+    };
+
+    layout_ = std::make_unique<forms::PageLayout>(
+        *this, *fields_, kPrac,
+        QList<forms::PageColumn>{{{{tax, 0}, {health, 2}, {social, 3}}, 1}, {{{dpp, 3}, {savings}, {pay, 3}}, 1}});
+
+    // what the controls do beyond their fields
+    connect(checkBox(QStringLiteral("CPZAMSLSP")), &QCheckBox::clicked, this, [this](bool on) { discountChanged(on); });
+    connect(checkBox(QStringLiteral("CPDUCHSLSP")), &QCheckBox::clicked, this, [this](bool on) { discountChanged(on); });
+    connect(checkBox(QStringLiteral("CDPP")), &QCheckBox::clicked, this, [this](bool on) { enableDpp(on); });
+    connect(checkBox(QStringLiteral("CVYU")), &QCheckBox::clicked, this, [this](bool on) { enableAccount(on); });
+    for (const char* f : {"CDATSLOD", "CDATSLDO"}) {
+        const QString field = QString::fromLatin1(f);
+        new DoubleClick(box(field), [this, field] { pickDate(field); });
+        discountControls_ << box(field);
+    }
+    for (int typ = 1; typ <= 3; ++typ)
+        discountControls_ << layout_->find(QStringLiteral("notice%1").arg(typ));
+    QLineEdit* poj = box(QStringLiteral("CDPPPOJ"));
+    connect(poj, &QLineEdit::editingFinished, this, [this] { dppInsurerLeft(); });
+    new DoubleClick(poj, [this] { pickDppInsurer(true); });
+    // item a) is shown but cannot be chosen
+    auto* prisp = layout_->get<QComboBox>(QStringLiteral("PRISP_15"));
+    if (auto* model = qobject_cast<QStandardItemModel*>(prisp->model()); model && model->item(0))
+        model->item(0)->setEnabled(false);
+    for (const char* f : {"CDPPPR", "CDPPMIN", "CDPPMINJ", "CDPPMAX", "CDPPPOJ", "CDPPSPE", "CDPPVAR", "PRISP_15", "DAT_15"})
+        dppControls_ << layout_->find(QString::fromLatin1(f));
 }
 
 page_dane::~page_dane()
@@ -423,14 +329,12 @@ CardPage* makePageDane(CardContext& context, QWidget* parent) { return new page_
 
 QLineEdit* page_dane::box(const QString& field) const
 {
-    auto it = byField_.find(field);
-    return it == byField_.end() ? nullptr : qobject_cast<QLineEdit*>(it->second);
+    return layout_->get<QLineEdit>(field);
 }
 
 QCheckBox* page_dane::checkBox(const QString& field) const
 {
-    auto it = byField_.find(field);
-    return it == byField_.end() ? nullptr : qobject_cast<QCheckBox*>(it->second);
+    return layout_->get<QCheckBox>(field);
 }
 
 QLabel* page_dane::setLabel(const QString& field) const
@@ -506,7 +410,7 @@ void page_dane::enableDeclaration()
     WorkArea* prac = ctx().session.area(kPrac);
     const bool signedOn = prac && prac->value(u"CZDAN").value_or(Value()).integer() == 0;
     for (const QString& f : declarationFields())
-        if (QWidget* w = byField_[f])
+        if (QWidget* w = layout_->find(f))
             w->setEnabled(signedOn);
 }
 
@@ -529,7 +433,7 @@ void page_dane::enableDpp(bool on)
 void page_dane::enableAccount(bool on)
 {
     for (const char* f : {"CUCT", "CSPE", "CVAR"})
-        if (QWidget* w = byField_[QString::fromLatin1(f)])
+        if (QWidget* w = layout_->find(QString::fromLatin1(f)))
             w->setEnabled(on);
 }
 

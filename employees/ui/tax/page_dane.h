@@ -17,6 +17,9 @@ namespace dufo {
 
 class FieldControls;
 class vq_optiongroup;
+namespace forms {
+class PageLayout;
+}
 
 namespace employees {
 
@@ -61,12 +64,12 @@ private:
     void putField(const QString& field, const Value& value);
 
     std::unique_ptr<FieldControls> fields_;
+    std::unique_ptr<forms::PageLayout> layout_;
     vq_optiongroup* zdan_ = nullptr;
     QComboBox* okruh_ = nullptr;
     QLineEdit* zp50_ = nullptr;
     QLineEdit* dppName_ = nullptr;
     QLineEdit* duchName_ = nullptr;
-    std::map<QString, QWidget*> byField_;
     std::map<QString, QLabel*> setLabels_, zeroLabels_;
     QList<QWidget*> dppControls_, discountControls_;
     bool discountEnabled_ = false;

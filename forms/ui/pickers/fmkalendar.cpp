@@ -1,6 +1,7 @@
 // The month calendar.
 #include "forms/ui/pickers/fmkalendar.h"
 
+#include "forms/ui/escape.h"
 #include "routines/calendar.h"
 #include "routines/tables/routines_tables.h"
 #include "vq_class/app_state.h"
@@ -35,6 +36,7 @@ QString colour(const pickers::Rgb& c)
 
 fmkalendar::fmkalendar(AppState& app, QDate today, QWidget* parent) : frmmodal(app, parent), today_(today)
 {
+    forms::onEscape(*this, [this] { storno_->click(); });
     setWindowTitle(QStringLiteral(" Kalednář"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -183,9 +185,6 @@ void fmkalendar::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         ok_->click();
-        return;
-    case Qt::Key_Escape:
-        storno_->click();
         return;
     default:
         frmmodal::keyPressEvent(event);

@@ -1,6 +1,7 @@
 // The number of a new record.
 #include "forms/ui/pickers/fmnew.h"
 
+#include "forms/ui/escape.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "forms/pickers/new_number.h"
@@ -10,7 +11,6 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -18,6 +18,7 @@ namespace dufo {
 
 fmnew::fmnew(AppState& app, Value& cisX, QWidget* parent) : frmmodal(app, parent), cisX_(cisX)
 {
+    forms::onEscape(*this, [this] { storno_->click(); });
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     zalozit_ = new QPushButton(QStringLiteral("Založit"), this);
     storno_ = new QPushButton(QStringLiteral("Storno"), this);
@@ -101,15 +102,6 @@ void fmnew::empty()
     cisX_ = cislo_ && !cislo_->numeric() ? Value(QString()) : Value(Decimal(0));
     vysledek = Value(false);
     accept();
-}
-
-void fmnew::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        storno_->click();
-        return;
-    }
-    frmmodal::keyPressEvent(event);
 }
 
 void fmnew::reject()

@@ -27,7 +27,6 @@ protected:
     // params: validate as an employee number, caption, input mask.
     bool Init(const QList<Value>& params) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void reject() override;
 
 private:

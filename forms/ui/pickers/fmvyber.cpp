@@ -1,6 +1,7 @@
 // The wage-component picker.
 #include "forms/ui/pickers/fmvyber.h"
 
+#include "forms/ui/escape.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "forms/frm_admin.h"
@@ -12,7 +13,6 @@
 #include "vq_class/vq_proc.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -24,6 +24,8 @@ const QString kSlmp = QStringLiteral("slmp");
 
 fmvyber::fmvyber(AppState& app, QWidget* parent) : frmmodal(app, parent)
 {
+    // Esc is the " vyber" button's.
+    forms::onEscape(*this, [this] { vyber_->click(); });
     setWindowTitle(QStringLiteral("Seznam položek mzdy"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
@@ -110,16 +112,6 @@ void fmvyber::choose()
         vysledek = Value(true);
     app().vq->closeReported(session(), kSlmp, QStringLiteral("FMVYBER"));
     accept();
-}
-
-void fmvyber::keyPressEvent(QKeyEvent* event)
-{
-    // Esc is the " vyber" button's.
-    if (event->key() == Qt::Key_Escape) {
-        vyber_->click();
-        return;
-    }
-    frmmodal::keyPressEvent(event);
 }
 
 void fmvyber::reject()

@@ -27,7 +27,6 @@ protected:
     bool usefiles() override;
     // The component number to stand on first.
     bool Init(const QList<Value>& params) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void reject() override;
 
 private:

@@ -1,6 +1,7 @@
 // The two-column picker.
 #include "forms/ui/pickers/fmvybstr.h"
 
+#include "forms/ui/escape.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "forms/pickers/list_pickers.h"
@@ -10,13 +11,14 @@
 #include "vq_class/vq_proc.h"
 
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QVBoxLayout>
 
 namespace dufo {
 
 fmvybstr::fmvybstr(AppState& app, QWidget* parent) : frmmodal(app, parent)
 {
+    // no cancel: Esc closes on the current row as Enter does
+    forms::onEscape(*this, [this] { accept(); });
     setWindowTitle(QStringLiteral("Výběr"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     grid_ = new vq_grid(app.vq.get(), this);
@@ -49,16 +51,6 @@ bool fmvybstr::Init(const QList<Value>& params)
     grid_->refresh();
     grid_->setFocus();
     return true;
-}
-
-void fmvybstr::keyPressEvent(QKeyEvent* event)
-{
-    // no cancel: Esc closes on the current row as Enter does
-    if (event->key() == Qt::Key_Escape) {
-        accept();
-        return;
-    }
-    frmmodal::keyPressEvent(event);
 }
 
 void fmvybstr::done(int r)

@@ -19,7 +19,6 @@ public:
 protected:
     // params: alias, code expression, name expression, the code to show first (optional).
     bool Init(const QList<Value>& params) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void done(int r) override;
 
 private:

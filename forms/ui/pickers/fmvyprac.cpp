@@ -1,6 +1,7 @@
 // The employee picker.
 #include "forms/ui/pickers/fmvyprac.h"
 
+#include "forms/ui/escape.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "forms/pickers/list_pickers.h"
@@ -15,7 +16,6 @@
 #include <algorithm>
 #include <QHeaderView>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -41,6 +41,8 @@ bool bySurname(DataSession& s)
 
 fmvyprac::fmvyprac(AppState& app, QWidget* parent) : frmmodal(app, parent)
 {
+    // Esc is the " vyber" button's: it closes on the current row as the button does.
+    forms::onEscape(*this, [this] { vyber_->click(); });
     setWindowTitle(QStringLiteral("Výběr pracovníka"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
@@ -117,16 +119,6 @@ void fmvyprac::sortBy(int column)
     prac_->go(at);
     grid_->refresh();
     grid_->gridModel().setSortedColumn(column);
-}
-
-void fmvyprac::keyPressEvent(QKeyEvent* event)
-{
-    // Esc is the " vyber" button's: it closes on the current row as the button does.
-    if (event->key() == Qt::Key_Escape) {
-        vyber_->click();
-        return;
-    }
-    frmmodal::keyPressEvent(event);
 }
 
 void fmvyprac::done(int r)

@@ -24,7 +24,6 @@ public:
 protected:
     // params: the employee number to show first, the alias name.
     bool Init(const QList<Value>& params) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void done(int r) override;
 
 private:

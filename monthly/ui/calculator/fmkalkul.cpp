@@ -1,6 +1,7 @@
 // The wage calculator window.
 #include "monthly/ui/calculator/fmkalkul.h"
 
+#include "forms/ui/escape.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/ui/dialogs.h"
@@ -95,7 +96,7 @@ void KalkulBox::focusOutEvent(QFocusEvent* e)
 
 bool KalkulBox::event(QEvent* e)
 {
-    // Esc is the window's "Konec": the box learns of it before the shortcut takes it
+    // Esc is the window's "Konec": the box learns of it before the window takes it
     if (e->type() == QEvent::ShortcutOverride)
         escape_ = static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape;
     return vq_tbox::event(e);
@@ -217,7 +218,7 @@ fmkalkul::fmkalkul(forms::Desktop& desktop, QWidget* parent) : frmchild(desktop,
     storno_ = new QPushButton(QStringLiteral("Konec"), this);
     storno_->setObjectName(QStringLiteral("Storno"));
     storno_->setAutoDefault(false);
-    storno_->setShortcut(QKeySequence(Qt::Key_Escape));
+    forms::escapeClicks(*this, *storno_);
     connect(storno_, &QPushButton::clicked, this, [this] { release_form(); });
     auto* bottom = new QHBoxLayout;
     bottom->addLayout(checks, 1);

@@ -1,5 +1,6 @@
 #include "monthly/ui/entry/fmslozka.h"
 
+#include "forms/ui/escape.h"
 #include "monthly/entry/entry_values.h"
 #include "monthly/entry/working_cursors.h"
 #include "platform/table/engine/session.h"
@@ -116,6 +117,7 @@ void loadContext(slozka& row, AppState& app, DataSession& session, const SlozkaC
 fmslozka::fmslozka(AppState& app, SlozkaContext& context, QWidget* parent)
     : frmmodal(app, parent), context_(context)
 {
+    forms::onEscape(*this, [this] { reject(); });
     auto* l = new QVBoxLayout(this);
     radek_ = new slozka(app, this);
     l->addWidget(header(this, *radek_));
@@ -229,10 +231,6 @@ void fmslozka::keyPressEvent(QKeyEvent* event)
 {
     if (entryKeys(event, [this] { uloz(); }, [this] { focusNextChild(); }))
         return;
-    if (event->key() == Qt::Key_Escape) {
-        reject();
-        return;
-    }
     frmmodal::keyPressEvent(event);
 }
 

@@ -15,16 +15,7 @@
 #include "vq_class/ui/grid/vq_grid.h"
 #include "vq_class/vq_proc.h"
 
-#include <QApplication>
-#include <QComboBox>
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
 #include <QStyle>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 namespace dufo::monthly {
 
@@ -33,132 +24,55 @@ namespace {
 const QString kList = QStringLiteral("PRACZ");
 const QString kTitle = QStringLiteral("Zadání a výpočet výplat");
 
-qint64 ccisOf(WorkArea& a)
-{
-    return a.value(u"CCIS").value_or(Value()).integer();
-}
-
 const char* const kRetiredOff[] = {"Trvalé srážky pracovníka", "Stálé složky mzdy", "Stálé složky mezd   >   měsíční data",
                                    "Měsíční data   >   stálé složky mezd"};
 
 }  // namespace
 
-fmvyplaty::fmvyplaty(forms::Desktop& desktop, QWidget* parent) : frmchild(desktop, parent)
+fmvyplaty::fmvyplaty(forms::Desktop& desktop, QWidget* parent) : EmployeeListWindow(desktop, parent)
 {
-    setWindowTitle(kTitle);
-    setHelpTopic(200);
-
-    auto* strip = new QHBoxLayout;
-    auto tool = [&](const QString& text, const QString& tip, auto action) {
-        auto* b = new QToolButton(this);
-        if (text.isEmpty())
-            b->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-        else
-            b->setText(text);
-        b->setToolTip(tip);
-        b->setObjectName(tip);
-        b->setFocusPolicy(Qt::NoFocus);
-        connect(b, &QToolButton::clicked, this, action);
-        strip->addWidget(b);
-        buttons_ << b;
-        return b;
-    };
-    tool({}, QStringLiteral("Oprava ůdajů o pracovníkovi"), [this] { registry(QStringLiteral("FMPRACEDIT"), true); });
-    tool(QStringLiteral("Kalkulačka"), QStringLiteral("Mzdová kalkulačka"), [this] { registry(QStringLiteral("FMKALKUL"), false); });
-    tool(QStringLiteral("Trv.srážky"), QStringLiteral("Trvalé srážky pracovníka"), [this] {
+    forms::EmployeeListSetup s;
+    s.title = kTitle;
+    s.helpTopic = 200;
+    const auto trvSrazky = [this] {
         if (!refusedForRetired())
             registry(QStringLiteral("FMTRVSRAZ"), true);
-    });
-    tool(QStringLiteral("Zadání"), QStringLiteral("Měsíční data"), [this] { edit(); });
-    tool(QStringLiteral("Neschop."), QStringLiteral("Nemocenské dávky"), [this] { registry(QStringLiteral("FMNEMDATA"), true); });
-    tool(QStringLiteral("Stále sl."), QStringLiteral("Stálé složky mzdy"), [this] {
+    };
+    const auto stalSlozky = [this] {
         if (!refusedForRetired())
             registry(QStringLiteral("FMSTDATA"), true);
-    });
-    tool(QStringLiteral("Do měs.dat"), QStringLiteral("Stálé složky mezd   >   měsíční data"), [this] { kopie(true); });
-    tool(QStringLiteral("Do st.složek"), QStringLiteral("Měsíční data   >   stálé složky mezd"), [this] { kopie(false); });
-    tool(QStringLiteral("Tisk výplat"), QStringLiteral("Tisk výplat"), [this] { tiskVyplat(); });
-    tool(QStringLiteral("S"), QStringLiteral("Zadání jedné složky"),
-         [this] { modal(QStringLiteral("FMZADEJSL"), QStringLiteral("Zadání jedné složky")); });
-    strip->addStretch(1);
-    filtr_ = new QComboBox(this);
-    filtr_->addItems({QStringLiteral("Aktivní"), QStringLiteral("Všichni")});
-    filtr_->setObjectName(QStringLiteral("filtr"));
-    filtr_->setFocusPolicy(Qt::NoFocus);
-    strip->addWidget(filtr_);
-
-    grid_ = new vq_grid(app().vq.get(), this);
-    grid_->setObjectName(QStringLiteral("grid"));
-    hint_ = new QLabel(QStringLiteral("F2 - oprava údajů   Enter - měsíční data     N - nemocenská     T - trvalé srážky     "
-                                      "S - stálé složky mzdy     K - mzdová kalkulačka"),
-                       this);
-    auto* box = new QVBoxLayout(this);
-    box->setContentsMargins(6, 6, 6, 6);
-    box->addLayout(strip);
-    box->addWidget(grid_, 1);
-    box->addWidget(hint_);
-    qApp->installEventFilter(this);
-}
-
-fmvyplaty::~fmvyplaty()
-{
-    qApp->removeEventFilter(this);
-}
-
-QToolButton* fmvyplaty::button(const QString& tip) const
-{
-    for (QToolButton* b : buttons_)
-        if (b->toolTip() == tip)
-            return b;
-    return nullptr;
-}
-
-WorkArea* fmvyplaty::list()
-{
-    return session().area(kList);
-}
-
-bool fmvyplaty::usefiles()
-{
-    AppState& a = app();
-    bool ok = true;
-    openMissing(a, session(), hubTables(), &ok);
-    if (!ok) {
-        uklid();
-        return false;
-    }
-    DataSession& s = session();
-    if (s.area(QStringLiteral("PRAC"))->fieldIndex(u"K_ZAKL_DP") < 0) {
-        a.vq->zprava({QStringLiteral("Nejprve spusťte opravu struktur!"), a.msgcap, ui::Icon::Information, ui::Buttons::Ok,
-                      ui::Answer::Ok});
-        uklid();
-        return false;
-    }
-    s.area(QStringLiteral("STR"))->setOrder(QStringLiteral("SCIS"));
-    s.area(QStringLiteral("SLM"))->setOrder(QStringLiteral("LCIS"));
-    s.area(QStringLiteral("POJ"))->setOrder(QStringLiteral("JCIS"));
-    s.area(QStringLiteral("POJZ"))->setOrder(QStringLiteral("JCIS"));
-    s.area(QStringLiteral("PRAC"))->setOrder(QStringLiteral("CCIS"));
-    WorkArea* dod = s.area(QStringLiteral("DOD"));
-    refreshWorkingDays(a, *dod);
-    const bool byName = dod->value(u"A_TRIDIT").value_or(Value(false)).logical();
-    list()->setOrder(byName ? QStringLiteral("CPRI") : QStringLiteral("CCIS"));
-    tridit = byName ? QStringLiteral("CPRI") : QStringLiteral("CCIS");
-    s.select(kList);
-    return true;
-}
-
-bool fmvyplaty::Init(const QList<Value>&)
-{
-    obdobi = app().obdobi.toInt();
-    dat1 = period::firstDay(obdobi);
-    dat2 = dat1.isValid() ? dat1.addDays(period::daysIn(obdobi) - 1) : QDate();
-    prepoc();
-    readPortal();
-
-    WorkArea* p = list();
-    grid_->setRecordSource(p);
-    grid_->setColumnCount(14);
+    };
+    s.tools = {
+        {{}, QStringLiteral("Oprava ůdajů o pracovníkovi"), [this] { registry(QStringLiteral("FMPRACEDIT"), true); },
+         QStyle::SP_FileDialogContentsView},
+        {QStringLiteral("Kalkulačka"), QStringLiteral("Mzdová kalkulačka"), [this] { registry(QStringLiteral("FMKALKUL"), false); }},
+        {QStringLiteral("Trv.srážky"), QStringLiteral("Trvalé srážky pracovníka"), trvSrazky},
+        {QStringLiteral("Zadání"), QStringLiteral("Měsíční data"), [this] { edit(); }},
+        {QStringLiteral("Neschop."), QStringLiteral("Nemocenské dávky"), [this] { registry(QStringLiteral("FMNEMDATA"), true); }},
+        {QStringLiteral("Stále sl."), QStringLiteral("Stálé složky mzdy"), stalSlozky},
+        {QStringLiteral("Do měs.dat"), QStringLiteral("Stálé složky mezd   >   měsíční data"), [this] { kopie(true); }},
+        {QStringLiteral("Do st.složek"), QStringLiteral("Měsíční data   >   stálé složky mezd"), [this] { kopie(false); }},
+        {QStringLiteral("Tisk výplat"), QStringLiteral("Tisk výplat"), [this] { tiskVyplat(); }},
+        {QStringLiteral("S"), QStringLiteral("Zadání jedné složky"),
+         [this] { modal(QStringLiteral("FMZADEJSL"), QStringLiteral("Zadání jedné složky")); }},
+    };
+    s.filterTakesFocus = false;
+    s.keysLine = QStringLiteral("F2 - oprava údajů   Enter - měsíční data     N - nemocenská     T - trvalé srážky     "
+                                "S - stálé složky mzdy     K - mzdová kalkulačka");
+    // the keys are the list's, never a text box's
+    using forms::notTyping;
+    s.keys = {
+        {Qt::Key_Return, [this] { edit(); }, notTyping},
+        {Qt::Key_Enter, [this] { edit(); }, notTyping},
+        {Qt::Key_F2, [this] { registry(QStringLiteral("FMPRACEDIT"), true); }, notTyping},
+        {Qt::Key_N, [this] { registry(QStringLiteral("FMNEMDATA"), true); }, notTyping},
+        {Qt::Key_K, [this] { registry(QStringLiteral("FMKALKUL"), false); }, notTyping},
+        {Qt::Key_T, trvSrazky, notTyping},
+        {Qt::Key_S, stalSlozky, notTyping},
+        {Qt::Key_Delete, [this] { refusedForRetired(); }, notTyping},
+    };
+    s.tables = hubTables();
+    s.listAlias = kList;
     const struct {
         const char* source;
         const char* caption;
@@ -182,31 +96,59 @@ bool fmvyplaty::Init(const QList<Value>&)
                 // A negative amount to pay is what the employee owes.
                 {"IIF(K_VYPLATE<0,'dluží '+ALLTRIM(TRANSFORM(0-K_VYPLATE,'9999 999')),TRANSFORM(K_VYPLATE,'9999 999'))",
                  "K výplatě", 90}};
-    for (int i = 0; i < 14; ++i)
-        grid_->setColumn(i + 1, {QString::fromUtf8(cols[i].source), QString::fromUtf8(cols[i].caption), cols[i].width,
-                                 i >= 8 ? 1 : 3, true, true, {}, {}});
+    for (int i = 0; i < int(std::size(cols)); ++i)
+        s.columns.append({QString::fromUtf8(cols[i].source), QString::fromUtf8(cols[i].caption), cols[i].width,
+                          i >= 8 ? 1 : 3, true, true, {}, {}});
+    for (const char* tip : kRetiredOff)
+        s.retiredOff << QString::fromUtf8(tip);
+    s.size = {{1150, 540}, {760, 360}, false};
+    build(std::move(s));
+}
+
+bool fmvyplaty::tablesOpened()
+{
+    AppState& a = app();
+    DataSession& s = session();
+    if (s.area(QStringLiteral("PRAC"))->fieldIndex(u"K_ZAKL_DP") < 0) {
+        a.vq->zprava({QStringLiteral("Nejprve spusťte opravu struktur!"), a.msgcap, ui::Icon::Information, ui::Buttons::Ok,
+                      ui::Answer::Ok});
+        return false;
+    }
+    s.area(QStringLiteral("STR"))->setOrder(QStringLiteral("SCIS"));
+    s.area(QStringLiteral("SLM"))->setOrder(QStringLiteral("LCIS"));
+    s.area(QStringLiteral("POJ"))->setOrder(QStringLiteral("JCIS"));
+    s.area(QStringLiteral("POJZ"))->setOrder(QStringLiteral("JCIS"));
+    s.area(QStringLiteral("PRAC"))->setOrder(QStringLiteral("CCIS"));
+    WorkArea* dod = s.area(QStringLiteral("DOD"));
+    refreshWorkingDays(a, *dod);
+    const bool byName = dod->value(u"A_TRIDIT").value_or(Value(false)).logical();
+    list()->setOrder(byName ? QStringLiteral("CPRI") : QStringLiteral("CCIS"));
+    tridit = byName ? QStringLiteral("CPRI") : QStringLiteral("CCIS");
+    return true;
+}
+
+bool fmvyplaty::prepare(const QList<Value>&)
+{
+    obdobi = app().obdobi;
+    dat1 = period::firstDay(obdobi);
+    dat2 = dat1.isValid() ? dat1.addDays(period::daysIn(obdobi) - 1) : QDate();
+    prepoc();
+    readPortal();
+    return true;
+}
+
+void fmvyplaty::gridReady()
+{
     // the sortable columns' headers in dark blue
     for (int i = 0; i < 5; ++i)
-        grid_->gridModel().setHeaderColour(i, QColor(0, 0, 139));
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->setRowColours([](WorkArea& a) {
-        GridRowColours c;
-        if (a.value(u"CVYR").value_or(Value(false)).logical())
-            c.background = QColor(255, 210, 210);
-        return c;
-    });
-    grid_->vyber = [this] {
-        if (grid_->currentIndex().column() < 6)
-            edit();
-    };
-    connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this, &fmvyplaty::headerClicked);
-    connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { nastav(); });
-    filtr_->setCurrentIndex(0);
-    setFilter(0);
-    connect(filtr_, &QComboBox::currentIndexChanged, this, &fmvyplaty::setFilter);
-    resize(QSize(1150, 540));
-    setMinimumSize(QSize(760, 360));
-    return true;
+        grid()->gridModel().setHeaderColour(i, QColor(0, 0, 139));
+    grid()->setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+void fmvyplaty::choose()
+{
+    if (grid()->currentIndex().column() < 6)
+        edit();
 }
 
 void fmvyplaty::prepoc()
@@ -239,10 +181,10 @@ void fmvyplaty::headerClicked(int section)
         const qint64 at = p->recno();
         p->setOrder(QStringLiteral("CPRI"));
         p->go(at);
-        grid_->gridModel().reload();
-        grid_->refresh();
+        grid()->gridModel().reload();
+        grid()->refresh();
     } else if (section == 0 || section == 1 || section == 3 || section == 4) {
-        grid_->reorder(section, true);
+        grid()->reorder(section, true);
         if (section == 0)
             tridit = QStringLiteral("CSTR");
         else if (section == 1)
@@ -250,40 +192,22 @@ void fmvyplaty::headerClicked(int section)
     }
 }
 
-void fmvyplaty::setFilter(int index)
+void fmvyplaty::applyFilter(WorkArea& list, bool all)
 {
-    WorkArea* p = list();
-    if (!p)
-        return;
-    setHubFilter(*p, index == 1);
-    p->goTop();
-    obnov();
-    grid_->setFocus();
-}
-
-void fmvyplaty::obnov()
-{
-    if (isReleased() || !list())
-        return;
-    grid_->gridModel().reload();
-    grid_->refresh();
-    nastav();
+    setHubFilter(list, all);
 }
 
 void fmvyplaty::Activate()
 {
     if (WorkArea* p = list())
         p->refresh();
-    obnov();
-    grid_->setFocus();
+    EmployeeListWindow::Activate();
 }
 
 void fmvyplaty::Release()
 {
-    AppState& a = app();
-    if (WorkArea* p = list(); p && !p->eof())
-        a.aktiv_p = ccisOf(*p);
-    closingRun(a, session());
+    EmployeeListWindow::Release();
+    closingRun(app(), session());
 }
 
 qint64 fmvyplaty::skok(int direction)
@@ -297,7 +221,7 @@ qint64 fmvyplaty::skok(int direction)
         p->goTop();
     else if (n == 0 && p->eof())
         p->goBottom();
-    grid_->refresh();
+    grid()->refresh();
     nastav();
     return n;
 }
@@ -314,22 +238,6 @@ bool fmvyplaty::currentRetired()
     return p && isRetired(*p);
 }
 
-bool fmvyplaty::refusedForRetired()
-{
-    if (!currentRetired())
-        return false;
-    app().vq->zprava({QStringLiteral("Vyřazený pracovník !"), app().msgcap, ui::Icon::Stop, ui::Buttons::Ok, ui::Answer::Ok});
-    return true;
-}
-
-void fmvyplaty::nastav()
-{
-    const bool retired = currentRetired();
-    for (const char* tip : kRetiredOff)
-        if (QToolButton* b = button(QString::fromUtf8(tip)))
-            b->setEnabled(!retired);
-}
-
 void fmvyplaty::kopie(bool toMonthly)
 {
     if (listEmpty() || refusedForRetired())
@@ -344,16 +252,7 @@ void fmvyplaty::kopie(bool toMonthly)
         standing::doStSlozek(a);
     a.vq->nastavds(Value(keep));
     obnov();
-    grid_->setFocus();
-}
-
-void fmvyplaty::registry(const QString& code, bool needsRow)
-{
-    WorkArea* p = list();
-    const bool row = !listEmpty();
-    if (needsRow && !row)
-        return;
-    forms::frm_reg(desktop(), Value(code), row ? Value(Decimal(ccisOf(*p))) : Value());
+    grid()->setFocus();
 }
 
 void fmvyplaty::modal(const QString& code, const QString& title, const Value& argument)
@@ -385,48 +284,7 @@ void fmvyplaty::tiskVyplat()
     if (WorkArea* p = list(); p && !p->eof())
         p->refresh();
     obnov();
-    grid_->setFocus();
-}
-
-bool fmvyplaty::eventFilter(QObject* watched, QEvent* event)
-{
-    QWidget* w = keyTarget(watched, event);
-    if (!w)
-        return false;
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (qobject_cast<QLineEdit*>(w))
-        return false;
-    switch (key->key()) {
-    case Qt::Key_Escape:
-        release_form();
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        edit();
-        return true;
-    case Qt::Key_F2:
-        registry(QStringLiteral("FMPRACEDIT"), true);
-        return true;
-    case Qt::Key_N:
-        registry(QStringLiteral("FMNEMDATA"), true);
-        return true;
-    case Qt::Key_K:
-        registry(QStringLiteral("FMKALKUL"), false);
-        return true;
-    case Qt::Key_T:
-        if (!refusedForRetired())
-            registry(QStringLiteral("FMTRVSRAZ"), true);
-        return true;
-    case Qt::Key_S:
-        if (!refusedForRetired())
-            registry(QStringLiteral("FMSTDATA"), true);
-        return true;
-    case Qt::Key_Delete:
-        refusedForRetired();
-        return true;
-    default:
-        return false;
-    }
+    grid()->setFocus();
 }
 
 }  // namespace dufo::monthly

@@ -1,5 +1,6 @@
 #include "monthly/ui/mesdata/fmmesdata.h"
 
+#include "forms/ui/escape.h"
 #include "monthly/mesdata/monthly_data.h"
 #include "monthly/mesdata/payslip.h"
 #include "monthly/ui/entry/fmslozka.h"
@@ -157,6 +158,7 @@ fmmesdata::fmmesdata(forms::Desktop& desktop) : frmchild(desktop), data_(std::ma
                                              "S - stálé složky     K - kalkulačka"),
                               this));
     qApp->installEventFilter(this);
+    forms::onEscape(*this, [this] { release_form(); }, forms::EscapeOrder::WindowFirst);
 }
 
 fmmesdata::~fmmesdata()
@@ -347,7 +349,6 @@ bool fmmesdata::eventFilter(QObject* watched, QEvent* event)
     auto* k = static_cast<QKeyEvent*>(event);
     const bool ctrl = k->modifiers() & Qt::ControlModifier;
     switch (k->key()) {
-    case Qt::Key_Escape: release_form(); return true;
     case Qt::Key_Return:
     case Qt::Key_Enter: edit(false); return true;
     case Qt::Key_Space: vyplnovacka(); return true;

@@ -6,66 +6,34 @@
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "forms/frm_admin.h"
-#include "forms/ui/buttons.h"
 #include "forms/ui/desktop.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/grid/vq_grid.h"
 #include "vq_class/vq_proc.h"
 
-#include <QApplication>
-#include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 namespace dufo::standing {
 
 using entry::num;
 
-fmstdata::fmstdata(forms::Desktop& desktop) : frmchild(desktop)
+fmstdata::fmstdata(forms::Desktop& desktop) : RowListWindow(desktop)
 {
-    setWindowTitle(QStringLiteral("Stálé složky mzdy pracovníka "));
-    setHelpTopic(112);
+    forms::RowListSetup s;
+    s.title = QStringLiteral("Stálé složky mzdy pracovníka ");
+    s.helpTopic = 112;
     jmeno_ = new QLineEdit(this);
     jmeno_->setReadOnly(true);
     jmeno_->setFocusPolicy(Qt::NoFocus);
     jmeno_->setMinimumWidth(260);
-    edit_ = forms::toolButton(this, QStringLiteral("Upravit"), QStringLiteral("Upravit položku"));
-    new_ = forms::toolButton(this, QStringLiteral("Nová"), QStringLiteral("Nová položka"));
-    delete_ = forms::toolButton(this, QStringLiteral("Smazat"), QStringLiteral("Smazat složku ze stálých měsíčních dat"));
-    toMonth_ = forms::toolButton(this, QStringLiteral("Do měsíčních dat"), QStringLiteral("Stálé složky mezd   >   měsíční data"));
-    connect(edit_, &QToolButton::clicked, this, [this] { edit(false); });
-    connect(new_, &QToolButton::clicked, this, [this] { edit(true); });
-    connect(delete_, &QToolButton::clicked, this, &fmstdata::smaz);
-    connect(toMonth_, &QToolButton::clicked, this, &fmstdata::doMesDat);
-
-    grid_ = new vq_grid(app().vq.get(), this);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->vyber = [this] { edit(false); };
-
-    auto* strip = new QHBoxLayout;
-    strip->addWidget(jmeno_, 1);
-    strip->addSpacing(12);
-    strip->addWidget(edit_);
-    strip->addWidget(new_);
-    strip->addWidget(delete_);
-    strip->addSpacing(12);
-    strip->addWidget(toMonth_);
-    auto* keys = new QLabel(
-        QStringLiteral("Ecs - konec     Enter - oprava údajů     F3 - nová položka     Del - smazat položku"), this);
-    auto* box = new QVBoxLayout(this);
-    box->setContentsMargins(6, 6, 6, 6);
-    box->addLayout(strip);
-    box->addWidget(grid_, 1);
-    box->addWidget(keys);
-    qApp->installEventFilter(this);
-}
-
-fmstdata::~fmstdata()
-{
-    qApp->removeEventFilter(this);
+    s.heading = jmeno_;
+    s.tools = {{QStringLiteral("Upravit"), QStringLiteral("Upravit položku"), [this] { edit(false); }, 12},
+               {QStringLiteral("Nová"), QStringLiteral("Nová položka"), [this] { edit(true); }},
+               {QStringLiteral("Smazat"), QStringLiteral("Smazat složku ze stálých měsíčních dat"), [this] { smaz(); }},
+               {QStringLiteral("Do měsíčních dat"), QStringLiteral("Stálé složky mezd   >   měsíční data"),
+                [this] { doMesDat(); }, 12}};
+    s.remove = [this] { smaz(); };
+    build(std::move(s));
 }
 
 WorkArea* fmstdata::cursor()
@@ -103,8 +71,6 @@ bool fmstdata::Init(const QList<Value>& params)
         app().vq->oznam(error);
         return false;
     }
-    grid_->setRecordSource(rows);
-    grid_->setColumnCount(6);
     const QString a = QStringLiteral("zaldatap.");
     const struct {
         const char* field;
@@ -116,32 +82,23 @@ bool fmstdata::Init(const QList<Value>& params)
         {"dtyp", "Typ", 35, ""},               {"dcena", "Kč/čas ", 90, "999999.99"},
         {"dproc", "Proc.", 60, "999.99"},     {"dcastka", "Částka", 100, "999999999.99"},
     };
-    int n = 1;
+    QList<GridColumn> shown;
     for (const auto& c : columns)
-        grid_->setColumn(n++, {a + QString::fromLatin1(c.field), QString::fromUtf8(c.caption), c.width, 3, true, true,
-                               QString::fromLatin1(c.mask), {}});
-    rows->goTop();
-    grid_->refresh();
-    resize(760, 360);
-    setMinimumSize(size());
-    grid_->setFocus();
+        shown.append({a + QString::fromLatin1(c.field), QString::fromUtf8(c.caption), c.width, 3, true, true,
+                      QString::fromLatin1(c.mask), {}});
+    showRows(rows, shown, {{760, 360}});
     return true;
-}
-
-void fmstdata::Activate()
-{
-    grid_->setFocus();
 }
 
 void fmstdata::reloadGrid(qint64 recno)
 {
     WorkArea* rows = cursor();
-    grid_->gridModel().reload();
+    grid()->gridModel().reload();
     if (rows && recno > 0 && rows->go(recno) && !rows->isDeleted().value_or(true))
         ;
     else if (rows)
         rows->goTop();
-    grid_->refresh();
+    grid()->refresh();
 }
 
 void fmstdata::edit(bool isNew)
@@ -157,7 +114,7 @@ void fmstdata::edit(bool isNew)
     app().shared_datasession = dataSession();
     if (entry::runFmslozka(app(), isNew, true, context_))
         uloz();
-    grid_->setFocus();
+    grid()->setFocus();
 }
 
 void fmstdata::smaz()
@@ -177,7 +134,7 @@ void fmstdata::smaz()
         }
         uloz();
     }
-    grid_->setFocus();
+    grid()->setFocus();
 }
 
 bool fmstdata::uloz()
@@ -207,7 +164,7 @@ void fmstdata::doMesDat()
                            + QStringLiteral(" ?\nPOZOR ! Všechny měsíční data pracovníka budou přepsána !"),
                        caption)
         || !app().vq->ask(QStringLiteral("Opravdu přepsat všechna měsíční data pracovníka ?"), caption)) {
-        grid_->setFocus();
+        grid()->setFocus();
         return;
     }
     const bool wasOpen = session().area(QStringLiteral("MESDATA")) != nullptr;
@@ -238,31 +195,7 @@ void fmstdata::doMesDat()
     if (monthly)
         release_form();
     else
-        grid_->setFocus();
-}
-
-bool fmstdata::eventFilter(QObject* watched, QEvent* event)
-{
-    QWidget* w = keyTarget(watched, event);
-    if (!w)
-        return false;
-    switch (static_cast<QKeyEvent*>(event)->key()) {
-    case Qt::Key_Escape:
-        release_form();
-        return true;
-    case Qt::Key_F3:
-        edit(true);
-        return true;
-    case Qt::Key_Delete:
-        smaz();
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        edit(false);
-        return true;
-    default:
-        return false;
-    }
+        grid()->setFocus();
 }
 
 }  // namespace dufo::standing

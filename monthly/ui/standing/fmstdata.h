@@ -6,36 +6,33 @@
 // Keys: Esc closes, Enter edits (a new row on an empty list), F3 new, Del delete.
 
 #include "monthly/ui/entry/fmslozka.h"
-#include "forms/ui/frmchild.h"
+#include "forms/ui/shapes/row_list.h"
 
 class QLineEdit;
 class QToolButton;
 
 namespace dufo {
-class vq_grid;
 class WorkArea;
 }  // namespace dufo
 
 namespace dufo::standing {
 
-class fmstdata : public forms::frmchild {
+class fmstdata : public forms::RowListWindow {
     Q_OBJECT
 public:
     explicit fmstdata(forms::Desktop& desktop);
-    ~fmstdata() override;
 
     qint64 pracX = 0;
     Decimal pruh;
 
-    vq_grid* grid() const { return grid_; }
     QLineEdit* jmeno() const { return jmeno_; }
-    QToolButton* upravit() const { return edit_; }
-    QToolButton* nova() const { return new_; }
-    QToolButton* smazat() const { return delete_; }
-    QToolButton* doMesicnichDat() const { return toMonth_; }
+    QToolButton* upravit() const { return tool(0); }
+    QToolButton* nova() const { return tool(1); }
+    QToolButton* smazat() const { return tool(2); }
+    QToolButton* doMesicnichDat() const { return tool(3); }
     WorkArea* cursor();
 
-    void edit(bool isNew);
+    void edit(bool isNew) override;
     void smaz();
     bool uloz();
     void doMesDat();
@@ -43,15 +40,11 @@ public:
 protected:
     bool usefiles() override;
     bool Init(const QList<Value>& params) override;
-    void Activate() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void reloadGrid(qint64 recno);
 
-    vq_grid* grid_;
     QLineEdit* jmeno_;
-    QToolButton *edit_, *new_, *delete_, *toMonth_;
     entry::SlozkaContext context_;
     QString name_;
 };

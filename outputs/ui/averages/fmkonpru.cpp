@@ -1,5 +1,6 @@
 #include "outputs/ui/averages/fmkonpru.h"
 
+#include "forms/ui/escape.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/ui/modal.h"
@@ -54,7 +55,7 @@ fmkonpru::fmkonpru(AppState& app, bool vsichni, qint64 prac1, qint64 prac2, int 
     opravit_->setToolTip(QStringLiteral("Opraví průměry v zadaném čtvrtletí podle přepočtu"));
     opravit_->setFocusPolicy(Qt::ClickFocus);
     konec_ = new vq_commandbutton(QStringLiteral("Konec"), this);
-    konec_->setShortcut(QKeySequence(Qt::Key_Escape));
+    forms::escapeClicks(*this, *konec_);
 
     auto* g = new QGridLayout;
     g->addWidget(new QLabel(QStringLiteral("Pracovníci od - do:"), this), 0, 0);

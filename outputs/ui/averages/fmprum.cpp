@@ -1,5 +1,6 @@
 #include "outputs/ui/averages/fmprum.h"
 
+#include "forms/ui/escape.h"
 #include "outputs/ui/averages/fmkonpru.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
@@ -33,7 +34,7 @@ fmprum::fmprum(forms::Desktop& desktop, QWidget* parent) : frmchild(desktop, par
     filtr_->addItems({QStringLiteral("Aktivní"), QStringLiteral("Všichni")});
     tisk_ = new vq_commandbutton(QStringLiteral("Tisk sestavy"), this);
     konec_ = new vq_commandbutton(QStringLiteral("Konec"), this);
-    konec_->setShortcut(QKeySequence(Qt::Key_Escape));
+    forms::escapeClicks(*this, *konec_);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(filtr_);

@@ -1,5 +1,6 @@
 #include "outputs/ui/export/fmexpdat.h"
 
+#include "forms/ui/escape.h"
 #include "outputs/export/expdat.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
@@ -36,7 +37,7 @@ fmexpdat::fmexpdat(forms::Desktop& desktop, QWidget* parent) : frmchild(desktop,
     export_ = new vq_commandbutton(QStringLiteral("Export"), this);
     celkem_ = new vq_commandbutton(QStringLiteral("Celkem"), this);
     konec_ = new vq_commandbutton(QStringLiteral("Konec"), this);
-    konec_->setShortcut(QKeySequence(Qt::Key_Escape));
+    forms::escapeClicks(*this, *konec_);
 
     auto* g = new QGridLayout;
     g->addWidget(new QLabel(QStringLiteral("Období:"), this), 0, 0);

@@ -1,5 +1,6 @@
 #include "outputs/ui/panel/fmtiskv.h"
 
+#include "forms/ui/escape.h"
 #include "outputs/panel/tiskv.h"
 #include "outputs/ui/panel/panel_widget.h"
 #include "settings/company_settings.h"
@@ -11,7 +12,6 @@
 #include "vq_class/vq_proc.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -30,6 +30,7 @@ const QStringList& panelTables(bool openPeriod)
 
 fmtiskv::fmtiskv(forms::Desktop& desktop, QWidget* parent) : frmparent(desktop, parent)
 {
+    forms::onEscape(*this, [this] { release_form(); });
     setHelpTopic(123);
 }
 
@@ -99,15 +100,6 @@ void fmtiskv::Release()
     for (const QString& o : opened_)
         app().vq->closeReported(session(), o, QStringLiteral("FMTISKV"));
     opened_.clear();
-}
-
-void fmtiskv::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        release_form();
-        return;
-    }
-    frmparent::keyPressEvent(event);
 }
 
 }  // namespace dufo::outputs

@@ -31,7 +31,6 @@ protected:
     bool usefiles() override;
     bool Init(const QList<Value>& params) override;
     void Release() override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     std::unique_ptr<tiskv> panel_;

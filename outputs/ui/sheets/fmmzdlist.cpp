@@ -1,5 +1,6 @@
 #include "outputs/ui/sheets/fmmzdlist.h"
 
+#include "forms/ui/escape.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "forms/ui/pickers/fmvyprac.h"
@@ -48,7 +49,7 @@ fmmzdlist::fmmzdlist(forms::Desktop& desktop) : frmchild(desktop)
     mesice_ = new vq_commandbutton(QStringLiteral("Mesíce"), this);
     ctvrtleti_ = new vq_commandbutton(QStringLiteral("Čtvrtletí"), this);
     konec_ = new vq_commandbutton(QStringLiteral("Konec"), this);
-    konec_->setShortcut(QKeySequence(Qt::Key_Escape));
+    forms::escapeClicks(*this, *konec_);
 
     auto* g = new QGridLayout;
     g->addWidget(new QLabel(QStringLiteral("Tisk za rok:"), this), 0, 0);

@@ -1,5 +1,6 @@
 #include "payroll/ui/ledger/fmexpobd.h"
 
+#include "forms/ui/escape.h"
 #include "payroll/ui/ledger/folder_dialog.h"
 #include "platform/table/file/paths.h"
 #include "vq_class/ui/controls/period_controls.h"
@@ -7,7 +8,6 @@
 #include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +17,7 @@ namespace dufo {
 
 fmexpobd::fmexpobd(forms::Desktop& desktop) : frmparent(desktop), logic_(app())
 {
+    forms::onEscape(*this, [this] { release_form(); });
     setHelpTopic(310);
     setWindowTitle(QStringLiteral("Export dat za období"));
     obd_ = new obdobi(this);
@@ -76,15 +77,6 @@ void fmexpobd::exportuj()
     logic_.obd = obd_->value();
     logic_.soubor = soubor_->text();
     logic_.exportuj();
-}
-
-void fmexpobd::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        release_form();
-        return;
-    }
-    frmparent::keyPressEvent(event);
 }
 
 }  // namespace dufo

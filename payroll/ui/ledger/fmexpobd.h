@@ -29,7 +29,6 @@ public:
 protected:
     bool usefiles() override { return logic_.usefiles(); }
     bool Init(const QList<Value>& params) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     fmexpobd_logic logic_;

@@ -1,12 +1,12 @@
 #include "payroll/ui/ledger/fmexport.h"
 
+#include "forms/ui/escape.h"
 #include "payroll/ui/ledger/folder_dialog.h"
 #include "vq_class/ui/controls/period_controls.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -15,6 +15,7 @@ namespace dufo {
 
 fmexport::fmexport(forms::Desktop& desktop) : frmparent(desktop), logic_(app())
 {
+    forms::onEscape(*this, [this] { release_form(); });
     setHelpTopic(450);
     setWindowTitle(QStringLiteral("Export do učetnictví"));
     obdobi_ = new obdobi(this);
@@ -71,15 +72,6 @@ void fmexport::exportTo(QChar target)
                                               logic_.dataFolder());
     if (!folder.isEmpty())
         logic_.exportTo(folder);
-}
-
-void fmexport::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        release_form();
-        return;
-    }
-    frmparent::keyPressEvent(event);
 }
 
 }  // namespace dufo

@@ -1,12 +1,12 @@
 #include "payroll/ui/ledger/fmhlak.h"
 
+#include "forms/ui/escape.h"
 #include "vq_class/ui/controls/period_controls.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIntValidator>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +16,7 @@ namespace dufo {
 
 fmhlak::fmhlak(forms::Desktop& desktop) : frmparent(desktop), logic_(app())
 {
+    forms::onEscape(*this, [this] { release_form(); });
     setHelpTopic(420);
     setWindowTitle(QStringLiteral("Deník"));
     obdobi_ = new vq_2obdobi(this);
@@ -120,15 +121,6 @@ void fmhlak::report(JournalReport which)
 {
     takeInputs();
     logic_.tisk(which);
-}
-
-void fmhlak::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        release_form();
-        return;
-    }
-    frmparent::keyPressEvent(event);
 }
 
 }  // namespace dufo

@@ -1,5 +1,6 @@
 #include "settings/ui/codelists/codelist_window.h"
 
+#include "forms/ui/escape.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "forms/ui/buttons.h"
@@ -88,6 +89,17 @@ CodeListWindow::CodeListWindow(forms::Desktop& desktop, WindowSetup setup)
     box->addWidget(pages_, 1);
 
     qApp->installEventFilter(this);
+    forms::onEscape(
+        *this,
+        [this] {
+            if (isReleased())
+                return;
+            if (onDetail())
+                showList();
+            else
+                release_form();
+        },
+        forms::EscapeOrder::WindowFirst);
 }
 
 CodeListWindow::~CodeListWindow()
@@ -282,12 +294,6 @@ bool CodeListWindow::eventFilter(QObject* watched, QEvent* event)
     switch (key) {
     case Qt::Key_F3:
         nova();
-        return true;
-    case Qt::Key_Escape:
-        if (onDetail())
-            showList();
-        else
-            release_form();
         return true;
     case Qt::Key_F8:
         if (!inGrid || !inCodeOrName())

@@ -1,6 +1,7 @@
 // The company choice.
 #include "settings/ui/companies/fmfirmy.h"
 
+#include "forms/ui/escape.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "settings/companies/company_list.h"
@@ -15,7 +16,6 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -38,6 +38,8 @@ forms::cmdbutton* pictureButton(QWidget* parent, QStyle::StandardPixmap pixmap, 
 
 fmfirmy::fmfirmy(AppState& app, QWidget* parent) : frmmodal(app, parent)
 {
+    // Esc is "Konec"; the close box closes without a choice
+    forms::onEscape(*this, [this] { konec_->click(); });
     setWindowTitle(QStringLiteral("VQ-Dufo - výběr firmy"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
@@ -156,16 +158,6 @@ void fmfirmy::konec()
 {
     if (ukoncitProgram(app()))
         accept();
-}
-
-void fmfirmy::keyPressEvent(QKeyEvent* event)
-{
-    // Esc is "Konec"; the close box closes without a choice
-    if (event->key() == Qt::Key_Escape) {
-        konec_->click();
-        return;
-    }
-    frmmodal::keyPressEvent(event);
 }
 
 void runFmfirmy(AppState& app, bool atStart)

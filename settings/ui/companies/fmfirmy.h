@@ -35,7 +35,6 @@ public:
 protected:
     bool usefiles() override;
     bool Init(const QList<Value>& params) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     vq_grid* grid_;

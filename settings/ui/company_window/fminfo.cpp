@@ -1,6 +1,7 @@
 // The company settings window.
 #include "settings/ui/company_window/fminfo.h"
 
+#include "forms/ui/escape.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/file/paths.h"
 #include "platform/ui/modal.h"
@@ -24,7 +25,6 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiArea>
-#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -76,9 +76,7 @@ fminfo::fminfo(forms::Desktop& desktop, QWidget* parent) : frmedit_child(desktop
     editLayout()->addWidget(pageframe_, 1);
 
     // Esc is the cancel button.
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    esc->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(esc, &QShortcut::activated, Cmdbutton2, &QToolButton::click);
+    forms::onEscape(*this, [this] { Cmdbutton2->click(); });
 }
 
 void fminfo::showEvent(QShowEvent* event)

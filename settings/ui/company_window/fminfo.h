@@ -4,7 +4,7 @@
 // only the fields changed here onto the rows as stored now. The period is shown read only.
 
 #include "settings/company_window/field_save.h"
-#include "settings/ui/company_window/field_controls.h"
+#include "forms/ui/fields/field_controls.h"
 #include "forms/ui/frmedit_child.h"
 
 #include <functional>

@@ -2,7 +2,7 @@
 // The eight pages of fminfo, one builder each in its own source file. A page is a grid of rows:
 // a caption, then a strip of bound controls and short labels.
 
-#include "settings/ui/company_window/field_controls.h"
+#include "forms/ui/fields/field_controls.h"
 
 #include <QString>
 

@@ -1,12 +1,12 @@
 #include "shell/ui/startup/fmcesty.h"
 
+#include "forms/ui/escape.h"
 #include "platform/ui/modal.h"
 #include "vq_class/ui/controls/vq_getdir.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +16,7 @@ namespace dufo {
 
 fmcesty::fmcesty(AppState& app, QWidget* parent) : QDialog(parent), app_(app)
 {
+    forms::onEscape(*this, [this] { ne->click(); });
     setObjectName(QStringLiteral("fmcesty"));
     setWindowTitle(app.msgcap);
     setWindowFlags((windowFlags() | Qt::WindowStaysOnTopHint) & ~(Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
@@ -85,15 +86,6 @@ fmcesty::fmcesty(AppState& app, QWidget* parent) : QDialog(parent), app_(app)
 void fmcesty::reject()
 {
     done(QDialog::Rejected);
-}
-
-void fmcesty::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        ne->click();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 int runFolderDialog(AppState& app, QWidget* parent)

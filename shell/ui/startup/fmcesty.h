@@ -25,9 +25,6 @@ public:
 
     void reject() override;  // the title bar: volba stays as it is
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     AppState& app_;
 };

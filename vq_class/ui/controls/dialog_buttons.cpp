@@ -1,44 +1,21 @@
 // The dialog buttons.
 #include "vq_class/ui/controls/dialog_buttons.h"
 
+#include "forms/ui/escape.h"
+
 #include <QDialog>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 
 namespace dufo {
 
 namespace {
 
-// Esc that no control of the window took presses the button (the window's cancel button).
-class EscapeFilter : public QObject {
-public:
-    explicit EscapeFilter(QAbstractButton* button) : QObject(button), button_(button) {}
-    bool eventFilter(QObject* watched, QEvent* e) override
-    {
-        if (e->type() == QEvent::KeyPress) {
-            auto* k = static_cast<QKeyEvent*>(e);
-            if (k->key() == Qt::Key_Escape && k->modifiers() == Qt::NoModifier && button_->isEnabled()
-                && button_->isVisible()) {
-                button_->click();
-                return true;
-            }
-        }
-        return QObject::eventFilter(watched, e);
-    }
-
-private:
-    QAbstractButton* button_;
-};
-
-// Made once the window is known (when the button is first shown).
+// Made once the window is known (when the button is first shown): Esc that no control of the
+// window took presses the button (the window's cancel button).
 QObject* escapeFor(QAbstractButton* button)
 {
     QWidget* form = formOf(button);
-    if (!form)
-        return nullptr;
-    auto* f = new EscapeFilter(button);
-    form->installEventFilter(f);
-    return f;
+    return form ? forms::escapeClicks(*form, *button) : nullptr;
 }
 
 }  // namespace

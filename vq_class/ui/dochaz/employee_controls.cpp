@@ -1,5 +1,6 @@
 #include "vq_class/ui/dochaz/employee_controls.h"
 
+#include "forms/ui/escape.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "vq_class/app_state.h"
@@ -14,7 +15,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIntValidator>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -127,6 +127,8 @@ void cprac::vyberPrac()
 
 fmvybprac::fmvybprac(AppState& app, QWidget* parent) : frmmodal(app, parent)
 {
+    // Esc is the " Konec" button's
+    forms::onEscape(*this, [this] { konec_->click(); });
     setWindowTitle(QStringLiteral("Výběr pracovníka"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
@@ -206,16 +208,6 @@ void fmvybprac::vyber()
     vysledek = Value(e ? e->id : qint64(0));
     grid_->setRecordSource(nullptr);
     accept();
-}
-
-void fmvybprac::keyPressEvent(QKeyEvent* event)
-{
-    // Esc is the " Konec" button's
-    if (event->key() == Qt::Key_Escape) {
-        konec_->click();
-        return;
-    }
-    frmmodal::keyPressEvent(event);
 }
 
 }  // namespace dufo::dochaz

@@ -80,7 +80,6 @@ protected:
     // params: an optional condition on PRAC.
     bool Init(const QList<Value>& params) override;
     void Activate() override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     vq_grid* grid_;

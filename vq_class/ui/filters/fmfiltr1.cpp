@@ -1,5 +1,6 @@
 #include "vq_class/ui/filters/fmfiltr1.h"
 
+#include "forms/ui/escape.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 
@@ -8,7 +9,6 @@
 #include <algorithm>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -31,6 +31,7 @@ QComboBox* choice(const QStringList& items, const QString& current, QWidget* par
 
 fmfiltr1::fmfiltr1(forms::Desktop& desktop) : frmchild(desktop)
 {
+    forms::onEscape(*this, [this] { release_form(); });
     setWindowTitle(QStringLiteral("Filtr"));
     setHelpTopic(285);
     name_ = new QLineEdit(this);
@@ -218,15 +219,6 @@ bool fmfiltr1::ulozit()
     list_->write(*saved_);
     release_form();
     return true;
-}
-
-void fmfiltr1::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        release_form();
-        return;
-    }
-    frmchild::keyPressEvent(event);
 }
 
 }  // namespace dufo::filters

@@ -41,7 +41,6 @@ public:
 protected:
     bool usefiles() override;
     bool Init(const QList<Value>& params) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void cellClicked(int row, int column);

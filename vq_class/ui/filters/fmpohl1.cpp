@@ -1,5 +1,6 @@
 #include "vq_class/ui/filters/fmpohl1.h"
 
+#include "forms/ui/escape.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 
@@ -21,6 +22,7 @@ namespace dufo::filters {
 
 fmpohl1::fmpohl1(forms::Desktop& desktop) : frmchild(desktop)
 {
+    forms::onEscape(*this, [this] { release_form(); });
     setWindowTitle(QStringLiteral("Pohled"));
     setHelpTopic(284);
     name_ = new QLineEdit(this);
@@ -198,15 +200,6 @@ bool fmpohl1::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return frmchild::eventFilter(watched, event);
-}
-
-void fmpohl1::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        release_form();
-        return;
-    }
-    frmchild::keyPressEvent(event);
 }
 
 }  // namespace dufo::filters

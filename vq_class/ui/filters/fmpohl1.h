@@ -36,7 +36,6 @@ protected:
     bool usefiles() override;
     bool Init(const QList<Value>& params) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void showLists();

@@ -1,5 +1,6 @@
 #include "vq_class/ui/filters/fmzpr_pohl.h"
 
+#include "forms/ui/escape.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/ui/modal.h"
@@ -15,7 +16,6 @@
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLineEdit>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -32,6 +32,7 @@ const QString kWarnCaption = QStringLiteral("Upozornění ...");
 
 fmzpr_pohl::fmzpr_pohl(forms::Desktop& desktop) : frmchild(desktop)
 {
+    forms::onEscape(*this, [this] { release_form(); });
     setWindowTitle(QStringLiteral("Výběr dat podle pohledu"));
     setHelpTopic(162);
     setMinimumSize(300, 80);
@@ -201,15 +202,6 @@ void fmzpr_pohl::exportovat(bool second)
         return ui::saveFileName(this, args...);
     }));
     grid_->setFocus();
-}
-
-void fmzpr_pohl::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        release_form();
-        return;
-    }
-    frmchild::keyPressEvent(event);
 }
 
 }  // namespace dufo::filters

@@ -1,13 +1,13 @@
 #include "vq_class/ui/filters/saved_list_window.h"
 
 #include "forms/ui/desktop.h"
+#include "forms/ui/escape.h"
 #include "vq_class/app_state.h"
 #include "vq_class/container/container.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QTableWidget>
 #include <QToolButton>
@@ -17,6 +17,7 @@ namespace dufo::filters {
 
 SavedListWindow::SavedListWindow(forms::Desktop& desktop, Kind kind) : frmchild(desktop), kind_(kind)
 {
+    forms::onEscape(*this, [this] { release_form(); });
     const bool filter = kind == Kind::Filter;
     setWindowTitle(filter ? QStringLiteral("Filtry") : QStringLiteral("Pohledy"));
     setHelpTopic(filter ? 285 : 284);
@@ -168,15 +169,6 @@ void SavedListWindow::kopie()
     if (const std::optional<qint64> id = list_->addCopy(currentId(), table(), shownTable()))
         fill(*id);
     grid_->setFocus();
-}
-
-void SavedListWindow::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        release_form();
-        return;
-    }
-    frmchild::keyPressEvent(event);
 }
 
 fmfiltry::fmfiltry(forms::Desktop& desktop) : SavedListWindow(desktop, Kind::Filter) {}

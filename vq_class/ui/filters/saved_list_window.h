@@ -40,7 +40,6 @@ protected:
     bool usefiles() override;
     bool Init(const QList<Value>& params) override;
     void Activate() override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QString shownTable() const;

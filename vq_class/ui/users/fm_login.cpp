@@ -1,5 +1,6 @@
 #include "vq_class/ui/users/fm_login.h"
 
+#include "forms/ui/escape.h"
 #include "platform/ui/app_icon.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/controls/vq_datum.h"
@@ -93,6 +94,7 @@ fm_login::fm_login(AppState& app, SignIn& signIn, QWidget* parent) : frmmodal(ap
     connect(datum_, &vq_datum::dateChanged, this, [this](const QDate& d) { signIn_.date = d; });
     connect(prihlasit_, &QPushButton::clicked, this, &fm_login::onPrihlasit);
     connect(konec_, &QPushButton::clicked, this, &fm_login::reject);
+    forms::onEscape(*this, [this] { reject(); }, forms::EscapeOrder::WindowFirst);
 
     if (signIn.name().trimmed().isEmpty())
         jmeno_->setFocus();
@@ -145,10 +147,6 @@ bool fm_login::eventFilter(QObject* watched, QEvent* event)
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             // Enter moves on to the next control, as Tab does
             focusNextChild();
-            return true;
-        }
-        if (key->key() == Qt::Key_Escape) {
-            reject();
             return true;
         }
     }

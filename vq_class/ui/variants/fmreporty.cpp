@@ -1,6 +1,7 @@
 // The report variant editor's window.
 #include "vq_class/ui/variants/fmreporty.h"
 
+#include "forms/ui/escape.h"
 #include "platform/report/runner.h"
 #include "platform/report/ui/designer.h"
 #include "platform/report/ui/preview.h"
@@ -12,7 +13,6 @@
 #include <QAbstractTableModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTableView>
@@ -95,6 +95,7 @@ private:
 
 fmreporty::fmreporty(forms::Desktop& desktop, QString catalogue) : frmchild(desktop), catalogue_(std::move(catalogue))
 {
+    forms::onEscape(*this, [this] { release_form(); });
     setHelpTopic(291);
     setWindowTitle(QStringLiteral("Uživatelské sestavy"));
     grid_ = new QTableView(this);
@@ -274,15 +275,6 @@ void fmreporty::ulozeni()
 {
     if (logic_->save())
         release_form();
-}
-
-void fmreporty::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        release_form();
-        return;
-    }
-    frmchild::keyPressEvent(event);
 }
 
 }  // namespace dufo::variants

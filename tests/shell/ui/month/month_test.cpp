@@ -287,7 +287,7 @@ TEST_F(ClerkMonth, PayslipsToPdfPreviewCloseBackupAndRestoreThroughTheWindows)
             QTest::keyClick(&d, Qt::Key_Escape);
         };
         pdfPassword = state.xxheslo_pdf.trimmed();
-        QToolButton* tisk = h->button(QStringLiteral("Tisk výplat"));
+        QAbstractButton* tisk = h->button(QStringLiteral("Tisk výplat"));
         ASSERT_TRUE(tisk);
         tisk->click();
         ASSERT_TRUE(QFileInfo(modals.exportFile).isFile()) << clerk.texts().toStdString();

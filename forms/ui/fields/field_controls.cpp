@@ -1,13 +1,14 @@
 // Controls bound to fields of buffered rows.
-#include "settings/ui/company_window/field_controls.h"
-
+#include "forms/ui/fields/field_controls.h"
 #include "platform/value/period.h"
 #include "settings/secrets.h"
+#include "settings/ui/company_window/field_controls.h"
 
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/controls/base_controls.h"
+#include "vq_class/ui/controls/vq_datum.h"
 #include "vq_class/vq_proc.h"
 
 #include <QCheckBox>
@@ -20,7 +21,8 @@
 
 namespace dufo {
 
-enum class Kind { Line, Memo, Check, Options, Choice, Code };
+// Deferred: shown by `show`, taken back by `take` in store().
+enum class Kind { Line, Memo, Check, Options, Choice, Code, Deferred };
 
 struct FieldControls::Binding {
     QPointer<QWidget> widget;
@@ -32,6 +34,8 @@ struct FieldControls::Binding {
     std::function<bool(const QString&)> accept;
     QString refusal;
     bool loading = false;
+    std::function<void(const Value&)> show;
+    std::function<bool(Value&)> take;  // false: unchanged
 };
 
 namespace {
@@ -61,21 +65,49 @@ QRegularExpression patternOf(FieldControls::Shape shape, int width, int decimals
     }
 }
 
+// How a deferred control hands its value back: what it shows (`now`) unless the field, read as
+// `as` reads it, holds that already (false: unchanged).
+template <class Now, class As>
+std::function<bool(Value&)> takes(Now now, As as)
+{
+    return [now, as](Value& v) {
+        const auto shown = now();
+        if (shown == as(v))
+            return false;
+        v = Value(shown);
+        return true;
+    };
+}
+
+// Typed letters become capitals.
+class UpperValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override
+    {
+        input = input.toUpper();
+        return Acceptable;
+    }
+};
+
 }  // namespace
 
-FieldControls::FieldControls(DataSession& session, vq_proc& vq) : session_(session), vq_(vq) {}
+FieldControls::FieldControls(DataSession& session, vq_proc& vq) : session_(&session), vq_(vq) {}
+
+FieldControls::FieldControls(vq_proc& vq) : vq_(vq) {}
 
 FieldControls::~FieldControls() = default;
 
 FieldControls::Binding* FieldControls::find(QWidget* w)
 {
-    for (Binding* b : bindings_)
+    for (const auto& b : bindings_)
         if (b->widget == w)
-            return b;
+            return b.get();
     return nullptr;
 }
 
-void FieldControls::bind(QWidget* w, const QString& alias, const QString& field, Shape shape, int decimals)
+FieldControls::Binding& FieldControls::bind(QWidget* w, const QString& alias, const QString& field, Shape shape,
+                                            int decimals)
 {
     auto b = std::make_unique<Binding>();
     b->widget = w;
@@ -84,8 +116,33 @@ void FieldControls::bind(QWidget* w, const QString& alias, const QString& field,
     b->shape = shape;
     b->decimals = decimals;
     w->setObjectName(field);
-    bindings_ << b.get();
-    owned_.push_back(std::move(b));
+    bindings_.push_back(std::move(b));
+    return *bindings_.back();
+}
+
+FieldControls::Binding& FieldControls::bindLater(QWidget* w, const QString& alias, const QString& field,
+                                                 std::function<void(const Value&)> show,
+                                                 std::function<bool(Value&)> take)
+{
+    auto b = std::make_unique<Binding>();
+    b->widget = w;
+    b->kind = Kind::Deferred;
+    b->alias = alias;
+    b->field = field;
+    b->show = std::move(show);
+    b->take = std::move(take);
+    if (w)
+        w->setObjectName(field);
+    bindings_.push_back(std::move(b));
+    return *bindings_.back();
+}
+
+int FieldControls::fieldWidth(const QString& alias, const QString& field) const
+{
+    if (WorkArea* a = session_ ? session_->area(alias) : nullptr)
+        if (const int i = a->fieldIndex(field); i >= 0)
+            return a->fields().at(i).width;
+    return 0;
 }
 
 QLineEdit* FieldControls::text(QWidget* parent, const QString& alias, const QString& field, int width,
@@ -94,7 +151,7 @@ QLineEdit* FieldControls::text(QWidget* parent, const QString& alias, const QStr
     auto* box = new vq_tbox(parent);
     bind(box, alias, field, shape, decimals);
     if (shape == Shape::Secret) {
-        box->setMaxLength(std::min(width, kSecretTextLength));
+        box->setMaxLength(std::min(width, secrets_.maxLength));
         box->setEchoMode(QLineEdit::Password);
     } else if (shape == Shape::Text || shape == Shape::Upper || shape == Shape::Period) {
         box->setMaxLength(width);
@@ -202,9 +259,106 @@ void FieldControls::setCheck(QLineEdit* box, std::function<bool(const QString&)>
     }
 }
 
+QLineEdit* FieldControls::deferredText(QWidget* parent, const QString& alias, const QString& field, bool upper,
+                                      int limit)
+{
+    auto* box = new vq_tbox(parent);
+    const int w = fieldWidth(alias, field);
+    box->setMaxLength(limit > 0 ? limit : (w > 0 ? w : 32767));
+    if (upper)
+        box->setValidator(new UpperValidator(box));
+    bindLater(box, alias, field, [box](const Value& v) { box->setText(v.text().trimmed()); },
+              takes([box] { return box->text(); }, [](const Value& v) { return v.text().trimmed(); }));
+    return box;
+}
+
+QLineEdit* FieldControls::deferredNumber(QWidget* parent, const QString& alias, const QString& field, const QString& mask)
+{
+    auto* box = new vq_tbox(parent);
+    QString pattern = mask;
+    pattern.replace(u'.', QStringLiteral("[.,]?"));
+    pattern.replace(u'9', QStringLiteral("\\d?"));
+    box->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), box));
+    box->setMaxLength(mask.size());
+    const int places = mask.contains(u'.') ? int(mask.size() - mask.indexOf(u'.') - 1) : 0;
+    bindLater(box, alias, field,
+              [box, places](const Value& v) { box->setText(v.number().toString(places).replace(u'.', u',')); },
+              takes(
+                  [box] {
+                      QString t = box->text().trimmed();
+                      t.replace(u',', u'.');
+                      return t.isEmpty() ? Decimal(0) : Decimal::parse(t).value_or(Decimal(0));
+                  },
+                  [](const Value& v) { return v.number(); }));
+    return box;
+}
+
+vq_datum* FieldControls::deferredDate(QWidget* parent, const QString& alias, const QString& field)
+{
+    auto* box = new vq_datum(parent);
+    bindLater(box, alias, field, [box](const Value& v) { box->setDate(v.date()); },
+              takes([box] { return box->date(); }, [](const Value& v) { return v.date(); }));
+    return box;
+}
+
+QPlainTextEdit* FieldControls::deferredMemo(QWidget* parent, const QString& alias, const QString& field)
+{
+    auto* box = new vq_editbox(parent);
+    bindLater(box, alias, field, [box](const Value& v) { box->setPlainText(v.text()); },
+              takes([box] { return box->toPlainText(); }, [](const Value& v) { return v.text(); }));
+    return box;
+}
+
+QCheckBox* FieldControls::deferredCheck(QWidget* parent, const QString& text, const QString& alias, const QString& field)
+{
+    auto* box = new vq_checkbox(text, parent);
+    bindLater(box, alias, field, [box](const Value& v) { box->setChecked(v.logical()); },
+              takes([box] { return box->isChecked(); }, [](const Value& v) { return v.logical(); }));
+    return box;
+}
+
+QComboBox* FieldControls::deferredList(QWidget* parent, const QString& alias, const QString& field,
+                                       const QStringList& items)
+{
+    auto* box = new vq_combobox(parent);
+    box->addItem(QString());
+    box->addItems(items);
+    bindLater(box, alias, field,
+              [box](const Value& v) {
+                  const int i = box->findText(v.text().trimmed());
+                  box->setCurrentIndex(i < 0 ? 0 : i);
+              },
+              takes([box] { return box->currentText(); }, [](const Value& v) { return v.text().trimmed(); }));
+    return box;
+}
+
+void FieldControls::bindDeferred(const QString& alias, const QString& field, std::function<void(const Value&)> show,
+                                 std::function<bool(Value&)> take)
+{
+    bindLater(nullptr, alias, field, std::move(show), std::move(take));
+}
+
+bool FieldControls::store()
+{
+    if (!session_)
+        return false;
+    bool ok = true;
+    for (const auto& b : bindings_) {
+        if (b->kind != Kind::Deferred)
+            continue;
+        WorkArea* a = session_->area(b->alias);
+        if (!a || a->eof())
+            continue;
+        Value v = a->value(b->field).value_or(Value());
+        if (b->take(v))
+            ok = a->replace(b->field, v) && ok;
+    }
+    return ok;
+}
+
 std::optional<Value> FieldControls::valueOf(const QString& alias, const QString& field) const
 {
-    WorkArea* a = session_.area(alias);
+    WorkArea* a = session_ ? session_->area(alias) : nullptr;
     if (!a)
         return std::nullopt;
     return a->value(field);
@@ -212,7 +366,7 @@ std::optional<Value> FieldControls::valueOf(const QString& alias, const QString&
 
 bool FieldControls::put(const QString& alias, const QString& field, const Value& value)
 {
-    WorkArea* a = session_.area(alias);
+    WorkArea* a = session_ ? session_->area(alias) : nullptr;
     if (!a || a->fieldIndex(field) < 0)
         return false;
     const std::optional<Value> now = a->value(field);
@@ -230,7 +384,7 @@ void FieldControls::leaveBox(QLineEdit* box)
     Binding* b = find(box);
     if (!b || b->loading || box->isReadOnly())
         return;
-    WorkArea* a = session_.area(b->alias);
+    WorkArea* a = session_ ? session_->area(b->alias) : nullptr;
     const int f = a ? a->fieldIndex(b->field) : -1;
     if (f < 0)
         return;
@@ -246,9 +400,9 @@ void FieldControls::leaveBox(QLineEdit* box)
         // The stored form changes only with the text; a plain one left by an older program is
         // written protected once the user touches the box.
         const QString stored = a->value(f).value_or(Value()).text();
-        if (revealSecret(vq_.app(), stored).value_or(QString()) == t && (t.isEmpty() || isProtectedSecret(stored)))
+        if (secrets_.reveal(stored).value_or(QString()) == t && (t.isEmpty() || secrets_.isProtected(stored)))
             return;
-        const std::optional<QString> sealed = protectSecret(vq_.app(), t);
+        const std::optional<QString> sealed = secrets_.protect(t);
         if (!sealed) {
             vq_.zprava({QStringLiteral("Heslo nelze uložit."), vq_.app().msgcap, ui::Icon::Exclamation, ui::Buttons::Ok,
                         ui::Answer::Ok});
@@ -294,10 +448,18 @@ void FieldControls::leaveBox(QLineEdit* box)
 
 void FieldControls::load()
 {
-    for (Binding* b : bindings_) {
+    if (!session_)
+        return;
+    for (const auto& owned : bindings_) {
+        Binding* b = owned.get();
+        WorkArea* a = session_->area(b->alias);
+        if (b->kind == Kind::Deferred) {
+            if (a && !a->eof())
+                b->show(a->value(b->field).value_or(Value()));
+            continue;
+        }
         if (!b->widget)
             continue;
-        WorkArea* a = session_.area(b->alias);
         const int f = a ? a->fieldIndex(b->field) : -1;
         const Value v = f >= 0 ? a->value(f).value_or(Value()) : Value();
         b->loading = true;
@@ -307,7 +469,7 @@ void FieldControls::load()
             const char type = f >= 0 ? a->fields().at(f).type : 'C';
             QString t;
             if (b->shape == Shape::Secret) {
-                t = revealSecret(vq_.app(), v.text()).value_or(QString());
+                t = secrets_.reveal(v.text()).value_or(QString());
             } else if (b->shape == Shape::Period) {
                 const qint64 n = v.integer();
                 t = n > 0 ? Period(int(n)).format() : QString();
@@ -340,6 +502,8 @@ void FieldControls::load()
         }
         case Kind::Code:
             static_cast<QComboBox*>(b->widget.data())->setCurrentIndex(b->codes.indexOf(int(v.integer())));
+            break;
+        case Kind::Deferred:
             break;
         }
         b->loading = false;
