@@ -1,11 +1,9 @@
 // Controls bound to fields of buffered rows.
 #include "forms/ui/fields/field_controls.h"
-#include "platform/value/period.h"
-#include "settings/secrets.h"
-#include "settings/ui/company_window/field_controls.h"
 
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
+#include "platform/value/period.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/controls/base_controls.h"
 #include "vq_class/ui/controls/vq_datum.h"

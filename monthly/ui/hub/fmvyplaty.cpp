@@ -129,7 +129,7 @@ bool fmvyplaty::tablesOpened()
 
 bool fmvyplaty::prepare(const QList<Value>&)
 {
-    obdobi = app().obdobi;
+    obdobi = app().obdobi.toInt();
     dat1 = period::firstDay(obdobi);
     dat2 = dat1.isValid() ? dat1.addDays(period::daysIn(obdobi) - 1) : QDate();
     prepoc();
