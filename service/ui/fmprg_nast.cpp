@@ -1,6 +1,8 @@
 // The program settings window.
 #include "service/ui/fmprg_nast.h"
 
+#include "service/ui/declarations.h"
+
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/value/dates.h"
@@ -8,6 +10,7 @@
 #include "vq_class/ui/controls/base_controls.h"
 #include "vq_class/users/sprava.h"
 #include "vq_class/vq_proc.h"
+#include "forms/ui/screen_stage.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -120,6 +123,16 @@ void fmprg_nast::put(const QString& field, const Value& value)
     if (now.type() == Value::Type::Text ? now.text().trimmed() == value.text().trimmed() : Value::compare(now, value) == 0)
         return;
     a->replace(field, value);
+}
+
+forms::WindowDeclaration fmprg_nastWindow()
+{
+    const QString code = QStringLiteral("FMPRG_NAST");
+    const auto settings = [](forms::ScreenStage& s) { return forms::frameOrWindow(forms::openOnStage<fmprg_nast>(s)); };
+    return forms::registryWindow<fmprg_nast>(
+        {code, QStringLiteral("Nastavení programu"), forms::TitleRule::Fixed, forms::PassedOn::Nothing, {},
+         Sprava::NastaveniProgramu},
+        {{code, settings}});
 }
 
 }  // namespace dufo

@@ -1,5 +1,7 @@
 #include "employees/ui/contracts/contract_editor.h"
 
+#include "employees/ui/contracts/declarations.h"
+
 #include "employees/contracts/contract_print.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
@@ -7,6 +9,7 @@
 #include "vq_class/ui/controls/base_controls.h"
 #include "vq_class/ui/controls/vq_datum.h"
 #include "vq_class/vq_proc.h"
+#include "forms/ui/screen_stage.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -189,6 +192,36 @@ bool fmsmlouvapr::Init(const QList<Value>& params)
     session().select(QStringLiteral("SMLOUVY"));
     fields().load();
     return true;
+}
+
+namespace {
+
+// The editor of the sample template 1, or of employee 1's contract 1.
+forms::Screen editorScreen(const QString& code, const Value& first, const Value& second)
+{
+    return {code, [code, first, second](forms::ScreenStage& s) -> QWidget* {
+                if (!s.openCompany() || !contractSamples(s))
+                    return nullptr;
+                return forms::onMainWindow(s, forms::openRegistered(s, code, first, second), 10, 10);
+            }};
+}
+
+}  // namespace
+
+forms::WindowDeclaration fmsmlouvaWindow()
+{
+    const QString code = QStringLiteral("FMSMLOUVA");
+    return forms::registryWindow<fmsmlouva>(
+        {code, QStringLiteral("Nastavení tiskopisu smlouvy "), forms::TitleRule::First, forms::PassedOn::First},
+        {editorScreen(code, Value(Decimal(1)), Value())});
+}
+
+forms::WindowDeclaration fmsmlouvaprWindow()
+{
+    const QString code = QStringLiteral("FMSMLOUVAPR");
+    return forms::registryWindow<fmsmlouvapr>(
+        {code, QStringLiteral("Oprava smlouvy pracovníka "), forms::TitleRule::FirstSecond, forms::PassedOn::Both},
+        {editorScreen(code, Value(Decimal(1)), Value(Decimal(1)))});
 }
 
 }  // namespace dufo::employees

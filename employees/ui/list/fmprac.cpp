@@ -1,6 +1,8 @@
 // The employee list.
 #include "employees/ui/list/fmprac.h"
 
+#include "employees/ui/list/declarations.h"
+
 #include "employees/list/employee_list.h"
 #include "employees/ui/card/fmpracedit.h"
 #include "employees/ui/list/fmvyrad.h"
@@ -9,6 +11,7 @@
 #include "platform/table/engine/workarea.h"
 #include "forms/ui/desktop.h"
 #include "forms/ui/pickers/fmnew.h"
+#include "forms/ui/screen_stage.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/controls/vq_gtbox.h"
 #include "vq_class/ui/dochaz/buttons.h"
@@ -419,6 +422,18 @@ bool fmprac::eventFilter(QObject* watched, QEvent* event)
     default:
         return false;
     }
+}
+
+// The list on the demo company.
+forms::WindowDeclaration fmpracWindow()
+{
+    const QString code = QStringLiteral("FMPRAC");
+    return forms::registryWindow<fmprac>({code, QStringLiteral("Pracovníci")}, {forms::frameScreen(code)});
+}
+
+forms::WindowDeclarations employeeListWindows()
+{
+    return {fmpracWindow()};
 }
 
 }  // namespace dufo::employees

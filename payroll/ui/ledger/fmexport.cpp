@@ -1,7 +1,10 @@
 #include "payroll/ui/ledger/fmexport.h"
 
+#include "payroll/ui/ledger/declarations.h"
+
 #include "payroll/ui/ledger/folder_dialog.h"
 #include "vq_class/ui/controls/period_controls.h"
+#include "forms/ui/screen_stage.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -80,6 +83,12 @@ void fmexport::keyPressEvent(QKeyEvent* event)
         return;
     }
     frmparent::keyPressEvent(event);
+}
+
+forms::WindowDeclaration fmexportWindow()
+{
+    const QString code = QStringLiteral("FMEXPORT");
+    return forms::registryWindow<fmexport>({code, QStringLiteral("Export do učetnictví")}, {forms::mainWindowScreen(code, 20, 20)});
 }
 
 }  // namespace dufo

@@ -1,6 +1,9 @@
 #include "payroll/ui/ledger/fmhlak.h"
 
+#include "payroll/ui/ledger/declarations.h"
+
 #include "vq_class/ui/controls/period_controls.h"
+#include "forms/ui/screen_stage.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -129,6 +132,12 @@ void fmhlak::keyPressEvent(QKeyEvent* event)
         return;
     }
     frmparent::keyPressEvent(event);
+}
+
+forms::WindowDeclaration fmhlakWindow()
+{
+    const QString code = QStringLiteral("FMHLAK");
+    return forms::registryWindow<fmhlak>({code, QStringLiteral("Deník")}, {forms::mainWindowScreen(code, 20, 20)});
 }
 
 }  // namespace dufo

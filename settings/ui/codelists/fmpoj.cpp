@@ -1,5 +1,7 @@
 #include "settings/ui/codelists/fmpoj.h"
 
+#include "settings/ui/codelists/declarations.h"
+
 #include "platform/table/engine/workarea.h"
 #include "platform/table/file/paths.h"
 #include "platform/ui/modal.h"
@@ -210,6 +212,13 @@ bool fmpoj::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return CodeListWindow::eventFilter(watched, event);
+}
+
+forms::WindowDeclaration fmpojWindow()
+{
+    return forms::registryWindow<fmpoj>(
+        {QStringLiteral("FMPOJ"), QStringLiteral("Seznam pojišťoven")},
+        {{QStringLiteral("FMPOJ"), [](forms::ScreenStage& s) { return codeListScreen(s, forms::factoryOf<fmpoj>()); }}});
 }
 
 }  // namespace dufo::codelists

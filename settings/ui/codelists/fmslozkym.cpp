@@ -1,5 +1,7 @@
 #include "settings/ui/codelists/fmslozkym.h"
 
+#include "settings/ui/codelists/declarations.h"
+
 #include "platform/table/engine/session.h"
 #include "settings/codelists/slozky.h"
 #include "settings/ui/codelists/number_box.h"
@@ -228,6 +230,13 @@ bool fmslozkym::uloz()
     r.zaruce_ano = zaruceAno->isChecked();
     r.jednotka = jednotka->text();
     return ulozSlozku(*app().vq, *a, session().area(QStringLiteral("MESDATA")), r);
+}
+
+forms::WindowDeclaration fmslozkymWindow()
+{
+    return forms::registryWindow<fmslozkym>(
+        {QStringLiteral("FMSLOZKYM"), QStringLiteral("Složky mzdy")},
+        {{QStringLiteral("FMSLOZKYM"), [](forms::ScreenStage& s) { return codeListScreen(s, forms::factoryOf<fmslozkym>()); }}});
 }
 
 }  // namespace dufo::codelists

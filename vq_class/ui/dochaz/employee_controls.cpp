@@ -1,5 +1,7 @@
 #include "vq_class/ui/dochaz/employee_controls.h"
 
+#include "vq_class/ui/dochaz/declarations.h"
+
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "vq_class/app_state.h"
@@ -8,6 +10,7 @@
 #include "vq_class/ui/controls/vq_gtbox.h"
 #include "vq_class/ui/grid/vq_grid.h"
 #include "vq_class/vq_proc.h"
+#include "forms/ui/screen_stage.h"
 
 #include <QCheckBox>
 #include <QFocusEvent>
@@ -216,6 +219,12 @@ void fmvybprac::keyPressEvent(QKeyEvent* event)
         return;
     }
     frmmodal::keyPressEvent(event);
+}
+
+forms::WindowDeclaration fmvybpracWindow()
+{
+    return forms::pictures(QStringLiteral("fmvybprac"),
+                           [](forms::ScreenStage& s) { return forms::dialogOnCompany<fmvybprac>(s, {Value(QString())}); });
 }
 
 }  // namespace dufo::dochaz

@@ -1,7 +1,10 @@
 #include "vq_class/ui/filters/fmfiltr1.h"
 
+#include "vq_class/ui/filters/declarations.h"
+
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
+#include "forms/ui/screen_stage.h"
 
 #include <QComboBox>
 
@@ -227,6 +230,21 @@ void fmfiltr1::keyPressEvent(QKeyEvent* event)
         return;
     }
     frmchild::keyPressEvent(event);
+}
+
+// The sample filter of the demo company's employees.
+forms::WindowDeclaration fmfiltr1Window()
+{
+    const QString code = QStringLiteral("FMFILTR1");
+    const auto sample = [](forms::ScreenStage& s) -> QWidget* {
+        if (!s.openCompany())
+            return nullptr;
+        const qint64 filter = filterSamples(s).first;
+        return forms::frameOf(forms::openOnStage<fmfiltr1>(
+            s, {Value(QStringLiteral("Zaměstnanci střediska 1 a 2")), Value(Decimal(filter))}));
+    };
+    return forms::registryWindow<fmfiltr1>(
+        {code, QStringLiteral("Filtr "), forms::TitleRule::FirstSecond, forms::PassedOn::Both}, {{code, sample}});
 }
 
 }  // namespace dufo::filters

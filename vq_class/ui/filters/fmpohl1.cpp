@@ -1,7 +1,10 @@
 #include "vq_class/ui/filters/fmpohl1.h"
 
+#include "vq_class/ui/filters/declarations.h"
+
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
+#include "forms/ui/screen_stage.h"
 
 #include <QComboBox>
 #include <tuple>
@@ -207,6 +210,21 @@ void fmpohl1::keyPressEvent(QKeyEvent* event)
         return;
     }
     frmchild::keyPressEvent(event);
+}
+
+// The sample view of the demo company's employees.
+forms::WindowDeclaration fmpohl1Window()
+{
+    const QString code = QStringLiteral("FMPOHL1");
+    const auto sample = [](forms::ScreenStage& s) -> QWidget* {
+        if (!s.openCompany())
+            return nullptr;
+        const qint64 view = filterSamples(s).second;
+        return forms::frameOf(
+            forms::openOnStage<fmpohl1>(s, {Value(QStringLiteral("Seznam se středisky")), Value(Decimal(view))}));
+    };
+    return forms::registryWindow<fmpohl1>(
+        {code, QStringLiteral("Pohled "), forms::TitleRule::FirstSecond, forms::PassedOn::Both}, {{code, sample}});
 }
 
 }  // namespace dufo::filters

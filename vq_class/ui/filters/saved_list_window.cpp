@@ -1,8 +1,13 @@
 #include "vq_class/ui/filters/saved_list_window.h"
 
+#include "vq_class/ui/filters/declarations.h"
+
 #include "forms/ui/desktop.h"
 #include "vq_class/app_state.h"
 #include "vq_class/container/container.h"
+#include "forms/ui/screen_stage.h"
+#include "vq_class/filters/filtr.h"
+#include "vq_class/filters/saved_list.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -182,5 +187,70 @@ void SavedListWindow::keyPressEvent(QKeyEvent* event)
 fmfiltry::fmfiltry(forms::Desktop& desktop) : SavedListWindow(desktop, Kind::Filter) {}
 
 fmpohledy::fmpohledy(forms::Desktop& desktop) : SavedListWindow(desktop, Kind::View) {}
+
+std::pair<qint64, qint64> filterSamples(forms::ScreenStage& s)
+{
+    SavedList filters(s.app(), Kind::Filter);
+    SavedList views(s.app(), Kind::View);
+    if (!filters.usefiles() || !views.usefiles())
+        return {0, 0};
+    qint64 filter = filters.rows(QStringLiteral("PRAC")).value(0).id;
+    if (filter == 0) {
+        Saved f;
+        f.vlastnik = s.app().uz_cislo;
+        f.tabulka = QStringLiteral("PRAC");
+        f.typ = QStringLiteral("V");
+        f.nazev = QStringLiteral("Zaměstnanci střediska 1 a 2");
+        f.filtr = writeLines({{QString(), QStringLiteral("("), QStringLiteral("PRAC.CSTR"), 1, QStringLiteral("1"), {}, {}},
+                              {QStringLiteral("OR"), {}, QStringLiteral("PRAC.CSTR"), 1, QStringLiteral("2"), {}, QStringLiteral(")")},
+                              {QStringLiteral("AND"), {}, QStringLiteral("PRAC.CPRI"), 7, QStringLiteral("ov"), {}, {}}});
+        filter = filters.insert(f).value_or(0);
+        Saved other = f;
+        other.typ = QStringLiteral("S");
+        other.nazev = QStringLiteral("Narození po roce 1990");
+        other.filtr = writeLines({{QString(), {}, QStringLiteral("PRAC.CNAR"), 6, QStringLiteral("31.12.1990"), {}, {}}});
+        filters.insert(other);
+    }
+    qint64 view = views.rows(QStringLiteral("PRAC")).value(0).id;
+    if (view == 0) {
+        Saved v;
+        v.vlastnik = s.app().uz_cislo;
+        v.tabulka = QStringLiteral("PRAC");
+        v.typ = QStringLiteral("V");
+        v.nazev = QStringLiteral("Seznam se středisky");
+        v.vyber = QStringLiteral("PRAC.CCIS\rPRAC.CPRI\rPRAC.CJME\rPRAC.CNAR\rSTR.SNAZ\rPOJ.JNAZ\r");
+        v.tridit = QStringLiteral("PRAC.CPRI\rPRAC.CJME\r");
+        view = views.insert(v).value_or(0);
+    }
+    return {filter, view};
+}
+
+namespace {
+
+// The list of the saved filters or views of the demo company's employees.
+template <class W>
+QWidget* savedListScreen(forms::ScreenStage& s)
+{
+    if (!s.openCompany())
+        return nullptr;
+    filterSamples(s);
+    auto* w = forms::openOnStage<W>(s);
+    if (!w)
+        return nullptr;
+    w->tables()->setCurrentIndex(w->tables()->findData(QStringLiteral("PRAC")));
+    return forms::frameOf(w);
+}
+
+}  // namespace
+
+forms::WindowDeclaration fmfiltryWindow()
+{
+    return forms::pictures(QStringLiteral("FMFILTRY"), savedListScreen<fmfiltry>);
+}
+
+forms::WindowDeclaration fmpohledyWindow()
+{
+    return forms::pictures(QStringLiteral("FMPOHLEDY"), savedListScreen<fmpohledy>);
+}
 
 }  // namespace dufo::filters

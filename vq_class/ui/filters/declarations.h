@@ -1,0 +1,23 @@
+#pragma once
+// The windows of the filters and views library.
+
+#include "forms/ui/window_declaration.h"
+
+#include <utility>
+
+namespace dufo::filters {
+
+forms::WindowDeclaration fmfiltryWindow();
+forms::WindowDeclaration fmpohledyWindow();
+forms::WindowDeclaration fmfiltr1Window();
+forms::WindowDeclaration fmpohl1Window();
+forms::WindowDeclaration fmzpr_pohlWindow();
+
+// The pictures' filter and view of the demo company's employees, written once: their numbers
+// (0 when not written).
+std::pair<qint64, qint64> filterSamples(forms::ScreenStage& s);
+
+// Every window of the library.
+forms::WindowDeclarations filterWindows();
+
+}  // namespace dufo::filters
