@@ -59,10 +59,12 @@ QWidget* frameOf(frmparent* window)
     return window->host();
 }
 
-Screen mainWindowScreen(const QString& code, int x, int y)
+Screen mainWindowScreen(const QString& code, int x, int y, Samples samples, QList<Value> arguments)
 {
-    return {code, [code, x, y](ScreenStage& s) -> QWidget* {
-                return s.openCompany() ? onMainWindow(s, openRegistered(s, code), x, y) : nullptr;
+    return {code, [code, x, y, samples, arguments](ScreenStage& s) -> QWidget* {
+                if (!s.openCompany() || (samples && !samples(s)))
+                    return nullptr;
+                return onMainWindow(s, openRegistered(s, code, arguments.value(0), arguments.value(1)), x, y);
             }};
 }
 

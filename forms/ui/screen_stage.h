@@ -74,17 +74,28 @@ W* openOnStage(ScreenStage& s, const QList<Value>& params = {})
 QWidget* onMainWindow(ScreenStage& s, frmparent* window, int x, int y);
 // The window's frame moved to the MDI area's corner: the picture is the frame alone.
 QWidget* frameOf(frmparent* window);
+// ... and at the size it asks for.
+QWidget* fittedFrameOf(frmparent* window);
 // The window's frame where it stands (the window itself when it has none).
 QWidget* frameOrWindow(frmparent* window);
 
+// Writes the rows a picture shows into the demo company; false when it could not.
+using Samples = std::function<bool(ScreenStage&)>;
+
 // The picture (named by the code) of the window of `code` opened through the registry on the
-// demo company: at (x, y) on the main window, or its frame alone.
-Screen mainWindowScreen(const QString& code, int x, int y);
+// demo company (after `samples`, with the arguments given): at (x, y) on the main window, or its
+// frame alone, or its frame at the size it asks for.
+Screen mainWindowScreen(const QString& code, int x, int y, Samples samples = {}, QList<Value> arguments = {});
 Screen frameScreen(const QString& code);
-// ... its frame alone at the size it asks for.
 Screen fittedFrameScreen(const QString& code);
-// The window's frame at the MDI area's corner, at the size it asks for.
-QWidget* fittedFrameOf(frmparent* window);
+
+// The picture (named by the code) of a window of class W made and opened on the stage's desktop
+// without the registry and without the demo company: its frame where it stands.
+template <class W>
+Screen directFrameScreen(const QString& code)
+{
+    return {code, [](ScreenStage& s) { return frameOrWindow(openOnStage<W>(s)); }};
+}
 
 // The employee (DPRAC) of the first row of `rows`; 1 when it has none, 0 without the table.
 qint64 firstEmployeeIn(WorkArea* rows);

@@ -1,15 +1,16 @@
 #pragma once
 // A window's declaration: what the registry knows of its code (the widget-free part: code, title,
 // title rule, arguments passed on, rights), how the desktop makes the window, and how each of its
-// pictures is staged. A window is declared beside its class, in its own ui library; each ui
-// library gives its declarations out through one function, and the program collects those with
-// one line per library. The registry, the desktop's window factories and the table of pictures
-// are all made from the declarations:
+// pictures is staged (forms/ui/screen_stage.h). A window is declared beside its class, in its own
+// ui library:
 //     forms::WindowDeclaration fmpracWindow()
 //     {
-//         return forms::registryWindow<fmprac>({QStringLiteral("FMPRAC"), QStringLiteral("Pracovníci")},
-//                                              {{QStringLiteral("FMPRAC"), employeeListScreen}});
+//         const QString code = QStringLiteral("FMPRAC");
+//         return forms::registryWindow<fmprac>({code, QStringLiteral("Pracovníci")}, {forms::frameScreen(code)});
 //     }
+// Each ui library lists its declarations in one function of its declarations.h, and the program
+// collects those with one line per library (shell/ui/program/program_table.cpp). The registry,
+// the desktop's window factories and the table of pictures are all made from the declarations.
 
 #include "forms/registry.h"
 

@@ -128,11 +128,10 @@ void fmprg_nast::put(const QString& field, const Value& value)
 forms::WindowDeclaration fmprg_nastWindow()
 {
     const QString code = QStringLiteral("FMPRG_NAST");
-    const auto settings = [](forms::ScreenStage& s) { return forms::frameOrWindow(forms::openOnStage<fmprg_nast>(s)); };
     return forms::registryWindow<fmprg_nast>(
         {code, QStringLiteral("Nastavení programu"), forms::TitleRule::Fixed, forms::PassedOn::Nothing, {},
          Sprava::NastaveniProgramu},
-        {{code, settings}});
+        {forms::directFrameScreen<fmprg_nast>(code)});
 }
 
 }  // namespace dufo

@@ -74,12 +74,8 @@ bool classificationSamples(forms::ScreenStage& s)
 forms::WindowDeclaration fmzarazeniWindow()
 {
     const QString code = QStringLiteral("FMZARAZENI");
-    const auto list = [code](forms::ScreenStage& s) -> QWidget* {
-        if (!s.openCompany() || !classificationSamples(s))
-            return nullptr;
-        return forms::onMainWindow(s, forms::openRegistered(s, code), 10, 10);
-    };
-    return forms::registryWindow<fmzarazeni>({code, QStringLiteral("Pracovní zařazení")}, {{code, list}});
+    return forms::registryWindow<fmzarazeni>({code, QStringLiteral("Pracovní zařazení")},
+                                             {forms::mainWindowScreen(code, 10, 10, classificationSamples)});
 }
 
 }  // namespace dufo::employees

@@ -194,34 +194,22 @@ bool fmsmlouvapr::Init(const QList<Value>& params)
     return true;
 }
 
-namespace {
-
-// The editor of the sample template 1, or of employee 1's contract 1.
-forms::Screen editorScreen(const QString& code, const Value& first, const Value& second)
-{
-    return {code, [code, first, second](forms::ScreenStage& s) -> QWidget* {
-                if (!s.openCompany() || !contractSamples(s))
-                    return nullptr;
-                return forms::onMainWindow(s, forms::openRegistered(s, code, first, second), 10, 10);
-            }};
-}
-
-}  // namespace
-
+// The editor of the sample template 1.
 forms::WindowDeclaration fmsmlouvaWindow()
 {
     const QString code = QStringLiteral("FMSMLOUVA");
     return forms::registryWindow<fmsmlouva>(
         {code, QStringLiteral("Nastavení tiskopisu smlouvy "), forms::TitleRule::First, forms::PassedOn::First},
-        {editorScreen(code, Value(Decimal(1)), Value())});
+        {forms::mainWindowScreen(code, 10, 10, contractSamples, {Value(Decimal(1))})});
 }
 
+// The sample contract 1 of employee 1.
 forms::WindowDeclaration fmsmlouvaprWindow()
 {
     const QString code = QStringLiteral("FMSMLOUVAPR");
     return forms::registryWindow<fmsmlouvapr>(
         {code, QStringLiteral("Oprava smlouvy pracovníka "), forms::TitleRule::FirstSecond, forms::PassedOn::Both},
-        {editorScreen(code, Value(Decimal(1)), Value(Decimal(1)))});
+        {forms::mainWindowScreen(code, 10, 10, contractSamples, {Value(Decimal(1)), Value(Decimal(1))})});
 }
 
 }  // namespace dufo::employees

@@ -153,12 +153,8 @@ bool contractSamples(forms::ScreenStage& s)
 forms::WindowDeclaration fmsmlouvyWindow()
 {
     const QString code = QStringLiteral("FMSMLOUVY");
-    const auto templates = [code](forms::ScreenStage& s) -> QWidget* {
-        if (!s.openCompany() || !contractSamples(s))
-            return nullptr;
-        return forms::onMainWindow(s, forms::openRegistered(s, code), 10, 10);
-    };
-    return forms::registryWindow<fmsmlouvy>({code, QStringLiteral("Nastavení tiskopisů smluv")}, {{code, templates}});
+    return forms::registryWindow<fmsmlouvy>({code, QStringLiteral("Nastavení tiskopisů smluv")},
+                                            {forms::mainWindowScreen(code, 10, 10, contractSamples)});
 }
 
 }  // namespace dufo::employees

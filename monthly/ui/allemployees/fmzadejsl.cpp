@@ -376,7 +376,8 @@ forms::WindowDeclaration fmzadejslWindow()
         w->host()->resize(960, 520);
         return &s.mainWindow();
     };
-    return forms::registryWindow({code, QStringLiteral("Zadání mzdové složky")}, &fmzadejsl::create, {{code, holiday}});
+    return forms::registryWindow({code, QStringLiteral("Zadání mzdové složky")}, &fmzadejsl::create,
+                                 {{code, holiday}});
 }
 
 }  // namespace dufo::allemployees

@@ -627,7 +627,8 @@ forms::WindowDeclaration fmkalkulWindow()
         return forms::frameOf(forms::openRegistered(s, code, prac->value(u"CCIS").value_or(Value())));
     };
     return forms::registryWindow<fmkalkul>(
-        {code, QStringLiteral("Mzdová kalkulačka"), forms::TitleRule::Fixed, forms::PassedOn::First}, {{code, first}});
+        {code, QStringLiteral("Mzdová kalkulačka"), forms::TitleRule::Fixed, forms::PassedOn::First},
+        {{code, first}});
 }
 
 forms::WindowDeclarations calculatorWindows()

@@ -387,9 +387,10 @@ QWidget* rowScreen(forms::ScreenStage& s, bool standing, bool quick)
 
 forms::WindowDeclaration fmslozkaWindow()
 {
+    const auto monthly = [](forms::ScreenStage& s) { return rowScreen(s, false, false); };
+    const auto standing = [](forms::ScreenStage& s) { return rowScreen(s, true, false); };
     return forms::pictures(QStringLiteral("fmslozka"),
-                           {{QStringLiteral("fmslozka"), [](forms::ScreenStage& s) { return rowScreen(s, false, false); }},
-                            {QStringLiteral("fmslozka-st"), [](forms::ScreenStage& s) { return rowScreen(s, true, false); }}});
+                           {{QStringLiteral("fmslozka"), monthly}, {QStringLiteral("fmslozka-st"), standing}});
 }
 
 forms::WindowDeclaration fmslozkyWindow()

@@ -382,13 +382,9 @@ bool fmmesdata::eventFilter(QObject* watched, QEvent* event)
 forms::WindowDeclaration fmmesdataWindow()
 {
     const QString code = QStringLiteral("FMMESDATA");
-    const auto rows = [code](forms::ScreenStage& s) -> QWidget* {
-        return s.openCompany() ? forms::onMainWindow(s, forms::openRegistered(s, code, Value(Decimal(1))), 10, 10)
-                               : nullptr;
-    };
     return forms::registryWindow<fmmesdata>(
         {code, QStringLiteral("Měsíční data pracovníka "), forms::TitleRule::First, forms::PassedOn::First},
-        {{code, rows}});
+        {forms::mainWindowScreen(code, 10, 10, {}, {Value(Decimal(1))})});
 }
 
 forms::WindowDeclarations mesdataWindows()

@@ -152,7 +152,8 @@ void fmprum::tiskSestavy()
 forms::WindowDeclaration fmprumWindow()
 {
     const QString code = QStringLiteral("FMPRUM");
-    return forms::registryWindow<fmprum>({code, QStringLiteral("Hodinové průměry")}, {forms::fittedFrameScreen(code)});
+    return forms::registryWindow<fmprum>({code, QStringLiteral("Hodinové průměry")},
+                                         {forms::fittedFrameScreen(code)});
 }
 
 }  // namespace dufo::outputs

@@ -117,7 +117,8 @@ bool fmexpdat::exportuj(bool totals)
 forms::WindowDeclaration fmexpdatWindow()
 {
     const QString code = QStringLiteral("FMEXPDAT");
-    return forms::registryWindow<fmexpdat>({code, QStringLiteral("Export dat do XLS")}, {forms::fittedFrameScreen(code)});
+    return forms::registryWindow<fmexpdat>({code, QStringLiteral("Export dat do XLS")},
+                                           {forms::fittedFrameScreen(code)});
 }
 
 forms::WindowDeclarations exportWindows()

@@ -88,7 +88,8 @@ void fmexport::keyPressEvent(QKeyEvent* event)
 forms::WindowDeclaration fmexportWindow()
 {
     const QString code = QStringLiteral("FMEXPORT");
-    return forms::registryWindow<fmexport>({code, QStringLiteral("Export do učetnictví")}, {forms::mainWindowScreen(code, 20, 20)});
+    return forms::registryWindow<fmexport>({code, QStringLiteral("Export do učetnictví")},
+                                           {forms::mainWindowScreen(code, 20, 20)});
 }
 
 }  // namespace dufo

@@ -126,7 +126,8 @@ forms::WindowDeclaration fmftpWindow()
         d->QDialog::show();
         for (const char* name : {"prac_0001.json", "prac_0002.json", "prac_0003.json"}) {
             const QString n = QString::fromLatin1(name);
-            d->zapis(true, QStringLiteral("Stahování souboru ") + n + QStringLiteral(" ..."), FtpProgress::Icon::Download);
+            d->zapis(true, QStringLiteral("Stahování souboru ") + n + QStringLiteral(" ..."),
+                     FtpProgress::Icon::Download);
             const bool ok = n != QLatin1String("prac_0002.json");
             d->zapis(false,
                      QStringLiteral("Soubor ") + n

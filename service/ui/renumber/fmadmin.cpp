@@ -111,11 +111,10 @@ void fmadmin::uprava()
 forms::WindowDeclaration fmadminWindow()
 {
     const QString code = QStringLiteral("FMADMIN");
-    const auto renumber = [](forms::ScreenStage& s) { return forms::frameOrWindow(forms::openOnStage<fmadmin>(s)); };
     return forms::registryWindow<fmadmin>(
         {code, QStringLiteral("Administrátorské činnosti"), forms::TitleRule::Fixed, forms::PassedOn::Nothing, {},
          Sprava::Precislovani},
-        {{code, renumber}});
+        {forms::directFrameScreen<fmadmin>(code)});
 }
 
 forms::WindowDeclarations renumberWindows()

@@ -216,9 +216,9 @@ bool fmpoj::eventFilter(QObject* watched, QEvent* event)
 
 forms::WindowDeclaration fmpojWindow()
 {
-    return forms::registryWindow<fmpoj>(
-        {QStringLiteral("FMPOJ"), QStringLiteral("Seznam pojišťoven")},
-        {{QStringLiteral("FMPOJ"), [](forms::ScreenStage& s) { return codeListScreen(s, forms::factoryOf<fmpoj>()); }}});
+    const QString code = QStringLiteral("FMPOJ");
+    const auto list = [](forms::ScreenStage& s) { return codeListScreen(s, forms::factoryOf<fmpoj>()); };
+    return forms::registryWindow<fmpoj>({code, QStringLiteral("Seznam pojišťoven")}, {{code, list}});
 }
 
 }  // namespace dufo::codelists

@@ -234,9 +234,9 @@ bool fmslozkym::uloz()
 
 forms::WindowDeclaration fmslozkymWindow()
 {
-    return forms::registryWindow<fmslozkym>(
-        {QStringLiteral("FMSLOZKYM"), QStringLiteral("Složky mzdy")},
-        {{QStringLiteral("FMSLOZKYM"), [](forms::ScreenStage& s) { return codeListScreen(s, forms::factoryOf<fmslozkym>()); }}});
+    const QString code = QStringLiteral("FMSLOZKYM");
+    const auto list = [](forms::ScreenStage& s) { return codeListScreen(s, forms::factoryOf<fmslozkym>()); };
+    return forms::registryWindow<fmslozkym>({code, QStringLiteral("Složky mzdy")}, {{code, list}});
 }
 
 }  // namespace dufo::codelists

@@ -118,9 +118,9 @@ fmrizika::fmrizika(forms::Desktop& desktop) : NameListWindow(desktop, rizikaSetu
 
 forms::WindowDeclaration fmstredWindow()
 {
-    return forms::registryWindow<fmstred>(
-        {QStringLiteral("FMSTRED"), QStringLiteral("Seznam středisek")},
-        {{QStringLiteral("FMSTRED"), [](forms::ScreenStage& s) { return codeListScreen(s, forms::factoryOf<fmstred>()); }}});
+    const QString code = QStringLiteral("FMSTRED");
+    const auto list = [](forms::ScreenStage& s) { return codeListScreen(s, forms::factoryOf<fmstred>()); };
+    return forms::registryWindow<fmstred>({code, QStringLiteral("Seznam středisek")}, {{code, list}});
 }
 
 namespace {

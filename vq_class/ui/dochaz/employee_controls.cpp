@@ -223,8 +223,9 @@ void fmvybprac::keyPressEvent(QKeyEvent* event)
 
 forms::WindowDeclaration fmvybpracWindow()
 {
-    return forms::pictures(QStringLiteral("fmvybprac"),
-                           [](forms::ScreenStage& s) { return forms::dialogOnCompany<fmvybprac>(s, {Value(QString())}); });
+    return forms::pictures(QStringLiteral("fmvybprac"), [](forms::ScreenStage& s) {
+        return forms::dialogOnCompany<fmvybprac>(s, {Value(QString())});
+    });
 }
 
 }  // namespace dufo::dochaz

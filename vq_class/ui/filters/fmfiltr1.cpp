@@ -237,11 +237,10 @@ forms::WindowDeclaration fmfiltr1Window()
 {
     const QString code = QStringLiteral("FMFILTR1");
     const auto sample = [](forms::ScreenStage& s) -> QWidget* {
-        if (!s.openCompany())
-            return nullptr;
-        const qint64 filter = filterSamples(s).first;
-        return forms::frameOf(forms::openOnStage<fmfiltr1>(
-            s, {Value(QStringLiteral("Zaměstnanci střediska 1 a 2")), Value(Decimal(filter))}));
+        const auto samples = filterSamples(s);
+        return samples ? forms::frameOf(forms::openOnStage<fmfiltr1>(
+                             s, {Value(QStringLiteral("Zaměstnanci střediska 1 a 2")), Value(Decimal(samples->first))}))
+                       : nullptr;
     };
     return forms::registryWindow<fmfiltr1>(
         {code, QStringLiteral("Filtr "), forms::TitleRule::FirstSecond, forms::PassedOn::Both}, {{code, sample}});

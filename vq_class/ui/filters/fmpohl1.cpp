@@ -217,11 +217,10 @@ forms::WindowDeclaration fmpohl1Window()
 {
     const QString code = QStringLiteral("FMPOHL1");
     const auto sample = [](forms::ScreenStage& s) -> QWidget* {
-        if (!s.openCompany())
-            return nullptr;
-        const qint64 view = filterSamples(s).second;
-        return forms::frameOf(
-            forms::openOnStage<fmpohl1>(s, {Value(QStringLiteral("Seznam se středisky")), Value(Decimal(view))}));
+        const auto samples = filterSamples(s);
+        return samples ? forms::frameOf(forms::openOnStage<fmpohl1>(
+                             s, {Value(QStringLiteral("Seznam se středisky")), Value(Decimal(samples->second))}))
+                       : nullptr;
     };
     return forms::registryWindow<fmpohl1>(
         {code, QStringLiteral("Pohled "), forms::TitleRule::FirstSecond, forms::PassedOn::Both}, {{code, sample}});

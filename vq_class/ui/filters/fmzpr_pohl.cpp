@@ -218,9 +218,8 @@ void fmzpr_pohl::keyPressEvent(QKeyEvent* event)
 forms::WindowDeclaration fmzpr_pohlWindow()
 {
     return forms::pictures(QStringLiteral("FMZPR_POHL"), [](forms::ScreenStage& s) -> QWidget* {
-        if (!s.openCompany())
+        if (!filterSamples(s))
             return nullptr;
-        filterSamples(s);
         auto* w = forms::openOnStage<fmzpr_pohl>(s);
         if (!w)
             return nullptr;

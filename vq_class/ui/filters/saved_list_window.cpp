@@ -188,41 +188,49 @@ fmfiltry::fmfiltry(forms::Desktop& desktop) : SavedListWindow(desktop, Kind::Fil
 
 fmpohledy::fmpohledy(forms::Desktop& desktop) : SavedListWindow(desktop, Kind::View) {}
 
-std::pair<qint64, qint64> filterSamples(forms::ScreenStage& s)
+namespace {
+
+// A sample of the signed-in user's over the employees.
+Saved sample(forms::ScreenStage& s, const QString& typ, const QString& nazev)
 {
+    Saved x;
+    x.vlastnik = s.app().uz_cislo;
+    x.tabulka = QStringLiteral("PRAC");
+    x.typ = typ;
+    x.nazev = nazev;
+    return x;
+}
+
+}  // namespace
+
+std::optional<std::pair<qint64, qint64>> filterSamples(forms::ScreenStage& s)
+{
+    if (!s.openCompany())
+        return std::nullopt;
     SavedList filters(s.app(), Kind::Filter);
     SavedList views(s.app(), Kind::View);
     if (!filters.usefiles() || !views.usefiles())
-        return {0, 0};
+        return std::pair<qint64, qint64>{0, 0};
     qint64 filter = filters.rows(QStringLiteral("PRAC")).value(0).id;
     if (filter == 0) {
-        Saved f;
-        f.vlastnik = s.app().uz_cislo;
-        f.tabulka = QStringLiteral("PRAC");
-        f.typ = QStringLiteral("V");
-        f.nazev = QStringLiteral("Zaměstnanci střediska 1 a 2");
-        f.filtr = writeLines({{QString(), QStringLiteral("("), QStringLiteral("PRAC.CSTR"), 1, QStringLiteral("1"), {}, {}},
-                              {QStringLiteral("OR"), {}, QStringLiteral("PRAC.CSTR"), 1, QStringLiteral("2"), {}, QStringLiteral(")")},
-                              {QStringLiteral("AND"), {}, QStringLiteral("PRAC.CPRI"), 7, QStringLiteral("ov"), {}, {}}});
+        Saved f = sample(s, QStringLiteral("V"), QStringLiteral("Zaměstnanci střediska 1 a 2"));
+        f.filtr = writeLines(
+            {{QString(), QStringLiteral("("), QStringLiteral("PRAC.CSTR"), 1, QStringLiteral("1"), {}, {}},
+             {QStringLiteral("OR"), {}, QStringLiteral("PRAC.CSTR"), 1, QStringLiteral("2"), {}, QStringLiteral(")")},
+             {QStringLiteral("AND"), {}, QStringLiteral("PRAC.CPRI"), 7, QStringLiteral("ov"), {}, {}}});
         filter = filters.insert(f).value_or(0);
-        Saved other = f;
-        other.typ = QStringLiteral("S");
-        other.nazev = QStringLiteral("Narození po roce 1990");
+        Saved other = sample(s, QStringLiteral("S"), QStringLiteral("Narození po roce 1990"));
         other.filtr = writeLines({{QString(), {}, QStringLiteral("PRAC.CNAR"), 6, QStringLiteral("31.12.1990"), {}, {}}});
         filters.insert(other);
     }
     qint64 view = views.rows(QStringLiteral("PRAC")).value(0).id;
     if (view == 0) {
-        Saved v;
-        v.vlastnik = s.app().uz_cislo;
-        v.tabulka = QStringLiteral("PRAC");
-        v.typ = QStringLiteral("V");
-        v.nazev = QStringLiteral("Seznam se středisky");
+        Saved v = sample(s, QStringLiteral("V"), QStringLiteral("Seznam se středisky"));
         v.vyber = QStringLiteral("PRAC.CCIS\rPRAC.CPRI\rPRAC.CJME\rPRAC.CNAR\rSTR.SNAZ\rPOJ.JNAZ\r");
         v.tridit = QStringLiteral("PRAC.CPRI\rPRAC.CJME\r");
         view = views.insert(v).value_or(0);
     }
-    return {filter, view};
+    return std::pair{filter, view};
 }
 
 namespace {
@@ -231,9 +239,8 @@ namespace {
 template <class W>
 QWidget* savedListScreen(forms::ScreenStage& s)
 {
-    if (!s.openCompany())
+    if (!filterSamples(s))
         return nullptr;
-    filterSamples(s);
     auto* w = forms::openOnStage<W>(s);
     if (!w)
         return nullptr;

@@ -72,7 +72,8 @@ TEST_F(DochazWindows, ChildRegistersWithItsOwnSession)
 // save protocol (the cancel button closes an unchanged window).
 TEST_F(DochazWindows, EditWindowButtonsHaveCaptions)
 {
-    desktop->declare(forms::registryWindow<EditWindow>({QStringLiteral("FMPOJ"), QStringLiteral("Seznam pojišťoven")}));
+    desktop->declare(
+        forms::registryWindow<EditWindow>({QStringLiteral("FMPOJ"), QStringLiteral("Seznam pojišťoven")}));
     auto* w = dynamic_cast<EditWindow*>(forms::frm_reg(*desktop, Value(QStringLiteral("FMPOJ"))));
     ASSERT_NE(w, nullptr);
     QToolButton* save = w->Buttons1->Cmdbutton1;
