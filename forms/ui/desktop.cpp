@@ -46,10 +46,14 @@ Desktop::~Desktop()
 
 void Desktop::declare(const WindowDeclaration& window)
 {
+    if (window.reach == Reach::Pictures)
+        return;
     if (window.reach == Reach::Registry)
         registry_.add(window.entry);
     if (window.factory)
         registerWindow(window.entry.code, window.factory);
+    else
+        factories_.erase(window.entry.code.trimmed().toUpper());
 }
 
 void Desktop::declare(const WindowDeclarations& windows)

@@ -59,7 +59,8 @@ public:
 
     // --- the windows it knows
     // The registry takes the window's entry (when the registry reaches it), the desktop its
-    // factory (when it has one); a code declared again replaces the earlier declaration.
+    // factory; a code declared again replaces the earlier declaration. Pictures only are no
+    // business of the desktop.
     void declare(const WindowDeclaration& window);
     void declare(const WindowDeclarations& windows);
     // Another factory for a declared code (a stand-in in tests).
