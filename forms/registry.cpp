@@ -15,81 +15,6 @@ namespace {
 
 const QString kCaption = QStringLiteral("ZO-zizodo: FRM_REG");
 
-RegistryEntry fixed(const char* code, const char* title)
-{
-    return {QString::fromUtf8(code), QString::fromUtf8(title), TitleRule::Fixed, PassedOn::Nothing, {}};
-}
-
-RegistryEntry entry(const char* code, const char* title, TitleRule rule, PassedOn passed)
-{
-    return {QString::fromUtf8(code), QString::fromUtf8(title), rule, passed, {}};
-}
-
-std::vector<RegistryEntry> makeTable()
-{
-    using R = TitleRule;
-    using P = PassedOn;
-    std::vector<RegistryEntry> t = {
-        fixed("FMINFO", "Nastavení údajů o firmě"),
-        fixed("FMSLOZKYM", "Složky mzdy"),
-        fixed("FMPOJ", "Seznam pojišťoven"),
-        fixed("FMSTRED", "Seznam středisek"),
-        fixed("FMLINKY", "Seznam výrobních linek"),
-        fixed("FMSMLOUVY", "Nastavení tiskopisů smluv"),
-        fixed("FMRIZIKA", "Rizikové faktory"),
-        fixed("FMSEST", "Nastavení sestav"),
-        fixed("FMZARAZENI", "Pracovní zařazení"),
-        fixed("FMBENEFITY", "Zaměstnanecké benefity"),
-        fixed("FMPRAC", "Pracovníci"),
-        fixed("FMVYPLATY", "Zadání a výpočet výplat"),
-        fixed("FMZADEJSL", "Zadání mzdové složky"),
-        {QStringLiteral("FMNEMDATA"), QStringLiteral("Dočasné prac. neschopnosti pracovníka "),
-         R::FirstWhenGiven, P::FirstWhenGiven, QStringLiteral("Dočasné prac. neschopnosti")},
-        entry("FMKALKUL", "Mzdová kalkulačka", R::Fixed, P::First),
-        fixed("FMIMP_DOCH", "Import dat z docházky"),
-        entry("FMPRACEDIT", "Oprava údajů pracovníka ", R::First, P::First),
-        entry("FMTRVSRAZ", "Trvalé srážky pracovníka ", R::First, P::First),
-        entry("FMMESDATA", "Měsíční data pracovníka ", R::First, P::First),
-        entry("FMSTDATA", "Stálé složky mzdy pracovníka ", R::First, P::First),
-        entry("FMPRNEM", "Zadání podkladů pro půměry pracovníka ", R::First, P::First),
-        fixed("FMBENLIMPR", "Nastavení výše benefitů"),
-        fixed("FMTISKBEN", "Tiskové sestavy benefitů"),
-        entry("FMSMLOUVA", "Nastavení tiskopisu smlouvy ", R::First, P::First),
-        entry("FMSMLOUVAPR", "Oprava smlouvy pracovníka ", R::FirstSecond, P::Both),
-        fixed("FMMZDLIST", "Mzdové listy"),
-        fixed("FMARCHIV", "Archiv výplat"),
-        fixed("FMSTATIS", "Statistiky"),
-        fixed("FMPOTVRZ", "Potvrzení"),
-        fixed("FMNEMOC", "Dočasné pracovní neschopnosti"),
-        fixed("FMELDZ1", "Evid.listy důchod.pojištění"),
-        entry("FMELDP", "Evidenční listy ", R::First, P::Both),
-        fixed("FMPOVRUC", "Výpočet zákonného pojištění"),
-        fixed("FMDPP", "Příspěvky na penzijní připojištění"),
-        fixed("FMCSSZ", "ONZ - Přihlášky a odhlášky na ČSSZ"),
-        entry("FMCSSZ1", "Hlášení na ČSSZ - dávka: ", R::First, P::First),
-        fixed("FMOSDPP", "Oprav, storno výkaz příjmů DPP"),
-        fixed("FMDANE", "Výpočet daně z příjmů FO"),
-        fixed("FMVYUC", "Vyúčtování daně z příjmů FO"),
-        fixed("FMVYUCT_DS", "Vyúčtování pojistného na důchodové spoření"),
-        fixed("FMEXPOBD", "Export dat za období"),
-        fixed("FMISPV", "Export dat pro ISPV"),
-        fixed("FMPRUM", "Hodinové průměry"),
-        fixed("FMEXPDAT", "Export dat do XLS"),
-        fixed("FMANTIVIR", "Program Antivirus"),
-        fixed("FMEXPORT", "Export do učetnictví"),
-        fixed("FMHLAK", "Deník"),
-        fixed("FMPRG_NAST", "Nastavení programu"),
-        fixed("FM_DCESTY", "Nastavení ostatních cest"),
-        fixed("FMADMIN", "Administrátorské činnosti"),
-        entry("FMEDIT_MZDY", "Úprava mzdového listu pracovníka ", R::EmployeePeriod, P::Both),
-        fixed("FMKERU", "KERU - výkony po linkách"),
-        fixed("FMKERU_MA", "KERU - výkony po linkách z TORGELU"),
-        entry("FMFILTR1", "Filtr ", R::FirstSecond, P::Both),
-        entry("FMPOHL1", "Pohled ", R::FirstSecond, P::Both),
-    };
-    return t;
-}
-
 bool given(const Value& v)
 {
     if (v.isNull() || v.isEmpty())
@@ -133,16 +58,28 @@ private:
 
 }  // namespace
 
-const std::vector<RegistryEntry>& registryTable()
+WindowRegistry::WindowRegistry(const std::vector<RegistryEntry>& entries)
 {
-    static const std::vector<RegistryEntry> table = makeTable();
-    return table;
+    for (const RegistryEntry& e : entries)
+        add(e);
 }
 
-const RegistryEntry* findRegistryEntry(const QString& code)
+void WindowRegistry::add(const RegistryEntry& entry)
+{
+    RegistryEntry e = entry;
+    e.code = rt::alltrim(e.code).toUpper();
+    for (RegistryEntry& held : entries_)
+        if (held.code == e.code) {
+            held = std::move(e);
+            return;
+        }
+    entries_.push_back(std::move(e));
+}
+
+const RegistryEntry* WindowRegistry::find(const QString& code) const
 {
     const QString key = rt::alltrim(code).toUpper();
-    for (const RegistryEntry& e : registryTable())
+    for (const RegistryEntry& e : entries_)
         if (e.code == key)
             return &e;
     return nullptr;
@@ -191,8 +128,8 @@ QList<Value> registryArguments(const RegistryEntry& e, const Value& first, const
     return {};
 }
 
-RegisteredWindow* frm_reg(AppState& app, frm_admin& forms, WindowMaker& maker, const Value& code,
-                          const Value& first, const Value& second)
+RegisteredWindow* frm_reg(AppState& app, frm_admin& forms, const WindowRegistry& registry, WindowMaker& maker,
+                          const Value& code, const Value& first, const Value& second)
 {
     ExactGuard exact(app);
     if (code.type() != Value::Type::Text) {
@@ -200,13 +137,13 @@ RegisteredWindow* frm_reg(AppState& app, frm_admin& forms, WindowMaker& maker, c
         return nullptr;
     }
     const QString key = rt::alltrim(code.text()).toUpper();
-    const RegistryEntry* e = findRegistryEntry(key);
+    const RegistryEntry* e = registry.find(key);
     if (!e) {
         app.vq->stop(QStringLiteral("Neznámý název registrovaného formuláře: ") + key, kCaption);
         return nullptr;
     }
     // The administrator's windows: refused here, whoever calls.
-    if (const auto gate = spravaOkna(e->code); gate && !smi_spravovat(app, *gate))
+    if (e->admin && !smi_spravovat(app, *e->admin))
         return nullptr;
     const QString title = registryTitle(*e, first, second);
     if (const int slot = forms.index(title)) {

@@ -44,6 +44,24 @@ Desktop::~Desktop()
     }
 }
 
+void Desktop::declare(const WindowDeclaration& window)
+{
+    if (window.reach == Reach::Pictures)
+        return;
+    if (window.reach == Reach::Registry)
+        registry_.add(window.entry);
+    if (window.factory)
+        registerWindow(window.entry.code, window.factory);
+    else
+        factories_.erase(window.entry.code.trimmed().toUpper());
+}
+
+void Desktop::declare(const WindowDeclarations& windows)
+{
+    for (const WindowDeclaration& w : windows)
+        declare(w);
+}
+
 void Desktop::registerWindow(const QString& code, Factory factory)
 {
     factories_[code.trimmed().toUpper()] = std::move(factory);
@@ -72,7 +90,7 @@ bool Desktop::openModal(const QString& code, const QList<Value>& params, QWidget
 QStringList Desktop::unbuiltCodes() const
 {
     QStringList out;
-    for (const RegistryEntry& e : registryTable())
+    for (const RegistryEntry& e : registry_.entries())
         if (!hasWindow(e.code))
             out << e.code;
     return out;
@@ -155,7 +173,7 @@ void Desktop::subWindowActivated(QMdiSubWindow* sub)
 
 RegisteredWindow* frm_reg(Desktop& desktop, const Value& code, const Value& first, const Value& second)
 {
-    return frm_reg(desktop.app(), desktop.forms(), desktop, code, first, second);
+    return frm_reg(desktop.app(), desktop.forms(), desktop.registry(), desktop, code, first, second);
 }
 
 }  // namespace dufo::forms

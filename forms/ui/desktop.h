@@ -1,16 +1,16 @@
 #pragma once
 // The host of the document windows: the main window with its MDI area, the main toolbar, the
-// form manager and the table of window factories behind the registry. The program's main and
-// the tests make one.
+// form manager, and the registry and window factories of the windows declared to it. The
+// program's main and the tests make one.
 //
-// A window joins the registry with one line in its subsystem's registration function:
-//     desktop.registerWindow<fmprac>("FMPRAC");
-// A code of the registry table without a factory opens a notice that its window is not
-// available yet.
+// The program declares every window (forms/ui/window_declaration.h); a test declares the windows
+// it needs. A registry code without a factory opens a notice that its window is not available
+// yet.
 
 #include "forms/frm_admin.h"
 #include "forms/registry.h"
 #include "forms/ui/frmparent.h"
+#include "forms/ui/window_declaration.h"
 
 #include <QObject>
 #include <QPointer>
@@ -41,7 +41,7 @@ struct DesktopHooks {
 class Desktop : public QObject, public WindowMaker {
     Q_OBJECT
 public:
-    using Factory = std::function<frmparent*(Desktop&)>;
+    using Factory = WindowFactory;
 
     // With no main window given, the desktop makes its own.
     explicit Desktop(AppState& app, DesktopHooks hooks = {}, QMainWindow* main = nullptr);
@@ -57,13 +57,20 @@ public:
     DesktopHooks& hooks() { return hooks_; }
     bool multiCompany() const { return hooks_.icfmul && hooks_.icfmul(); }
 
-    // --- the window factories
+    // --- the windows it knows
+    // The registry takes the window's entry (when the registry reaches it), the desktop its
+    // factory; a code declared again replaces the earlier declaration. Pictures only are no
+    // business of the desktop.
+    void declare(const WindowDeclaration& window);
+    void declare(const WindowDeclarations& windows);
+    // Another factory for a declared code (a stand-in in tests).
     void registerWindow(const QString& code, Factory factory);
     template <typename W>
     void registerWindow(const QString& code)
     {
-        registerWindow(code, [](Desktop& d) -> frmparent* { return new W(d); });
+        registerWindow(code, factoryOf<W>());
     }
+    const WindowRegistry& registry() const { return registry_; }
     bool hasWindow(const QString& code) const;
     // Runs the window of `code` as a modal dialog over `parent` (frmparent::openModal) and
     // returns once it has closed; false when the code has no window or the window did not open.
@@ -96,6 +103,7 @@ private:
     QMdiArea* mdi_ = nullptr;
     tlbhlavni* tool_ = nullptr;
     frm_admin forms_;
+    WindowRegistry registry_;
     std::map<QString, Factory> factories_;
     QPointer<frmparent> current_;
     int held_ = 0;

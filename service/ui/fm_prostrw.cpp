@@ -1,12 +1,15 @@
 // The environment information window.
 #include "service/ui/fm_prostrw.h"
 
+#include "service/ui/declarations.h"
+
 #include "platform/ui/modal.h"
 #include "service/environment.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/controls/dialog_buttons.h"
 #include "vq_class/ui/controls/vq_nastform.h"
 #include "vq_class/ui/vq_prekl1.h"
+#include "forms/ui/screen_stage.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -87,6 +90,15 @@ void prostrw(AppState& app)
 {
     fm_prostrw window(app);
     ui::runModal(window);
+}
+
+forms::WindowDeclaration fm_prostrwWindow()
+{
+    return forms::pictures(QStringLiteral("fm_prostrw"), [](forms::ScreenStage& s) -> QWidget* {
+        auto* w = s.own(new fm_prostrw(s.app(), &s.mainWindow()));
+        w->show();
+        return w;
+    });
 }
 
 }  // namespace dufo

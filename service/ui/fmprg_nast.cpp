@@ -1,6 +1,8 @@
 // The program settings window.
 #include "service/ui/fmprg_nast.h"
 
+#include "service/ui/declarations.h"
+
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/value/dates.h"
@@ -9,6 +11,7 @@
 #include "vq_class/ui/controls/base_controls.h"
 #include "vq_class/users/sprava.h"
 #include "vq_class/vq_proc.h"
+#include "forms/ui/screen_stage.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -123,6 +126,15 @@ void fmprg_nast::put(const QString& field, const Value& value)
     if (now.type() == Value::Type::Text ? now.text().trimmed() == value.text().trimmed() : Value::compare(now, value) == 0)
         return;
     a->replace(field, value);
+}
+
+forms::WindowDeclaration fmprg_nastWindow()
+{
+    const QString code = QStringLiteral("FMPRG_NAST");
+    return forms::registryWindow<fmprg_nast>(
+        {code, QStringLiteral("Nastavení programu"), forms::TitleRule::Fixed, forms::PassedOn::Nothing, {},
+         Sprava::NastaveniProgramu},
+        {forms::directFrameScreen<fmprg_nast>(code)});
 }
 
 }  // namespace dufo

@@ -109,12 +109,15 @@ struct EditWindow : ::testing::Test {
               {202501, 5, QStringLiteral("Cibulka"), 25000, 3, kStamp}});
 
         desktop = std::make_unique<Desktop>(app);
-        desktop->registerWindow(QStringLiteral("FMPRACEDIT"), [this](Desktop& d) -> frmparent* {
+        const auto edit = [this](Desktop& d) -> frmparent* {
             auto* w = new TestEdit(d);
             w->appendRow = appendRow;
             return w;
-        });
-        desktop->registerWindow<frmchild>(QStringLiteral("FMPOJ"));
+        };
+        desktop->declare(registryWindow({QStringLiteral("FMPRACEDIT"), QStringLiteral("Oprava údajů pracovníka "),
+                                         TitleRule::First, PassedOn::First},
+                                        edit));
+        desktop->declare(registryWindow<frmchild>({QStringLiteral("FMPOJ"), QStringLiteral("Seznam pojišťoven")}));
         desktop->mainWindow()->resize(900, 600);
         desktop->mainWindow()->show();
         QApplication::setActiveWindow(desktop->mainWindow());

@@ -5,7 +5,6 @@
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 
-#include <QSet>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -41,12 +40,23 @@ struct FakeMaker : WindowMaker {
     void holdUpdates(bool hold) override { holds += hold ? 1 : -1; }
 };
 
+// The codes the tests open: three windows and the registry's codes not built yet.
+WindowRegistry testRegistry()
+{
+    WindowRegistry r(unbuiltWindows());
+    r.add({QStringLiteral("FMPRAC"), QStringLiteral("Pracovníci")});
+    r.add({QStringLiteral("FMPOJ"), QStringLiteral("Seznam pojišťoven")});
+    r.add({QStringLiteral("FMKALKUL"), QStringLiteral("Mzdová kalkulačka"), TitleRule::Fixed, PassedOn::First});
+    return r;
+}
+
 struct Registry : ::testing::Test {
     ui::ScriptedDialogs dialogs;
     AppState app;
     frm_admin forms{app};
     FakeToolbar tool;
     FakeMaker maker{app, forms};
+    const WindowRegistry registry = testRegistry();
 
     void SetUp() override
     {
@@ -55,64 +65,27 @@ struct Registry : ::testing::Test {
     }
     RegisteredWindow* reg(const Value& code, const Value& first = Value(), const Value& second = Value())
     {
-        return frm_reg(app, forms, maker, code, first, second);
+        return frm_reg(app, forms, registry, maker, code, first, second);
     }
 };
 
 }  // namespace
 
-TEST(RegistryTable, TitlesAndArguments)
+// The registry finds a code trimmed and in any case; a code added again keeps its place.
+TEST(WindowRegistry, FindsCodesAndReplacesInPlace)
 {
-    struct Case {
-        const char* code;
-        Value first, second;
-        const char* title;
-        QList<Value> passed;
-    };
-    const Case cases[] = {
-        {" fmprac ", {}, {}, "Pracovníci", {}},
-        {"FMPRAC", Value(5), {}, "Pracovníci", {}},
-        {"FMNEMDATA", {}, {}, "Dočasné prac. neschopnosti", {}},
-        {"FMNEMDATA", Value(0), {}, "Dočasné prac. neschopnosti", {}},
-        {"FMNEMDATA", Value(""), {}, "Dočasné prac. neschopnosti", {}},
-        {"FMNEMDATA", Value(15), {}, "Dočasné prac. neschopnosti pracovníka 15", {Value(15)}},
-        {"FMKALKUL", Value(15), {}, "Mzdová kalkulačka", {Value(15)}},
-        {"FMKALKUL", {}, {}, "Mzdová kalkulačka", {}},
-        {"FMPRACEDIT", Value(Decimal(7)), {}, "Oprava údajů pracovníka 7", {Value(Decimal(7))}},
-        {"fmstdata", Value(123456), {}, "Stálé složky mzdy pracovníka 123456", {Value(123456)}},
-        {"FMSMLOUVA", Value(3), {}, "Nastavení tiskopisu smlouvy 3", {Value(3)}},
-        {"FMSMLOUVAPR", Value(12), Value(" A7 "), "Oprava smlouvy pracovníka 12 (A7)", {Value(12), Value(" A7 ")}},
-        {"FMELDP", Value(2025), Value(true), "Evidenční listy 2025", {Value(2025), Value(true)}},
-        {"FMCSSZ1", Value(0), {}, "Hlášení na ČSSZ - dávka: 0", {Value(0)}},
-        {"FMEDIT_MZDY", Value(7), Value(202503), "Úprava mzdového listu pracovníka 7 za období 2025/03",
-         {Value(7), Value(202503)}},
-        {"FMKERU", {}, {}, "KERU - výkony po linkách", {}},
-        {"FMKERU_MA", {}, {}, "KERU - výkony po linkách z TORGELU", {}},
-        {"FMEXPORT", {}, {}, "Export do učetnictví", {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.code);
-        const RegistryEntry* e = findRegistryEntry(QString::fromUtf8(c.code));
-        ASSERT_NE(e, nullptr);
-        EXPECT_EQ(registryTitle(*e, c.first, c.second), QString::fromUtf8(c.title));
-        EXPECT_EQ(registryArguments(*e, c.first, c.second), c.passed);
-    }
-    EXPECT_EQ(findRegistryEntry(QStringLiteral("FMPRACX")), nullptr);
-    EXPECT_EQ(findRegistryEntry(QStringLiteral("FM PRAC")), nullptr);
-}
+    WindowRegistry r({{QStringLiteral("FMPRAC"), QStringLiteral("Pracovníci")},
+                      {QStringLiteral(" fmpoj "), QStringLiteral("Seznam pojišťoven")}});
+    ASSERT_NE(r.find(QStringLiteral(" fmprac ")), nullptr);
+    EXPECT_EQ(r.find(QStringLiteral("FMPOJ"))->code, QStringLiteral("FMPOJ"));
+    EXPECT_EQ(r.find(QStringLiteral("FMPRACX")), nullptr);
+    EXPECT_EQ(r.find(QStringLiteral("FM PRAC")), nullptr);
 
-// Titles are the windows' keys: two codes must not share a fixed title.
-TEST(RegistryTable, CodesAndFixedTitlesAreDistinct)
-{
-    QSet<QString> codes, titles;
-    for (const RegistryEntry& e : registryTable()) {
-        EXPECT_FALSE(codes.contains(e.code)) << e.code.toStdString();
-        codes << e.code;
-        const QString t = registryTitle(e, Value(), Value());
-        EXPECT_FALSE(titles.contains(t)) << t.toStdString();
-        titles << t;
-    }
-    EXPECT_EQ(codes.size(), 55);
+    r.add({QStringLiteral("fmprac"), QStringLiteral("Seznam pracovníků"), TitleRule::First, PassedOn::First});
+    ASSERT_EQ(r.entries().size(), 2u);
+    EXPECT_EQ(r.entries().front().code, QStringLiteral("FMPRAC"));
+    EXPECT_EQ(r.entries().front().title, QStringLiteral("Seznam pracovníků"));
+    EXPECT_EQ(r.entries().front().rule, TitleRule::First);
 }
 
 TEST_F(Registry, OpensATitleOnceAndBringsItForward)

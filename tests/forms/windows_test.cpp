@@ -71,6 +71,21 @@ protected:
     bool usefiles() override { return files ? files(*this) : true; }
 };
 
+// The codes these tests open: three test windows; the others, those of the toolbar's buttons
+// among them, without a window.
+WindowDeclarations testWindows()
+{
+    WindowDeclarations out = titleOnly(unbuiltWindows());
+    for (const auto& [code, title] : {std::pair{"FMPRAC", "Pracovníci"}, std::pair{"FMPOJ", "Seznam pojišťoven"},
+                                      std::pair{"FMSTRED", "Seznam středisek"}})
+        out.push_back(registryWindow<TestWindow>({QString::fromUtf8(code), QString::fromUtf8(title)}));
+    append(out, titleOnly({{QStringLiteral("FMINFO"), QStringLiteral("Nastavení údajů o firmě")},
+                           {QStringLiteral("FMARCHIV"), QStringLiteral("Archiv výplat")},
+                           {QStringLiteral("FMKALKUL"), QStringLiteral("Mzdová kalkulačka"), TitleRule::Fixed,
+                            PassedOn::First}}));
+    return out;
+}
+
 struct Windows : ::testing::Test {
     QTemporaryDir dir;
     ui::ScriptedDialogs dialogs;
@@ -97,8 +112,7 @@ struct Windows : ::testing::Test {
         hooks.icfmul = [this] { return multi; };
         hooks.cfg_keru_ma = [this] { return keruMa; };
         desktop = std::make_unique<Desktop>(app, hooks);
-        for (const char* code : {"FMPRAC", "FMPOJ", "FMSTRED"})
-            desktop->registerWindow<TestWindow>(QString::fromUtf8(code));
+        desktop->declare(testWindows());
         desktop->mainWindow()->resize(1000, 640);
         desktop->mainWindow()->show();
         QApplication::setActiveWindow(desktop->mainWindow());

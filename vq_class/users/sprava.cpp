@@ -32,21 +32,6 @@ QString nazevSpravy(Sprava what)
     return QString();
 }
 
-std::optional<Sprava> spravaOkna(const QString& code)
-{
-    static const std::pair<const char*, Sprava> gates[] = {
-        {"FMADMIN", Sprava::Precislovani},
-        {"FMEDIT_MZDY", Sprava::EditorMzdovehoListu},
-        {"FMPRG_NAST", Sprava::NastaveniProgramu},
-        {"FM_DCESTY", Sprava::DalsiCesty},
-    };
-    const QString key = code.trimmed().toUpper();
-    for (const auto& [c, what] : gates)
-        if (key == QLatin1String(c))
-            return what;
-    return std::nullopt;
-}
-
 std::optional<Sprava> spravaProgramu(const QString& name)
 {
     static const std::pair<const char*, Sprava> gates[] = {

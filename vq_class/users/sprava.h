@@ -32,11 +32,9 @@ enum class Sprava {
 // The action's name as the refusal names it.
 QString nazevSpravy(Sprava what);
 
-// The administrator action behind a registry code (any case, blanks around ignored); nullopt for
-// a window open to every user. The registry checks it before it opens or brings forward a window.
-std::optional<Sprava> spravaOkna(const QString& code);
 // The administrator action behind a program of the main menu (its name as the menu runs it);
-// nullopt for a program open to every user.
+// nullopt for a program open to every user. (An administrator's window names its action in its
+// declaration; the registry checks it before it opens or brings forward the window.)
 std::optional<Sprava> spravaProgramu(const QString& name);
 
 // Whether the signed-in user (uz_cislo) has ADMIN set in UZIVATEL now. False when the table or

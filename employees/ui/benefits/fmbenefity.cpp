@@ -1,5 +1,7 @@
 #include "employees/ui/benefits/fmbenefity.h"
 
+#include "employees/ui/benefits/declarations.h"
+
 #include "employees/benefits/benefity.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
@@ -10,6 +12,7 @@
 #include "records/slm.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/controls/base_controls.h"
+#include "forms/ui/screen_stage.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -116,6 +119,13 @@ void fmbenefity::pickComponent()
         return;
     if (WorkArea* slm = session().area(QStringLiteral("SLM")))
         slozka->setText(QString::number(rec::get(*slm, SlmF::lcis).toInt()).rightJustified(3, u' '));
+}
+
+forms::WindowDeclaration fmbenefityWindow()
+{
+    const QString code = QStringLiteral("FMBENEFITY");
+    return forms::registryWindow<fmbenefity>({code, QStringLiteral("Zaměstnanecké benefity")},
+                                             {forms::mainWindowScreen(code, 20, 20)});
 }
 
 }  // namespace dufo::employees

@@ -1,5 +1,7 @@
 #include "employees/ui/benefits/fmbenlimpr.h"
 
+#include "employees/ui/benefits/declarations.h"
+
 #include "employees/benefits/limits.h"
 #include "platform/table/engine/session.h"
 #include "forms/ui/desktop.h"
@@ -8,6 +10,7 @@
 #include "vq_class/ui/dochaz/buttons.h"
 #include "vq_class/ui/grid/vq_grid.h"
 #include "vq_class/vq_proc.h"
+#include "forms/ui/screen_stage.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -113,6 +116,13 @@ bool fmbenlimpr::canClose()
         Ulozeni();
     loaded_ = false;
     return true;
+}
+
+forms::WindowDeclaration fmbenlimprWindow()
+{
+    const QString code = QStringLiteral("FMBENLIMPR");
+    return forms::registryWindow<fmbenlimpr>({code, QStringLiteral("Nastavení výše benefitů")},
+                                             {forms::mainWindowScreen(code, 20, 20)});
 }
 
 }  // namespace dufo::employees

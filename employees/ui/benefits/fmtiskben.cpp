@@ -1,5 +1,7 @@
 #include "employees/ui/benefits/fmtiskben.h"
 
+#include "employees/ui/benefits/declarations.h"
+
 #include "employees/benefits/limits.h"
 #include "employees/benefits/scan.h"
 #include "platform/expr/context.h"
@@ -9,6 +11,7 @@
 #include "vq_class/ui/controls/base_controls.h"
 #include "vq_class/ui/dochaz/buttons.h"
 #include "vq_class/vq_proc.h"
+#include "forms/ui/screen_stage.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -169,6 +172,13 @@ void fmtiskben::Cerpani()
         openTable(app(), QStringLiteral("PRAC"));
     if (benefits::reportDrawings(session(), lnRok, lnIdStredisko, lnIdBenefity, pracovnik))
         print(pracovnik ? QStringLiteral("RBENCERP1") : QStringLiteral("RBENCERP"), nadpis, pracovnik);
+}
+
+forms::WindowDeclaration fmtiskbenWindow()
+{
+    const QString code = QStringLiteral("FMTISKBEN");
+    return forms::registryWindow<fmtiskben>({code, QStringLiteral("Tiskové sestavy benefitů")},
+                                            {forms::mainWindowScreen(code, 20, 20)});
 }
 
 }  // namespace dufo::employees

@@ -1,6 +1,8 @@
 // The employee card.
 #include "employees/ui/card/fmpracedit.h"
 
+#include "employees/ui/card/declarations.h"
+
 #include "employees/card/card_print.h"
 #include "employees/card/card_rules.h"
 #include "employees/ui/card/card_pages.h"
@@ -11,6 +13,7 @@
 #include "platform/table/file/paths.h"
 #include "forms/ui/buttons.h"
 #include "forms/ui/desktop.h"
+#include "forms/ui/screen_stage.h"
 #include "records/dod.h"
 #include "records/prac.h"
 #include "records/prac_cssz.h"
@@ -358,6 +361,40 @@ void fmpracedit::tisk()
     print::tiskw(app(), QStringLiteral("r0karta"), pc);
     app().vq->closeReported(s, QStringLiteral("tisk_prac1"), QStringLiteral("FMPRACEDIT.TISK"));
     s.select(kPrac);
+}
+
+namespace {
+
+// The card of the demo company's first employee on a page (its number, 1 to 9; not the tab order).
+QWidget* cardScreen(forms::ScreenStage& s, int page)
+{
+    if (!s.openCompany())
+        return nullptr;
+    WorkArea* prac = s.app().vq->session().area(kPrac);
+    if (!prac || !prac->goTop() || prac->eof())
+        return nullptr;
+    const Value ccis = prac->value(u"CCIS").value_or(Value());
+    auto* w = dynamic_cast<fmpracedit*>(forms::openRegistered(s, QStringLiteral("FMPRACEDIT"), ccis));
+    if (!w)
+        return nullptr;
+    if (QWidget* p = w->page(page))
+        w->pages()->setCurrentWidget(p);
+    return forms::frameOf(w);
+}
+
+}  // namespace
+
+forms::WindowDeclaration fmpraceditWindow()
+{
+    return forms::registryWindow<fmpracedit>(
+        {QStringLiteral("FMPRACEDIT"), QStringLiteral("Oprava údajů pracovníka "), forms::TitleRule::First,
+         forms::PassedOn::First},
+        forms::pageScreens(QStringLiteral("FMPRACEDIT"), 9, cardScreen));
+}
+
+forms::WindowDeclarations employeeCardWindows()
+{
+    return {fmpraceditWindow()};
 }
 
 }  // namespace dufo::employees

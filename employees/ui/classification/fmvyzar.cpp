@@ -1,5 +1,7 @@
 #include "employees/ui/classification/fmvyzar.h"
 
+#include "employees/ui/classification/declarations.h"
+
 #include "employees/classification/classification.h"
 #include "forms/ui/escape.h"
 #include "platform/table/engine/session.h"
@@ -8,6 +10,7 @@
 #include "vq_class/app_state.h"
 #include "vq_class/ui/grid/vq_grid.h"
 #include "vq_class/vq_proc.h"
+#include "forms/ui/screen_stage.h"
 
 #include <QHeaderView>
 #include <QPushButton>
@@ -67,6 +70,18 @@ bool vyberZarazeni(AppState& app, const QString& czar, const QString& alias)
 {
     fmvyzar dialog(app);
     return dialog.run({Value(czar), Value(alias)}).has_value();
+}
+
+// The choice over the sample classifications, on a shop assistant.
+forms::WindowDeclaration fmvyzarWindow()
+{
+    return forms::pictures(QStringLiteral("fmvyzar"), [](forms::ScreenStage& s) -> QWidget* {
+        if (!s.openCompany() || !classificationSamples(s)
+            || !openTable(s.app(), QStringLiteral("ZARAZENI"), {.alias = QStringLiteral("zarazeni")}))
+            return nullptr;
+        return forms::showPrepared(s.own(new fmvyzar(s.app(), &s.mainWindow())),
+                                   {Value(QStringLiteral("Prodavač v prodejně")), Value(QStringLiteral("zarazeni"))});
+    });
 }
 
 }  // namespace dufo::employees

@@ -1,5 +1,7 @@
 #include "employees/ui/contracts/contract_editor.h"
 
+#include "employees/ui/contracts/declarations.h"
+
 #include "employees/contracts/contract_print.h"
 #include "forms/ui/desktop.h"
 #include "platform/table/engine/session.h"
@@ -8,6 +10,7 @@
 #include "vq_class/ui/controls/base_controls.h"
 #include "vq_class/ui/controls/vq_datum.h"
 #include "vq_class/vq_proc.h"
+#include "forms/ui/screen_stage.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -176,6 +179,24 @@ bool fmsmlouvapr::Init(const QList<Value>& params)
     session().select(QStringLiteral("SMLOUVY"));
     fields().load();
     return true;
+}
+
+// The editor of the sample template 1.
+forms::WindowDeclaration fmsmlouvaWindow()
+{
+    const QString code = QStringLiteral("FMSMLOUVA");
+    return forms::registryWindow<fmsmlouva>(
+        {code, QStringLiteral("Nastavení tiskopisu smlouvy "), forms::TitleRule::First, forms::PassedOn::First},
+        {forms::mainWindowScreen(code, 10, 10, contractSamples, {Value(Decimal(1))})});
+}
+
+// The sample contract 1 of employee 1.
+forms::WindowDeclaration fmsmlouvaprWindow()
+{
+    const QString code = QStringLiteral("FMSMLOUVAPR");
+    return forms::registryWindow<fmsmlouvapr>(
+        {code, QStringLiteral("Oprava smlouvy pracovníka "), forms::TitleRule::FirstSecond, forms::PassedOn::Both},
+        {forms::mainWindowScreen(code, 10, 10, contractSamples, {Value(Decimal(1)), Value(Decimal(1))})});
 }
 
 }  // namespace dufo::employees

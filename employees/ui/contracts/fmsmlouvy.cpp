@@ -1,5 +1,7 @@
 #include "employees/ui/contracts/fmsmlouvy.h"
 
+#include "employees/ui/contracts/declarations.h"
+
 #include "employees/contracts/contracts.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
@@ -8,6 +10,7 @@
 #include "vq_class/ui/controls/vq_gtbox.h"
 #include "vq_class/ui/grid/vq_grid.h"
 #include "vq_class/vq_proc.h"
+#include "forms/ui/screen_stage.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -113,6 +116,45 @@ void fmsmlouvy::odstranit()
         }
     }
     grid_->setFocus();
+}
+
+bool contractSamples(forms::ScreenStage& s)
+{
+    AppState& app = s.app();
+    for (const char* t : {"SMLVZORY", "SMLOUVY"})
+        if (!openTable(app, QString::fromLatin1(t)))
+            return false;
+    DataSession& d = app.vq->session();
+    Table& v = d.area(QStringLiteral("SMLVZORY"))->table();
+    if (v.recordCount() == 0) {
+        Contract c;
+        c.cislo = 1;
+        c.druh = 1;
+        c.popis = QStringLiteral("Pracovní smlouva na dobu neurčitou");
+        c.nadpis = QStringLiteral("PRACOVNÍ SMLOUVA");
+        c.text1 = QStringLiteral("*Druh práce\nZaměstnanec bude vykonávat práci účetní.\n*Místo výkonu práce\nPraha");
+        c.text2 = QStringLiteral("**Mzda\nMzda je sjednána ve mzdovém výměru.");
+        v.append(contractValues(v, c));
+        c.cislo = 2;
+        c.druh = 2;
+        c.popis = QStringLiteral("Dodatek - změna mzdy");
+        c.nadpis = QStringLiteral("DODATEK K PRACOVNÍ SMLOUVĚ");
+        v.append(contractValues(v, c));
+    }
+    Table& sm = d.area(QStringLiteral("SMLOUVY"))->table();
+    if (sm.recordCount() == 0)
+        zalozSmlouvu(sm, 1, contractFromTemplate(v, 1, QDate(2025, 1, 2)));
+    bool closed = true;
+    for (const char* t : {"SMLVZORY", "SMLOUVY"})
+        closed = d.close(QString::fromLatin1(t)) && closed;
+    return closed;
+}
+
+forms::WindowDeclaration fmsmlouvyWindow()
+{
+    const QString code = QStringLiteral("FMSMLOUVY");
+    return forms::registryWindow<fmsmlouvy>({code, QStringLiteral("Nastavení tiskopisů smluv")},
+                                            {forms::mainWindowScreen(code, 10, 10, contractSamples)});
 }
 
 }  // namespace dufo::employees

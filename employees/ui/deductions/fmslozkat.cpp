@@ -1,5 +1,7 @@
 #include "employees/ui/deductions/fmslozkat.h"
 
+#include "employees/ui/deductions/declarations.h"
+
 #include "employees/deductions/deductions.h"
 #include "forms/ui/escape.h"
 #include "platform/expr/context.h"
@@ -16,6 +18,7 @@
 #include "vq_class/ui/controls/vq_datum.h"
 #include "vq_class/ui/controls/vq_pageframe.h"
 #include "vq_class/vq_proc.h"
+#include "forms/ui/screen_stage.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -478,6 +481,23 @@ void fmslozkat::keyPressEvent(QKeyEvent* event)
         return;
     }
     frmmodal::keyPressEvent(event);
+}
+
+// The editor of the first demo employee's deductions.
+forms::WindowDeclaration fmslozkatWindow()
+{
+    return forms::pictures(QStringLiteral("fmslozkat"), [](forms::ScreenStage& s) -> QWidget* {
+        if (!s.openCompany())
+            return nullptr;
+        AppState& app = s.app();
+        const qint64 ccis = forms::firstEmployeeOf(s, QStringLiteral("TRVDATA"));
+        for (const char* t : {"DOD", "PRAC", "TRVDATA", "SLM", "ROKDATA"})
+            if (!openTable(app, QString::fromLatin1(t)))
+                return nullptr;
+        forms::shareServiceSession(s);
+        app.vq->session().area(QStringLiteral("TRVDATA"))->goTop();
+        return forms::showPrepared(s.own(new fmslozkat(app, &s.mainWindow())), {Value(Decimal(ccis)), Value(false)});
+    });
 }
 
 }  // namespace dufo::deductions

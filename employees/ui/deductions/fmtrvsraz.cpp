@@ -1,5 +1,7 @@
 #include "employees/ui/deductions/fmtrvsraz.h"
 
+#include "employees/ui/deductions/declarations.h"
+
 #include "employees/deductions/deductions.h"
 #include "employees/ui/deductions/fmslozkat.h"
 #include "platform/table/engine/session.h"
@@ -9,6 +11,7 @@
 #include "vq_class/app_state.h"
 #include "vq_class/ui/grid/vq_grid.h"
 #include "vq_class/vq_proc.h"
+#include "forms/ui/screen_stage.h"
 
 #include <QLabel>
 
@@ -135,6 +138,21 @@ void fmtrvsraz::smazat()
 void otevriTrvaleSrazky(forms::Desktop& desktop, qint64 ccis)
 {
     forms::frm_reg(desktop, Value(QStringLiteral("FMTRVSRAZ")), Value(Decimal(ccis)));
+}
+
+// The deductions of the first demo employee that has one (else of the first employee).
+forms::WindowDeclaration fmtrvsrazWindow()
+{
+    const QString code = QStringLiteral("FMTRVSRAZ");
+    const auto list = [code](forms::ScreenStage& s) -> QWidget* {
+        if (!s.openCompany())
+            return nullptr;
+        const qint64 ccis = forms::firstEmployeeOf(s, QStringLiteral("TRVDATA"));
+        return forms::onMainWindow(s, forms::openRegistered(s, code, Value(Decimal(ccis))), 10, 10);
+    };
+    return forms::registryWindow<fmtrvsraz>(
+        {code, QStringLiteral("Trvalé srážky pracovníka "), forms::TitleRule::First, forms::PassedOn::First},
+        {{code, list}});
 }
 
 }  // namespace dufo::deductions

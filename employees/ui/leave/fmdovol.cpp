@@ -1,10 +1,13 @@
 #include "employees/ui/leave/fmdovol.h"
 
+#include "employees/ui/leave/declarations.h"
+
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "records/prac.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
+#include "forms/ui/screen_stage.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -267,6 +270,53 @@ void prepocitatDovolenou(AppState& app, int sessionId)
     app.vq->zprava({QStringLiteral("Předpokládaný výpočet pro aktualní měsíc se \nbere z neuložených měsíčních "
                                    "dat!\nSprávnost výpočtu si ověřte."),
                     app.msgcap, ui::Icon::Information});
+}
+
+namespace {
+
+// The figures of the first demo employee with a deduction (else the first employee): an
+// employee's (`agreement` false) or an agreement worker's, two rows of leave this year.
+Input leaveSample(forms::ScreenStage& s, bool agreement)
+{
+    AppState& app = s.app();
+    const qint64 ccis = forms::firstEmployeeOf(s, QStringLiteral("TRVDATA"));
+    Input in;
+    in.obdobi = app.obdobi;
+    in.dnuDovol = 4;
+    in.e = {ccis, agreement ? 3 : 1, Decimal(40), Decimal(8), {}, {}};
+    const int january = Period::of(app.obdobi.year(), 1).toInt();
+    in.rows = {{january, -5, {}, {}, Decimal(160), Decimal(0)}, {january, -1, {}, {}, Decimal(8), Decimal(0)}};
+    forms::shareServiceSession(s);
+    return in;
+}
+
+template <class D, class Figures>
+QWidget* leaveScreen(forms::ScreenStage& s, bool agreement, Figures (*figures)(const Input&))
+{
+    if (!s.openCompany())
+        return nullptr;
+    return forms::showPrepared(s.own(new D(s.app(), figures(leaveSample(s, agreement)), &s.mainWindow())));
+}
+
+}  // namespace
+
+forms::WindowDeclaration fmdovolWindow()
+{
+    return forms::pictures(QStringLiteral("fmdovol"), [](forms::ScreenStage& s) {
+        return leaveScreen<fmdovol>(s, false, employeeFigures);
+    });
+}
+
+forms::WindowDeclaration fmdovoldWindow()
+{
+    return forms::pictures(QStringLiteral("fmdovold"), [](forms::ScreenStage& s) {
+        return leaveScreen<fmdovold>(s, true, agreementFigures);
+    });
+}
+
+forms::WindowDeclarations leaveWindows()
+{
+    return {fmdovolWindow(), fmdovoldWindow()};
 }
 
 }  // namespace dufo::leave

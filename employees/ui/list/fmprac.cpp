@@ -1,6 +1,8 @@
 // The employee list.
 #include "employees/ui/list/fmprac.h"
 
+#include "employees/ui/list/declarations.h"
+
 #include "employees/list/employee_list.h"
 #include "employees/ui/card/fmpracedit.h"
 #include "employees/ui/list/fmvyrad.h"
@@ -10,6 +12,7 @@
 #include "forms/not_yet.h"
 #include "forms/ui/desktop.h"
 #include "forms/ui/pickers/fmnew.h"
+#include "forms/ui/screen_stage.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/controls/vq_gtbox.h"
 #include "vq_class/ui/dochaz/buttons.h"
@@ -260,6 +263,18 @@ void fmprac::doMesicnichDat()
         a.vq->zprava({QStringLiteral("Stálé složky mezd byly uloženy do měsíčních dat!"), QStringLiteral("Informace"),
                       ui::Icon::Information, ui::Buttons::Ok, ui::Answer::Ok});
     grid()->setFocus();
+}
+
+// The list on the demo company.
+forms::WindowDeclaration fmpracWindow()
+{
+    const QString code = QStringLiteral("FMPRAC");
+    return forms::registryWindow<fmprac>({code, QStringLiteral("Pracovníci")}, {forms::frameScreen(code)});
+}
+
+forms::WindowDeclarations employeeListWindows()
+{
+    return {fmpracWindow()};
 }
 
 }  // namespace dufo::employees

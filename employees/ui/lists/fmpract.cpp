@@ -1,5 +1,7 @@
 #include "employees/ui/lists/fmpract.h"
 
+#include "employees/ui/lists/declarations.h"
+
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/ui/dialogs.h"
@@ -10,6 +12,7 @@
 #include "vq_class/ui/controls/period_controls.h"
 #include "vq_class/ui/controls/vq_datum.h"
 #include "vq_class/vq_proc.h"
+#include "forms/ui/screen_stage.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -316,6 +319,18 @@ void fmpract::exportXlsx()
         oznamulozeni(app(), r);
         return;
     }
+}
+
+forms::WindowDeclaration fmpractWindow()
+{
+    return forms::pictures(QStringLiteral("fmpract"), [](forms::ScreenStage& s) {
+        return forms::dialogOnCompany<fmpract>(s, {}, QStringLiteral("CCIS"));
+    });
+}
+
+forms::WindowDeclarations employeeListsWindows()
+{
+    return {fmpractWindow()};
 }
 
 }  // namespace dufo::employees

@@ -1,8 +1,11 @@
 // One date.
 #include "forms/ui/pickers/fmdatum.h"
 
+#include "forms/ui/pickers/declarations.h"
+
 #include "vq_class/ui/controls/dialog_buttons.h"
 #include "vq_class/ui/controls/vq_datum.h"
+#include "forms/ui/screen_stage.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -80,5 +83,13 @@ QDate fmdatum(AppState& app, const QString& prompt, const QDate& byDefault)
 }
 
 }  // namespace pickers
+
+forms::WindowDeclaration fmdatumWindow()
+{
+    return forms::pictures(QStringLiteral("fmdatum"), [](forms::ScreenStage& s) {
+        return forms::dialogOnCompany<fmdatum>(
+            s, {Value(QStringLiteral("Zadejte datum hlášení")), Value(QDate::currentDate())});
+    });
+}
 
 }  // namespace dufo

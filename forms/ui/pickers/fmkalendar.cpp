@@ -2,10 +2,12 @@
 #include "forms/ui/pickers/fmkalendar.h"
 
 #include "forms/ui/escape.h"
+#include "forms/ui/pickers/declarations.h"
 #include "routines/calendar.h"
 #include "routines/tables/routines_tables.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
+#include "forms/ui/screen_stage.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -240,5 +242,13 @@ QDate fmkalendar(AppState& app, const QDate& show, const QDate& preselected, boo
 }
 
 }  // namespace pickers
+
+forms::WindowDeclaration fmkalendarWindow()
+{
+    return forms::pictures(QStringLiteral("fmkalendar"), [](forms::ScreenStage& s) {
+        const QDate today = QDate::currentDate();
+        return forms::dialogOnCompany<fmkalendar>(s, {Value(today), Value(today), Value(true), Value(false)}, today);
+    });
+}
 
 }  // namespace dufo

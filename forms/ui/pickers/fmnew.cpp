@@ -2,12 +2,14 @@
 #include "forms/ui/pickers/fmnew.h"
 
 #include "forms/ui/escape.h"
+#include "forms/ui/pickers/declarations.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "forms/pickers/new_number.h"
 #include "forms/ui/pickers/picker_widgets.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
+#include "forms/ui/screen_stage.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -122,5 +124,15 @@ bool fmnew(AppState& app, bool validate, const QString& caption, const QString& 
 }
 
 }  // namespace pickers
+
+forms::WindowDeclaration fmnewWindow()
+{
+    return forms::pictures(QStringLiteral("fmnew"), [](forms::ScreenStage& s) {
+        static Value cisX(Decimal(0));
+        return forms::dialogOnCompany<fmnew>(s, {Value(true), Value(QStringLiteral("Číslo nového pracovníka")),
+                                                 Value(QStringLiteral("9999999999"))},
+                                             cisX);
+    });
+}
 
 }  // namespace dufo

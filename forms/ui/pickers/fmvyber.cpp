@@ -2,6 +2,7 @@
 #include "forms/ui/pickers/fmvyber.h"
 
 #include "forms/ui/escape.h"
+#include "forms/ui/pickers/declarations.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "forms/frm_admin.h"
@@ -11,6 +12,7 @@
 #include "vq_class/ui/controls/vq_gtbox.h"
 #include "vq_class/ui/grid/vq_grid.h"
 #include "vq_class/vq_proc.h"
+#include "forms/ui/screen_stage.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -132,5 +134,12 @@ bool fmvyber(AppState& app, int first)
 }
 
 }  // namespace pickers
+
+forms::WindowDeclaration fmvyberWindow()
+{
+    return forms::pictures(QStringLiteral("fmvyber"), [](forms::ScreenStage& s) {
+        return forms::dialogOnCompany<fmvyber>(s, {Value(0)});
+    });
+}
 
 }  // namespace dufo

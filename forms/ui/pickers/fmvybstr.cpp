@@ -2,6 +2,7 @@
 #include "forms/ui/pickers/fmvybstr.h"
 
 #include "forms/ui/escape.h"
+#include "forms/ui/pickers/declarations.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "forms/pickers/list_pickers.h"
@@ -9,6 +10,7 @@
 #include "vq_class/app_state.h"
 #include "vq_class/ui/grid/vq_grid.h"
 #include "vq_class/vq_proc.h"
+#include "forms/ui/screen_stage.h"
 
 #include <QHeaderView>
 #include <QVBoxLayout>
@@ -69,5 +71,13 @@ bool fmvybstr(AppState& app, const QString& alias, const QString& codeExpr, cons
 }
 
 }  // namespace pickers
+
+forms::WindowDeclaration fmvybstrWindow()
+{
+    return forms::pictures(QStringLiteral("fmvybstr"), [](forms::ScreenStage& s) {
+        return forms::dialogOnCompany<fmvybstr>(
+            s, {Value(QStringLiteral("poj")), Value(QStringLiteral("jcis")), Value(QStringLiteral("jnaz"))});
+    });
+}
 
 }  // namespace dufo

@@ -2,6 +2,7 @@
 #include "forms/ui/pickers/fmvyprac.h"
 
 #include "forms/ui/escape.h"
+#include "forms/ui/pickers/declarations.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "forms/pickers/list_pickers.h"
@@ -11,6 +12,7 @@
 #include "vq_class/app_state.h"
 #include "vq_class/ui/grid/vq_grid.h"
 #include "vq_class/vq_proc.h"
+#include "forms/ui/screen_stage.h"
 
 #include <QCheckBox>
 #include <algorithm>
@@ -141,5 +143,12 @@ bool fmvyprac(AppState& app, qint64 first, const QString& alias)
 }
 
 }  // namespace pickers
+
+forms::WindowDeclaration fmvypracWindow()
+{
+    return forms::pictures(QStringLiteral("fmvyprac"), [](forms::ScreenStage& s) {
+        return forms::dialogOnCompany<fmvyprac>(s, {Value(0), Value(QStringLiteral("prac"))});
+    });
+}
 
 }  // namespace dufo

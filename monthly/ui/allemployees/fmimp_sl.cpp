@@ -1,9 +1,12 @@
 #include "monthly/ui/allemployees/fmimp_sl.h"
 
+#include "monthly/ui/allemployees/declarations.h"
+
 #include "platform/table/engine/workarea.h"
 #include "platform/ui/modal.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/grid/vq_grid.h"
+#include "forms/ui/screen_stage.h"
 
 #include <QDialog>
 #include <QDir>
@@ -99,6 +102,11 @@ void showImportTable(AppState& app, WorkArea& c_imp, QWidget* parent)
     view.resize(300, 400);
     grid->refresh();
     ui::runModal(view);
+}
+
+forms::WindowDeclaration fmimp_slWindow()
+{
+    return forms::pictures(QStringLiteral("fmimp_sl"), forms::sharedSessionDialog<fmimp_sl>);
 }
 
 }  // namespace dufo::allemployees

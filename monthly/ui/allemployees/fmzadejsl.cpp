@@ -1,5 +1,7 @@
 #include "monthly/ui/allemployees/fmzadejsl.h"
 
+#include "monthly/ui/allemployees/declarations.h"
+
 #include "monthly/allemployees/import_rows.h"
 #include "monthly/entry/component_rules.h"
 #include "monthly/allemployees/zadej_sl.h"
@@ -19,6 +21,7 @@
 #include "vq_class/ui/controls/base_controls.h"
 #include "vq_class/ui/grid/vq_grid.h"
 #include "vq_class/vq_proc.h"
+#include "forms/ui/screen_stage.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -358,6 +361,26 @@ void fmzadejsl::tisk()
     print::tiskw(app(), QStringLiteral("R0ZADEJ_SL"), {vars, nullptr});
     c->goTop();
     refreshGrid();
+}
+
+// The window with the public-holiday component chosen.
+forms::WindowDeclaration fmzadejslWindow()
+{
+    const QString code = QStringLiteral("FMZADEJSL");
+    const auto holiday = [code](forms::ScreenStage& s) -> QWidget* {
+        if (!s.openCompany())
+            return nullptr;
+        auto* w = dynamic_cast<fmzadejsl*>(forms::openRegistered(s, code));
+        if (!w)
+            return nullptr;
+        w->number()->setText(QStringLiteral("160"));
+        w->vyber_sl(false);
+        w->host()->move(10, 10);
+        w->host()->resize(960, 520);
+        return &s.mainWindow();
+    };
+    return forms::registryWindow({code, QStringLiteral("Zadání mzdové složky")}, &fmzadejsl::create,
+                                 {{code, holiday}});
 }
 
 }  // namespace dufo::allemployees

@@ -1,6 +1,9 @@
 #include "monthly/ui/allemployees/fmzal_sl.h"
 
+#include "monthly/ui/allemployees/declarations.h"
+
 #include "vq_class/ui/controls/vq_datum.h"
+#include "forms/ui/screen_stage.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -52,5 +55,10 @@ fmzal_sl::fmzal_sl(AppState& app, QWidget* parent) : frmmodal(app, parent)
 QDate fmzal_sl::dateFrom() const { return from_->date(); }
 QDate fmzal_sl::dateTo() const { return to_->date(); }
 Decimal fmzal_sl::dayCount() const { return days_->value(); }
+
+forms::WindowDeclaration fmzal_slWindow()
+{
+    return forms::pictures(QStringLiteral("fmzal_sl"), forms::sharedSessionDialog<fmzal_sl>);
+}
 
 }  // namespace dufo::allemployees

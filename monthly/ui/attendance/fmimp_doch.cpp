@@ -1,5 +1,7 @@
 #include "monthly/ui/attendance/fmimp_doch.h"
 
+#include "monthly/ui/attendance/declarations.h"
+
 #include "monthly/attendance/attendance_save.h"
 #include "monthly/attendance/dbf_source.h"
 #include "monthly/attendance/import_data.h"
@@ -16,6 +18,7 @@
 #include "vq_class/ui/controls/vq_pageframe.h"
 #include "vq_class/ui/grid/vq_grid.h"
 #include "vq_class/vq_proc.h"
+#include "forms/ui/screen_stage.h"
 
 #include <QCursor>
 #include <QFileDialog>
@@ -385,6 +388,22 @@ void fmimp_doch::nastaveniSl()
 void fmimp_doch::resizeEvent(QResizeEvent* event)
 {
     frmchild::resizeEvent(event);
+}
+
+// The import on the demo company, on each of its two pages.
+forms::WindowDeclaration fmimp_dochWindow()
+{
+    const QString code = QStringLiteral("FMIMP_DOCH");
+    const auto onPage = [code](forms::ScreenStage& s, int page) -> QWidget* {
+        if (!s.openCompany())
+            return nullptr;
+        auto* w = dynamic_cast<fmimp_doch*>(forms::openRegistered(s, code));
+        if (w && page > 1)
+            w->pages()->setCurrentIndex(page - 1);
+        return forms::frameOf(w);
+    };
+    return forms::registryWindow<fmimp_doch>({code, QStringLiteral("Import dat z docházky")},
+                                             forms::pageScreens(code, 2, onPage));
 }
 
 }  // namespace dufo::attendance

@@ -1,11 +1,14 @@
 #include "monthly/ui/attendance/fmimp_doch1.h"
 
+#include "monthly/ui/attendance/declarations.h"
+
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "forms/frm_admin.h"
 #include "forms/ui/pickers/fmvyber.h"
 #include "records/slm.h"
 #include "vq_class/app_state.h"
+#include "forms/ui/screen_stage.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -124,6 +127,21 @@ bool fmimp_doch1::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return frmmodal::eventFilter(watched, event);
+}
+
+forms::WindowDeclaration fmimp_doch1Window()
+{
+    return forms::pictures(QStringLiteral("fmimp_doch1"), [](forms::ScreenStage& s) {
+        ImportEmployee e;
+        e.ccis = 12;
+        e.cpri = QStringLiteral("Procházková");
+        e.cjme = QStringLiteral("Marie");
+        e.doch_typm = QStringLiteral("M");
+        e.doch_cast = Decimal(32500);
+        e.doch_slm = 101;
+        e.doch_slmp = 110;
+        return forms::dialogOnCompany<fmimp_doch1>(s, {}, e);
+    });
 }
 
 }  // namespace dufo::attendance

@@ -1,7 +1,10 @@
 #include "monthly/ui/attendance/fmimp_doch2.h"
 
+#include "monthly/ui/attendance/declarations.h"
+
 #include "monthly/attendance/import_data.h"
 #include "monthly/ui/attendance/fmimp_doch1.h"
+#include "forms/ui/screen_stage.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -124,6 +127,15 @@ bool fmimp_doch2::eventFilter(QObject* watched, QEvent* event)
             }
     }
     return frmmodal::eventFilter(watched, event);
+}
+
+forms::WindowDeclaration fmimp_doch2Window()
+{
+    return forms::pictures(QStringLiteral("fmimp_doch2"), [](forms::ScreenStage& s) {
+        const QMap<QString, int> columns{
+            {QStringLiteral("D_SO"), 302}, {QStringLiteral("D_PRESC"), 304}, {QStringLiteral("D_LEKAR"), 201}};
+        return forms::dialogOnCompany<fmimp_doch2>(s, {}, columns);
+    });
 }
 
 }  // namespace dufo::attendance

@@ -2,6 +2,7 @@
 #include "monthly/ui/calculator/fmkalkul.h"
 
 #include "forms/ui/escape.h"
+#include "monthly/ui/calculator/declarations.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/ui/dialogs.h"
@@ -10,6 +11,7 @@
 #include "records/prac.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
+#include "forms/ui/screen_stage.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -613,6 +615,28 @@ void fmkalkul::refresh()
         }
     }
     hrubou_->setChecked(kalk_->vyp_hrubou);
+}
+
+// The calculator on the first demo employee.
+forms::WindowDeclaration fmkalkulWindow()
+{
+    const QString code = QStringLiteral("FMKALKUL");
+    const auto first = [code](forms::ScreenStage& s) -> QWidget* {
+        if (!s.openCompany())
+            return nullptr;
+        WorkArea* prac = s.app().vq->session().area(QStringLiteral("PRAC"));
+        if (!prac || !prac->goTop() || prac->eof())
+            return nullptr;
+        return forms::frameOf(forms::openRegistered(s, code, prac->value(u"CCIS").value_or(Value())));
+    };
+    return forms::registryWindow<fmkalkul>(
+        {code, QStringLiteral("Mzdová kalkulačka"), forms::TitleRule::Fixed, forms::PassedOn::First},
+        {{code, first}});
+}
+
+forms::WindowDeclarations calculatorWindows()
+{
+    return {fmkalkulWindow()};
 }
 
 }  // namespace dufo::monthly

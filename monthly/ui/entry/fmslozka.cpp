@@ -1,6 +1,7 @@
 #include "monthly/ui/entry/fmslozka.h"
 
 #include "forms/ui/escape.h"
+#include "monthly/ui/entry/declarations.h"
 #include "monthly/entry/entry_values.h"
 #include "monthly/entry/working_cursors.h"
 #include "platform/table/engine/session.h"
@@ -14,6 +15,7 @@
 #include "vq_class/app_state.h"
 #include "vq_class/ui/controls/base_controls.h"
 #include "vq_class/vq_proc.h"
+#include "forms/ui/screen_stage.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -341,6 +343,63 @@ bool runFmslozky(AppState& app, SlozkaContext& context)
     fmslozky dialog(app, context);
     const auto r = dialog.run();
     return r && r->type() == Value::Type::Logical && r->logical();
+}
+
+std::optional<qint64> pictureEmployee(forms::ScreenStage& s, const QString& rows)
+{
+    if (!s.openCompany())
+        return std::nullopt;
+    AppState& app = s.app();
+    for (const char* t : {"DOD", "PRAC", "SLM", "MESDATA", "ZALDATA"})
+        if (!openTable(app, QString::fromLatin1(t)))
+            return std::nullopt;
+    DataSession& session = app.vq->session();
+    const qint64 ccis = forms::firstEmployeeIn(session.area(rows));
+    WorkArea* prac = session.area(QStringLiteral("PRAC"));
+    for (prac->goTop(); !prac->eof(); prac->skip(1))
+        if (prac->value(u"CCIS").value_or(Value()).number().toInt64() == ccis)
+            break;
+    return ccis;
+}
+
+namespace {
+
+// The row dialogs of the first demo employee with monthly rows (one monthly row, one standing
+// row; the quick fill).
+QWidget* rowScreen(forms::ScreenStage& s, bool standing, bool quick)
+{
+    const auto ccis = pictureEmployee(s, QStringLiteral("MESDATA"));
+    if (!ccis)
+        return nullptr;
+    AppState& app = s.app();
+    DataSession& session = app.vq->session();
+    if (!(standing ? fillZaldataP(session, *ccis) : fillMesdataP(session, *ccis)))
+        return nullptr;
+    forms::shareServiceSession(s);
+    static SlozkaContext context;
+    context.pruh = quarterAverage(*session.area(QStringLiteral("PRAC")), app.obdobi.toInt());
+    context.dat1 = standing ? QDate() : app.obdobi.firstDay();
+    forms::frmmodal* d = nullptr;
+    if (quick)
+        d = s.own(new fmslozky(app, context, &s.mainWindow()));
+    else
+        d = s.own(new fmslozka(app, context, &s.mainWindow()));
+    return forms::showPrepared(d, {Value(false), Value(standing)});
+}
+
+}  // namespace
+
+forms::WindowDeclaration fmslozkaWindow()
+{
+    const auto monthly = [](forms::ScreenStage& s) { return rowScreen(s, false, false); };
+    const auto standing = [](forms::ScreenStage& s) { return rowScreen(s, true, false); };
+    return forms::pictures(QStringLiteral("fmslozka"),
+                           {{QStringLiteral("fmslozka"), monthly}, {QStringLiteral("fmslozka-st"), standing}});
+}
+
+forms::WindowDeclaration fmslozkyWindow()
+{
+    return forms::pictures(QStringLiteral("fmslozky"), [](forms::ScreenStage& s) { return rowScreen(s, false, true); });
 }
 
 }  // namespace dufo::entry

@@ -1,6 +1,8 @@
 // The payroll entry hub.
 #include "monthly/ui/hub/fmvyplaty.h"
 
+#include "monthly/ui/hub/declarations.h"
+
 #include "monthly/hub/hub_tables.h"
 #include "monthly/hub/sick_days.h"
 #include "monthly/sql/portal_pay.h"
@@ -14,6 +16,7 @@
 #include "vq_class/app_state.h"
 #include "vq_class/ui/grid/vq_grid.h"
 #include "vq_class/vq_proc.h"
+#include "forms/ui/screen_stage.h"
 
 #include <QStyle>
 
@@ -285,6 +288,18 @@ void fmvyplaty::tiskVyplat()
         p->refresh();
     obnov();
     grid()->setFocus();
+}
+
+forms::WindowDeclaration fmvyplatyWindow()
+{
+    const QString code = QStringLiteral("FMVYPLATY");
+    return forms::registryWindow<fmvyplaty>({code, QStringLiteral("Zadání a výpočet výplat")},
+                                            {forms::frameScreen(code)});
+}
+
+forms::WindowDeclarations hubWindows()
+{
+    return {fmvyplatyWindow()};
 }
 
 }  // namespace dufo::monthly

@@ -1,6 +1,7 @@
 #include "monthly/ui/mesdata/fmmesdata.h"
 
 #include "forms/ui/escape.h"
+#include "monthly/ui/mesdata/declarations.h"
 #include "monthly/mesdata/monthly_data.h"
 #include "monthly/mesdata/payslip.h"
 #include "monthly/ui/entry/fmslozka.h"
@@ -13,6 +14,7 @@
 #include "vq_class/app_state.h"
 #include "vq_class/ui/grid/vq_grid.h"
 #include "vq_class/vq_proc.h"
+#include "forms/ui/screen_stage.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -374,6 +376,20 @@ bool fmmesdata::eventFilter(QObject* watched, QEvent* event)
         return false;
     default: return false;
     }
+}
+
+// The monthly data of employee 1.
+forms::WindowDeclaration fmmesdataWindow()
+{
+    const QString code = QStringLiteral("FMMESDATA");
+    return forms::registryWindow<fmmesdata>(
+        {code, QStringLiteral("Měsíční data pracovníka "), forms::TitleRule::First, forms::PassedOn::First},
+        {forms::mainWindowScreen(code, 10, 10, {}, {Value(Decimal(1))})});
+}
+
+forms::WindowDeclarations mesdataWindows()
+{
+    return {fmmesdataWindow()};
 }
 
 }  // namespace dufo::mesdata

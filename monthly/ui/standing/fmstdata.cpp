@@ -1,5 +1,7 @@
 #include "monthly/ui/standing/fmstdata.h"
 
+#include "monthly/ui/standing/declarations.h"
+
 #include "monthly/entry/entry_values.h"
 #include "monthly/entry/working_cursors.h"
 #include "monthly/standing/standing.h"
@@ -10,6 +12,8 @@
 #include "vq_class/app_state.h"
 #include "vq_class/ui/grid/vq_grid.h"
 #include "vq_class/vq_proc.h"
+#include "forms/ui/screen_stage.h"
+#include "monthly/ui/entry/declarations.h"
 
 #include <QLineEdit>
 
@@ -196,6 +200,24 @@ void fmstdata::doMesDat()
         release_form();
     else
         grid()->setFocus();
+}
+
+// The standing components of the first demo employee that has some.
+forms::WindowDeclaration fmstdataWindow()
+{
+    const QString code = QStringLiteral("FMSTDATA");
+    const auto rows = [code](forms::ScreenStage& s) -> QWidget* {
+        const auto ccis = entry::pictureEmployee(s, QStringLiteral("ZALDATA"));
+        return ccis ? forms::onMainWindow(s, forms::openRegistered(s, code, Value(Decimal(*ccis))), 10, 10) : nullptr;
+    };
+    return forms::registryWindow<fmstdata>(
+        {code, QStringLiteral("Stálé složky mzdy pracovníka "), forms::TitleRule::First, forms::PassedOn::First},
+        {{code, rows}});
+}
+
+forms::WindowDeclarations standingWindows()
+{
+    return {fmstdataWindow()};
 }
 
 }  // namespace dufo::standing

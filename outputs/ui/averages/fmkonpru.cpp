@@ -1,6 +1,7 @@
 #include "outputs/ui/averages/fmkonpru.h"
 
 #include "forms/ui/escape.h"
+#include "outputs/ui/averages/declarations.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/ui/modal.h"
@@ -10,6 +11,7 @@
 #include "records/dod.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/controls/base_controls.h"
+#include "forms/ui/screen_stage.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -115,6 +117,14 @@ konpru& fmkonpru::logic()
 QString fmkonpru::chooseFile(const QString& prompt, const QString& button, const QString& type)
 {
     return ui::exportFileName(this, prompt, button, type, app().startFolder);
+}
+
+// The check of every employee's averages.
+forms::WindowDeclaration fmkonpruWindow()
+{
+    return forms::pictures(QStringLiteral("fmkonpru"), [](forms::ScreenStage& s) {
+        return forms::dialogOnCompany<fmkonpru>(s, {}, false, qint64(0), 9999999999LL, 1, 0);
+    });
 }
 
 }  // namespace dufo::outputs

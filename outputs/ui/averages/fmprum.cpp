@@ -1,6 +1,7 @@
 #include "outputs/ui/averages/fmprum.h"
 
 #include "forms/ui/escape.h"
+#include "outputs/ui/averages/declarations.h"
 #include "outputs/ui/averages/fmkonpru.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
@@ -9,6 +10,7 @@
 #include "vq_class/ui/controls/base_controls.h"
 #include "vq_class/ui/grid/vq_grid.h"
 #include "vq_class/vq_proc.h"
+#include "forms/ui/screen_stage.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -146,6 +148,13 @@ void fmprum::tiskSestavy()
     grid_->gridModel().reload();
     grid_->refresh();
     grid_->setFocus();
+}
+
+forms::WindowDeclaration fmprumWindow()
+{
+    const QString code = QStringLiteral("FMPRUM");
+    return forms::registryWindow<fmprum>({code, QStringLiteral("Hodinové průměry")},
+                                         {forms::fittedFrameScreen(code)});
 }
 
 }  // namespace dufo::outputs

@@ -1,6 +1,7 @@
 #include "outputs/ui/export/fmexpdat.h"
 
 #include "forms/ui/escape.h"
+#include "outputs/ui/export/declarations.h"
 #include "outputs/export/expdat.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
@@ -10,6 +11,7 @@
 #include "vq_class/ui/controls/base_controls.h"
 #include "vq_class/ui/controls/period_controls.h"
 #include "vq_class/vq_proc.h"
+#include "forms/ui/screen_stage.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -113,6 +115,18 @@ void fmexpdat::zmenitCil()
 bool fmexpdat::exportuj(bool totals)
 {
     return expdat_export(app(), session(), od_->value(), do__->value(), cil_->text().trimmed(), totals);
+}
+
+forms::WindowDeclaration fmexpdatWindow()
+{
+    const QString code = QStringLiteral("FMEXPDAT");
+    return forms::registryWindow<fmexpdat>({code, QStringLiteral("Export dat do XLS")},
+                                           {forms::fittedFrameScreen(code)});
+}
+
+forms::WindowDeclarations exportWindows()
+{
+    return {fmexpdatWindow()};
 }
 
 }  // namespace dufo::outputs

@@ -1,5 +1,7 @@
 #include "outputs/ui/panel/fmarchiv.h"
 
+#include "outputs/ui/panel/declarations.h"
+
 #include "outputs/panel/tiskv.h"
 #include "outputs/ui/panel/panel_widget.h"
 #include "settings/company_settings.h"
@@ -10,6 +12,7 @@
 #include "vq_class/controls/input_rules.h"
 #include "vq_class/ui/controls/period_controls.h"
 #include "vq_class/vq_proc.h"
+#include "forms/ui/screen_stage.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -77,6 +80,12 @@ bool fmarchiv::Init(const QList<Value>&)
     box->addWidget(widget_);
     box->addLayout(bottom);
     return true;
+}
+
+forms::WindowDeclaration fmarchivWindow()
+{
+    const QString code = QStringLiteral("FMARCHIV");
+    return forms::registryWindow<fmarchiv>({code, QStringLiteral("Archiv výplat")}, {forms::fittedFrameScreen(code)});
 }
 
 }  // namespace dufo::outputs

@@ -1,6 +1,7 @@
 #include "outputs/ui/panel/fmtiskv.h"
 
 #include "forms/ui/escape.h"
+#include "outputs/ui/panel/declarations.h"
 #include "outputs/panel/tiskv.h"
 #include "outputs/ui/panel/panel_widget.h"
 #include "settings/company_settings.h"
@@ -10,6 +11,7 @@
 #include "platform/table/engine/workarea.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
+#include "forms/ui/screen_stage.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -100,6 +102,19 @@ void fmtiskv::Release()
     for (const QString& o : opened_)
         app().vq->closeReported(session(), o, QStringLiteral("FMTISKV"));
     opened_.clear();
+}
+
+// The panel of the open period, sorted by number, in the service object's session.
+forms::WindowDeclaration fmtiskvWindow()
+{
+    const QString code = QStringLiteral("FMTISKV");
+    const auto panel = [](forms::ScreenStage& s) -> QWidget* {
+        if (!s.openCompany())
+            return nullptr;
+        forms::shareServiceSession(s);
+        return forms::fittedFrameOf(forms::openOnStage(s, &fmtiskv::create, {Value(QStringLiteral("CCIS"))}));
+    };
+    return forms::codeWindow({code, QStringLiteral("Tisk výplat")}, &fmtiskv::create, {{code, panel}});
 }
 
 }  // namespace dufo::outputs

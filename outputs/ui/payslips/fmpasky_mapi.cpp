@@ -1,11 +1,14 @@
 #include "outputs/ui/payslips/fmpasky_mapi.h"
 
+#include "outputs/ui/payslips/declarations.h"
+
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 #include "vq_class/ui/grid/icolumn.h"
 #include "vq_class/ui/grid/vq_grid.h"
+#include "forms/ui/screen_stage.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -151,6 +154,18 @@ fmpasky_mapi* exampleBatchWindow(AppState& app, QWidget* parent)
     }
     window->show();
     return window;
+}
+
+forms::WindowDeclaration fmpasky_mapiWindow()
+{
+    return forms::pictures(QStringLiteral("fmpasky_mapi"), [](forms::ScreenStage& s) -> QWidget* {
+        return s.openCompany() ? s.own(exampleBatchWindow(s.app(), &s.mainWindow())) : nullptr;
+    });
+}
+
+forms::WindowDeclarations payslipWindows()
+{
+    return {fmpasky_mapiWindow()};
 }
 
 }  // namespace dufo::outputs

@@ -1,7 +1,10 @@
 // The recapitulation's choice.
 #include "outputs/ui/recap/fmtisk_rek.h"
 
+#include "outputs/ui/recap/declarations.h"
+
 #include "vq_class/ui/controls/base_controls.h"
+#include "forms/ui/screen_stage.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -65,6 +68,17 @@ void fmtisk_rek::close(const QString& volba)
 {
     choice_.volba = volba;
     done(volba == QStringLiteral("N") ? QDialog::Rejected : QDialog::Accepted);
+}
+
+forms::WindowDeclaration fmtisk_rekWindow()
+{
+    return forms::pictures(QStringLiteral("fmtisk_rek"),
+                           [](forms::ScreenStage& s) { return forms::dialogOnCompany<fmtisk_rek>(s, {}); });
+}
+
+forms::WindowDeclarations recapWindows()
+{
+    return {fmtisk_rekWindow()};
 }
 
 }  // namespace dufo::outputs

@@ -1,6 +1,7 @@
 #include "outputs/ui/sheets/fmmzdlist.h"
 
 #include "forms/ui/escape.h"
+#include "outputs/ui/sheets/declarations.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "forms/ui/pickers/fmvyprac.h"
@@ -9,6 +10,7 @@
 #include "vq_class/app_state.h"
 #include "vq_class/ui/controls/base_controls.h"
 #include "vq_class/vq_proc.h"
+#include "forms/ui/screen_stage.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -166,6 +168,17 @@ void fmmzdlist::pick(pickers::MaskBox* box, qint64 first)
         p->go(at);
         box->setText(QString::number(n));
     }
+}
+
+forms::WindowDeclaration fmmzdlistWindow()
+{
+    const QString code = QStringLiteral("FMMZDLIST");
+    return forms::registryWindow<fmmzdlist>({code, QStringLiteral("Mzdové listy")}, {forms::frameScreen(code)});
+}
+
+forms::WindowDeclarations sheetWindows()
+{
+    return {fmmzdlistWindow()};
 }
 
 }  // namespace dufo::outputs

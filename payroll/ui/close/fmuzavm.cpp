@@ -1,9 +1,16 @@
 #include "payroll/ui/close/fmuzavm.h"
 
+#include "payroll/ui/close/declarations.h"
+
 #include "platform/ui/dialogs.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/controls/base_controls.h"
 #include "vq_class/vq_proc.h"
+#include "forms/ui/screen_stage.h"
+#include "payroll/close/month_close.h"
+#include "platform/table/engine/session.h"
+#include "platform/value/dates.h"
+#include "settings/company_settings.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -80,6 +87,36 @@ DayCountDialog fmuzavmDialog(AppState& app)
         dialog.run();
         return dialog.counts();
     };
+}
+
+namespace {
+
+// The day counts of the month close on the demo's open period: the next period and the proposal
+// the close makes from the company's holidays.
+QWidget* closeDayCounts(forms::ScreenStage& s)
+{
+    if (!s.openCompany())
+        return nullptr;
+    WorkArea* dod = s.app().vq->session().area(QStringLiteral("DOD"));
+    if (!dod)
+        return nullptr;
+    const CompanySettings c = CompanySettings::read(*dod);
+    const int next = period::next(s.app().obdobi, true);
+    const Holidays holidays = Holidays::fromSettings(next, c.dsvat);
+    const DayCountRequest request{next, fmuzavmDefaults(next, &holidays), false};
+    return forms::showPrepared(s.own(new fmuzavm(s.app(), request, &s.mainWindow())));
+}
+
+}  // namespace
+
+forms::WindowDeclaration fmuzavmWindow()
+{
+    return forms::pictures(QStringLiteral("fmuzavm"), closeDayCounts);
+}
+
+forms::WindowDeclarations closeWindows()
+{
+    return {fmuzavmWindow()};
 }
 
 }  // namespace dufo

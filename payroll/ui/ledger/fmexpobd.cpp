@@ -1,9 +1,11 @@
 #include "payroll/ui/ledger/fmexpobd.h"
 
 #include "forms/ui/escape.h"
+#include "payroll/ui/ledger/declarations.h"
 #include "payroll/ui/ledger/folder_dialog.h"
 #include "platform/table/file/paths.h"
 #include "vq_class/ui/controls/period_controls.h"
+#include "forms/ui/screen_stage.h"
 
 #include <QDir>
 #include <QGridLayout>
@@ -77,6 +79,13 @@ void fmexpobd::exportuj()
     logic_.obd = obd_->value();
     logic_.soubor = soubor_->text();
     logic_.exportuj();
+}
+
+forms::WindowDeclaration fmexpobdWindow()
+{
+    const QString code = QStringLiteral("FMEXPOBD");
+    return forms::registryWindow<fmexpobd>({code, QStringLiteral("Export dat za období")},
+                                           {forms::mainWindowScreen(code, 20, 20)});
 }
 
 }  // namespace dufo

@@ -1,8 +1,10 @@
 #include "payroll/ui/ledger/fmexport.h"
 
 #include "forms/ui/escape.h"
+#include "payroll/ui/ledger/declarations.h"
 #include "payroll/ui/ledger/folder_dialog.h"
 #include "vq_class/ui/controls/period_controls.h"
+#include "forms/ui/screen_stage.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -72,6 +74,13 @@ void fmexport::exportTo(QChar target)
                                               logic_.dataFolder());
     if (!folder.isEmpty())
         logic_.exportTo(folder);
+}
+
+forms::WindowDeclaration fmexportWindow()
+{
+    const QString code = QStringLiteral("FMEXPORT");
+    return forms::registryWindow<fmexport>({code, QStringLiteral("Export do učetnictví")},
+                                           {forms::mainWindowScreen(code, 20, 20)});
 }
 
 }  // namespace dufo

@@ -1,7 +1,9 @@
 #include "payroll/ui/ledger/fmhlak.h"
 
 #include "forms/ui/escape.h"
+#include "payroll/ui/ledger/declarations.h"
 #include "vq_class/ui/controls/period_controls.h"
+#include "forms/ui/screen_stage.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -121,6 +123,12 @@ void fmhlak::report(JournalReport which)
 {
     takeInputs();
     logic_.tisk(which);
+}
+
+forms::WindowDeclaration fmhlakWindow()
+{
+    const QString code = QStringLiteral("FMHLAK");
+    return forms::registryWindow<fmhlak>({code, QStringLiteral("Deník")}, {forms::mainWindowScreen(code, 20, 20)});
 }
 
 }  // namespace dufo

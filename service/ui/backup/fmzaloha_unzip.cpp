@@ -1,11 +1,14 @@
 #include "service/ui/backup/fmzaloha_unzip.h"
 
+#include "service/ui/backup/declarations.h"
+
 #include "platform/table/engine/session.h"
 #include "service/ui/backup/folder_box.h"
 #include "settings/company_settings.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/controls/base_controls.h"
 #include "vq_class/vq_proc.h"
+#include "forms/ui/screen_stage.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -94,6 +97,13 @@ void fmzaloha_unzip::obnov()
 {
     if (backup::obnovit(app(), cesta_data_, lcslozka, lcsoubor, zalohy))
         accept();
+}
+
+forms::WindowDeclaration fmzaloha_unzipWindow()
+{
+    return forms::pictures(QStringLiteral("FMZALOHA_UNZIP"), [](forms::ScreenStage& s) {
+        return forms::dialogOnCompany<fmzaloha_unzip>(s, {}, s.app().ccfcis);
+    });
 }
 
 }  // namespace dufo

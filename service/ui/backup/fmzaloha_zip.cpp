@@ -1,5 +1,7 @@
 #include "service/ui/backup/fmzaloha_zip.h"
 
+#include "service/ui/backup/declarations.h"
+
 #include "platform/table/engine/session.h"
 #include "service/backup/backup.h"
 #include "service/ui/backup/folder_box.h"
@@ -7,6 +9,7 @@
 #include "vq_class/app_state.h"
 #include "vq_class/ui/controls/base_controls.h"
 #include "vq_class/vq_proc.h"
+#include "forms/ui/screen_stage.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -70,6 +73,13 @@ void fmzaloha_zip::zalohuj()
 {
     if (backup::vytvorit(app(), cesta_data_, lcslozka, lcsoubor))
         accept();
+}
+
+forms::WindowDeclaration fmzaloha_zipWindow()
+{
+    return forms::pictures(QStringLiteral("FMZALOHA_ZIP"), [](forms::ScreenStage& s) {
+        return forms::dialogOnCompany<fmzaloha_zip>(s, {}, s.app().ccfcis, QDateTime::currentDateTime());
+    });
 }
 
 }  // namespace dufo

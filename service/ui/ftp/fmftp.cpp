@@ -1,7 +1,10 @@
 #include "service/ui/ftp/fmftp.h"
 
+#include "service/ui/ftp/declarations.h"
+
 #include "platform/ui/modal.h"
 #include "vq_class/ui/controls/base_controls.h"
+#include "forms/ui/screen_stage.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -113,6 +116,34 @@ void fmftp::finish(bool autoclose)
         close();
     else
         ui::runModal(*this);
+}
+
+// Three files downloaded, one of them failed.
+forms::WindowDeclaration fmftpWindow()
+{
+    return forms::pictures(QStringLiteral("fmftp"), [](forms::ScreenStage& s) -> QWidget* {
+        auto* d = s.own(new fmftp(&s.mainWindow()));
+        d->QDialog::show();
+        for (const char* name : {"prac_0001.json", "prac_0002.json", "prac_0003.json"}) {
+            const QString n = QString::fromLatin1(name);
+            d->zapis(true, QStringLiteral("Stahování souboru ") + n + QStringLiteral(" ..."),
+                     FtpProgress::Icon::Download);
+            const bool ok = n != QLatin1String("prac_0002.json");
+            d->zapis(false,
+                     QStringLiteral("Soubor ") + n
+                         + (ok ? QStringLiteral(" byl stažen z FTP serveru ...")
+                               : QStringLiteral(" se nepodařilo z FTP serveru stáhnout ...")),
+                     ok ? FtpProgress::Icon::Yes : FtpProgress::Icon::No);
+        }
+        d->status(1, QStringLiteral("Během stahování došlo k 1 chybám."));
+        d->status(2, QStringLiteral("Čas: 0.42"));
+        return d;
+    });
+}
+
+forms::WindowDeclarations ftpWindows()
+{
+    return {fmftpWindow()};
 }
 
 }  // namespace dufo

@@ -1,5 +1,7 @@
 #include "service/ui/renumber/fmadmin.h"
 
+#include "service/ui/renumber/declarations.h"
+
 #include "platform/table/engine/session.h"
 #include "service/renumber/renumber.h"
 #include "forms/registry.h"
@@ -8,6 +10,7 @@
 #include "vq_class/ui/controls/base_controls.h"
 #include "vq_class/ui/controls/dialog_buttons.h"
 #include "vq_class/vq_proc.h"
+#include "forms/ui/screen_stage.h"
 
 #include <QDate>
 #include <QGridLayout>
@@ -103,6 +106,20 @@ void fmadmin::uprava()
     const bool found = renumber::najdiMzdovyList(app(), ccis, period);
     if (app().vq->closeAllReported(session(), QStringLiteral("FMADMIN")) && found)
         forms::frm_reg(desktop(), Value(QStringLiteral("FMEDIT_MZDY")), Value(Decimal(ccis)), Value(Decimal(period)));
+}
+
+forms::WindowDeclaration fmadminWindow()
+{
+    const QString code = QStringLiteral("FMADMIN");
+    return forms::registryWindow<fmadmin>(
+        {code, QStringLiteral("Administrátorské činnosti"), forms::TitleRule::Fixed, forms::PassedOn::Nothing, {},
+         Sprava::Precislovani},
+        {forms::directFrameScreen<fmadmin>(code)});
+}
+
+forms::WindowDeclarations renumberWindows()
+{
+    return {fmadminWindow()};
 }
 
 }  // namespace dufo

@@ -1,7 +1,10 @@
 #include "service/ui/update/fmakt.h"
 
+#include "service/ui/update/declarations.h"
+
 #include "vq_class/app_state.h"
 #include "vq_class/ui/controls/base_controls.h"
+#include "forms/ui/screen_stage.h"
 
 #include <QApplication>
 #include <QDir>
@@ -164,6 +167,31 @@ bool aktualAtStartup(AppState& app)
 bool runStahniTv(AppState& app)
 {
     return stahni_tv(app, readUpdateServer(app));
+}
+
+forms::WindowDeclaration fmaktWindow()
+{
+    return forms::pictures(QStringLiteral("fmakt"), [](forms::ScreenStage& s) {
+        s.app().vq_verze = QStringLiteral("9.25.10");
+        return forms::showPrepared(s.own(new fmakt(s.app(), UpdateServer{}, &s.mainWindow())));
+    });
+}
+
+// The news of two versions after the installed one.
+forms::WindowDeclaration aktwebWindow()
+{
+    return forms::pictures(QStringLiteral("aktweb"), [](forms::ScreenStage& s) {
+        s.app().vq_verze = QStringLiteral("9.25.10");
+        const QString news = QStringLiteral("<VERZE>9.25.11\n<DATUM>03.02.2026\n<CAS>14:05\n<VELIKOST>48 213 504\n"
+                                            "Úprava výpočtu zálohy na daň.\nNové tiskové sestavy.\n<VERZE>9.25.10\n"
+                                            "Opravy přehledů pojistného.\n");
+        return forms::showPrepared(s.own(new aktweb(s.app(), news, &s.mainWindow())));
+    });
+}
+
+forms::WindowDeclarations updateWindows()
+{
+    return {fmaktWindow(), aktwebWindow()};
 }
 
 }  // namespace dufo

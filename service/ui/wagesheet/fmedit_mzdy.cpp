@@ -1,5 +1,7 @@
 #include "service/ui/wagesheet/fmedit_mzdy.h"
 
+#include "service/ui/wagesheet/declarations.h"
+
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/table.h"
 #include "platform/table/engine/workarea.h"
@@ -9,6 +11,7 @@
 #include "vq_class/app_state.h"
 #include "vq_class/ui/controls/base_controls.h"
 #include "vq_class/vq_proc.h"
+#include "forms/ui/screen_stage.h"
 
 #include <QAbstractTableModel>
 #include <QBrush>
@@ -378,6 +381,54 @@ void fmedit_mzdy::ulozitZmeny()
         rok->refresh();
     }
     refresh(false);
+}
+
+namespace {
+
+// The editor of the first demo employee in the month before the company's period.
+QWidget* wageSheetScreen(forms::ScreenStage& s)
+{
+    if (!s.openCompany())
+        return nullptr;
+    AppState& app = s.app();
+    qint64 ccis = 1;
+    if (openTable(app, QStringLiteral("PRAC"))) {
+        WorkArea* prac = app.vq->session().area(QStringLiteral("PRAC"));
+        if (prac->goTop() && !prac->eof())
+            ccis = prac->value(u"CCIS").value_or(Value()).number().toInt64();
+        if (!app.vq->closeReported(app.vq->session(), QStringLiteral("PRAC"), QStringLiteral("SCREENS")))
+            return nullptr;
+    }
+    const Period period = app.obdobi.previous();
+    // the editor holds these exclusively; the stage's own session lets them go
+    for (const char* t : {"PRAC", "OPRAC", "ROKDATA"})
+        if (!app.vq->closeReported(app.vq->session(), QString::fromLatin1(t), QStringLiteral("SCREENS")))
+            return nullptr;
+    auto* w = forms::openOnStage<fmedit_mzdy>(s, {Value(Decimal(ccis)), Value(Decimal(period.toInt()))});
+    if (!w)
+        return nullptr;
+    w->setCaption(
+        QStringLiteral("Úprava mzdového listu pracovníka %1 za období %2").arg(ccis).arg(period.format()));
+    if (w->sheet()->pocet_pol() == 0)
+        w->sheet()->rows()[w->sheet()->pridej_slm(100, true)].dcastka = 25333;
+    w->prepocitat();
+    return forms::onMainWindow(s, w, 10, 10);
+}
+
+}  // namespace
+
+forms::WindowDeclaration fmedit_mzdyWindow()
+{
+    const QString code = QStringLiteral("FMEDIT_MZDY");
+    return forms::registryWindow<fmedit_mzdy>({code, QStringLiteral("Úprava mzdového listu pracovníka "),
+                                               forms::TitleRule::EmployeePeriod, forms::PassedOn::Both, {},
+                                               Sprava::EditorMzdovehoListu},
+                                              {{code, wageSheetScreen}});
+}
+
+forms::WindowDeclarations wageSheetWindows()
+{
+    return {fmedit_mzdyWindow()};
 }
 
 }  // namespace dufo

@@ -12,6 +12,7 @@
 #include "vq_class/ui/controls/vq_pageframe.h"
 #include "vq_class/ui/grid/vq_grid.h"
 #include "vq_class/vq_proc.h"
+#include "forms/ui/screen_stage.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -309,6 +310,13 @@ bool CodeListWindow::eventFilter(QObject* watched, QEvent* event)
     default:
         return false;
     }
+}
+
+QWidget* codeListScreen(forms::ScreenStage& s, const forms::WindowFactory& factory)
+{
+    if (!s.openCompany())
+        return nullptr;
+    return forms::onMainWindow(s, forms::openOnStage(s, factory), 10, 10);
 }
 
 }  // namespace dufo::codelists

@@ -10,6 +10,7 @@
 
 #include "settings/codelists/codelist.h"
 #include "forms/ui/frmchild.h"
+#include "forms/ui/window_declaration.h"
 
 #include <QStringList>
 
@@ -20,6 +21,9 @@ class QWidget;
 namespace dufo {
 class vq_grid;
 class vq_pageframe;
+namespace forms {
+class ScreenStage;
+}
 namespace pickers {
 class BoldHeader;
 }
@@ -108,5 +112,9 @@ private:
     QToolButton* forward_;
     QToolButton* back_;
 };
+
+// The picture of a code list on the demo company: the window that `factory` makes, on its list
+// page, on the main window.
+QWidget* codeListScreen(forms::ScreenStage& s, const forms::WindowFactory& factory);
 
 }  // namespace dufo::codelists

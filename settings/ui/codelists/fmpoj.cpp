@@ -1,5 +1,7 @@
 #include "settings/ui/codelists/fmpoj.h"
 
+#include "settings/ui/codelists/declarations.h"
+
 #include "platform/table/engine/workarea.h"
 #include "platform/table/file/paths.h"
 #include "platform/ui/modal.h"
@@ -213,6 +215,13 @@ bool fmpoj::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return CodeListWindow::eventFilter(watched, event);
+}
+
+forms::WindowDeclaration fmpojWindow()
+{
+    const QString code = QStringLiteral("FMPOJ");
+    const auto list = [](forms::ScreenStage& s) { return codeListScreen(s, forms::factoryOf<fmpoj>()); };
+    return forms::registryWindow<fmpoj>({code, QStringLiteral("Seznam pojišťoven")}, {{code, list}});
 }
 
 }  // namespace dufo::codelists

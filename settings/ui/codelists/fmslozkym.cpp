@@ -1,5 +1,7 @@
 #include "settings/ui/codelists/fmslozkym.h"
 
+#include "settings/ui/codelists/declarations.h"
+
 #include "platform/table/engine/session.h"
 #include "settings/codelists/slozky.h"
 #include "settings/ui/codelists/number_box.h"
@@ -228,6 +230,13 @@ bool fmslozkym::uloz()
     r.zaruce_ano = zaruceAno->isChecked();
     r.jednotka = jednotka->text();
     return ulozSlozku(*app().vq, *a, session().area(QStringLiteral("MESDATA")), r);
+}
+
+forms::WindowDeclaration fmslozkymWindow()
+{
+    const QString code = QStringLiteral("FMSLOZKYM");
+    const auto list = [](forms::ScreenStage& s) { return codeListScreen(s, forms::factoryOf<fmslozkym>()); };
+    return forms::registryWindow<fmslozkym>({code, QStringLiteral("Složky mzdy")}, {{code, list}});
 }
 
 }  // namespace dufo::codelists

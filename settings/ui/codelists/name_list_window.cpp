@@ -1,8 +1,14 @@
 #include "settings/ui/codelists/name_list_window.h"
 
+#include "settings/ui/codelists/declarations.h"
+
 #include "platform/table/engine/workarea.h"
 #include "vq_class/ui/controls/base_controls.h"
 #include "vq_class/ui/grid/vq_grid.h"
+#include "forms/ui/screen_stage.h"
+#include "vq_class/app_state.h"
+#include "vq_class/vq_proc.h"
+#include "platform/table/engine/session.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -109,5 +115,37 @@ bool NameListWindow::uloz()
 fmstred::fmstred(forms::Desktop& desktop) : NameListWindow(desktop, strediskaSetup()) {}
 
 fmrizika::fmrizika(forms::Desktop& desktop) : NameListWindow(desktop, rizikaSetup()) {}
+
+forms::WindowDeclaration fmstredWindow()
+{
+    const QString code = QStringLiteral("FMSTRED");
+    const auto list = [](forms::ScreenStage& s) { return codeListScreen(s, forms::factoryOf<fmstred>()); };
+    return forms::registryWindow<fmstred>({code, QStringLiteral("Seznam středisek")}, {{code, list}});
+}
+
+namespace {
+
+// The risk factors with two rows of their own (the demo company has none).
+QWidget* riskFactors(forms::ScreenStage& s)
+{
+    if (!s.openCompany() || !openTable(s.app(), QStringLiteral("RIZIKA")))
+        return nullptr;
+    WorkArea* r = s.app().vq->session().area(QStringLiteral("RIZIKA"));
+    if (r && r->recordCount() == 0) {
+        r->append({{0, Value(QStringLiteral("H"))}, {1, Value(QStringLiteral("Hluk"))}});
+        r->append({{0, Value(QStringLiteral("P"))}, {1, Value(QStringLiteral("Prach"))}});
+        if (!r->write())
+            return nullptr;
+    }
+    return codeListScreen(s, forms::factoryOf<fmrizika>());
+}
+
+}  // namespace
+
+forms::WindowDeclaration fmrizikaWindow()
+{
+    return forms::registryWindow<fmrizika>({QStringLiteral("FMRIZIKA"), QStringLiteral("Rizikové faktory")},
+                                           {{QStringLiteral("FMRIZIKA"), riskFactors}});
+}
 
 }  // namespace dufo::codelists

@@ -1,6 +1,8 @@
 // The dialog of a new company and of a company's new name.
 #include "settings/ui/companies/fmfedit.h"
 
+#include "settings/ui/companies/declarations.h"
+
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "records/firmy.h"
@@ -9,6 +11,8 @@
 #include "vq_class/app_state.h"
 #include "vq_class/ui/controls/period_controls.h"
 #include "vq_class/ui/controls/vq_nastform.h"
+#include "forms/ui/screen_stage.h"
+#include "vq_class/vq_proc.h"
 
 #include <QDate>
 #include <QFormLayout>
@@ -109,6 +113,16 @@ void fmfedit::save()
         obdobi_->setFocus();
         return;
     }
+}
+
+// A new company of the demo installation's company list.
+forms::WindowDeclaration fmfeditWindow()
+{
+    return forms::pictures(QStringLiteral("fmfedit"), [](forms::ScreenStage& s) -> QWidget* {
+        if (!openTable(s.app(), kCompanyListAlias))
+            return nullptr;
+        return forms::showPrepared(s.own(new fmfedit(s.app(), &s.mainWindow())), {Value(true)});
+    });
 }
 
 }  // namespace dufo

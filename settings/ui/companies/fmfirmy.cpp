@@ -2,6 +2,7 @@
 #include "settings/ui/companies/fmfirmy.h"
 
 #include "forms/ui/escape.h"
+#include "settings/ui/companies/declarations.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "settings/companies/company_list.h"
@@ -13,6 +14,7 @@
 #include "vq_class/ui/grid/vq_grid.h"
 #include "vq_class/ui/controls/vq_nastform.h"
 #include "vq_class/vq_proc.h"
+#include "forms/ui/screen_stage.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -165,6 +167,16 @@ void runFmfirmy(AppState& app, bool atStart)
     app.shared_datasession = app.vq->datses;
     fmfirmy dialog(app);
     dialog.run({Value(atStart)});
+}
+
+// The choice over the demo installation's company list.
+forms::WindowDeclaration fmfirmyWindow()
+{
+    return forms::pictures(QStringLiteral("fmfirmy"), [](forms::ScreenStage& s) -> QWidget* {
+        if (!openTable(s.app(), kCompanyListAlias))
+            return nullptr;
+        return forms::showPrepared(s.own(new fmfirmy(s.app(), &s.mainWindow())), {Value(false)});
+    });
 }
 
 }  // namespace dufo

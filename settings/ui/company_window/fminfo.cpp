@@ -2,6 +2,7 @@
 #include "settings/ui/company_window/fminfo.h"
 
 #include "forms/ui/escape.h"
+#include "settings/ui/company_window/declarations.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/file/paths.h"
 #include "platform/ui/modal.h"
@@ -18,6 +19,7 @@
 #include "vq_class/ui/controls/vq_pageframe.h"
 #include "vq_class/users/sprava.h"
 #include "vq_class/vq_proc.h"
+#include "forms/ui/screen_stage.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -254,6 +256,27 @@ void fminfo::enableFtp(bool on)
 {
     for (QWidget* w : ftpBoxes_)
         w->setEnabled(on);
+}
+
+// The settings of the demo company on each of their eight pages.
+forms::WindowDeclaration fminfoWindow()
+{
+    const auto onPage = [](forms::ScreenStage& s, int page) -> QWidget* {
+        if (!s.openCompany())
+            return nullptr;
+        auto* w = dynamic_cast<fminfo*>(forms::openRegistered(s, QStringLiteral("FMINFO")));
+        if (!w)
+            return nullptr;
+        w->pages()->setCurrentIndex(page - 1);
+        return forms::frameOf(w);
+    };
+    return forms::registryWindow<fminfo>({QStringLiteral("FMINFO"), QStringLiteral("Nastavení údajů o firmě")},
+                                         forms::pageScreens(QStringLiteral("FMINFO"), 8, onPage));
+}
+
+forms::WindowDeclarations companyWindowWindows()
+{
+    return {fminfoWindow()};
 }
 
 }  // namespace dufo::company

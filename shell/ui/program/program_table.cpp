@@ -1,91 +1,118 @@
 #include "shell/ui/program/program_table.h"
 
-#include "employees/ui/classification/fmzarazeni.h"
-#include "employees/ui/contracts/contract_editor.h"
-#include "employees/ui/contracts/fmsmlouvy.h"
-#include "employees/ui/card/fmpracedit.h"
-#include "employees/ui/list/fmprac.h"
-#include "employees/ui/deductions/fmtrvsraz.h"
-#include "monthly/ui/hub/fmvyplaty.h"
-#include "monthly/ui/mesdata/fmmesdata.h"
-#include "monthly/ui/allemployees/fmzadejsl.h"
-#include "outputs/ui/averages/fmprum.h"
-#include "outputs/ui/export/fmexpdat.h"
-#include "payroll/ui/ledger/fmexpobd.h"
-#include "payroll/ui/ledger/fmexport.h"
-#include "payroll/ui/ledger/fmhlak.h"
+#include "employees/ui/benefits/declarations.h"
+#include "employees/ui/card/declarations.h"
+#include "employees/ui/classification/declarations.h"
+#include "employees/ui/contracts/declarations.h"
+#include "employees/ui/deductions/declarations.h"
+#include "employees/ui/leave/declarations.h"
+#include "employees/ui/list/declarations.h"
+#include "employees/ui/lists/declarations.h"
+#include "forms/ui/desktop.h"
+#include "forms/ui/pickers/declarations.h"
+#include "monthly/ui/allemployees/declarations.h"
+#include "monthly/ui/attendance/declarations.h"
+#include "monthly/ui/calculator/declarations.h"
+#include "monthly/ui/entry/declarations.h"
+#include "monthly/ui/hub/declarations.h"
+#include "monthly/ui/mesdata/declarations.h"
+#include "monthly/ui/standing/declarations.h"
+#include "outputs/ui/averages/declarations.h"
+#include "outputs/ui/export/declarations.h"
+#include "outputs/ui/panel/declarations.h"
+#include "outputs/ui/payslips/declarations.h"
+#include "outputs/ui/recap/declarations.h"
+#include "outputs/ui/sheets/declarations.h"
+#include "payroll/close/month_close.h"
+#include "payroll/ui/close/declarations.h"
+#include "payroll/ui/close/fmuzavm.h"
+#include "payroll/ui/ledger/declarations.h"
 #include "payroll/yearclose/year_close.h"
-#include "settings/year/year_program.h"
-#include "service/ui/fm_prostrw.h"
-#include "service/ui/fmprg_nast.h"
+#include "service/ui/backup/declarations.h"
 #include "service/ui/backup/fmzaloha_unzip.h"
 #include "service/ui/backup/fmzaloha_zip.h"
-#include "service/ui/renumber/fmadmin.h"
+#include "service/ui/declarations.h"
+#include "service/ui/fm_prostrw.h"
+#include "service/ui/ftp/declarations.h"
+#include "service/ui/renumber/declarations.h"
+#include "service/ui/update/declarations.h"
 #include "service/ui/update/fmakt.h"
-#include "service/ui/wagesheet/fmedit_mzdy.h"
+#include "service/ui/wagesheet/declarations.h"
 #include "settings/companies/company_switch.h"
+#include "settings/ui/codelists/declarations.h"
+#include "settings/ui/companies/declarations.h"
 #include "settings/ui/companies/fmfirmy.h"
-#include "settings/ui/company_window/fminfo.h"
-#include "settings/ui/codelists/fmpoj.h"
-#include "settings/ui/codelists/fmslozkym.h"
-#include "settings/ui/codelists/name_list_window.h"
-#include "payroll/close/month_close.h"
-#include "payroll/ui/close/fmuzavm.h"
-#include "employees/ui/benefits/fmbenefity.h"
-#include "employees/ui/benefits/fmbenlimpr.h"
-#include "employees/ui/benefits/fmtiskben.h"
-#include "monthly/ui/standing/fmstdata.h"
-#include "monthly/ui/calculator/fmkalkul.h"
-#include "monthly/ui/attendance/fmimp_doch.h"
-#include "outputs/ui/sheets/fmmzdlist.h"
-#include "outputs/ui/panel/fmarchiv.h"
-#include "outputs/ui/panel/fmtiskv.h"
-#include "forms/ui/desktop.h"
+#include "settings/ui/company_window/declarations.h"
+#include "settings/year/year_program.h"
 #include "vq_class/app_state.h"
-#include "vq_class/ui/filters/fmfiltr1.h"
-#include "vq_class/ui/filters/fmpohl1.h"
+#include "vq_class/ui/dochaz/declarations.h"
+#include "vq_class/ui/filters/declarations.h"
+#include "vq_class/ui/print/declarations.h"
+#include "vq_class/ui/variants/declarations.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 
 namespace dufo {
 
+const forms::WindowDeclarations& programWindows()
+{
+    static const forms::WindowDeclarations windows = [] {
+        // The pictures are taken in this order; a library whose pictures write sample rows that
+        // another library's pictures show comes before it.
+        forms::WindowDeclarations all;
+        forms::append(all, pickerWindows());
+        forms::append(all, employees::employeeListsWindows());
+        forms::append(all, outputs::recapWindows());
+        forms::append(all, closeWindows());
+        forms::append(all, print::printWindows());
+        forms::append(all, variants::variantWindows());
+        forms::append(all, ledgerWindows());
+        forms::append(all, deductions::deductionWindows());
+        forms::append(all, mesdata::mesdataWindows());
+        forms::append(all, attendance::attendanceWindows());
+        forms::append(all, outputs::sheetWindows());
+        forms::append(all, outputs::payslipWindows());
+        forms::append(all, leave::leaveWindows());
+        forms::append(all, entry::entryWindows());
+        forms::append(all, standing::standingWindows());
+        forms::append(all, allemployees::allEmployeesWindows());
+        forms::append(all, companyListWindows());
+        forms::append(all, serviceWindows());
+        forms::append(all, backupWindows());
+        forms::append(all, renumberWindows());
+        forms::append(all, wageSheetWindows());
+        forms::append(all, updateWindows());
+        forms::append(all, ftpWindows());
+        forms::append(all, company::companyWindowWindows());
+        forms::append(all, employees::employeeListWindows());
+        forms::append(all, codelists::codeListWindows());
+        forms::append(all, employees::contractWindows());
+        forms::append(all, employees::classificationWindows());
+        forms::append(all, employees::benefitWindows());
+        forms::append(all, monthly::hubWindows());
+        forms::append(all, employees::employeeCardWindows());
+        forms::append(all, monthly::calculatorWindows());
+        forms::append(all, filters::filterWindows());
+        forms::append(all, outputs::panelWindows());
+        forms::append(all, outputs::averagesWindows());
+        forms::append(all, outputs::exportWindows());
+        forms::append(all, dochaz::dochazWindows());
+        forms::append(all, forms::titleOnly(forms::unbuiltWindows()));
+        return all;
+    }();
+    return windows;
+}
+
+const forms::WindowRegistry& programRegistry()
+{
+    static const forms::WindowRegistry registry = forms::registryOf(programWindows());
+    return registry;
+}
+
 void registerProgramWindows(forms::Desktop& desktop)
 {
-    desktop.registerWindow<fmexport>(QStringLiteral("FMEXPORT"));
-    desktop.registerWindow<fmhlak>(QStringLiteral("FMHLAK"));
-    desktop.registerWindow<fmexpobd>(QStringLiteral("FMEXPOBD"));
-    desktop.registerWindow<fmprg_nast>(QStringLiteral("FMPRG_NAST"));
-    desktop.registerWindow<company::fminfo>(QStringLiteral("FMINFO"));
-    desktop.registerWindow<employees::fmbenefity>(QStringLiteral("FMBENEFITY"));
-    desktop.registerWindow<employees::fmbenlimpr>(QStringLiteral("FMBENLIMPR"));
-    desktop.registerWindow<employees::fmtiskben>(QStringLiteral("FMTISKBEN"));
-    desktop.registerWindow<codelists::fmslozkym>(QStringLiteral("FMSLOZKYM"));
-    desktop.registerWindow<codelists::fmpoj>(QStringLiteral("FMPOJ"));
-    desktop.registerWindow<codelists::fmstred>(QStringLiteral("FMSTRED"));
-    desktop.registerWindow<codelists::fmrizika>(QStringLiteral("FMRIZIKA"));
-    desktop.registerWindow<employees::fmsmlouvy>(QStringLiteral("FMSMLOUVY"));
-    desktop.registerWindow<employees::fmsmlouva>(QStringLiteral("FMSMLOUVA"));
-    desktop.registerWindow<employees::fmsmlouvapr>(QStringLiteral("FMSMLOUVAPR"));
-    desktop.registerWindow<employees::fmzarazeni>(QStringLiteral("FMZARAZENI"));
-    desktop.registerWindow<employees::fmprac>(QStringLiteral("FMPRAC"));
-    desktop.registerWindow<employees::fmpracedit>(QStringLiteral("FMPRACEDIT"));
-    desktop.registerWindow<deductions::fmtrvsraz>(QStringLiteral("FMTRVSRAZ"));
-    desktop.registerWindow<standing::fmstdata>(QStringLiteral("FMSTDATA"));
-    desktop.registerWindow<monthly::fmvyplaty>(QStringLiteral("FMVYPLATY"));
-    desktop.registerWindow<monthly::fmkalkul>(QStringLiteral("FMKALKUL"));
-    desktop.registerWindow<mesdata::fmmesdata>(QStringLiteral("FMMESDATA"));
-    desktop.registerWindow(QStringLiteral("FMZADEJSL"), &allemployees::fmzadejsl::create);
-    desktop.registerWindow<attendance::fmimp_doch>(QStringLiteral("FMIMP_DOCH"));
-    desktop.registerWindow<outputs::fmmzdlist>(QStringLiteral("FMMZDLIST"));
-    desktop.registerWindow<filters::fmfiltr1>(QStringLiteral("FMFILTR1"));
-    desktop.registerWindow<filters::fmpohl1>(QStringLiteral("FMPOHL1"));
-    desktop.registerWindow<fmadmin>(QStringLiteral("FMADMIN"));
-    desktop.registerWindow<fmedit_mzdy>(QStringLiteral("FMEDIT_MZDY"));
-    desktop.registerWindow(QStringLiteral("FMTISKV"), &outputs::fmtiskv::create);
-    desktop.registerWindow<outputs::fmarchiv>(QStringLiteral("FMARCHIV"));
-    desktop.registerWindow<outputs::fmprum>(QStringLiteral("FMPRUM"));
-    desktop.registerWindow<outputs::fmexpdat>(QStringLiteral("FMEXPDAT"));
+    desktop.declare(programWindows());
 }
 
 void addProgramActions(AppState& app, MenuPrograms& programs, forms::Desktop* desktop)

@@ -1,7 +1,8 @@
 // The pictures of the shared controls.
 #include "shell/ui/screens/control_screens.h"
 
-#include "shell/ui/screens/stage.h"
+#include "forms/ui/screen_stage.h"
+#include "vq_class/app_state.h"
 #include "vq_class/ui/controls/base_controls.h"
 #include "vq_class/ui/controls/dialog_buttons.h"
 #include "vq_class/ui/controls/period_controls.h"
@@ -140,7 +141,7 @@ private:
 
 }  // namespace
 
-QWidget* searchScreen(Stage& s)
+QWidget* searchScreen(forms::ScreenStage& s)
 {
     search::Request request;
     request.label = QStringLiteral("Příjmení:");
@@ -148,7 +149,7 @@ QWidget* searchScreen(Stage& s)
     return s.own(new fm_hledej(s.app(), request, &s.mainWindow()));
 }
 
-QWidget* controlsScreen(Stage& s)
+QWidget* controlsScreen(forms::ScreenStage& s)
 {
     return s.own(new ControlsSample(*s.app().vq, &s.mainWindow()));
 }

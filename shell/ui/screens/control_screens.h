@@ -4,11 +4,13 @@
 
 class QWidget;
 
+namespace dufo::forms {
+class ScreenStage;
+}
+
 namespace dufo::screens {
 
-class Stage;
-
-QWidget* searchScreen(Stage& s);
-QWidget* controlsScreen(Stage& s);
+QWidget* searchScreen(forms::ScreenStage& s);
+QWidget* controlsScreen(forms::ScreenStage& s);
 
 }  // namespace dufo::screens

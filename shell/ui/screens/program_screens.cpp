@@ -6,7 +6,8 @@
 #include "platform/ui/modal.h"
 #include "shell/demo/demo.h"
 #include "shell/startup/startup.h"
-#include "shell/ui/screens/stage.h"
+#include "forms/ui/screen_stage.h"
+#include "vq_class/app_state.h"
 #include "shell/ui/startup/program_hooks.h"
 #include "vq_class/ui/controls/vq_heslo.h"
 #include "vq_class/ui/users/fm_login.h"
@@ -40,7 +41,7 @@ struct Program : QObject {
 
 }  // namespace
 
-QWidget* signedInScreen(Stage& s)
+QWidget* signedInScreen(forms::ScreenStage& s)
 {
     auto* p = s.own(new Program);
     p->app.startFolder = s.app().startFolder;

@@ -5,10 +5,12 @@
 
 class QWidget;
 
+namespace dufo::forms {
+class ScreenStage;
+}
+
 namespace dufo::screens {
 
-class Stage;
-
-QWidget* signedInScreen(Stage& s);
+QWidget* signedInScreen(forms::ScreenStage& s);
 
 }  // namespace dufo::screens

@@ -5,10 +5,9 @@
 #include "platform/report/ui/designer.h"
 #include "platform/report/ui/preview.h"
 #include "platform/table/engine/session.h"
-#include "shell/ui/screens/stage.h"
-#include "forms/ui/desktop.h"
+#include "forms/ui/screen_stage.h"
+#include "vq_class/app_state.h"
 #include "vq_class/print/shipped.h"
-#include "vq_class/ui/variants/fmreporty.h"
 #include "vq_class/vq_proc.h"
 
 #include <QMainWindow>
@@ -16,7 +15,7 @@
 
 namespace dufo::screens {
 
-QWidget* reportPreviewScreen(Stage& s)
+QWidget* reportPreviewScreen(forms::ScreenStage& s)
 {
     if (!s.openCompany())
         return nullptr;
@@ -42,26 +41,7 @@ QWidget* reportPreviewScreen(Stage& s)
     return w;
 }
 
-QWidget* variantEditorScreen(Stage& s)
-{
-    if (!s.openCompany())
-        return nullptr;
-    auto* desktop = s.own(new forms::Desktop(s.app(), {}, &s.mainWindow()));
-    auto* w = new variants::fmreporty(*desktop);
-    if (!w->open()) {
-        delete w;
-        return nullptr;
-    }
-    w->logic().setUreport(w->logic().addVariant(0), QStringLiteral("SEZ_STRED"));
-    w->logic().setUpopis(1, QStringLiteral("Seznam podle středisek"));
-    w->logic().setMain(1);
-    w->refresh();
-    w->setCurrentRow(1);
-    w->host()->move(10, 10);
-    return &s.mainWindow();
-}
-
-QWidget* designerScreen(Stage& s)
+QWidget* designerScreen(forms::ScreenStage& s)
 {
     if (!s.openCompany())
         return nullptr;

@@ -3,15 +3,15 @@
 
 class QWidget;
 
+namespace dufo::forms {
+class ScreenStage;
+}
+
 namespace dufo::screens {
 
-class Stage;
-
 // The preview of the employee list over the demo company's employees.
-QWidget* reportPreviewScreen(Stage& s);
-// The report variant editor over the catalogue of rep/, with one variant of the employee list.
-QWidget* variantEditorScreen(Stage& s);
+QWidget* reportPreviewScreen(forms::ScreenStage& s);
 // The layout designer on the employee list.
-QWidget* designerScreen(Stage& s);
+QWidget* designerScreen(forms::ScreenStage& s);
 
 }  // namespace dufo::screens

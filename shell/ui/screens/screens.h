@@ -1,23 +1,17 @@
 #pragma once
 // The pictures of the windows: one entry per PNG, a name and a function that builds the window
 // on a Stage and shows it (a modal dialog is shown, never run). The widget returned is grabbed.
+// The shell's own windows and those below the window frame are pictured here; every other
+// window's pictures come with its declaration.
 
-#include <QList>
-#include <QString>
+#include "forms/ui/window_declaration.h"
 
-#include <functional>
-
-class QWidget;
+#include <vector>
 
 namespace dufo::screens {
 
-class Stage;
+using Screen = forms::Screen;
 
-struct Screen {
-    QString name;                          // the PNG's name without ".png": a window code or class
-    std::function<QWidget*(Stage&)> show;  // null: the picture cannot be taken (reported)
-};
-
-const QList<Screen>& screens();
+const std::vector<Screen>& screens();
 
 }  // namespace dufo::screens

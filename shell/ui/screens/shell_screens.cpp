@@ -4,7 +4,9 @@
 #include "platform/table/engine/session.h"
 #include "forms/ui/desktop.h"
 #include "forms/ui/frmchild.h"
-#include "shell/ui/screens/stage.h"
+#include "shell/ui/program/program_table.h"
+#include "forms/ui/screen_stage.h"
+#include "vq_class/app_state.h"
 #include "vq_class/ui/grid/icolumn.h"
 #include "vq_class/ui/grid/vq_grid.h"
 #include "vq_class/ui/users/fm_login.h"
@@ -31,7 +33,7 @@ struct Kept : QObject {
     std::optional<T> value;
 };
 
-WorkArea* openUsers(Stage& s)
+WorkArea* openUsers(forms::ScreenStage& s)
 {
     if (!openTable(s.app(), QStringLiteral("UZIVATEL"))) {
         std::fprintf(stderr, "dufo_screens: the users table does not open\n");
@@ -84,7 +86,7 @@ private:
 
 }  // namespace
 
-QWidget* loginScreen(Stage& s)
+QWidget* loginScreen(forms::ScreenStage& s)
 {
     WorkArea* users = openUsers(s);
     if (!users)
@@ -94,24 +96,24 @@ QWidget* loginScreen(Stage& s)
     return s.own(new users::fm_login(s.app(), *kept->value, &s.mainWindow()));
 }
 
-QWidget* passwordScreen(Stage& s)
+QWidget* passwordScreen(forms::ScreenStage& s)
 {
     return s.own(new users::fm_zheslo(s.app(), &s.mainWindow()));
 }
 
-QWidget* firstAdministratorScreen(Stage& s)
+QWidget* firstAdministratorScreen(forms::ScreenStage& s)
 {
     return s.own(new users::fm_prvni_spravce(s.app(), &s.mainWindow()));
 }
 
-QWidget* usersScreen(Stage& s)
+QWidget* usersScreen(forms::ScreenStage& s)
 {
     if (!openUsers(s))
         return nullptr;
     return s.own(new users::fm_uziv(s.app(), {}, &s.mainWindow()));
 }
 
-QWidget* rightsScreen(Stage& s)
+QWidget* rightsScreen(forms::ScreenStage& s)
 {
     WorkArea* users = openUsers(s);
     if (!users)
@@ -121,11 +123,13 @@ QWidget* rightsScreen(Stage& s)
     return s.own(new users::frmprava(s.app(), true, &s.mainWindow()));
 }
 
-QWidget* desktopScreen(Stage& s)
+QWidget* desktopScreen(forms::ScreenStage& s)
 {
     forms::DesktopHooks hooks;
     hooks.icfmul = [] { return true; };
     auto* desktop = s.own(new forms::Desktop(s.app(), hooks, &s.mainWindow()));
+    // the program's windows, two of them as plain lists
+    registerProgramWindows(*desktop);
     desktop->registerWindow(QStringLiteral("FMPRAC"), [](forms::Desktop& d) -> forms::frmparent* {
         return new ListWindow(d, QStringLiteral("PRAC"),
                               {{QStringLiteral("CCIS"), QStringLiteral("Číslo"), 60},

@@ -4,15 +4,17 @@
 
 class QWidget;
 
+namespace dufo::forms {
+class ScreenStage;
+}
+
 namespace dufo::screens {
 
-class Stage;
-
-QWidget* loginScreen(Stage& s);
-QWidget* passwordScreen(Stage& s);
-QWidget* firstAdministratorScreen(Stage& s);
-QWidget* usersScreen(Stage& s);
-QWidget* rightsScreen(Stage& s);
-QWidget* desktopScreen(Stage& s);
+QWidget* loginScreen(forms::ScreenStage& s);
+QWidget* passwordScreen(forms::ScreenStage& s);
+QWidget* firstAdministratorScreen(forms::ScreenStage& s);
+QWidget* usersScreen(forms::ScreenStage& s);
+QWidget* rightsScreen(forms::ScreenStage& s);
+QWidget* desktopScreen(forms::ScreenStage& s);
 
 }  // namespace dufo::screens

@@ -1,11 +1,13 @@
 // What a picture is taken on.
 #include "shell/ui/screens/stage.h"
 
+#include "forms/ui/desktop.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "shell/demo/demo.h"
 #include "shell/demo/sample_company.h"
 #include "shell/installation.h"
+#include "shell/ui/program/program_table.h"
 #include "vq_class/folders.h"
 #include "vq_class/vq_proc.h"
 
@@ -58,6 +60,20 @@ ui::QtDialogs& Stage::dialogs()
     if (!dialogs_)
         dialogs_ = std::make_unique<ui::QtDialogs>(&mainWindow());
     return *dialogs_;
+}
+
+forms::Desktop& Stage::desktop()
+{
+    if (!desktop_) {
+        desktop_ = own(new forms::Desktop(app_, {}, &mainWindow()));
+        registerProgramWindows(*desktop_);
+    }
+    return *desktop_;
+}
+
+void Stage::keep(QObject* object)
+{
+    owned_.emplace_back(object);
 }
 
 bool Stage::openCompany()

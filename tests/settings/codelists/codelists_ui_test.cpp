@@ -19,6 +19,7 @@
 #include "vq_class/ui/controls/vq_pageframe.h"
 #include "vq_class/ui/grid/vq_grid.h"
 #include "vq_class/vq_proc.h"
+#include "settings/ui/codelists/declarations.h"
 
 #include "ui_application.h"
 #include "vq_class/print/print_fixture.h"
@@ -78,10 +79,10 @@ struct CodeListWindows : ::testing::Test {
         ASSERT_TRUE(sample::makeCompany(app, o, nullptr, &error)) << error.toStdString();
         EXPECT_TRUE(app.vq->session().closeAll());
         desktop = std::make_unique<forms::Desktop>(app);
-        desktop->registerWindow<fmslozkym>(QStringLiteral("FMSLOZKYM"));
-        desktop->registerWindow<fmpoj>(QStringLiteral("FMPOJ"));
-        desktop->registerWindow<fmstred>(QStringLiteral("FMSTRED"));
-        desktop->registerWindow<fmrizika>(QStringLiteral("FMRIZIKA"));
+        desktop->declare(fmslozkymWindow());
+        desktop->declare(fmpojWindow());
+        desktop->declare(fmstredWindow());
+        desktop->declare(fmrizikaWindow());
         desktop->mainWindow()->resize(1000, 700);
         desktop->mainWindow()->show();
         QApplication::setActiveWindow(desktop->mainWindow());

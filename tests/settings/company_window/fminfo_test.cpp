@@ -8,6 +8,7 @@
 #include "forms/ui/buttons.h"
 #include "forms/ui/desktop.h"
 #include "vq_class/ui/controls/vq_pageframe.h"
+#include "settings/ui/company_window/declarations.h"
 
 #include "ui_application.h"
 
@@ -42,7 +43,7 @@ struct Fminfo : ::testing::Test {
                                {"HESLO_PDF", "tajne"}});
         company.append("DODM", {{"DMINC01", 5000}, {"DMINC02", 2000}});
         desktop = std::make_unique<forms::Desktop>(app);
-        desktop->registerWindow<fminfo>(QStringLiteral("FMINFO"));
+        desktop->declare(company::fminfoWindow());
         desktop->mainWindow()->resize(1100, 800);
         desktop->mainWindow()->show();
         QApplication::setActiveWindow(desktop->mainWindow());

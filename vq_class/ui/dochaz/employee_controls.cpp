@@ -1,6 +1,7 @@
 #include "vq_class/ui/dochaz/employee_controls.h"
 
 #include "forms/ui/escape.h"
+#include "vq_class/ui/dochaz/declarations.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "vq_class/app_state.h"
@@ -9,6 +10,7 @@
 #include "vq_class/ui/controls/vq_gtbox.h"
 #include "vq_class/ui/grid/vq_grid.h"
 #include "vq_class/vq_proc.h"
+#include "forms/ui/screen_stage.h"
 
 #include <QCheckBox>
 #include <QFocusEvent>
@@ -208,6 +210,13 @@ void fmvybprac::vyber()
     vysledek = Value(e ? e->id : qint64(0));
     grid_->setRecordSource(nullptr);
     accept();
+}
+
+forms::WindowDeclaration fmvybpracWindow()
+{
+    return forms::pictures(QStringLiteral("fmvybprac"), [](forms::ScreenStage& s) {
+        return forms::dialogOnCompany<fmvybprac>(s, {Value(QString())});
+    });
 }
 
 }  // namespace dufo::dochaz

@@ -1,8 +1,10 @@
 #include "vq_class/ui/filters/fmfiltr1.h"
 
 #include "forms/ui/escape.h"
+#include "vq_class/ui/filters/declarations.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
+#include "forms/ui/screen_stage.h"
 
 #include <QComboBox>
 
@@ -219,6 +221,20 @@ bool fmfiltr1::ulozit()
     list_->write(*saved_);
     release_form();
     return true;
+}
+
+// The sample filter of the demo company's employees.
+forms::WindowDeclaration fmfiltr1Window()
+{
+    const QString code = QStringLiteral("FMFILTR1");
+    const auto sample = [](forms::ScreenStage& s) -> QWidget* {
+        const auto samples = filterSamples(s);
+        return samples ? forms::frameOf(forms::openOnStage<fmfiltr1>(
+                             s, {Value(QStringLiteral("Zaměstnanci střediska 1 a 2")), Value(Decimal(samples->first))}))
+                       : nullptr;
+    };
+    return forms::registryWindow<fmfiltr1>(
+        {code, QStringLiteral("Filtr "), forms::TitleRule::FirstSecond, forms::PassedOn::Both}, {{code, sample}});
 }
 
 }  // namespace dufo::filters

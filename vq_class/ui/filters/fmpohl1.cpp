@@ -1,8 +1,10 @@
 #include "vq_class/ui/filters/fmpohl1.h"
 
 #include "forms/ui/escape.h"
+#include "vq_class/ui/filters/declarations.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
+#include "forms/ui/screen_stage.h"
 
 #include <QComboBox>
 #include <tuple>
@@ -200,6 +202,20 @@ bool fmpohl1::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return frmchild::eventFilter(watched, event);
+}
+
+// The sample view of the demo company's employees.
+forms::WindowDeclaration fmpohl1Window()
+{
+    const QString code = QStringLiteral("FMPOHL1");
+    const auto sample = [](forms::ScreenStage& s) -> QWidget* {
+        const auto samples = filterSamples(s);
+        return samples ? forms::frameOf(forms::openOnStage<fmpohl1>(
+                             s, {Value(QStringLiteral("Seznam se středisky")), Value(Decimal(samples->second))}))
+                       : nullptr;
+    };
+    return forms::registryWindow<fmpohl1>(
+        {code, QStringLiteral("Pohled "), forms::TitleRule::FirstSecond, forms::PassedOn::Both}, {{code, sample}});
 }
 
 }  // namespace dufo::filters

@@ -1,6 +1,7 @@
 #include "vq_class/ui/filters/fmzpr_pohl.h"
 
 #include "forms/ui/escape.h"
+#include "vq_class/ui/filters/declarations.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/ui/modal.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/save_dialog.h"
 #include "vq_class/ui/grid/vq_grid.h"
 #include "vq_class/vq_proc.h"
+#include "forms/ui/screen_stage.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -202,6 +204,22 @@ void fmzpr_pohl::exportovat(bool second)
         return ui::saveFileName(this, args...);
     }));
     grid_->setFocus();
+}
+
+// The sample view over the sample filter, carried out.
+forms::WindowDeclaration fmzpr_pohlWindow()
+{
+    return forms::pictures(QStringLiteral("FMZPR_POHL"), [](forms::ScreenStage& s) -> QWidget* {
+        if (!filterSamples(s))
+            return nullptr;
+        auto* w = forms::openOnStage<fmzpr_pohl>(s);
+        if (!w)
+            return nullptr;
+        w->filters()->setCurrentIndex(w->filters()->findText(QStringLiteral("Zaměstnanci střediska 1 a 2")));
+        w->provest();
+        w->host()->resize(900, 520);
+        return forms::frameOf(w);
+    });
 }
 
 }  // namespace dufo::filters

@@ -1,9 +1,14 @@
 #include "vq_class/ui/filters/saved_list_window.h"
 
+#include "vq_class/ui/filters/declarations.h"
+
 #include "forms/ui/desktop.h"
 #include "forms/ui/escape.h"
 #include "vq_class/app_state.h"
 #include "vq_class/container/container.h"
+#include "forms/ui/screen_stage.h"
+#include "vq_class/filters/filtr.h"
+#include "vq_class/filters/saved_list.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -174,5 +179,77 @@ void SavedListWindow::kopie()
 fmfiltry::fmfiltry(forms::Desktop& desktop) : SavedListWindow(desktop, Kind::Filter) {}
 
 fmpohledy::fmpohledy(forms::Desktop& desktop) : SavedListWindow(desktop, Kind::View) {}
+
+namespace {
+
+// A sample of the signed-in user's over the employees.
+Saved sample(forms::ScreenStage& s, const QString& typ, const QString& nazev)
+{
+    Saved x;
+    x.vlastnik = s.app().uz_cislo;
+    x.tabulka = QStringLiteral("PRAC");
+    x.typ = typ;
+    x.nazev = nazev;
+    return x;
+}
+
+}  // namespace
+
+std::optional<std::pair<qint64, qint64>> filterSamples(forms::ScreenStage& s)
+{
+    if (!s.openCompany())
+        return std::nullopt;
+    SavedList filters(s.app(), Kind::Filter);
+    SavedList views(s.app(), Kind::View);
+    if (!filters.usefiles() || !views.usefiles())
+        return std::pair<qint64, qint64>{0, 0};
+    qint64 filter = filters.rows(QStringLiteral("PRAC")).value(0).id;
+    if (filter == 0) {
+        Saved f = sample(s, QStringLiteral("V"), QStringLiteral("Zaměstnanci střediska 1 a 2"));
+        f.filtr = writeLines(
+            {{QString(), QStringLiteral("("), QStringLiteral("PRAC.CSTR"), 1, QStringLiteral("1"), {}, {}},
+             {QStringLiteral("OR"), {}, QStringLiteral("PRAC.CSTR"), 1, QStringLiteral("2"), {}, QStringLiteral(")")},
+             {QStringLiteral("AND"), {}, QStringLiteral("PRAC.CPRI"), 7, QStringLiteral("ov"), {}, {}}});
+        filter = filters.insert(f).value_or(0);
+        Saved other = sample(s, QStringLiteral("S"), QStringLiteral("Narození po roce 1990"));
+        other.filtr = writeLines({{QString(), {}, QStringLiteral("PRAC.CNAR"), 6, QStringLiteral("31.12.1990"), {}, {}}});
+        filters.insert(other);
+    }
+    qint64 view = views.rows(QStringLiteral("PRAC")).value(0).id;
+    if (view == 0) {
+        Saved v = sample(s, QStringLiteral("V"), QStringLiteral("Seznam se středisky"));
+        v.vyber = QStringLiteral("PRAC.CCIS\rPRAC.CPRI\rPRAC.CJME\rPRAC.CNAR\rSTR.SNAZ\rPOJ.JNAZ\r");
+        v.tridit = QStringLiteral("PRAC.CPRI\rPRAC.CJME\r");
+        view = views.insert(v).value_or(0);
+    }
+    return std::pair{filter, view};
+}
+
+namespace {
+
+// The list of the saved filters or views of the demo company's employees.
+template <class W>
+QWidget* savedListScreen(forms::ScreenStage& s)
+{
+    if (!filterSamples(s))
+        return nullptr;
+    auto* w = forms::openOnStage<W>(s);
+    if (!w)
+        return nullptr;
+    w->tables()->setCurrentIndex(w->tables()->findData(QStringLiteral("PRAC")));
+    return forms::frameOf(w);
+}
+
+}  // namespace
+
+forms::WindowDeclaration fmfiltryWindow()
+{
+    return forms::pictures(QStringLiteral("FMFILTRY"), savedListScreen<fmfiltry>);
+}
+
+forms::WindowDeclaration fmpohledyWindow()
+{
+    return forms::pictures(QStringLiteral("FMPOHLEDY"), savedListScreen<fmpohledy>);
+}
 
 }  // namespace dufo::filters

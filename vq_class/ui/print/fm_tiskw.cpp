@@ -1,12 +1,15 @@
 // The print dialog fm_tiskw.
 #include "vq_class/ui/print/fm_tiskw.h"
 
+#include "vq_class/ui/print/declarations.h"
+
 #include "platform/table/file/dbf.h"
 #include "platform/ui/modal.h"
 #include "forms/environment.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/controls/base_controls.h"
 #include "vq_class/vq_proc.h"
+#include "forms/ui/screen_stage.h"
 
 #include <QDir>
 #include <QFile>
@@ -258,8 +261,7 @@ struct SampleHolder : QObject {
     std::unique_ptr<fm_tiskw_logic> logic;
 };
 
-}  // namespace
-
+// A sample dialog for the pictures: two printers, the export entry and two variants.
 QWidget* tiskwScreen(AppState& app, QWidget* parent)
 {
     auto* holder = new SampleHolder;
@@ -292,6 +294,19 @@ QWidget* tiskwScreen(AppState& app, QWidget* parent)
     holder->setParent(dialog);
     dialog->show();
     return dialog;
+}
+
+}  // namespace
+
+forms::WindowDeclaration fm_tiskwWindow()
+{
+    return forms::pictures(QStringLiteral("fm_tiskw"),
+                           [](forms::ScreenStage& s) { return tiskwScreen(s.app(), &s.mainWindow()); });
+}
+
+forms::WindowDeclarations printWindows()
+{
+    return {fm_tiskwWindow()};
 }
 
 }  // namespace dufo::print

@@ -68,7 +68,4 @@ private:
     QWidget* parent_;
 };
 
-// A sample dialog for the screens: two printers, the export entry and two variants.
-QWidget* tiskwScreen(AppState& app, QWidget* parent);
-
 }  // namespace dufo::print

@@ -2,6 +2,7 @@
 #include "vq_class/ui/variants/fmreporty.h"
 
 #include "forms/ui/escape.h"
+#include "vq_class/ui/variants/declarations.h"
 #include "platform/report/runner.h"
 #include "platform/report/ui/designer.h"
 #include "platform/report/ui/preview.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/modal.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
+#include "forms/ui/screen_stage.h"
 
 #include <QAbstractTableModel>
 #include <QHBoxLayout>
@@ -275,6 +277,29 @@ void fmreporty::ulozeni()
 {
     if (logic_->save())
         release_form();
+}
+
+// The variant editor over the catalogue of rep/, with one variant of the employee list.
+forms::WindowDeclaration fmreportyWindow()
+{
+    return forms::pictures(QStringLiteral("fmreporty"), [](forms::ScreenStage& s) -> QWidget* {
+        if (!s.openCompany())
+            return nullptr;
+        auto* w = forms::openOnStage<fmreporty>(s);
+        if (!w)
+            return nullptr;
+        w->logic().setUreport(w->logic().addVariant(0), QStringLiteral("SEZ_STRED"));
+        w->logic().setUpopis(1, QStringLiteral("Seznam podle středisek"));
+        w->logic().setMain(1);
+        w->refresh();
+        w->setCurrentRow(1);
+        return forms::onMainWindow(s, w, 10, 10);
+    });
+}
+
+forms::WindowDeclarations variantWindows()
+{
+    return {fmreportyWindow()};
 }
 
 }  // namespace dufo::variants

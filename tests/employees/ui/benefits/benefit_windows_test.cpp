@@ -8,6 +8,7 @@
 #include "platform/ui/modal.h"
 #include "tests/employees/employees_fixture.h"
 #include "forms/ui/desktop.h"
+#include "employees/ui/benefits/declarations.h"
 #include "forms/ui/pickers/fmnew.h"
 #include "forms/ui/pickers/picker_widgets.h"
 #include "vq_class/app_state.h"
@@ -64,9 +65,9 @@ struct BenefitWindows : ::testing::Test {
         company.make(3);
         EXPECT_TRUE(app.vq->session().closeAll());
         desktop = std::make_unique<forms::Desktop>(app);
-        desktop->registerWindow<fmbenefity>(QStringLiteral("FMBENEFITY"));
-        desktop->registerWindow<fmbenlimpr>(QStringLiteral("FMBENLIMPR"));
-        desktop->registerWindow<fmtiskben>(QStringLiteral("FMTISKBEN"));
+        desktop->declare(fmbenefityWindow());
+        desktop->declare(fmbenlimprWindow());
+        desktop->declare(fmtiskbenWindow());
         desktop->mainWindow()->resize(1000, 700);
         desktop->mainWindow()->show();
         QApplication::processEvents();

@@ -6,6 +6,8 @@
 #include "employees/ui/benefits/fmtiskben.h"
 #include "employees/ui/list/fmprac.h"
 #include "forms/ui/desktop.h"
+#include "employees/ui/benefits/declarations.h"
+#include "employees/ui/list/declarations.h"
 #include "tests/employees/employees_fixture.h"
 #include "vq_class/ui/dochaz/buttons.h"
 #include "vq_class/ui/dochaz/windows.h"
@@ -45,9 +47,9 @@ TEST(BenefitLibrary, WindowsAndButtonsAreTheLibrarysClasses)
     AppState& app = company.app;
     EXPECT_TRUE(app.vq->session().closeAll());
     forms::Desktop desktop(app);
-    desktop.registerWindow<fmprac>(QStringLiteral("FMPRAC"));
-    desktop.registerWindow<fmbenlimpr>(QStringLiteral("FMBENLIMPR"));
-    desktop.registerWindow<fmtiskben>(QStringLiteral("FMTISKBEN"));
+    desktop.declare(fmpracWindow());
+    desktop.declare(fmbenlimprWindow());
+    desktop.declare(fmtiskbenWindow());
     desktop.mainWindow()->show();
 
     const auto open = [&](const char* code) {

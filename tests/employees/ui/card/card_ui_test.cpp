@@ -10,6 +10,8 @@
 #include "platform/ui/modal.h"
 #include "forms/ui/buttons.h"
 #include "forms/ui/desktop.h"
+#include "employees/ui/card/declarations.h"
+#include "employees/ui/list/declarations.h"
 #include "settings/secrets.h"
 #include "forms/ui/pickers/fmnew.h"
 #include "tests/platform/ftp/ftp_test_support.h"
@@ -47,8 +49,8 @@ struct Card : ::testing::Test {
         test::application();
         company.make();
         desktop = std::make_unique<forms::Desktop>(app);
-        desktop->registerWindow<fmprac>(QStringLiteral("FMPRAC"));
-        desktop->registerWindow<fmpracedit>(QStringLiteral("FMPRACEDIT"));
+        desktop->declare(fmpracWindow());
+        desktop->declare(fmpraceditWindow());
         desktop->mainWindow()->resize(1300, 900);
         desktop->mainWindow()->show();
         QApplication::setActiveWindow(desktop->mainWindow());

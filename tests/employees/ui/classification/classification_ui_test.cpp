@@ -10,6 +10,7 @@
 #include "platform/ui/modal.h"
 #include "forms/ui/pickers/fmnew.h"
 #include "forms/ui/pickers/picker_widgets.h"
+#include "employees/ui/classification/declarations.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -37,7 +38,7 @@ struct Classifications : test::CardFixture {
 
 TEST_F(Classifications, CatalogueNewAndRestoredCodes)
 {
-    desktop->registerWindow<fmzarazeni>(QStringLiteral("FMZARAZENI"));
+    desktop->declare(fmzarazeniWindow());
     auto* w = dynamic_cast<fmzarazeni*>(forms::frm_reg(*desktop, Value(QStringLiteral("FMZARAZENI"))));
     ASSERT_TRUE(w);
     EXPECT_EQ(w->caption(), QStringLiteral("Pracovní zařazení"));

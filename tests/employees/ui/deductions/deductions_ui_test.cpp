@@ -12,6 +12,7 @@
 #include "settings/company_settings.h"
 #include "tests/employees/employees_fixture.h"
 #include "forms/ui/desktop.h"
+#include "employees/ui/deductions/declarations.h"
 #include "forms/ui/pickers/fmvyber.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
@@ -53,7 +54,7 @@ struct DeductionWindows : ::testing::Test {
         company.make(3);
         EXPECT_TRUE(app.vq->session().closeAll());
         desktop = std::make_unique<forms::Desktop>(app);
-        desktop->registerWindow<fmtrvsraz>(QStringLiteral("FMTRVSRAZ"));
+        desktop->declare(fmtrvsrazWindow());
         desktop->mainWindow()->resize(1000, 700);
         desktop->mainWindow()->show();
         QApplication::setActiveWindow(desktop->mainWindow());

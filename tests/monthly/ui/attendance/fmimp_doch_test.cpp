@@ -9,6 +9,7 @@
 #include "forms/ui/desktop.h"
 #include "vq_class/ui/controls/vq_pageframe.h"
 #include "vq_class/ui/grid/vq_grid.h"
+#include "monthly/ui/attendance/declarations.h"
 
 #include "ui_application.h"
 
@@ -38,7 +39,7 @@ struct ImportWindow : ::testing::Test, AttendanceCompany {
         monthly(1, 102, "999");
         monthly(2, 305, "50");
         desktop = std::make_unique<forms::Desktop>(app);
-        desktop->registerWindow<fmimp_doch>(QStringLiteral("FMIMP_DOCH"));
+        desktop->declare(attendance::fmimp_dochWindow());
         desktop->mainWindow()->resize(1000, 700);
         desktop->mainWindow()->show();
         QApplication::processEvents();

@@ -11,6 +11,7 @@
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "vq_class/ui/grid/vq_grid.h"
+#include "monthly/ui/calculator/declarations.h"
 
 #include "ui_application.h"
 
@@ -47,7 +48,7 @@ struct CalculatorWindow : RunFixture {
         first = resultOf(1);
         dialogs.clear();
         desktop = std::make_unique<forms::Desktop>(app);
-        desktop->registerWindow<fmkalkul>(QStringLiteral("FMKALKUL"));
+        desktop->declare(fmkalkulWindow());
         desktop->mainWindow()->resize(1200, 800);
         desktop->mainWindow()->show();
         QApplication::setActiveWindow(desktop->mainWindow());

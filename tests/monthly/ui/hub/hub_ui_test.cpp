@@ -9,6 +9,8 @@
 #include "forms/ui/desktop.h"
 #include "forms/ui/frmchild.h"
 #include "vq_class/ui/grid/vq_grid.h"
+#include "monthly/ui/hub/declarations.h"
+#include "monthly/ui/mesdata/declarations.h"
 
 #include "ui_application.h"
 
@@ -66,7 +68,8 @@ struct HubWindow : ::testing::Test {
         EXPECT_TRUE(c.app.vq->session().closeAll());
         g_opened = {};
         desktop = std::make_unique<forms::Desktop>(c.app);
-        desktop->registerWindow<monthly::fmvyplaty>(QStringLiteral("FMVYPLATY"));
+        desktop->declare(monthly::fmvyplatyWindow());
+        desktop->declare(mesdata::fmmesdataWindow());
         desktop->registerWindow<StandIn>(QStringLiteral("FMMESDATA"));
         desktop->mainWindow()->resize(1280, 760);
         desktop->mainWindow()->show();

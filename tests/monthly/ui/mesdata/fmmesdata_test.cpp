@@ -1,8 +1,10 @@
 // The monthly data window on a company: a component entered through the row dialog changes the
 // net pay shown; stepping through the hub by its title.
 #include "monthly/ui/entry/fmslozka.h"
+#include "monthly/ui/hub/declarations.h"
 #include "monthly/ui/hub/fmvyplaty.h"
 #include "monthly/ui/info/month_info_panel.h"
+#include "monthly/ui/mesdata/declarations.h"
 #include "monthly/ui/mesdata/fmmesdata.h"
 #include "monthly/mesdata/monthly_data.h"
 
@@ -86,7 +88,8 @@ struct MonthlyWindow : ::testing::Test {
         ASSERT_TRUE(sample::makeCompany(app, o, nullptr, &error)) << error.toStdString();
         EXPECT_TRUE(app.vq->session().closeAll());
         desktop = std::make_unique<forms::Desktop>(app);
-        desktop->registerWindow<fmmesdata>(QStringLiteral("FMMESDATA"));
+        desktop->declare(fmmesdataWindow());
+        desktop->declare(monthly::fmvyplatyWindow());
         desktop->registerWindow<FakeHub>(QStringLiteral("FMVYPLATY"));
         desktop->mainWindow()->resize(1200, 800);
         desktop->mainWindow()->show();

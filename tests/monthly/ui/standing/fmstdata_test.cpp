@@ -12,6 +12,8 @@
 #include "forms/ui/frmchild.h"
 #include "vq_class/ui/controls/base_controls.h"
 #include "vq_class/ui/grid/vq_grid.h"
+#include "monthly/ui/mesdata/declarations.h"
+#include "monthly/ui/standing/declarations.h"
 
 #include "ui_application.h"
 
@@ -61,7 +63,8 @@ struct StandingWindow : ::testing::Test {
         co.append("ZALDATA", {{"DPRAC", test::num(ccis)}, {"DSLM", test::num(110)}, {"DCENA", Value(Decimal(200))}});
         EXPECT_TRUE(co.app.vq->session().closeAll());
         desktop = std::make_unique<forms::Desktop>(co.app);
-        desktop->registerWindow<fmstdata>(QStringLiteral("FMSTDATA"));
+        desktop->declare(fmstdataWindow());
+        desktop->declare(mesdata::fmmesdataWindow());
         desktop->registerWindow<MonthlyStandIn>(QStringLiteral("FMMESDATA"));
         desktop->mainWindow()->resize(1000, 700);
         desktop->mainWindow()->show();

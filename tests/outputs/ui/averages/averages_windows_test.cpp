@@ -13,6 +13,8 @@
 #include "forms/ui/pickers/picker_widgets.h"
 #include "vq_class/ui/controls/period_controls.h"
 #include "vq_class/ui/grid/vq_grid.h"
+#include "outputs/ui/averages/declarations.h"
+#include "outputs/ui/export/declarations.h"
 
 #include "ui_application.h"
 
@@ -42,8 +44,8 @@ struct AverageWindows : RunFixture {
         put("PRAC", employee(1234567890));
         EXPECT_TRUE(s->closeAll());
         desktop = std::make_unique<forms::Desktop>(app);
-        desktop->registerWindow<outputs::fmprum>(QStringLiteral("FMPRUM"));
-        desktop->registerWindow<outputs::fmexpdat>(QStringLiteral("FMEXPDAT"));
+        desktop->declare(outputs::fmprumWindow());
+        desktop->declare(outputs::fmexpdatWindow());
         desktop->mainWindow()->resize(900, 600);
         desktop->mainWindow()->show();
         QApplication::processEvents();

@@ -14,6 +14,8 @@
 #include "platform/table/engine/record_io.h"
 #include "platform/ui/modal.h"
 #include "forms/ui/desktop.h"
+#include "monthly/ui/hub/declarations.h"
+#include "outputs/ui/panel/declarations.h"
 
 #include "ui_application.h"
 
@@ -62,8 +64,8 @@ TEST(CashButtons, EachButtonPrintsItsLayoutOverTheOpenPeriod)
     c.app.reportOutput = &printing;
     c.app.tiskwDialog = &printing;
     forms::Desktop desktop(c.app);
-    desktop.registerWindow<monthly::fmvyplaty>(QStringLiteral("FMVYPLATY"));
-    desktop.registerWindow(QStringLiteral("FMTISKV"), &outputs::fmtiskv::create);
+    desktop.declare(monthly::fmvyplatyWindow());
+    desktop.declare(outputs::fmtiskvWindow());
     desktop.mainWindow()->show();
     auto* hub = dynamic_cast<forms::frmparent*>(forms::frm_reg(desktop, Value(QStringLiteral("FMVYPLATY"))));
     ASSERT_TRUE(hub);

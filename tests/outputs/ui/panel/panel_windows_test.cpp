@@ -15,6 +15,8 @@
 #include "forms/ui/desktop.h"
 #include "vq_class/ui/controls/base_controls.h"
 #include "vq_class/ui/controls/period_controls.h"
+#include "monthly/ui/hub/declarations.h"
+#include "outputs/ui/panel/declarations.h"
 
 #include "ui_application.h"
 
@@ -43,8 +45,8 @@ struct PanelWindows : ::testing::Test {
         c.make(4, 202503);
         EXPECT_TRUE(c.app.vq->session().closeAll());
         desktop = std::make_unique<forms::Desktop>(c.app);
-        desktop->registerWindow<monthly::fmvyplaty>(QStringLiteral("FMVYPLATY"));
-        desktop->registerWindow(QStringLiteral("FMTISKV"), &outputs::fmtiskv::create);
+        desktop->declare(monthly::fmvyplatyWindow());
+        desktop->declare(outputs::fmtiskvWindow());
         desktop->mainWindow()->resize(1280, 760);
         desktop->mainWindow()->show();
         QApplication::processEvents();
@@ -158,7 +160,7 @@ TEST(PreviousPeriod, MonthBeforeTheOpenPeriod)
 
 TEST_F(PanelWindows, ArchiveStopsAtTheMonthBeforeTheOpenPeriod)
 {
-    desktop->registerWindow<outputs::fmarchiv>(QStringLiteral("FMARCHIV"));
+    desktop->declare(outputs::fmarchivWindow());
     c.app.obdobi = Period(202601);
     auto* w = dynamic_cast<outputs::fmarchiv*>(forms::frm_reg(*desktop, Value(QStringLiteral("FMARCHIV"))));
     ASSERT_TRUE(w);

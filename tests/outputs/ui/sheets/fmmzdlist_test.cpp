@@ -12,6 +12,7 @@
 #include "forms/ui/pickers/picker_widgets.h"
 #include "vq_class/print/print_fixture.h"
 #include "vq_class/ui/controls/base_controls.h"
+#include "outputs/ui/sheets/declarations.h"
 
 #include "ui_application.h"
 
@@ -53,7 +54,7 @@ struct SheetsWindow : RunFixture {
                                 {poj.fieldIndex(u"DUCH_SP"), Value(true)}}));
         EXPECT_TRUE(s->closeAll());
         desktop = std::make_unique<forms::Desktop>(app);
-        desktop->registerWindow<outputs::fmmzdlist>(QStringLiteral("FMMZDLIST"));
+        desktop->declare(outputs::fmmzdlistWindow());
         desktop->mainWindow()->resize(900, 600);
         desktop->mainWindow()->show();
         QApplication::processEvents();

@@ -9,6 +9,7 @@
 #include "forms/ui/desktop.h"
 #include "forms/ui/frmchild.h"
 #include "shell/ui/startup/fmpozadi.h"
+#include "shell/ui/program/program_table.h"
 #include "shell/ui/startup/program_hooks.h"
 #include "platform/codepage/codepage.h"
 #include "vq_class/app_state.h"
@@ -79,6 +80,8 @@ struct ProgramRun : ::testing::Test {
 
         StartupHooks hooks = programHooks(state, shown);
         hooks.registerWindows = [this](forms::Desktop& d) {
+            // the program's registry, three of its codes with test windows
+            d.declare(forms::titleOnly(programRegistry().entries()));
             for (const char* code : {"FMPRAC", "FMVYPLATY", "FMNEMDATA"})
                 d.registerWindow(QString::fromLatin1(code), [this](forms::Desktop& desk) -> forms::frmparent* {
                     auto* w = new TestWindow(desk);

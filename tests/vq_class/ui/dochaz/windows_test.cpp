@@ -46,7 +46,7 @@ struct DochazWindows : ::testing::Test {
         app.startFolder = dir.path();
         app.searchPath = {dir.path()};
         desktop = std::make_unique<forms::Desktop>(app, forms::DesktopHooks{});
-        desktop->registerWindow<Window>(QStringLiteral("FMPRAC"));
+        desktop->declare(forms::registryWindow<Window>({QStringLiteral("FMPRAC"), QStringLiteral("Pracovníci")}));
         desktop->mainWindow()->show();
         QApplication::processEvents();
     }
@@ -72,7 +72,8 @@ TEST_F(DochazWindows, ChildRegistersWithItsOwnSession)
 // save protocol (the cancel button closes an unchanged window).
 TEST_F(DochazWindows, EditWindowButtonsHaveCaptions)
 {
-    desktop->registerWindow<EditWindow>(QStringLiteral("FMPOJ"));
+    desktop->declare(
+        forms::registryWindow<EditWindow>({QStringLiteral("FMPOJ"), QStringLiteral("Seznam pojišťoven")}));
     auto* w = dynamic_cast<EditWindow*>(forms::frm_reg(*desktop, Value(QStringLiteral("FMPOJ"))));
     ASSERT_NE(w, nullptr);
     QToolButton* save = w->Buttons1->Cmdbutton1;

@@ -11,6 +11,7 @@
 #include "vq_class/ui/filters/fmzpr_pohl.h"
 #include "vq_class/ui/filters/saved_list_window.h"
 #include "vq_class/ui/grid/vq_grid.h"
+#include "vq_class/ui/filters/declarations.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -39,8 +40,8 @@ struct FilterWindows : ::testing::Test, FilterCompany {
         append("PRAC", {{"CCIS", num(2)}, {"CPRI", Value(QStringLiteral("Dvořák"))}, {"CSTR", num(2)}});
         append("PRAC", {{"CCIS", num(11)}, {"CPRI", Value(QStringLiteral("Veselý"))}, {"CSTR", num(1)}});
         desktop = std::make_unique<forms::Desktop>(app);
-        desktop->registerWindow<fmfiltr1>(QStringLiteral("FMFILTR1"));
-        desktop->registerWindow<fmpohl1>(QStringLiteral("FMPOHL1"));
+        desktop->declare(fmfiltr1Window());
+        desktop->declare(fmpohl1Window());
     }
     template <class W>
     W* open(QList<Value> params = {})

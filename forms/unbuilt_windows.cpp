@@ -1,0 +1,53 @@
+// The registry codes whose windows are not built yet. A code keeps its title, its rules and its
+// rights here until its window is built; then its declaration moves beside the window's class.
+#include "forms/registry.h"
+
+namespace dufo::forms {
+
+namespace {
+
+RegistryEntry fixed(const char* code, const char* title, std::optional<Sprava> admin = std::nullopt)
+{
+    return {QString::fromUtf8(code), QString::fromUtf8(title), TitleRule::Fixed, PassedOn::Nothing, {}, admin};
+}
+
+RegistryEntry entry(const char* code, const char* title, TitleRule rule, PassedOn passed)
+{
+    return {QString::fromUtf8(code), QString::fromUtf8(title), rule, passed, {}, std::nullopt};
+}
+
+}  // namespace
+
+const std::vector<RegistryEntry>& unbuiltWindows()
+{
+    using R = TitleRule;
+    using P = PassedOn;
+    static const std::vector<RegistryEntry> table = {
+        fixed("FMLINKY", "Seznam výrobních linek"),
+        fixed("FMSEST", "Nastavení sestav"),
+        {QStringLiteral("FMNEMDATA"), QStringLiteral("Dočasné prac. neschopnosti pracovníka "), R::FirstWhenGiven,
+         P::FirstWhenGiven, QStringLiteral("Dočasné prac. neschopnosti"), std::nullopt},
+        entry("FMPRNEM", "Zadání podkladů pro půměry pracovníka ", R::First, P::First),
+        fixed("FMSTATIS", "Statistiky"),
+        fixed("FMPOTVRZ", "Potvrzení"),
+        fixed("FMNEMOC", "Dočasné pracovní neschopnosti"),
+        fixed("FMELDZ1", "Evid.listy důchod.pojištění"),
+        entry("FMELDP", "Evidenční listy ", R::First, P::Both),
+        fixed("FMPOVRUC", "Výpočet zákonného pojištění"),
+        fixed("FMDPP", "Příspěvky na penzijní připojištění"),
+        fixed("FMCSSZ", "ONZ - Přihlášky a odhlášky na ČSSZ"),
+        entry("FMCSSZ1", "Hlášení na ČSSZ - dávka: ", R::First, P::First),
+        fixed("FMOSDPP", "Oprav, storno výkaz příjmů DPP"),
+        fixed("FMDANE", "Výpočet daně z příjmů FO"),
+        fixed("FMVYUC", "Vyúčtování daně z příjmů FO"),
+        fixed("FMVYUCT_DS", "Vyúčtování pojistného na důchodové spoření"),
+        fixed("FMISPV", "Export dat pro ISPV"),
+        fixed("FMANTIVIR", "Program Antivirus"),
+        fixed("FM_DCESTY", "Nastavení ostatních cest", Sprava::DalsiCesty),
+        fixed("FMKERU", "KERU - výkony po linkách"),
+        fixed("FMKERU_MA", "KERU - výkony po linkách z TORGELU"),
+    };
+    return table;
+}
+
+}  // namespace dufo::forms
