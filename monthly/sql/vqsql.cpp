@@ -3,6 +3,7 @@
 
 #include "platform/value/savedvars.h"
 #include "vq_class/app_state.h"
+#include "vq_class/folders.h"
 #include "vq_class/vq_proc.h"
 
 #include <QDir>
@@ -11,10 +12,9 @@ namespace dufo {
 
 QString sqlConfigPath(const AppState& app)
 {
-    QString folder = app.ccfnas;
-    if (folder.isEmpty())
-        folder = QDir(app.startFolder).filePath(QStringLiteral("DATA_NAST"));
-    return QDir(folder).filePath(QStringLiteral("SQL.CFG"));
+    // the settings folder as stored ("DATA_NAST\"), on this system and from the start folder
+    const QString folder = app.ccfnas.isEmpty() ? QStringLiteral("DATA_NAST") : app.ccfnas;
+    return QDir(localFolder(app, folder)).filePath(QStringLiteral("SQL.CFG"));
 }
 
 QString sqlDriverName(const AppState& app)

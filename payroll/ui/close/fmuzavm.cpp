@@ -101,8 +101,8 @@ QWidget* closeDayCounts(forms::ScreenStage& s)
     if (!dod)
         return nullptr;
     const CompanySettings c = CompanySettings::read(*dod);
-    const int next = period::next(s.app().obdobi, true);
-    const Holidays holidays = Holidays::fromSettings(next, c.dsvat);
+    const Period next = s.app().obdobi.next(true);
+    const Holidays holidays = Holidays::fromSettings(next.toInt(), c.dsvat);
     const DayCountRequest request{next, fmuzavmDefaults(next, &holidays), false};
     return forms::showPrepared(s.own(new fmuzavm(s.app(), request, &s.mainWindow())));
 }

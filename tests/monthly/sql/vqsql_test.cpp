@@ -7,6 +7,8 @@
 #include "platform/table/engine/workarea.h"
 #include "platform/value/savedvars.h"
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace dufo {
@@ -37,6 +39,23 @@ TEST(VqSql, ConnectionTextIsTrimmedAndBraced)
         link.lcJmeno = QString::fromUtf8(c.name);
         link.lcHeslo = QString::fromUtf8(c.password);
         EXPECT_EQ(link.connectionText(), QString::fromUtf8(c.text));
+    }
+}
+
+// The driver's name comes from SQL.CFG of the settings folder, which is stored as "DATA_NAST\"
+// and lies under the start folder, whatever the current folder is.
+TEST(VqSql, DriverNameIsReadFromTheSettingsFolderUnderTheStartFolder)
+{
+    QTemporaryDir start;
+    ASSERT_TRUE(QDir(start.path()).mkpath(QStringLiteral("DATA_NAST")));
+    SavedVars cfg;
+    cfg.set(QStringLiteral("OVLADAC"), Value(QStringLiteral("ODBC Driver 18 for SQL Server ")));
+    ASSERT_TRUE(cfg.write(start.path() + QStringLiteral("/DATA_NAST/SQL.CFG")));
+    for (const char* stored : {"DATA_NAST\\", ""}) {
+        AppState app;
+        app.startFolder = start.path();
+        app.ccfnas = QString::fromLatin1(stored);
+        EXPECT_EQ(sqlDriverName(app), QStringLiteral("ODBC Driver 18 for SQL Server")) << stored;
     }
 }
 
