@@ -3,6 +3,7 @@
 
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
+#include "platform/value/runtime.h"
 #include "records/dod.h"
 #include "vq_class/vq_proc.h"
 
@@ -14,15 +15,6 @@ namespace dufo {
 namespace {
 
 using F = rec::DOD::F;
-
-QString withoutPadding(QString t)
-{
-    qsizetype end = t.size();
-    while (end > 0 && t.at(end - 1) == QLatin1Char(' '))
-        --end;
-    t.truncate(end);
-    return t;
-}
 
 int saturate(qint64 v)
 {
@@ -37,8 +29,8 @@ int saturate(qint64 v)
 // numbers as whole numbers where the member is one (towards zero), lists parsed. A member of
 // another type than its field's is a compile error.
 template <class Stored, class Member> void take(const Stored&, Member&) = delete;
-void take(const QString& v, QString& out) { out = withoutPadding(v); }
-void take(const QString& v, ComponentList& out) { out = ComponentList::parse(withoutPadding(v)); }
+void take(const QString& v, QString& out) { out = rt::rtrimBlanks(v); }
+void take(const QString& v, ComponentList& out) { out = ComponentList::parse(rt::rtrimBlanks(v)); }
 void take(const Decimal& v, Decimal& out) { out = v; }
 void take(const Decimal& v, int& out) { out = saturate(v.toInt64()); }
 void take(const Decimal& v, qint64& out) { out = v.toInt64(); }

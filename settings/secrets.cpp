@@ -5,6 +5,7 @@
 #include "platform/table/engine/table.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/table/file/paths.h"
+#include "platform/value/runtime.h"
 #include "vq_class/app_state.h"
 #include "vq_class/folders.h"
 #include "vq_class/vq_proc.h"
@@ -80,15 +81,6 @@ public:
     const unsigned char* bytes() const { return reinterpret_cast<const unsigned char*>(key.constData()); }
 };
 
-QString trimmedRight(QString t)
-{
-    qsizetype end = t.size();
-    while (end > 0 && t.at(end - 1) == QLatin1Char(' '))
-        --end;
-    t.truncate(end);
-    return t;
-}
-
 QString storedValue(WorkArea& dod, const QString& field)
 {
     const std::optional<Value> v = dod.value(field);
@@ -124,12 +116,12 @@ QString secretKeyPath(const AppState& app)
 
 bool isProtectedSecret(const QString& stored)
 {
-    return stored.startsWith(QLatin1String(kSecretMark)) && trimmedRight(stored).size() > kSecretTextLength;
+    return stored.startsWith(QLatin1String(kSecretMark)) && rt::rtrimBlanks(stored).size() > kSecretTextLength;
 }
 
 std::optional<QString> protectSecret(const AppState& app, const QString& plain, int maxLength)
 {
-    const QString text = trimmedRight(plain);
+    const QString text = rt::rtrimBlanks(plain);
     if (text.isEmpty())
         return QString();
     bool lost = false;
@@ -150,7 +142,7 @@ std::optional<QString> protectSecret(const AppState& app, const QString& plain, 
 
 std::optional<QString> revealSecret(const AppState& app, const QString& stored)
 {
-    const QString value = trimmedRight(stored);
+    const QString value = rt::rtrimBlanks(stored);
     if (!isProtectedSecret(value))
         return value;
     const QByteArray box = QByteArray::fromBase64(value.mid(kMarkLength).toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
@@ -203,7 +195,7 @@ void protectPlainSecrets(AppState& app, WorkArea& dod)
         const int f = dod.fieldIndex(field);
         if (f < 0 || dod.fields().at(f).width < kSecretFieldWidth)
             continue;
-        const QString stored = trimmedRight(storedValue(dod, field));
+        const QString stored = rt::rtrimBlanks(storedValue(dod, field));
         if (stored.isEmpty() || isProtectedSecret(stored))
             continue;
         if (const std::optional<QString> safe = protectSecret(app, stored))
@@ -227,7 +219,7 @@ bool protectPlainSecrets(const AppState& app, Table& table, int* unprotected, QS
     for (std::uint32_t recno = 1; recno <= count; ++recno) {
         FieldValues sealed;
         for (int f : fields) {
-            const QString stored = trimmedRight(table.value(recno, f).value_or(Value()).text());
+            const QString stored = rt::rtrimBlanks(table.value(recno, f).value_or(Value()).text());
             if (stored.isEmpty() || isProtectedSecret(stored))
                 continue;
             if (const std::optional<QString> safe = protectSecret(app, stored))

@@ -128,6 +128,14 @@ QString rtrim(const QString& s)
     return s.left(e);
 }
 
+QString rtrimBlanks(const QString& s)
+{
+    qsizetype e = s.size();
+    while (e > 0 && s[e - 1] == u' ')
+        --e;
+    return s.left(e);
+}
+
 QString alltrim(const QString& s) { return ltrim(rtrim(s)); }
 
 // Letter by letter, so the length never changes (stored keys rely on it).

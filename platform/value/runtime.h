@@ -27,6 +27,8 @@ QString padc(const QString& s, int width, QChar fill = QLatin1Char(' '));  // od
 QString alltrim(const QString& s);
 QString ltrim(const QString& s);
 QString rtrim(const QString& s);
+// Trims trailing blanks only, the padding of a C field (a tab stays).
+QString rtrimBlanks(const QString& s);
 QString upper(const QString& s);    // Czech and Slovak letters included; letter by letter, same length
 QString lower(const QString& s);
 QString replicate(const QString& s, int times);

@@ -4,6 +4,7 @@
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/value/period.h"
+#include "platform/value/runtime.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/controls/base_controls.h"
 #include "vq_class/ui/controls/vq_datum.h"
@@ -37,15 +38,6 @@ struct FieldControls::Binding {
 };
 
 namespace {
-
-QString trimRight(QString t)
-{
-    qsizetype end = t.size();
-    while (end > 0 && t.at(end - 1) == QLatin1Char(' '))
-        --end;
-    t.truncate(end);
-    return t;
-}
 
 QRegularExpression patternOf(FieldControls::Shape shape, int width, int decimals)
 {
@@ -434,7 +426,7 @@ void FieldControls::leaveBox(QLineEdit* box)
     }
     // Unchanged text is not written (the field's own value would mark it edited).
     const std::optional<Value> now = a->value(f);
-    if (now && def.type == 'C' && trimRight(now->text()) == trimRight(v.text()))
+    if (now && def.type == 'C' && rt::rtrimBlanks(now->text()) == rt::rtrimBlanks(v.text()))
         return;
     if (now && def.type != 'C' && *now == v)
         return;
@@ -478,7 +470,7 @@ void FieldControls::load()
             } else if (type == 'D') {
                 t = v.date().isValid() ? v.date().toString(QStringLiteral("dd.MM.yyyy")) : QString();
             } else {
-                t = trimRight(v.text());
+                t = rt::rtrimBlanks(v.text());
             }
             box->setText(t);
             box->setCursorPosition(0);
@@ -495,7 +487,7 @@ void FieldControls::load()
             break;
         case Kind::Choice: {
             auto* box = static_cast<QComboBox*>(b->widget.data());
-            box->setCurrentIndex(box->findText(trimRight(v.text())));
+            box->setCurrentIndex(box->findText(rt::rtrimBlanks(v.text())));
             break;
         }
         case Kind::Code:
