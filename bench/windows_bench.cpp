@@ -1,6 +1,7 @@
-// bench_windows [NAME ...]: opens every window of the table of pictures (or the named ones) on a
-// fresh demo installation, offscreen, and prints the time from building the window to its first
-// paint, the best of three openings.
+// bench_windows [--employees N] [NAME ...]: opens every window of the table of pictures (or the
+// named ones) on a fresh demo installation (of N employees; the demo's own number unless told),
+// offscreen, and prints the time from building the window to its first paint: the first opening
+// and the best of three.
 #include "shell/demo/demo.h"
 #include "shell/ui/screens/screens.h"
 #include "shell/ui/screens/stage.h"
@@ -33,22 +34,30 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qapp(argc, argv);
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
-    const QStringList names = QApplication::arguments().mid(1);
+    QStringList names = QApplication::arguments().mid(1);
+    dufo::demo::DemoOptions options;
+    const qsizetype at = names.indexOf(QStringLiteral("--employees"));
+    if (at >= 0 && at + 1 < names.size()) {
+        options.employees = names[at + 1].toInt();
+        names.remove(at, 2);
+    }
 
     QTemporaryDir scratch;
     const QString demoFolder = scratch.path() + QStringLiteral("/demo");
-    dufo::demo::DemoOptions options;
     options.version = QStringLiteral(DUFO_VERSION);
     QString error;
+    QElapsedTimer made;
+    made.start();
     if (!scratch.isValid() || !dufo::demo::ensureDemo(demoFolder, options, &error)) {
         std::fprintf(stderr, "bench_windows: %s\n", qPrintable(error));
         return 1;
     }
-    std::printf("%-24s %10s\n", "window", "open ms");
+    std::printf("demo of %d employees made in %.1f s\n", options.employees, double(made.nsecsElapsed()) * 1e-9);
+    std::printf("%-24s %10s %10s\n", "window", "first ms", "best ms");
     for (const dufo::screens::Screen& screen : dufo::screens::screens()) {
         if ((!names.isEmpty() && !names.contains(screen.name)) || !screen.show)
             continue;
-        double best = -1;
+        double best = -1, first = -1;
         for (int round = 0; round < 3; ++round) {
             dufo::screens::Stage stage(demoFolder);
             stage.mainWindow();
@@ -63,12 +72,15 @@ int main(int argc, char** argv)
             QApplication::processEvents();
             w->grab();
             const double ms = double(t.nsecsElapsed()) / 1e6;
+            if (first < 0)
+                first = ms;
             best = best < 0 ? ms : std::min(best, ms);
         }
         if (best < 0)
-            std::printf("%-24s %10s\n", qPrintable(screen.name), "-");
+            std::printf("%-24s %10s %10s\n", qPrintable(screen.name), "-", "-");
         else
-            std::printf("%-24s %10.1f\n", qPrintable(screen.name), best);
+            std::printf("%-24s %10.1f %10.1f\n", qPrintable(screen.name), first, best);
+        std::fflush(stdout);
     }
     return 0;
 }
