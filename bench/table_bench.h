@@ -90,6 +90,8 @@ struct Figures {
 constexpr std::size_t kBatchOps = 1000;
 // Tuned SQLite's page cache: the engine's index page cache (64 MB clean + 64 MB dirty pages).
 constexpr const char* kTunedCacheSize = "PRAGMA cache_size=-131072";
+// Tuned SQLite reads through a mapping of the database file, as the engine reads its rows.
+constexpr const char* kTunedMmap = "PRAGMA mmap_size=1073741824";
 
 // SQLite at its defaults, or tuned (see table_bench_sqlite.cpp); its file in config.dir.
 Figures runSqlite(const Config& config, const RowSource& source, bool tuned);

@@ -53,8 +53,9 @@ void closingNote()
         "  SQLite default: rollback journal, synchronous=FULL: each transaction fsyncs the journal and\n"
         "    the database (the load and the replaces are one transaction each; each seek is its own).\n"
         "  SQLite tuned: WAL, synchronous=NORMAL: a commit appends to the WAL without fsync (only\n"
-        "    checkpoints fsync), cache_size 128 MB, NOMUTEX, indexes built after the load, one read\n"
-        "    transaction per batch of %zu seeks, one transaction around all the replaces. A power cut\n"
+        "    checkpoints fsync), cache_size 128 MB, mmap_size 1 GB, NOMUTEX, the load in exclusive\n"
+        "    locking mode, indexes built after the load, one read transaction per batch of %zu seeks,\n"
+        "    one transaction around all the replaces. A power cut\n"
         "    may lose the last commits of either the engine or tuned SQLite; a killed process loses\n"
         "    neither's.\n",
         kBatchOps, kBatchOps);

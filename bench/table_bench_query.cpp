@@ -89,14 +89,19 @@ QueryFigures engineQueries(const Config& config, const RowSource& source)
     return f;
 }
 
-QueryFigures sqliteQueries(const Config& config, const RowSource& source)
+// On the database of the default or of the tuned side, opened as that side opens it.
+QueryFigures sqliteQueries(const Config& config, const RowSource& source, bool tuned)
 {
     QueryFigures f;
     sqlite3* db = nullptr;
-    const QByteArray path = QFile::encodeName(QDir(config.dir).filePath(QStringLiteral("rokdata.sqlite")));
-    if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    const QByteArray path = QFile::encodeName(QDir(config.dir).filePath(sqliteFile(tuned)));
+    if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE | (tuned ? SQLITE_OPEN_NOMUTEX : 0), nullptr) != SQLITE_OK) {
         f.error = QStringLiteral("SQLite open failed");
         return f;
+    }
+    if (tuned) {
+        sqlite3_exec(db, kTunedCacheSize, nullptr, nullptr, nullptr);
+        sqlite3_exec(db, kTunedMmap, nullptr, nullptr, nullptr);
     }
     auto fail = [&](const char* what) {
         f.error = QStringLiteral("SQLite %1: %2").arg(QString::fromUtf8(what), QString::fromUtf8(sqlite3_errmsg(db)));
@@ -180,31 +185,36 @@ QueryFigures sqliteQueries(const Config& config, const RowSource& source)
 bool runQueries(const Config& config, const RowSource& source)
 {
     const QueryFigures ours = engineQueries(config, source);
-    const QueryFigures theirs = sqliteQueries(config, source);
-    if (!ours.error.isEmpty() || !theirs.error.isEmpty()) {
-        std::printf("queries: %s %s\n", qPrintable(ours.error), qPrintable(theirs.error));
+    const QueryFigures plain = sqliteQueries(config, source, false);
+    const QueryFigures tuned = sqliteQueries(config, source, true);
+    if (!ours.error.isEmpty() || !plain.error.isEmpty() || !tuned.error.isEmpty()) {
+        std::printf("queries: %s %s %s\n", qPrintable(ours.error), qPrintable(plain.error), qPrintable(tuned.error));
         return false;
     }
-    auto line = [](const char* what, double a, double b, double per, const char* unit) {
-        const double ratio = a > 0 ? b / a : 0;
-        std::printf("%-34s %10.3f s %10.3f s   %6.2fx %s   (%.1f us vs %.1f us per %s)\n", what, a, b,
-                    ratio, ratio >= 1 ? "faster" : "SLOWER", a / per * 1e6, b / per * 1e6, unit);
+    // As the main steps' lines: the engine's time over tuned SQLite's, at most 1 to pass.
+    auto line = [](const char* what, double a, double b, double c, double per, const char* unit) {
+        const double ratio = c > 0 ? a / c : 0;
+        std::printf("%-38s %9.3f s %9.3f s %9.3f s   %5.2f %s  (%.1f / %.1f / %.1f us per %s)\n", what, a, b, c,
+                    ratio, ratio <= 1.0 ? "ok  " : "SLOW", a / per * 1e6, b / per * 1e6, c / per * 1e6, unit);
     };
-    std::printf("\n%-34s %12s %12s   %s\n", "query helpers, into a result set", "engine", "SQLite",
-                "engine vs SQLite");
-    line("sums by employee+component, 6 periods", ours.grouped, theirs.grouped, double(ours.groups), "group");
-    line("rows of one employee by component", ours.employee, theirs.employee, double(kEmployeeQueries), "query");
+    std::printf("\n%-38s %11s %11s %11s   %s\n", "query helpers, into a result set", "engine", "SQLite",
+                "SQLite tuned", "engine / tuned");
+    line("sums by employee+component, 6 periods", ours.grouped, plain.grouped, tuned.grouped, double(ours.groups), "group");
+    line("rows of one employee by component", ours.employee, plain.employee, tuned.employee, double(kEmployeeQueries),
+         "query");
     bool ok = true;
-    auto check = [&](const char* what, long long x, long long y) {
-        if (x != y) {
-            std::printf("MISMATCH %s: engine %lld, SQLite %lld\n", what, x, y);
-            ok = false;
-        }
-    };
-    check("groups", (long long)ours.groups, (long long)theirs.groups);
-    check("group sums", ours.groupCents, theirs.groupCents);
-    check("employee rows", (long long)ours.employeeRows, (long long)theirs.employeeRows);
-    check("employee row order", ours.employeeCheck, theirs.employeeCheck);
+    for (const auto& [side, theirs] : {std::pair{"SQLite", &plain}, std::pair{"SQLite tuned", &tuned}}) {
+        auto check = [&](const char* what, long long x, long long y) {
+            if (x != y) {
+                std::printf("MISMATCH %s: engine %lld, %s %lld\n", what, x, side, y);
+                ok = false;
+            }
+        };
+        check("groups", (long long)ours.groups, (long long)theirs->groups);
+        check("group sums", ours.groupCents, theirs->groupCents);
+        check("employee rows", (long long)ours.employeeRows, (long long)theirs->employeeRows);
+        check("employee row order", ours.employeeCheck, theirs->employeeCheck);
+    }
     return ok;
 }
 

@@ -111,6 +111,8 @@ Figures runSqlite(const Config& config, const RowSource& source, bool tuned)
             db.exec("PRAGMA journal_mode=WAL");
             db.exec("PRAGMA synchronous=NORMAL");
             db.exec(kTunedCacheSize);
+            db.exec(kTunedMmap);
+            db.exec("PRAGMA locking_mode=EXCLUSIVE");
         }
         db.exec("CREATE TABLE rokdata(dobd INTEGER, dprac INTEGER, dslm INTEGER, "
                 "dcastka INTEGER, dtext TEXT)");
@@ -135,6 +137,12 @@ Figures runSqlite(const Config& config, const RowSource& source, bool tuned)
             createIndexes(db);  // inside the load's transaction, after the rows
         db.exec("COMMIT");
         f.append = now() - t0;
+        if (tuned) {
+            // the seeks and replaces run shared, as the engine's do; the exclusive lock goes
+            // with the next read
+            db.exec("PRAGMA locking_mode=NORMAL");
+            db.exec("SELECT count(*) FROM sqlite_schema");
+        }
 
         // seek
         const auto keys = source.randomKeys(config.seeks, config.seed);
@@ -224,8 +232,10 @@ int coldSqlite(const QString& path, int period, std::int64_t employee, bool tune
             std::fprintf(stderr, "open failed\n");
             return 1;
         }
-        if (tuned)
+        if (tuned) {
             sqlite3_exec(db, kTunedCacheSize, nullptr, nullptr, nullptr);
+            sqlite3_exec(db, kTunedMmap, nullptr, nullptr, nullptr);
+        }
         sqlite3_stmt* s = nullptr;
         if (sqlite3_prepare_v2(db, kSeek, -1, &s, nullptr) != SQLITE_OK) {
             std::fprintf(stderr, "%s\n", sqlite3_errmsg(db));

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <iconv.h>
 #include <array>
+#include <atomic>
 #include <utility>
 
 namespace dufo {
@@ -158,53 +159,66 @@ struct SingleByte {
     Reverse reverse;
 };
 
-const std::array<SingleByte, kPages>& singleBytes()
+// The table of one single-byte code page (null for UTF-8 and numbers outside the list).
+SingleByte* makeSingleByte(CodePage cp)
 {
-    static const auto* all = [] {
-        auto* a = new std::array<SingleByte, kPages>();
-        const Table cp437 = tableFromIconv("CP437");
-        for (int i = 0; i < kPages; ++i) {
-            const auto cp = CodePage(i);
-            Table& t = (*a)[std::size_t(i)].table;
-            if (cp == CodePage::Windows1250)
-                t = kWin1250;
-            else if (cp == CodePage::Cp852)
-                t = kCp852;
-            else if (cp == CodePage::MacGreek)
-                t = kMacGreek;
-            else if (cp == CodePage::Cp895 || cp == CodePage::Cp620) {
-                t = cp437;
-                const auto& letters = cp == CodePage::Cp895 ? kKamenicky : kMazovia;
-                std::copy(letters.begin(), letters.end(), t.begin());
-            } else if (const char* name = iconvName(cp)) {
-                t = tableFromIconv(name);
-                // the current Apple mappings where iconv keeps older ones
-                if (cp == CodePage::MacRoman) {
-                    t[0xC6 - 0x80] = 0x2206;
-                    t[0xF0 - 0x80] = 0xF8FF;
-                } else if (cp == CodePage::MacCyrillic) {
-                    t[0xFF - 0x80] = 0x20AC;
-                }
-            } else
-                continue;  // UTF-8
-            (*a)[std::size_t(i)].reverse = Reverse(t);
+    Table t{};
+    if (cp == CodePage::Windows1250)
+        t = kWin1250;
+    else if (cp == CodePage::Cp852)
+        t = kCp852;
+    else if (cp == CodePage::MacGreek)
+        t = kMacGreek;
+    else if (cp == CodePage::Cp895 || cp == CodePage::Cp620) {
+        t = tableFromIconv("CP437");
+        const auto& letters = cp == CodePage::Cp895 ? kKamenicky : kMazovia;
+        std::copy(letters.begin(), letters.end(), t.begin());
+    } else if (const char* name = iconvName(cp)) {
+        t = tableFromIconv(name);
+        // the current Apple mappings where iconv keeps older ones
+        if (cp == CodePage::MacRoman) {
+            t[0xC6 - 0x80] = 0x2206;
+            t[0xF0 - 0x80] = 0xF8FF;
+        } else if (cp == CodePage::MacCyrillic) {
+            t[0xFF - 0x80] = 0x20AC;
         }
-        return a;
-    }();
-    return *all;
+    } else
+        return nullptr;  // UTF-8
+    return new SingleByte{t, Reverse(t)};
+}
+
+// Each code page's table is made the first time it is asked for: a page read through iconv
+// loads that page's conversion module, and loading all of them cost most of a cold start.
+const SingleByte& singleByte(CodePage cp)
+{
+    static const SingleByte none{};
+    if (cp == CodePage::Utf8 || int(cp) < 0 || int(cp) >= kPages)
+        return none;
+    static std::array<std::atomic<const SingleByte*>, kPages> made{};
+    std::atomic<const SingleByte*>& slot = made[std::size_t(cp)];
+    if (const SingleByte* ready = slot.load(std::memory_order_acquire))
+        return *ready;
+    const SingleByte* built = makeSingleByte(cp);
+    const SingleByte* expected = nullptr;
+    if (!slot.compare_exchange_strong(expected, built, std::memory_order_acq_rel)) {
+        delete built;  // another thread made it first
+        return *expected;
+    }
+    return *built;
 }
 
 const Table* tableOf(CodePage cp)
 {
     if (cp == CodePage::Utf8 || int(cp) < 0 || int(cp) >= kPages)
         return nullptr;
-    return &singleBytes()[std::size_t(cp)].table;
+    return &singleByte(cp).table;
 }
 
+// Pages without a single-byte table encode as windows-1250.
 const Reverse& reverseOf(CodePage cp)
 {
-    const int i = cp == CodePage::Utf8 || int(cp) < 0 || int(cp) >= kPages ? 0 : int(cp);
-    return singleBytes()[std::size_t(i)].reverse;
+    const bool own = cp != CodePage::Utf8 && int(cp) >= 0 && int(cp) < kPages;
+    return singleByte(own ? cp : CodePage::Windows1250).reverse;
 }
 
 void markLost(bool* lost)

@@ -3,6 +3,7 @@
 
 #include <QTime>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -168,20 +169,23 @@ const CodePageTable& codePageTable(CodePage cp)
         table->page = page;
         return table;
     };
+    // Each code page's table is built the first time a table of that page is opened: building
+    // one asks the converter for its 256 characters, which loads that page's conversion module;
+    // building all of them at the first open cost most of a cold start.
     constexpr int kPages = int(CodePage::Cp950) + 1;
-    static const auto* all = [&] {
-        auto* a = new std::array<const CodePageTable*, kPages>();
-        for (int i = 0; i < kPages; ++i) {
-            const auto page = CodePage(i);
-            (*a)[std::size_t(i)] = page == CodePage::Utf8 ? &latin1Table()
-                                   : isMultiByte(page)    ? buildMultiByte(page)
-                                                          : build(page);
-        }
-        return a;
-    }();
-    if (int(cp) >= 0 && int(cp) < kPages)
-        return *(*all)[std::size_t(cp)];
-    return latin1Table();
+    if (int(cp) < 0 || int(cp) >= kPages || cp == CodePage::Utf8)
+        return latin1Table();
+    static std::array<std::atomic<const CodePageTable*>, kPages> built{};
+    std::atomic<const CodePageTable*>& slot = built[std::size_t(cp)];
+    if (const CodePageTable* ready = slot.load(std::memory_order_acquire))
+        return *ready;
+    const CodePageTable* made = isMultiByte(cp) ? buildMultiByte(cp) : build(cp);
+    const CodePageTable* expected = nullptr;
+    if (!slot.compare_exchange_strong(expected, made, std::memory_order_acq_rel)) {
+        delete made;  // another thread built it first
+        return *expected;
+    }
+    return *made;
 }
 
 QString decodeText(const CodePageTable& table, const char* p, int n)
