@@ -2,6 +2,7 @@
 #include "payroll/compute/rates.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace dufo::rates {
@@ -131,5 +132,56 @@ const Rates& engine(int period)
 {
     return engineRows()[std::size_t(&at(period) - rows().data())];
 }
+
+namespace {
+
+// The daily reduction limits of sick pay by the year from which they were in force.
+struct SickLimitRow {
+    int from;
+    int limit1, limit2, limit3;
+};
+constexpr SickLimitRow kSickLimits[] = {
+    {201001, 791, 1186, 2371},   {201101, 825, 1237, 2474},   {201201, 838, 1257, 2514},
+    {201301, 863, 1295, 2589},   {201401, 865, 1298, 2595},   {201501, 888, 1331, 2662},
+    {201601, 901, 1351, 2701},   {201701, 942, 1412, 2824},   {201801, 1000, 1499, 2998},
+    {201901, 1090, 1635, 3270},  {202001, 1162, 1742, 3484},  {202101, 1182, 1773, 3545},
+    {202201, 1298, 1946, 3892},  {202301, 1345, 2017, 4033},  {202401, 1466, 2199, 4397},
+};
+// The first period the table no longer holds.
+constexpr int kSickLimitsEnd = 202501;
+
+}  // namespace
+
+std::optional<SickLimits> sickDailyLimits(int period)
+{
+    if (period < kSickLimits[0].from || period >= kSickLimitsEnd)
+        return std::nullopt;
+    const auto after = std::upper_bound(std::begin(kSickLimits), std::end(kSickLimits), period,
+                                        [](int p, const SickLimitRow& r) { return p < r.from; });
+    const SickLimitRow& r = *(after - 1);
+    return SickLimits{Decimal(r.limit1), Decimal(r.limit2), Decimal(r.limit3)};
+}
+
+Decimal sickHourlyLimit(const Decimal& daily) { return (daily * kSickHourlyShare).ceil(2); }
+
+Decimal sickReducedAverage(const Decimal& average, const SickLimits& daily)
+{
+    static const Decimal kShares[] = {Decimal::fromMantissa(9, 1), Decimal::fromMantissa(6, 1),
+                                      Decimal::fromMantissa(3, 1)};
+    Decimal reduced;
+    Decimal below;  // the limit below the band
+    for (std::size_t i = 0; i < daily.size(); ++i) {
+        const Decimal limit = sickHourlyLimit(daily[i]);
+        if (average <= below)
+            break;
+        const Decimal part = (average < limit ? average : limit) - below;
+        if (part > Decimal())
+            reduced += (part * kShares[i]).round(3);
+        below = limit;
+    }
+    return reduced;
+}
+
+Decimal sickHourlyCompensation(const Decimal& reduced) { return (reduced * Decimal::fromMantissa(6, 1)).round(3); }
 
 }  // namespace dufo::rates

@@ -6,6 +6,7 @@
 
 #include "platform/value/decimal.h"
 
+#include <array>
 #include <optional>
 
 namespace dufo::rates {
@@ -103,5 +104,24 @@ inline constexpr int kExecutive = 8;
 inline constexpr int kRegistered = 9;
 inline constexpr int kExecutiveAbroad = 10;
 }  // namespace cpom
+
+// Sick pay from 2009: the three daily reduction limits of the assessment base (REDHR1-3 of DOD,
+// whole crowns) as each year had them. The years the table holds; for the others the caller takes
+// the limits of DOD.
+using SickLimits = std::array<Decimal, 3>;
+std::optional<SickLimits> sickDailyLimits(int period);
+
+// The hourly limit of a daily one: 0.175 of it, rounded up to whole haléře as the law has it
+// (2024: 2199 gives 384.83).
+inline const Decimal kSickHourlyShare = Decimal::fromMantissa(175, 3);
+Decimal sickHourlyLimit(const Decimal& daily);
+
+// The reduced hourly average of the wage compensation: the parts of `average` up to the hourly
+// limits of `daily` count 90, 60 and 30 %, each product rounded to three decimals half up; what
+// lies above the third limit does not count.
+Decimal sickReducedAverage(const Decimal& average, const SickLimits& daily);
+
+// The compensation of one hour: 60 % of the reduced average, rounded to three decimals.
+Decimal sickHourlyCompensation(const Decimal& reduced);
 
 }  // namespace dufo::rates
