@@ -5,7 +5,7 @@
 // The report is made from the sick-pay item (its report columns ZAM_ANO, ZAHR_ANO, DCISLO,
 // PRACE_ANO, PRACE_OD, PRACE_DUV, POSL_DEN, SMENA and the six intervals PRACE_OD0..PRACE_DO5),
 // the insured person as the item's record object holds them after `pracovnik`, the company
-// settings DOD and the date of issue (the user's working date uz_datum).
+// settings DOD and the date the report is made on (the user's working date uz_datum).
 //
 // The file: windows-1250, as its declaration says; every line, the last included, ends with a
 // lone carriage return; five blanks a level. An empty value is still written, as an empty
