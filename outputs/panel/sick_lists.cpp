@@ -49,6 +49,65 @@ const QString kPnemd = QStringLiteral("PNEMD");
 
 }  // namespace
 
+WorkArea* buildPnemd(AppState& app, DataSession& s, const PnemdRequest& request, const CompanySettings& cs)
+{
+    const Holidays holidays = cs.holidays();
+    // Surname and first name of each employee of PRAC0.
+    WorkArea* prac0 = s.area(QStringLiteral("PRAC0"));
+    WorkArea* nemdata = s.area(QStringLiteral("NEMDATA"));
+    if (!prac0 || !nemdata) {
+        app.vq->chyba(1, QStringLiteral("Tabulky PRAC0 a NEMDATA nejsou otevřeny."), QStringLiteral("PNEMD"));
+        return nullptr;
+    }
+    QHash<qint64, QString> names;
+    {
+        const FieldSet f(prac0->table(), {"CCIS", "CPRI", "CJME"});
+        scanRows(prac0->table(), [&](std::uint32_t, const RecordView& r) {
+            const qint64 ccis = r.integer(f[0]);
+            if (!names.contains(ccis))
+                names.insert(ccis, (r.text(f[1]).trimmed() + QLatin1Char(' ') + r.text(f[2]).trimmed()).left(30));
+        });
+    }
+
+    const bool toDatdo = request.endsAtDatdo;
+    auto days = [toDatdo, &holidays](const query::Row& r) {
+        return sickDays(int(r.integer(NemF::dobd)), r.date(NemF::datod), r.date(NemF::datdo),
+                        toDatdo || r.logical(NemF::ukon), r.date(NemF::den01), &holidays);
+    };
+    std::vector<query::Column> columns;
+    for (const FieldDef& f : nemdata->fields())
+        columns.push_back(query::col(f.name));
+    columns.push_back(query::computed(QStringLiteral("POCET_DNU"), 'N', 8, 2,
+                                      [days](const query::Row& r) { return Value(Decimal(days(r).pocet_dnu)); }));
+    columns.push_back(query::computed(QStringLiteral("PP_DNU"), 'N', 8, 2,
+                                      [days](const query::Row& r) { return Value(Decimal(days(r).pp_dnu)); }));
+    columns.push_back(query::computed(QStringLiteral("JMENO"), 'C', 30, 0, [&names](const query::Row& r) {
+        return Value(names.value(r.integer(NemF::dprac)));
+    }));
+    columns.insert(columns.end(), request.extra.begin(), request.extra.end());
+
+    std::vector<query::OrderKey> order;
+    for (const QString& key : cs.a_tridit ? request.orderByName : request.order)
+        order.push_back(query::asc(key));
+    query::Query q = query::Query::from(s, QStringLiteral("NEMDATA")).where(request.where);
+    q.select(columns).orderBy(order);
+    QString error;
+    WorkArea* pnemd = q.into(kPnemd, &error);
+    if (!pnemd) {
+        app.vq->chyba(1, error, QStringLiteral("PNEMD"));
+        return nullptr;
+    }
+    prac0->setOrder(QStringLiteral("CCIS"));
+    pnemd->setRelation(QStringLiteral("DPRAC"), *prac0);
+    if (WorkArea* slm = s.area(QStringLiteral("SLM"))) {
+        slm->setOrder(QStringLiteral("LCIS"));
+        pnemd->setRelation(QStringLiteral("DSLM"), *slm);
+    }
+    pnemd->goTop();
+    s.select(pnemd->slot());
+    return pnemd;
+}
+
 bool nemoc_tisk(tiskv& panel, bool nahrady)
 {
     AppState& app = panel.app;
@@ -65,67 +124,26 @@ bool nemoc_tisk(tiskv& panel, bool nahrady)
         dod->goTop();
         cs = CompanySettings::read(*dod);
     }
-    const Holidays holidays = cs.holidays();
-
-    // Surname and first name of each employee of PRAC0.
-    WorkArea* prac0 = s.area(QStringLiteral("PRAC0"));
-    QHash<qint64, QString> names;
-    {
-        const FieldSet f(prac0->table(), {"CCIS", "CPRI", "CJME"});
-        scanRows(prac0->table(), [&](std::uint32_t, const RecordView& r) {
-            const qint64 ccis = r.integer(f[0]);
-            if (!names.contains(ccis))
-                names.insert(ccis, (r.text(f[1]).trimmed() + QLatin1Char(' ') + r.text(f[2]).trimmed()).left(30));
-        });
-    }
 
     const int obd = panel.obdobi;
-    auto days = [obd, &holidays](const query::Row& r) {
-        return sickDays(obd, r.date(NemF::datod), r.date(NemF::datdo), r.logical(NemF::ukon), r.date(NemF::den01),
-                        &holidays);
-    };
-    WorkArea* nemdata = s.area(QStringLiteral("NEMDATA"));
-    std::vector<query::Column> columns;
-    for (const FieldDef& f : nemdata->fields())
-        columns.push_back(query::col(f.name));
-    columns.push_back(query::computed(QStringLiteral("POCET_DNU"), 'N', 8, 2,
-                                      [days](const query::Row& r) { return Value(Decimal(days(r).pocet_dnu)); }));
-    columns.push_back(query::computed(QStringLiteral("PP_DNU"), 'N', 8, 2,
-                                      [days](const query::Row& r) { return Value(Decimal(days(r).pp_dnu)); }));
-    columns.push_back(query::computed(QStringLiteral("JMENO"), 'C', 30, 0, [&names](const query::Row& r) {
-        return Value(names.value(r.integer(NemF::dprac)));
-    }));
-    if (nahrady)
-        columns.push_back(query::computed(QStringLiteral("POC_TISK"), 'N', 4, 0,
-                                          [days](const query::Row& r) { return Value(Decimal(days(r).poc_tisk)); }));
-
-    query::Query q = query::Query::from(s, QStringLiteral("NEMDATA"))
-                         .where(query::eq(QStringLiteral("DOBD"), Value(Decimal(obd))));
-    if (nahrady)
-        q.where(query::eq(QStringLiteral("DSLM"), Value(Decimal(641))));
-    q.select(columns).orderBy(
-        {query::asc(QStringLiteral("DSLM")), query::asc(QStringLiteral("DOBD")), query::asc(QStringLiteral("DPRAC"))});
-    QString error;
-    WorkArea* pnemd = q.into(kPnemd, &error);
-    if (!pnemd) {
-        app.vq->chyba(1, error, QStringLiteral("TISKV.NEMOC"));
+    PnemdRequest request;
+    request.where = query::eq(QStringLiteral("DOBD"), Value(Decimal(obd)));
+    if (nahrady) {
+        request.where = request.where && query::eq(QStringLiteral("DSLM"), Value(Decimal(641)));
+        const Holidays holidays = cs.holidays();
+        request.extra.push_back(query::computed(QStringLiteral("POC_TISK"), 'N', 4, 0, [obd, holidays](const query::Row& r) {
+            return Value(Decimal(sickDays(obd, r.date(NemF::datod), r.date(NemF::datdo), r.logical(NemF::ukon),
+                                          r.date(NemF::den01), &holidays)
+                                     .poc_tisk));
+        }));
+    }
+    request.order = {QStringLiteral("DSLM"), QStringLiteral("DOBD"), QStringLiteral("DPRAC")};
+    request.orderByName = QStringList{QStringLiteral("JMENO")} + request.order;
+    if (!buildPnemd(app, s, request, cs)) {
         if (previous > 0)
             s.select(previous);
         return false;
     }
-
-    prac0->setOrder(QStringLiteral("CCIS"));
-    pnemd->setRelation(QStringLiteral("DPRAC"), *prac0);
-    if (WorkArea* slm = s.area(QStringLiteral("SLM"))) {
-        slm->setOrder(QStringLiteral("LCIS"));
-        pnemd->setRelation(QStringLiteral("DSLM"), *slm);
-    }
-    if (cs.a_tridit) {
-        pnemd->table().createTag(TagDef{QStringLiteral("JMENO"), QStringLiteral("JMENO"), {}, false, false});
-        pnemd->setOrder(QStringLiteral("JMENO"));
-    }
-    pnemd->goTop();
-    s.select(pnemd->slot());
 
     auto vars = panel.variables();
     vars->set(QStringLiteral("qobd1"), Value(Decimal(obd)));
