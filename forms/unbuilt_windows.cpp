@@ -30,7 +30,6 @@ const std::vector<RegistryEntry>& unbuiltWindows()
         entry("FMPRNEM", "Zadání podkladů pro půměry pracovníka ", R::First, P::First),
         fixed("FMSTATIS", "Statistiky"),
         fixed("FMPOTVRZ", "Potvrzení"),
-        fixed("FMNEMOC", "Dočasné pracovní neschopnosti"),
         fixed("FMELDZ1", "Evid.listy důchod.pojištění"),
         entry("FMELDP", "Evidenční listy ", R::First, P::Both),
         fixed("FMPOVRUC", "Výpočet zákonného pojištění"),
