@@ -198,13 +198,26 @@ bool fmnemoc_logic::print(const QString& layout, const QString& alias, std::shar
     return app_.vq->closeReported(s, alias, QStringLiteral("FMNEMOC")) && printed;
 }
 
-bool fmnemoc_logic::dny(bool pracovni)
+std::shared_ptr<expr::Variables> fmnemoc_logic::periods() const
+{
+    auto vars = std::make_shared<expr::Variables>();
+    vars->set(QStringLiteral("qobd1"), num(obd1));
+    vars->set(QStringLiteral("qobd2"), num(obd2));
+    return vars;
+}
+
+bool fmnemoc_logic::prepared(const std::function<bool()>& build)
 {
     app_.vq->wait(kPrepare);
-    QString error;
-    WorkArea* pomd1 = dny_nemoci(app_.vq->session(), rok, pracovni, settings(), &error);
+    const bool made = build();
     app_.vq->wait(QString());
-    if (!pomd1) {
+    return made;
+}
+
+bool fmnemoc_logic::dny(bool pracovni)
+{
+    QString error;
+    if (!prepared([&] { return dny_nemoci(app_.vq->session(), rok, pracovni, settings(), &error) != nullptr; })) {
         app_.vq->chyba(1, error, QStringLiteral("FMNEMOC.DNY"));
         return false;
     }
@@ -216,28 +229,17 @@ bool fmnemoc_logic::dny(bool pracovni)
 
 bool fmnemoc_logic::prehled()
 {
-    app_.vq->wait(kPrepare);
-    const bool made = polozky_obdobi(app_, app_.vq->session(), obd1, obd2, settings());
-    app_.vq->wait(QString());
-    if (!made)
+    if (!prepared([this] { return polozky_obdobi(app_, app_.vq->session(), obd1, obd2, settings()) != nullptr; }))
         return false;
-    auto vars = std::make_shared<expr::Variables>();
-    vars->set(QStringLiteral("qobd1"), num(obd1));
-    vars->set(QStringLiteral("qobd2"), num(obd2));
-    return print(QStringLiteral("r0nemocm"), kPnemd, vars);
+    return print(QStringLiteral("r0nemocm"), kPnemd, periods());
 }
 
 bool fmnemoc_logic::pracovnici()
 {
-    app_.vq->wait(kPrepare);
     const qint64 od = interval ? prac1 : prac, to = interval ? prac2 : prac;
-    const bool made = polozky_pracovniku(app_, app_.vq->session(), obd1, obd2, od, to, settings());
-    app_.vq->wait(QString());
-    if (!made)
+    if (!prepared([&] { return polozky_pracovniku(app_, app_.vq->session(), obd1, obd2, od, to, settings()) != nullptr; }))
         return false;
-    auto vars = std::make_shared<expr::Variables>();
-    vars->set(QStringLiteral("qobd1"), num(obd1));
-    vars->set(QStringLiteral("qobd2"), num(obd2));
+    auto vars = periods();
     vars->set(QStringLiteral("qprac1"), num(od));
     vars->set(QStringLiteral("qprac2"), num(to));
     return print(QStringLiteral("r1nemocm"), kPnemd, vars);

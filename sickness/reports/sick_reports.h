@@ -16,6 +16,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -82,6 +83,10 @@ public:
 
 private:
     CompanySettings settings();
+    // qobd1 and qobd2.
+    std::shared_ptr<expr::Variables> periods() const;
+    // Runs `build` under the wait window "Připravuji data ...".
+    bool prepared(const std::function<bool()>& build);
     // Prints `layout` over `alias` (made the current work area) with the variables, then closes it.
     bool print(const QString& layout, const QString& alias, std::shared_ptr<expr::Variables> variables);
 

@@ -4,7 +4,8 @@
 #include "outputs/panel/tiskv.h"
 #include "tests/payroll/run_fixture.h"
 
-#include "vq_class/print/tiskw.h"
+#include "vq_class/print/looking_dialog.h"
+#include "vq_class/print/print_fixture.h"
 
 #include <memory>
 
@@ -43,40 +44,11 @@ TEST(SickDays, DaysWithinTheMonth)
     EXPECT_EQ(outputs::sickDays(202505, d(1, 5), d(4, 5), true, QDate()).pp_dnu, 2);
 }
 
-// What the print dialog saw: the layout and the rows of PNEMD.
-struct SeenPrint : print::PrintDialogRunner {
-    AppState* app = nullptr;
-    QString layout;
-    std::vector<FieldRow> rows;
-    void run(print::fm_tiskw_logic& dialog) override
-    {
-        layout = dialog.report();
-        WorkArea* p = app->vq->session().area(QStringLiteral("PNEMD"));
-        ASSERT_TRUE(p);
-        EXPECT_EQ(app->vq->session().current(), p);
-        for (bool more = p->goTop(); more && !p->eof(); more = p->skip(1))
-            rows.push_back(rowOf(*p));
-    }
-};
-
 struct SickLists : RunFixture {
-    SeenPrint seen;
+    LookingDialog seen;
     std::unique_ptr<outputs::tiskv> panel;
 
-    struct NoOutput : print::ReportOutput {
-        QList<print::Printer> printers() override { return {}; }
-        QString defaultPrinter() override { return {}; }
-        bool canExport() override { return false; }
-        print::OutputResult print(const print::ReportJob&, const QString&, int, int, int) override { return {}; }
-        print::OutputResult printAll(const print::ReportJob&, const QString&) override { return {}; }
-        print::OutputResult preview(const print::ReportJob&, const QString&) override { return {}; }
-        print::OutputResult design(const print::ReportJob&, const QString&) override { return {}; }
-        print::ExportResult exportTo(const print::ReportJob&, const print::ExportRequest&,
-                                     const print::ExportProgress&) override
-        {
-            return {};
-        }
-    } output;
+    FakeOutput output;
 
     void SetUp() override
     {
@@ -133,6 +105,7 @@ TEST_F(SickLists, CompensationListTakesThePeriodsItemsOf641)
     setDod(u"A_TRIDIT", false);
     outputs::nemoc_tisk(*panel, true);
     EXPECT_EQ(seen.layout, QStringLiteral("r0nem_nahr"));
+    EXPECT_EQ(seen.alias, QStringLiteral("PNEMD"));
     using R = std::tuple<qint64, int, int, int, QString, int>;
     EXPECT_EQ(seenRows(), (std::vector<R>{R{1, 641, 22, 16, QStringLiteral("Zelený Jan"), 19},
                                           R{2, 641, 11, 9, QStringLiteral("Adamec Petr"), 8},
@@ -145,6 +118,7 @@ TEST_F(SickLists, ItemListTakesEveryComponentInTheCompanysOrder)
     setDod(u"A_TRIDIT", true);
     outputs::nemoc_tisk(*panel, false);
     EXPECT_EQ(seen.layout, QStringLiteral("r0nemoc"));
+    EXPECT_EQ(seen.alias, QStringLiteral("PNEMD"));
     using R = std::tuple<qint64, int, int, int, QString, int>;
     EXPECT_EQ(seenRows(), (std::vector<R>{R{3, 641, 30, 21, QString(), -1}, R{2, 641, 11, 9, QStringLiteral("Adamec Petr"), -1},
                                           R{1, 640, 5, 3, QStringLiteral("Zelený Jan"), -1},

@@ -104,9 +104,7 @@ TEST_F(SheetLayouts, EachLayoutPrintsTheEmployeesSheet)
 
 TEST_F(SheetLayouts, ThePrintHandsTheYearRangeAndSettingsToTheLayoutOfTheButton)
 {
-    struct PrintAtOnce : print::PrintDialogRunner {
-        void run(print::fm_tiskw_logic& dialog) override { dialog.print(); }
-    } runner;
+    test::PrintAtOnce runner;
     test::FakeOutput output;
     app.reportOutput = &output;
     app.tiskwDialog = &runner;

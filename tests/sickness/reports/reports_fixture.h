@@ -5,7 +5,8 @@
 #include "sickness/reports/sick_reports.h"
 #include "tests/payroll/run_fixture.h"
 
-#include "vq_class/print/tiskw.h"
+#include "vq_class/print/looking_dialog.h"
+#include "vq_class/print/print_fixture.h"
 
 #include <vector>
 
@@ -14,41 +15,9 @@ namespace dufo::test {
 inline QDate d(int day, int month, int year = 2025) { return QDate(year, month, day); }
 inline Decimal dec(const char* t) { return *Decimal::parse(QString::fromLatin1(t)); }
 
-// What the print dialog saw: the layout and the rows of the current work area.
-struct SeenPrint : print::PrintDialogRunner {
-    AppState* app = nullptr;
-    QString layout;
-    QString alias;
-    std::vector<FieldRow> rows;
-    void run(print::fm_tiskw_logic& dialog) override
-    {
-        layout = dialog.report();
-        WorkArea* a = app->vq->session().current();
-        ASSERT_TRUE(a);
-        alias = a->alias();
-        rows.clear();
-        for (bool more = a->goTop(); more && !a->eof(); more = a->skip(1))
-            rows.push_back(rowOf(*a));
-    }
-};
-
-struct NoOutput : print::ReportOutput {
-    QList<print::Printer> printers() override { return {}; }
-    QString defaultPrinter() override { return {}; }
-    bool canExport() override { return false; }
-    print::OutputResult print(const print::ReportJob&, const QString&, int, int, int) override { return {}; }
-    print::OutputResult printAll(const print::ReportJob&, const QString&) override { return {}; }
-    print::OutputResult preview(const print::ReportJob&, const QString&) override { return {}; }
-    print::OutputResult design(const print::ReportJob&, const QString&) override { return {}; }
-    print::ExportResult exportTo(const print::ReportJob&, const print::ExportRequest&, const print::ExportProgress&) override
-    {
-        return {};
-    }
-};
-
 struct ReportsFixture : RunFixture {
-    SeenPrint seen;
-    NoOutput output;
+    LookingDialog seen;
+    FakeOutput output;
     std::unique_ptr<sickness::fmnemoc_logic> logic;
 
     void SetUp() override

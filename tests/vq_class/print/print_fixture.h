@@ -66,6 +66,11 @@ struct FakeOutput : print::ReportOutput {
     }
 };
 
+// The print dialog's runner that presses Print at once.
+struct PrintAtOnce : print::PrintDialogRunner {
+    void run(print::fm_tiskw_logic& dialog) override { dialog.print(); }
+};
+
 struct RecordingMail : print::MailHandover {
     QList<print::MailRequest> sent;
     bool created = true;

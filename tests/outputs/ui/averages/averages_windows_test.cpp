@@ -5,7 +5,7 @@
 #include "outputs/ui/averages/fmkonpru.h"
 #include "outputs/ui/averages/fmprum.h"
 #include "outputs/ui/export/fmexpdat.h"
-#include "payroll/run_fixture.h"
+#include "forms/desktop_fixture.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/ui/modal.h"
@@ -31,33 +31,14 @@ using namespace dufo::test;
 
 namespace {
 
-struct AverageWindows : RunFixture {
-    std::unique_ptr<forms::Desktop> desktop;
-
+struct AverageWindows : DesktopFixture {
     void SetUp() override
     {
-        application();
-        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
-        RunFixture::SetUp();
+        DesktopFixture::SetUp();
         put("PRAC", employee(1).with(u"CPRUH2", Value(Decimal(120))));
         put("PRAC", employee(2).with(u"CVYR", Value(true)));
         put("PRAC", employee(1234567890));
-        EXPECT_TRUE(s->closeAll());
-        desktop = std::make_unique<forms::Desktop>(app);
-        desktop->declare(outputs::fmprumWindow());
-        desktop->declare(outputs::fmexpdatWindow());
-        desktop->mainWindow()->resize(900, 600);
-        desktop->mainWindow()->show();
-        QApplication::processEvents();
-    }
-    void TearDown() override { desktop.reset(); }
-
-    template <class W>
-    W* open(const char* code)
-    {
-        auto* w = dynamic_cast<W*>(forms::frm_reg(*desktop, Value(QString::fromLatin1(code))));
-        QApplication::processEvents();
-        return w;
+        showDesktop({outputs::fmprumWindow(), outputs::fmexpdatWindow()});
     }
 };
 

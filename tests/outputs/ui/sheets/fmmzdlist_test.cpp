@@ -2,7 +2,7 @@
 // the ten-digit range boxes and the print of the button.
 
 #include "outputs/ui/sheets/fmmzdlist.h"
-#include "payroll/run_fixture.h"
+#include "forms/desktop_fixture.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/ui/modal.h"
@@ -29,14 +29,10 @@ using namespace dufo::test;
 
 namespace {
 
-struct SheetsWindow : RunFixture {
-    std::unique_ptr<forms::Desktop> desktop;
-
+struct SheetsWindow : DesktopFixture {
     void SetUp() override
     {
-        application();
-        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
-        RunFixture::SetUp();
+        DesktopFixture::SetUp();
         put("PRAC", employee(1234567890));
         put("PRAC", employee(5).with(u"CPRI", Value(QStringLiteral("Dvořák"))));
         put("ROKDATA", FieldRow()
@@ -52,21 +48,9 @@ struct SheetsWindow : RunFixture {
         ASSERT_TRUE(poj.append({{poj.fieldIndex(u"JCIS"), Value(Decimal(60))},
                                 {poj.fieldIndex(u"JNAZ"), Value(QStringLiteral("Spořitelna"))},
                                 {poj.fieldIndex(u"DUCH_SP"), Value(true)}}));
-        EXPECT_TRUE(s->closeAll());
-        desktop = std::make_unique<forms::Desktop>(app);
-        desktop->declare(outputs::fmmzdlistWindow());
-        desktop->mainWindow()->resize(900, 600);
-        desktop->mainWindow()->show();
-        QApplication::processEvents();
+        showDesktop({outputs::fmmzdlistWindow()});
     }
-    void TearDown() override { desktop.reset(); }
-
-    outputs::fmmzdlist* open()
-    {
-        auto* w = dynamic_cast<outputs::fmmzdlist*>(forms::frm_reg(*desktop, Value(QStringLiteral("FMMZDLIST"))));
-        QApplication::processEvents();
-        return w;
-    }
+    outputs::fmmzdlist* open() { return DesktopFixture::open<outputs::fmmzdlist>(QStringLiteral("FMMZDLIST")); }
 };
 
 }  // namespace
@@ -105,9 +89,7 @@ TEST_F(SheetsWindow, TheRangeBoxesTakeTenDigits)
 
 TEST_F(SheetsWindow, TheButtonsPrintTheSheetsOfTheChosenYear)
 {
-    struct PrintAtOnce : print::PrintDialogRunner {
-        void run(print::fm_tiskw_logic& dialog) override { dialog.print(); }
-    } runner;
+    PrintAtOnce runner;
     FakeOutput output;
     app.reportOutput = &output;
     app.tiskwDialog = &runner;
@@ -140,24 +122,14 @@ TEST_F(SheetsWindow, ADoubleClickPicksTheEmployeeStartingAtTheFirstBox)
     auto* w = open();
     ASSERT_TRUE(w);
     w->prac1()->setText(QStringLiteral("5"));
-    int shown = 0;
-    qint64 startedAt = -1;
+    PickedEmployee picked;
     {
-        ui::ScopedModalHook hook([&](QDialog& d) {
-            ++shown;
-            auto& picker = dynamic_cast<fmvyprac&>(d);
-            WorkArea* p = picker.session().area(QStringLiteral("PRAC"));
-            startedAt = p->value(u"CCIS")->integer();
-            const auto row = pickers::radekCisla(p->table(), 1234567890);
-            ASSERT_TRUE(row.has_value());
-            p->go(*row);
-            picker.vyber()->click();
-        });
+        ui::ScopedModalHook hook(choosingEmployee(picked, QStringLiteral("PRAC"), 1234567890));
         QTest::mouseDClick(w->prac2(), Qt::LeftButton);
         QApplication::processEvents();
     }
-    EXPECT_EQ(shown, 1);
-    EXPECT_EQ(startedAt, 5);
+    EXPECT_EQ(picked.shown, 1);
+    EXPECT_EQ(picked.startedAt, 5);
     EXPECT_EQ(w->prac2()->text(), QStringLiteral("1234567890"));
     EXPECT_EQ(w->prac1()->text(), QStringLiteral("5"));
 }

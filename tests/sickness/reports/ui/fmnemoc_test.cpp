@@ -3,11 +3,10 @@
 
 #include "sickness/reports/ui/fmnemoc.h"
 
+#include "forms/desktop_fixture.h"
 #include "forms/pickers/new_number.h"
-#include "forms/ui/desktop.h"
 #include "forms/ui/pickers/fmvyprac.h"
 #include "forms/ui/pickers/picker_widgets.h"
-#include "payroll/run_fixture.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/ui/modal.h"
@@ -16,12 +15,8 @@
 #include "vq_class/ui/controls/base_controls.h"
 #include "vq_class/ui/controls/period_controls.h"
 
-#include "ui_application.h"
-
 #include <QApplication>
-#include <QFont>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -31,14 +26,10 @@ using namespace dufo::test;
 
 namespace {
 
-struct NemocWindow : RunFixture {
-    std::unique_ptr<forms::Desktop> desktop;
-
+struct NemocWindow : DesktopFixture {
     void SetUp() override
     {
-        application();
-        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
-        RunFixture::SetUp();
+        DesktopFixture::SetUp();
         put("PRAC", employee(7).with(u"CPRI", Value(QStringLiteral("Dvořák"))).with(u"CJME", Value(QStringLiteral("Petr"))));
         put("PRAC", employee(1234567890));
         put("NEMDATA", FieldRow()
@@ -48,21 +39,9 @@ struct NemocWindow : RunFixture {
                            .with(u"DATOD", Value(QDate(2025, 3, 3)))
                            .with(u"DATDO", Value(QDate(2025, 3, 7)))
                            .with(u"UKON", Value(true)));
-        EXPECT_TRUE(s->closeAll());
-        desktop = std::make_unique<forms::Desktop>(app);
-        desktop->declare(sickness::fmnemocWindow());
-        desktop->mainWindow()->resize(900, 650);
-        desktop->mainWindow()->show();
-        QApplication::processEvents();
+        showDesktop({sickness::fmnemocWindow()}, QSize(900, 650));
     }
-    void TearDown() override { desktop.reset(); }
-
-    sickness::fmnemoc* open()
-    {
-        auto* w = dynamic_cast<sickness::fmnemoc*>(forms::frm_reg(*desktop, Value(QStringLiteral("FMNEMOC"))));
-        QApplication::processEvents();
-        return w;
-    }
+    sickness::fmnemoc* open() { return DesktopFixture::open<sickness::fmnemoc>(QStringLiteral("FMNEMOC")); }
 };
 
 }  // namespace
@@ -102,25 +81,15 @@ TEST_F(NemocWindow, AnEmployeeIsNamedOrPickedWhenTheNumberIsUnknown)
     w->pracLeft();
     EXPECT_EQ(w->jmeno()->text(), QStringLiteral("Dvořák Petr"));
 
-    int shown = 0;
-    qint64 startedAt = -1;
+    PickedEmployee picked;
     {
-        ui::ScopedModalHook hook([&](QDialog& d) {
-            ++shown;
-            auto& picker = dynamic_cast<fmvyprac&>(d);
-            WorkArea* p = picker.session().area(QStringLiteral("PRAC0"));
-            startedAt = p->value(u"CCIS")->integer();
-            const auto row = pickers::radekCisla(p->table(), 1234567890);
-            ASSERT_TRUE(row.has_value());
-            p->go(*row);
-            picker.vyber()->click();
-        });
+        ui::ScopedModalHook hook(choosingEmployee(picked, QStringLiteral("PRAC0"), 1234567890));
         w->prac()->setText(QStringLiteral("55"));
         w->pracLeft();
         QApplication::processEvents();
     }
-    EXPECT_EQ(shown, 1);
-    EXPECT_EQ(startedAt, 7);  // not found: the first row
+    EXPECT_EQ(picked.shown, 1);
+    EXPECT_EQ(picked.startedAt, 7);  // not found: the first row
     EXPECT_EQ(w->prac()->text(), QStringLiteral("1234567890"));
     EXPECT_EQ(w->jmeno()->text(), QStringLiteral("Nováková Eva"));
     EXPECT_EQ(w->logic().prac, 1234567890);
@@ -128,9 +97,7 @@ TEST_F(NemocWindow, AnEmployeeIsNamedOrPickedWhenTheNumberIsUnknown)
 
 TEST_F(NemocWindow, TheButtonsPrintTheirLayouts)
 {
-    struct PrintAtOnce : print::PrintDialogRunner {
-        void run(print::fm_tiskw_logic& dialog) override { dialog.print(); }
-    } runner;
+    PrintAtOnce runner;
     FakeOutput output;
     app.reportOutput = &output;
     app.tiskwDialog = &runner;
