@@ -24,7 +24,6 @@ struct AttachmentTest : SickFixture {
         ASSERT_TRUE(pril);
     }
 
-
     void sickItem(int period, int component, const QDate& from, const QDate& to)
     {
         put("NEMDATA", FieldRow()
