@@ -128,6 +128,21 @@ const Rates& at(int period)
 
 const Rates& current() { return rows().back(); }
 
+const SickPay& sickPay(int period)
+{
+    // 2011 to 2013 the employer compensated 21 calendar days; from July 2019 there is no
+    // waiting period.
+    static const std::vector<SickPay> t = {
+        {200901, 15, 14, 3, 24},
+        {201101, 22, 21, 3, 24},
+        {201401, 15, 14, 3, 24},
+        {201907, 15, 14, 0, 24},
+    };
+    const auto after =
+        std::upper_bound(t.begin() + 1, t.end(), period, [](int p, const SickPay& r) { return p < r.from; });
+    return *(after - 1);
+}
+
 const Rates& engine(int period)
 {
     return engineRows()[std::size_t(&at(period) - rows().data())];
@@ -161,27 +176,5 @@ std::optional<SickLimits> sickDailyLimits(int period)
     const SickLimitRow& r = *(after - 1);
     return SickLimits{Decimal(r.limit1), Decimal(r.limit2), Decimal(r.limit3)};
 }
-
-Decimal sickHourlyLimit(const Decimal& daily) { return (daily * kSickHourlyShare).ceil(2); }
-
-Decimal sickReducedAverage(const Decimal& average, const SickLimits& daily)
-{
-    static const Decimal kShares[] = {Decimal::fromMantissa(9, 1), Decimal::fromMantissa(6, 1),
-                                      Decimal::fromMantissa(3, 1)};
-    Decimal reduced;
-    Decimal below;  // the limit below the band
-    for (std::size_t i = 0; i < daily.size(); ++i) {
-        const Decimal limit = sickHourlyLimit(daily[i]);
-        if (average <= below)
-            break;
-        const Decimal part = (average < limit ? average : limit) - below;
-        if (part > Decimal())
-            reduced += (part * kShares[i]).round(3);
-        below = limit;
-    }
-    return reduced;
-}
-
-Decimal sickHourlyCompensation(const Decimal& reduced) { return (reduced * Decimal::fromMantissa(6, 1)).round(3); }
 
 }  // namespace dufo::rates

@@ -1,5 +1,7 @@
 #include "sickness/reports/compensation_check.h"
 
+#include "sickness/compensation.h"
+
 #include "platform/table/engine/record_io.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
@@ -68,8 +70,8 @@ NahradaKontrola prepocetKontroly(const rec::NEMDATA& item, int rok, const rates:
         if (day.year() == rok)
             k.hod[std::size_t((day.month() - 1) / 3)] += item.*plan.hod[std::size_t(n)];
     }
-    const Decimal reduced = rates::sickReducedAverage(item.dprum, daily);
-    const Decimal perHour = rates::sickHourlyCompensation(reduced);
+    const Decimal reduced = sickness::reducedAverage(item.dprum, sickness::hourlyLimits(daily[0], daily[1], daily[2]));
+    const Decimal perHour = sickness::hourlyCompensation(reduced);
     Decimal sum;
     for (std::size_t q = 0; q < 4; ++q) {
         k.prumer[q] = item.dprum;

@@ -98,34 +98,3 @@ TEST(SickLimits, DailyLimitsOfTheYearsTheTableHolds)
     }
 }
 
-// The hourly limits round up to whole haléře; the reduced average, its 60 % and an amount for
-// hours rounded up to crowns.
-TEST(SickLimits, ReducedAverageAndCompensation)
-{
-    EXPECT_EQ(rates::sickHourlyLimit(1466), dec("256.55"));
-    EXPECT_EQ(rates::sickHourlyLimit(2199), dec("384.83"));
-    EXPECT_EQ(rates::sickHourlyLimit(4397), dec("769.48"));
-    EXPECT_EQ(rates::sickHourlyLimit(1633), dec("285.78"));
-    EXPECT_EQ(rates::sickHourlyLimit(1552), dec("271.6"));
-
-    const rates::SickLimits y2024{1466, 2199, 4397}, y2025{1552, 2328, 4656}, none{0, 0, 0};
-    const struct {
-        const rates::SickLimits* limits;
-        const char *average, *reduced;
-        int hours, amount;
-    } cases[] = {
-        {&y2025, "300.00", "261.480", 80, 12552},
-        {&y2025, "900.00", "448.140", 8, 2152},
-        {&y2025, "250.00", "225.000", 8, 1080},
-        {&y2025, "271.60", "244.440", 1, 147},   // exactly at the first limit
-        {&y2024, "300.00", "256.965", 32, 4934},
-        {&y2024, "200.00", "180.000", 8, 864},    // 864 exactly, not raised
-        {&y2024, "900.00", "423.258", 8, 2032},   // above the third limit
-        {&none, "300.00", "0", 8, 0},
-    };
-    for (const auto& c : cases) {
-        const Decimal r = rates::sickReducedAverage(dec(c.average), *c.limits);
-        EXPECT_EQ(r, dec(c.reduced)) << c.average;
-        EXPECT_EQ((rates::sickHourlyCompensation(r) * Decimal(c.hours)).ceil(0), Decimal(c.amount)) << c.average;
-    }
-}
