@@ -68,20 +68,7 @@ DayPlan::DayPlan(AppState& app, DataSession& session) : app_(app), session_(sess
 
 WorkArea* DayPlan::area() const { return area_; }
 
-std::vector<rec::PLAN_HOD> DayPlan::readPlan() const
-{
-    std::vector<rec::PLAN_HOD> out;
-    if (!area_)
-        return out;
-    const qint64 at = area_->recno();
-    for (bool more = area_->goTop(); more && !area_->eof(); more = area_->skip(1)) {
-        rec::PLAN_HOD day;
-        rec::read(day, *area_);
-        out.push_back(day);
-    }
-    area_->go(at);
-    return out;
-}
+std::vector<rec::PLAN_HOD> DayPlan::readPlan() const { return rowsOf<rec::PLAN_HOD>(area_); }
 
 std::vector<rec::PLAN_HOD> DayPlan::days() const { return readPlan(); }
 

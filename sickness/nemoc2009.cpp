@@ -299,23 +299,11 @@ Decimal nemoc2009::prepocet()
 
 Value nemoc2009::property(QStringView name) const
 {
-    bool column = false;
-    rec::NEMDATA::forEachField([&](const auto& f) { column = column || f.view().compare(name, Qt::CaseInsensitive) == 0; });
-    if (column)
-        return rec::get(static_cast<const rec::NEMDATA&>(*this), name);
-    const struct {
-        const char16_t* name;
-        Value value;
-    } further[] = {
-        {u"DATOD_PUVODNI", Value(datod_puvodni)}, {u"DATDO_PUVODNI", Value(datdo_puvodni)},
-        {u"JMENO", Value(jmeno)}, {u"PRIJMENI", Value(prijmeni)}, {u"TITUL", Value(titul)},
-        {u"ROD_CISLO", Value(rod_cislo)}, {u"ROD_ZP", Value(rod_zp)}, {u"DAT_NAR", Value(dat_nar)},
-        {u"TELEFON", Value(telefon)}, {u"EMAIL", Value(email)},
-    };
-    for (const auto& f : further)
-        if (name.compare(QStringView(f.name), Qt::CaseInsensitive) == 0)
-            return f.value;
-    return {};
+    return propertyOf(static_cast<const rec::NEMDATA&>(*this), name,
+                      {{u"DATOD_PUVODNI", Value(datod_puvodni)}, {u"DATDO_PUVODNI", Value(datdo_puvodni)},
+                       {u"JMENO", Value(jmeno)}, {u"PRIJMENI", Value(prijmeni)}, {u"TITUL", Value(titul)},
+                       {u"ROD_CISLO", Value(rod_cislo)}, {u"ROD_ZP", Value(rod_zp)}, {u"DAT_NAR", Value(dat_nar)},
+                       {u"TELEFON", Value(telefon)}, {u"EMAIL", Value(email)}});
 }
 
 }  // namespace dufo::sickness

@@ -4,7 +4,11 @@
 
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
+#include "platform/table/engine/record_io.h"
+#include "records/rokdata.h"
 #include "records/slm.h"
+
+#include <algorithm>
 
 namespace dufo::sickness {
 
@@ -40,6 +44,29 @@ std::optional<QString> componentName(DataSession& session, int lcis)
     if (!slm || !seekInTag(*slm, QStringLiteral("LCIS"), Value(Decimal(lcis))))
         return std::nullopt;
     return rec::get(*slm, rec::SLM::F::lnaz);
+}
+
+std::vector<StoredBase> storedBases(DataSession& session, qint64 ccis, int from, int to, bool withFurtherBase)
+{
+    std::vector<StoredBase> out;
+    WorkArea* rokdata = openArea(session, "ROKDATA");
+    if (!rokdata)
+        return out;
+    using R = rec::ROKDATA::F;
+    Table& t = rokdata->table();
+    const int dobd = t.fieldIndex(R::dobd), dslm = t.fieldIndex(R::dslm), ddnu = t.fieldIndex(R::ddnu),
+              dcastka = t.fieldIndex(R::dcastka);
+    scanRowsOf(t, R::dprac, ccis, [&](std::uint32_t recno, const RecordView& row) {
+        const int p = int(row.integer(dobd)), c = int(row.integer(dslm));
+        const bool kind = c == kDaysEmployed || c == kDaysSickness || c == kDaysUnpaid || c == kBase
+                          || (withFurtherBase && c == kFurtherBase);
+        if (kind && p >= from && p <= to)
+            out.push_back({recno, p, c, row.num(ddnu), row.num(dcastka)});
+    });
+    std::stable_sort(out.begin(), out.end(), [](const StoredBase& a, const StoredBase& b) {
+        return a.dobd != b.dobd ? a.dobd < b.dobd : a.dslm < b.dslm;
+    });
+    return out;
 }
 
 bool writeNow(WorkArea& area)
