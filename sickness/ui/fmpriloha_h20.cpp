@@ -1,5 +1,6 @@
 #include "sickness/ui/fmpriloha_h20.h"
 
+#include "forms/not_yet.h"
 #include "forms/ui/escape.h"
 #include "platform/table/engine/session.h"
 #include "platform/value/runtime.h"
@@ -165,7 +166,9 @@ void fmpriloha_h20::exportXml()
         app().vq->info(QStringLiteral("Export nebyl proveden."));
         return;
     }
-    item_.gen_xml();
+    // The report file is written by the record object's gen_xml once the item forwards to the
+    // writer of the report; until then its notice.
+    notYet(app(), QStringLiteral("gen_xml"));
 }
 
 void fmpriloha_h20::print()

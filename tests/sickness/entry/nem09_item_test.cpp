@@ -226,7 +226,7 @@ TEST_F(EntryLogic, TheClosingQuestionIsAskedOnceForARowOfTheOpenPeriod)
 {
     stored(202503, d(3, 3, 2025), d(7, 3, 2025), FieldRow().with(u"DCASTKA", Value(Decimal(100))).with(u"DZAPLAT", Value(true)));
     auto f = open({false, 0, false, {}});
-    ASSERT_NE(f->nemoc().dcastka, Decimal(100));  // recomputed from the quarter's average
+    ASSERT_EQ(f->nemoc().dcastka, Decimal(6276));  // recomputed: 40 hours at 156.888
     dialogs.answerNext(ui::Answer::No);
     f->closing();
     f->closing();
@@ -235,6 +235,7 @@ TEST_F(EntryLogic, TheClosingQuestionIsAskedOnceForARowOfTheOpenPeriod)
     EXPECT_EQ(dialogs.messages().at(0).box.caption, QStringLiteral("Dotaz"));
     EXPECT_EQ(nemdata().back().num(u"DCASTKA"), Decimal(100));
 
+    area("NEMDATA").goBottom();
     auto g = open({false, 0, false, {}});
     dialogs.answerNext(ui::Answer::Yes);
     g->closing();
