@@ -2,6 +2,9 @@
 
 #include "forms/ui/escape.h"
 #include "forms/ui/pickers/fmkalendar.h"
+#include "forms/ui/screen_stage.h"
+#include "platform/table/engine/workarea.h"
+#include "sickness/ui/declarations.h"
 #include "sickness/isolation.h"
 #include "vq_class/app_state.h"
 
@@ -110,6 +113,18 @@ void runFmizolacka(AppState& app, nemoc2009& item)
 {
     fmizolacka dialog(app, item);
     dialog.run();
+}
+
+forms::WindowDeclaration fmizolackaWindow()
+{
+    return forms::pictures(QStringLiteral("fmizolacka"), [](forms::ScreenStage& s) -> QWidget* {
+        nemoc2009* item =
+            pictureObject(s, [](WorkArea& row) { return row.value(u"IZOLACKA").value_or(Value()).logical(); });
+        if (!item)
+            return nullptr;
+        item->prepocet();
+        return forms::showPrepared(s.own(new fmizolacka(s.app(), *item, &s.mainWindow())));
+    });
 }
 
 }  // namespace dufo::sickness

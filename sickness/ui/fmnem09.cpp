@@ -539,22 +539,13 @@ struct NoWindows : Nem09Windows {
     void isolation(nemoc2009&) override {}
 };
 
-// The item of the demo company's current period that is first in NEMDATA, in the form.
+// The demo company's first quarantined item of the open period, in the form.
 QWidget* itemScreen(forms::ScreenStage& s)
 {
-    if (!s.openCompany())
+    WorkArea* nem = pictureItem(s, [](WorkArea& row) { return row.value(F::izolacka).value_or(Value()).logical(); });
+    if (!nem)
         return nullptr;
-    AppState& app = s.app();
-    for (const char* t : {"DOD", "PRAC", "PRAC_CSSZ", "SLM", "NEMDATA", "NEM_PRIL", "TRVDATA", "ROKDATA"})
-        if (!openTable(app, QString::fromLatin1(t)))
-            return nullptr;
-    WorkArea* nem = app.vq->session().area(QStringLiteral("NEMDATA"));
-    for (nem->goTop(); !nem->eof(); nem->skip(1))
-        if (nem->value(F::dobd).value_or(Value()).number().toInt64() == app.obdobi.toInt()
-            && nem->value(F::dslm).value_or(Value()).number().toInt64() == kNemoc)
-            break;
-    forms::shareServiceSession(s);
-    auto* form = s.own(new fmnem09(app, &s.mainWindow()));
+    auto* form = s.own(new fmnem09(s.app(), &s.mainWindow()));
     static NoWindows none;
     form->setWindows(&none);
     return forms::showPrepared(form, {Value(nem->eof()), Value(Decimal(0)), Value(false), Value(QString())});

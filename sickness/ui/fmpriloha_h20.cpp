@@ -2,6 +2,9 @@
 
 #include "forms/not_yet.h"
 #include "forms/ui/escape.h"
+#include "forms/ui/screen_stage.h"
+#include "platform/table/engine/workarea.h"
+#include "sickness/ui/declarations.h"
 #include "platform/table/engine/session.h"
 #include "platform/value/runtime.h"
 #include "vq_class/app_state.h"
@@ -175,6 +178,20 @@ void fmpriloha_h20::print()
 {
     session().select(QStringLiteral("DOD"));
     print::tiskw(app(), QStringLiteral("priloha_h20"), {nullptr, std::make_shared<ItemObject>(item_)});
+}
+
+forms::WindowDeclaration fmpriloha_h20Window()
+{
+    return forms::pictures(QStringLiteral("fmpriloha_h20"), [](forms::ScreenStage& s) -> QWidget* {
+        nemoc2009* item = pictureObject(s, [](WorkArea& row) { return row.value(u"UKON").value_or(Value()).logical(); });
+        if (!item)
+            return nullptr;
+        item->prace_ano = true;
+        item->prace_od = item->datdo.addDays(1);
+        item->smena = 8;
+        static bool hlaseni = false;
+        return forms::showPrepared(s.own(new fmpriloha_h20(s.app(), *item, false, hlaseni, &s.mainWindow())));
+    });
 }
 
 bool runFmpriloha_h20(AppState& app, nemoc2009& item, bool zahr_ano)
