@@ -2,6 +2,7 @@
 // period is read-only), and when the closing asks about a changed amount.
 
 #include "sickness/entry/nem09_rules.h"
+#include "sickness/entry/plh.h"
 
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
@@ -79,4 +80,17 @@ TEST(Nem09Rules, ClosingAsksOnlyForTheSavedSicknessRowWithAnotherAmount)
     r.id = row.id;
     ASSERT_TRUE(nem->replace(u"DSLM", Value(Decimal(642))));
     EXPECT_FALSE(amountChanged(r, 202503, *nem));  // not a sickness row
+}
+
+TEST(Nem09Rules, PlhShowsADaysHoursAndWhetherItIsPaidNow)
+{
+    rec::NEMDATA r;
+    r.hod01 = Decimal::fromMantissa(825, 2);
+    r.plac01 = 1;
+    r.hod22 = 8;
+    r.plac22 = 2;
+    EXPECT_EQ(plh(r, 1), QStringLiteral("8,25 P"));
+    EXPECT_EQ(plh(r, 22), QStringLiteral("8,00  "));  // paid earlier
+    EXPECT_EQ(plh(r, 2), QStringLiteral("0,00  "));
+    EXPECT_EQ(plh(r, 23), QString());
 }
