@@ -36,6 +36,22 @@ QString joined(const QString& surname, const QString& name)
     return rt::alltrim(surname) + QLatin1Char(' ') + rt::alltrim(name);
 }
 
+// A new item of a benefit notification. It starts empty: the working date that a fresh record
+// object holds would stand in every date of it (paid-until, the isolation, the days worked during
+// the incapacity).
+void startBenefit(nemoc2009& n, const Notification& x, int component, const QString& notifikace)
+{
+    n.nuluj();
+    n.dslm = component;
+    n.dcislo = x.text("CISLO_R");
+    n.dobd = n.openPeriod();
+    n.notifikace = notifikace;
+    n.dprac = x.get("CCIS").number();
+    n.djmp = joined(x.text("PRIJMENI"), x.text("JMENO"));
+    n.datod = x.date("DATUM_OD");
+    n.datdo = QDate();
+}
+
 }  // namespace
 
 bool seekBy(WorkArea& area, const QString& tag, const Value& key)
@@ -103,17 +119,7 @@ void Nem09Item::fillCare(bool isNew)
     const bool duration = podani == QLatin1String("/PodaniPtNp");
     const QString notifikace = podani + QLatin1Char(' ') + x.dateText("DATUM_V");
     if (isNew) {
-        // A new item starts empty: the working date of a fresh record object would stand in every
-        // date of it (paid-until, the isolation, the days worked during the incapacity).
-        n.nuluj();
-        n.dslm = kOsetrovani;
-        n.dcislo = x.text("CISLO_R");
-        n.dobd = n.openPeriod();
-        n.notifikace = notifikace;
-        n.dprac = x.get("CCIS").number();
-        n.djmp = joined(x.text("PRIJMENI"), x.text("JMENO"));
-        n.datod = x.date("DATUM_OD");
-        n.datdo = QDate();
+        startBenefit(n, x, kOsetrovani, notifikace);
         n.pozn_cssz = QStringLiteral("Oš.osoba: ") + joined(x.text("OS_PRIJMEN"), x.text("OS_JMENO"));
         n.os_jme = x.text("OS_JMENO");
         n.os_pri = x.text("OS_PRIJMEN");
@@ -152,20 +158,12 @@ void Nem09Item::fillMaternity(bool isNew)
     nemoc2009& n = *nemoc_;
     const Notification x{area("XML_DATA")};
     const QString notifikace = x.text("POZNAMKA") + QLatin1Char(' ') + x.dateText("DATUM_V");
-    n.datod = x.date("DATUM_OD");
-    n.notifikace = notifikace;
-    if (!isNew)
+    if (!isNew) {
+        n.datod = x.date("DATUM_OD");
+        n.notifikace = notifikace;
         return;
-    const QDate od = n.datod;
-    n.nuluj();
-    n.dslm = kMaterska;
-    n.dcislo = x.text("CISLO_R");
-    n.dobd = n.openPeriod();
-    n.notifikace = notifikace;
-    n.dprac = x.get("CCIS").number();
-    n.djmp = joined(x.text("PRIJMENI"), x.text("JMENO"));
-    n.datod = od;
-    n.datdo = QDate();
+    }
+    startBenefit(n, x, kMaterska, notifikace);
     n.pozn_cssz = QStringLiteral("Pen.pomoc pro: ") + joined(x.text("PRIJMENI"), x.text("JMENO"));
     n.poznamka = QStringLiteral("D.porodu (před. datum): ") + x.dateText("DATUM_P") + QLatin1Char(' ')
                  + x.dateText("DATUM_PP");

@@ -7,7 +7,7 @@
 #include "sickness/entry/nem09_item.h"
 
 #include "platform/value/runtime.h"
-#include "tests/sickness/sick_fixture.h"
+#include "tests/sickness/entry_fixture.h"
 
 #include <functional>
 
@@ -35,17 +35,12 @@ struct Windows : Nem09Windows {
     void isolation(nemoc2009&) override { opened << QStringLiteral("fmizolacka"); }
 };
 
-struct Actions : SickFixture {
+struct Actions : EntryFixture {
     Windows windows;
 
     void SetUp() override
     {
-        SickFixture::SetUp();
-        for (const char* t : {"NEM_PRIL", "PRAC_CSSZ"})
-            ASSERT_TRUE(openTable(app, QString::fromLatin1(t), {.inCompanyFolder = true}));
-        setLimits(1552, 2328, 4656);
-        addEmployee(5, dec("300.00"));
-        app.uz_datum = d(20, 3, 2025);
+        EntryFixture::SetUp();
         // An earlier spell of the employee, for the support period.
         put("NEMDATA", FieldRow()
                            .with(u"ID", Value(QStringLiteral("_EARLIER01")))

@@ -5,7 +5,7 @@
 #include "sickness/entry/nem09_item.h"
 
 #include "platform/value/runtime.h"
-#include "tests/sickness/sick_fixture.h"
+#include "tests/sickness/entry_fixture.h"
 
 using namespace dufo;
 using namespace dufo::test;
@@ -13,17 +13,7 @@ using namespace dufo::sickness;
 
 namespace {
 
-struct EntryLogic : SickFixture {
-    void SetUp() override
-    {
-        SickFixture::SetUp();
-        for (const char* t : {"NEM_PRIL", "PRAC_CSSZ"})
-            ASSERT_TRUE(openTable(app, QString::fromLatin1(t), {.inCompanyFolder = true}));
-        setLimits(1552, 2328, 4656);
-        addEmployee(5, dec("300.00"));
-        app.uz_datum = d(20, 3, 2025);
-    }
-
+struct EntryLogic : EntryFixture {
     std::unique_ptr<Nem09Item> open(const Nem09Call& call)
     {
         auto f = Nem09Item::create(app, *s);

@@ -5,7 +5,8 @@
 #include "sickness/ui/fmnem09.h"
 
 #include "platform/ui/modal.h"
-#include "tests/sickness/sick_fixture.h"
+#include "tests/sickness/entry_fixture.h"
+#include "tests/sickness/ui/typing.h"
 #include "vq_class/ui/grid/vq_grid.h"
 
 #include "ui_application.h"
@@ -57,13 +58,6 @@ struct EntryForm : SickFixture {
     }
 
     static void save(fmnem09& f) { QTest::keyClick(&f, Qt::Key_Return, Qt::ControlModifier); }
-    static void type(QLineEdit* box, const QString& text)
-    {
-        box->setFocus(Qt::TabFocusReason);
-        box->selectAll();
-        QTest::keyClicks(box, text);
-        QTest::keyClick(box, Qt::Key_Tab);
-    }
 };
 
 }  // namespace
@@ -111,8 +105,8 @@ TEST_F(EntryForm, ANewItemTypedAndSaved)
 {
     const qint64 recn = run({true, 5, false, {}}, [&](fmnem09& f) {
         EXPECT_EQ(f.item().djmp, QStringLiteral("Nováková Eva"));
-        type(f.datod(), QStringLiteral("03032025"));
-        type(f.datdo(), QStringLiteral("14032025"));
+        typeInto(f.datod(), QStringLiteral("03032025"));
+        typeInto(f.datdo(), QStringLiteral("14032025"));
         f.dzaplat()->click();
         EXPECT_TRUE(f.datzod()->isEnabled());
         EXPECT_EQ(f.datzod()->date(), d(3, 3, 2025));
@@ -127,13 +121,13 @@ TEST_F(EntryForm, ANewItemTypedAndSaved)
         EXPECT_FALSE(f.dhodp()->isEnabled());
         f.dpokrac()->click();
         EXPECT_FALSE(f.dpokrd()->isEnabled());
-        type(f.dhodp(), QStringLiteral("12"));  // above the daily hours
+        typeInto(f.dhodp(), QStringLiteral("12"));  // above the daily hours
         EXPECT_EQ(f.item().dhodp, Decimal(8));
 
         // An amount corrected by hand survives the recompute until the tick is cleared.
         f.rucne()->click();
         ASSERT_TRUE(f.dcastka()->isEnabled());
-        type(f.dcastka(), QStringLiteral("9000"));
+        typeInto(f.dcastka(), QStringLiteral("9000"));
         f.karantena()->click();
         EXPECT_EQ(f.item().dcastka, Decimal(9000));
         f.rucne()->click();

@@ -7,6 +7,7 @@
 
 #include "platform/ui/modal.h"
 #include "tests/sickness/sick_fixture.h"
+#include "tests/sickness/ui/typing.h"
 
 #include "ui_application.h"
 
@@ -38,13 +39,6 @@ struct ItemDialogs : SickFixture {
         });
         dialog.run();
     }
-    static void type(QLineEdit* box, const QString& text)
-    {
-        box->setFocus(Qt::TabFocusReason);
-        box->selectAll();
-        QTest::keyClicks(box, text);
-        QTest::keyClick(box, Qt::Key_Tab);
-    }
 };
 
 }  // namespace
@@ -62,9 +56,9 @@ TEST_F(ItemDialogs, TheIsolationAllowanceFollowsItsDates)
     drive<fmizolacka>(dialog, [&](fmizolacka& f) {
         EXPECT_EQ(f.windowTitle(), QStringLiteral("Výpočet kompenzace - Izolačka"));
         EXPECT_TRUE(f.hod_iz_p()->isReadOnly());
-        type(f.iz_od(), QStringLiteral("01032021"));  // Monday
+        typeInto(f.iz_od(), QStringLiteral("01032021"));  // Monday
         EXPECT_EQ(item->iz_do, d(1, 3, 2021));        // one day until the end is typed
-        type(f.iz_do(), QStringLiteral("05032021"));
+        typeInto(f.iz_do(), QStringLiteral("05032021"));
         EXPECT_EQ(item->dnu_iz_p, Decimal(5));
         EXPECT_EQ(item->hod_iz_p, Decimal(40));
         EXPECT_EQ(item->dcast_nah, Decimal(5090));
@@ -74,7 +68,7 @@ TEST_F(ItemDialogs, TheIsolationAllowanceFollowsItsDates)
         // By hand: the hours open, the days stay.
         f.rucne_iz()->click();
         EXPECT_FALSE(f.hod_iz_p()->isReadOnly());
-        type(f.hod_iz_p(), QStringLiteral("8"));
+        typeInto(f.hod_iz_p(), QStringLiteral("8"));
         EXPECT_EQ(item->dnu_iz_p, Decimal(5));
         EXPECT_EQ(item->dcastka_iz, Decimal(782));  // 1800 - 1018, under 370 a day
         f.navrat()->click();
