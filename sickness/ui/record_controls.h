@@ -27,7 +27,10 @@ class RecordControls {
 public:
     using Handler = std::function<void()>;
 
-    RecordControls() = default;
+    // The controls stop handing values over once this is gone (a window's members go before its
+    // controls, which may still lose the focus while the window is taken down).
+    RecordControls();
+    ~RecordControls();
     RecordControls(const RecordControls&) = delete;
     RecordControls& operator=(const RecordControls&) = delete;
 
@@ -119,6 +122,7 @@ private:
     void codeBox(QComboBox* box, const QList<int>& codes, std::function<int()> get, std::function<void(int)> set);
 
     std::vector<std::unique_ptr<Binding>> bindings_;
+    std::unique_ptr<QObject> guard_;  // the context of every connection
 };
 
 // A number shown by a picture mask, without its leading blanks ("1 234,50" for "99 999.99").
