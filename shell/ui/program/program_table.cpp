@@ -46,6 +46,7 @@
 #include "settings/year/year_program.h"
 #include "sickness/reports/ui/declarations.h"
 #include "sickness/ui/declarations.h"
+#include "sickness/imports/ui/declarations.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/dochaz/declarations.h"
 #include "vq_class/ui/filters/declarations.h"
@@ -102,6 +103,7 @@ const forms::WindowDeclarations& programWindows()
         forms::append(all, dochaz::dochazWindows());
         forms::append(all, sickness::sicknessReportWindows());
         forms::append(all, sickness::sicknessWindows());
+        forms::append(all, sickness::importWindows());
         forms::append(all, forms::titleOnly(forms::unbuiltWindows()));
         return all;
     }();
