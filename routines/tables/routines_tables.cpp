@@ -5,6 +5,7 @@
 #include "platform/table/engine/session.h"
 #include "platform/value/period.h"
 #include "records/deti.h"
+#include "records/dod.h"
 #include "records/prac.h"
 #include "records/slm.h"
 #include "records/vyplaty.h"
@@ -119,6 +120,54 @@ ComponentText componentText(vq_proc& vq, int component)
     return c;
 }
 
+// DZV_DITE1..3 of the current row of DOD, read as CompanySettings reads them (all 0 at the end
+// of the table or when the row cannot be read, 0 for a missing field).
+ChildCreditRates creditRates(WorkArea& dod)
+{
+    using F = rec::DOD::F;
+    ChildCreditRates rates;
+    if (dod.eof())
+        return rates;
+    Decimal* out[] = {&rates.dite1, &rates.dite2, &rates.dite3};
+    const QStringView names[] = {F::dzv_dite1, F::dzv_dite2, F::dzv_dite3};
+    for (int i = 0; i < 3; ++i) {
+        const int f = dod.fieldIndex(names[i]);
+        if (f < 0)
+            continue;
+        const std::optional<Value> v = dod.value(f);
+        if (!v)
+            return {};
+        *out[i] = v->number();
+    }
+    return rates;
+}
+
+// The rows of DETI whose DCIS is `employee`, found through the DCIS tag, when that finds
+// exactly the rows a walk of the area would compare: the tag is the plain whole-number field
+// without a filter, and the area holds no buffered changes and no filter expression (the rows
+// found are still checked against the filter and the deleted setting). nullopt: walk them all.
+std::optional<std::vector<std::uint32_t>> employeeChildren(WorkArea& deti, qint64 employee)
+{
+    if (employee == 0 || deti.hasChanges() || !deti.filterText().isEmpty())
+        return std::nullopt;
+    Table& t = deti.table();
+    const int f = t.fieldIndex(DetiF::dcis);
+    if (f < 0 || !t.hasIndex())
+        return std::nullopt;
+    const FieldDef& field = t.fields().at(f);
+    if ((field.type != 'N' && field.type != 'I') || field.decimals != 0)
+        return std::nullopt;
+    const QString tag = DetiF::dcis.view().toString();
+    const std::optional<TagDef> def = t.tagDef(tag);
+    if (!def || def->keyExpr.trimmed().compare(tag, Qt::CaseInsensitive) != 0 || !def->forExpr.trimmed().isEmpty())
+        return std::nullopt;
+    const QByteArray key = t.seekKey(tag, Value(Decimal(employee)));
+    std::vector<std::uint32_t> rows;
+    if (!t.collect(tag, key, key, rows))
+        return std::nullopt;
+    return rows;
+}
+
 }  // namespace
 
 int pdnu(vq_proc& vq, const QDate& first, const QDate& last, int type)
@@ -203,8 +252,7 @@ std::optional<Decimal> prepoc_dan_zv(vq_proc& vq, qint64 employee, int period)
     WorkArea* dodArea = openedArea(vq, QStringLiteral("DOD"));
     if (!dodArea)
         return std::nullopt;
-    const CompanySettings dod = CompanySettings::read(*dodArea);
-    const ChildCreditRates rates{dod.dzv_dite1, dod.dzv_dite2, dod.dzv_dite3};
+    const ChildCreditRates rates = creditRates(*dodArea);
 
     WorkArea* deti = openedArea(vq, QStringLiteral("DETI"));
     if (!deti)
@@ -221,9 +269,9 @@ std::optional<Decimal> prepoc_dan_zv(vq_proc& vq, qint64 employee, int period)
 
     Decimal total;
     bool ok = true;
-    for (deti->goTop(); !deti->eof();) {
-        const bool deleted = deti->isDeleted().value_or(false);
-        if (!deleted && row.get(DetiF::dcis).integer() == employee && !row.logical(DetiF::dmanz)) {
+    // One row of the employee: its credit added, its changed columns written.
+    auto visit = [&] {
+        if (!row.logical(DetiF::dmanz)) {
             ChildRow child;
             child.dood = row.integer(DetiF::dood);
             child.dodo = row.integer(DetiF::dodo);
@@ -254,10 +302,32 @@ std::optional<Decimal> prepoc_dan_zv(vq_proc& vq, qint64 employee, int period)
                 ok = false;
             }
         }
-        if (!deti->skip(1)) {
-            vq.chyba(109, deti->lastError(), routine);
-            ok = false;
-            break;
+    };
+    auto failed = [&] {
+        vq.chyba(109, deti->lastError(), routine);
+        ok = false;
+    };
+    if (const auto found = employeeChildren(*deti, employee)) {
+        for (std::uint32_t r : *found) {
+            if (!deti->go(r)) {
+                failed();
+                break;
+            }
+            if (deti->isVisible() && !deti->isDeleted().value_or(false))
+                visit();
+        }
+        // left at the end of the table, as after the walk
+        if (ok && (!deti->goBottom() || (!deti->eof() && !deti->skip(1))))
+            failed();
+    } else {
+        for (deti->goTop(); !deti->eof();) {
+            const bool deleted = deti->isDeleted().value_or(false);
+            if (!deleted && row.get(DetiF::dcis).integer() == employee)
+                visit();
+            if (!deti->skip(1)) {
+                failed();
+                break;
+            }
         }
     }
     if (!ok)
