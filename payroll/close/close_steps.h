@@ -4,6 +4,7 @@
 // and cumulative fields, the children's month flags and notices, the carried sick-pay items.
 
 #include "payroll/posting/posting.h"
+#include "platform/table/engine/record_io.h"
 #include "platform/table/engine/table.h"
 #include "platform/value/period.h"
 
@@ -65,10 +66,25 @@ std::vector<Deduction> readDeductions(Table& trvdata);
 // by employee.
 QHash<qint64, Decimal> agreementHours(Table& oprac, Period period);
 
-// The close's change of one employee row: holiday taken added up (this year's and last year's),
+// The close's change of the employee rows: holiday taken added up (this year's and last year's),
 // the month's values added to the year's, K_HOD_DPP of an agreement, the month fields zeroed.
-FieldValues closedEmployeeValues(Table& prac, std::uint32_t recno, bool january,
-                                 const QHash<qint64, Decimal>& earlierDpp);
+// The fields are looked up once, for every row of PRAC.
+class EmployeeClose {
+public:
+    EmployeeClose(const Table& prac, bool january, const QHash<qint64, Decimal>& earlierDpp);
+    FieldValues values(const RecordView& row) const;
+
+private:
+    struct Sum {
+        int target;
+        std::vector<int> parts;  // added to the target's own value
+    };
+    std::vector<Sum> sums_;
+    int cpom_, ccis_, codprh_, kHodDpp_;
+    std::vector<int> zeroed_;
+    bool january_;
+    const QHash<qint64, Decimal>& earlierDpp_;
+};
 
 // A row of DETI as the close reads it.
 struct ChildFlags {

@@ -47,12 +47,21 @@ using namespace closing;
 
 namespace {
 
-// A row of VYPLATY, with what the close adds to it in ROKDATA.
+// A row of ROKDATA the close stores: a row of VYPLATY, or a month's maintenance of which
+// nothing was deducted. Its record is kept in MonthClose::records_.
 struct Computed {
     qint64 dprac = 0;
     int dslm = 0;
     int order = 0;
-    FieldValues rokdata;  // by ROKDATA field
+    qsizetype at = 0;  // where its record starts in records_
+};
+
+// A computed row of a permanent deduction: what the balance of its TRVDATA row needs.
+struct DeductionRow {
+    std::size_t row = 0;  // in rows_
+    QString trv_id;
+    bool arrearsPart = false;
+    Decimal dcastka;
 };
 
 class MonthClose {
@@ -88,7 +97,11 @@ private:
     const Period next_;
     const DayCounts days_;
     QString error_;
+    bool addRow(qint64 dprac, int dslm, const QByteArray& record);
+
     std::vector<Computed> rows_;
+    QByteArray records_;  // the ROKDATA records of rows_, one after another
+    std::vector<DeductionRow> deductionRows_;
     QSet<qint64> computedEmployees_;
     QString notices_;
     QString mesicDpp_;  // read: deleted after the commit
@@ -102,6 +115,13 @@ bool MonthClose::payroll()
     if (!vyplaty(app_, s_, closed_))
         return act_.fail(QStringLiteral("Výpočet mezd se nezdařil."));
     return readComputed();
+}
+
+bool MonthClose::addRow(qint64 dprac, int dslm, const QByteArray& record)
+{
+    rows_.push_back({dprac, dslm, int(rows_.size()), records_.size()});
+    records_.append(record);
+    return true;
 }
 
 bool MonthClose::readComputed()
@@ -120,23 +140,54 @@ bool MonthClose::readComputed()
         if (from >= 0 && to >= 0)
             columns.emplace_back(from, to);
     }
+    // the VYPLATY field copied into a ROKDATA field (-1: none)
+    auto source = [&](QStringView field) {
+        const int to = rok.fieldIndex(field);
+        for (const auto& [from, into] : columns)
+            if (into == to)
+                return from;
+        return -1;
+    };
+    const int fTrvId = source(RokF::trv_id), fTrvTyp = source(RokF::trv_typ), fCastka = source(RokF::dcastka);
     const int fDprac = vt.fieldIndex(VypF::dprac), fDslm = vt.fieldIndex(VypF::dslm);
     const int fDobd = rok.fieldIndex(RokF::dobd);
-    int order = 0;
-    for (std::uint32_t r : liveRows(vt)) {
-        Computed c;
-        c.dprac = whole(vt, r, fDprac);
-        c.dslm = int(whole(vt, r, fDslm));
-        c.order = order++;
+    const Value dobd(Decimal(closed_.toInt()));
+    const QByteArray blank = rok.blankRecord();
+    const std::uint32_t count = vt.recordCount();
+    rows_.reserve(count);
+    records_.reserve(qsizetype(count) * blank.size());
+    QByteArray record;
+    bool ok = true;
+    const bool read = scanRows(vt, [&](std::uint32_t, const RecordView& row) {
+        if (!ok)
+            return;
+        record = blank;
         for (const auto& [from, to] : columns) {
-            const Value value = cell(vt, r, from);
-            if (!value.isNull())
-                c.rokdata.emplace_back(to, value);
+            const Value value = row.value(from);
+            if (!value.isNull() && !rok.setValue(record, to, value)) {
+                ok = false;
+                return;
+            }
         }
-        set(c.rokdata, fDobd, Value(Decimal(closed_.toInt())));
-        computedEmployees_.insert(c.dprac);
-        rows_.push_back(std::move(c));
-    }
+        if (fDobd >= 0 && !rok.setValue(record, fDobd, dobd)) {
+            ok = false;
+            return;
+        }
+        const qint64 dprac = row.integer(fDprac);
+        const int dslm = int(row.integer(fDslm));
+        if (slm::isDeduction(dslm)) {
+            const QString id = row.value(fTrvId).text().trimmed();
+            if (!id.isEmpty())
+                deductionRows_.push_back({rows_.size(), id, row.value(fTrvTyp).integer() == 1,
+                                          row.value(fCastka).number()});
+        }
+        computedEmployees_.insert(dprac);
+        addRow(dprac, dslm, record);
+    });
+    if (!read)
+        return act_.fail(vt.tableName() + QStringLiteral(": ") + vt.lastError());
+    if (!ok)
+        return act_.fail(rok.tableName() + QStringLiteral(": ") + rok.lastError());
     return true;
 }
 
@@ -199,59 +250,53 @@ bool MonthClose::storedRows()
     for (std::size_t i = 0; i < deductions.size(); ++i)
         byId.insert(deductions[i].trv_id, i);
 
-    const int fTrvId = rok.fieldIndex(RokF::trv_id), fTrvTyp = rok.fieldIndex(RokF::trv_typ),
-              fCastka = rok.fieldIndex(RokF::dcastka), fZmena = rok.fieldIndex(RokF::trv_zmena),
+    const int fTrvId = rok.fieldIndex(RokF::trv_id), fZmena = rok.fieldIndex(RokF::trv_zmena),
               fCast = rok.fieldIndex(RokF::trv_cast);
-    auto valueOf = [](const FieldValues& row, int field) {
-        for (const auto& [f, v] : row)
-            if (f == field)
-                return v;
-        return Value();
-    };
+    auto failed = [&] { return act_.fail(rok.tableName() + QStringLiteral(": ") + rok.lastError()); };
+    const qsizetype length = rok.blankRecord().size();
     QSet<QString> currentPaid;  // current maintenance with a row of the month
-    for (Computed& c : rows_) {
-        const QString id = valueOf(c.rokdata, fTrvId).text().trimmed();
-        if (!slm::isDeduction(c.dslm) || id.isEmpty())
-            continue;
-        const auto found = byId.constFind(id);
+    for (const DeductionRow& row : deductionRows_) {
+        const auto found = byId.constFind(row.trv_id);
         if (found == byId.constEnd() || !deductions[*found].pocitat)
             continue;
         Deduction& d = deductions[*found];
-        const bool arrearsPart = valueOf(c.rokdata, fTrvTyp).integer() == 1;
-        const Decimal change = d.book(valueOf(c.rokdata, fCastka).number(), arrearsPart);
-        if (d.trv_typ == 0 && !arrearsPart)
-            currentPaid.insert(id);
-        set(c.rokdata, fZmena, Value(change));
-        set(c.rokdata, fCast, Value(d.before.dcastka));
+        const Decimal change = d.book(row.dcastka, row.arrearsPart);
+        if (d.trv_typ == 0 && !row.arrearsPart)
+            currentPaid.insert(row.trv_id);
+        QByteArray record = records_.mid(rows_[row.row].at, length);
+        for (const auto& [field, value] : {std::pair(fZmena, Value(change)), std::pair(fCast, Value(d.before.dcastka))})
+            if (field >= 0 && !rok.setValue(record, field, value))
+                return failed();
+        records_.replace(rows_[row.row].at, length, record);
     }
     // Current maintenance of which nothing was deducted: the whole month's amount becomes
     // arrears; a row of 0 keeps the change for the return.
-    int order = int(rows_.size());
     for (Deduction& d : deductions) {
         if (!d.owesCurrent(closed_) || currentPaid.contains(d.trv_id) || !computedEmployees_.contains(d.dprac))
             continue;
         const Decimal change = d.book(Decimal(), false);
-        Computed c;
-        c.dprac = d.dprac;
-        c.dslm = d.dslm;
-        c.order = order++;
-        set(c.rokdata, rok.fieldIndex(RokF::dobd), Value(Decimal(closed_.toInt())));
-        set(c.rokdata, rok.fieldIndex(RokF::dprac), Value(Decimal(d.dprac)));
-        set(c.rokdata, rok.fieldIndex(RokF::dstr), Value(Decimal(d.dstr)));
-        set(c.rokdata, rok.fieldIndex(RokF::dslm), Value(Decimal(d.dslm)));
-        set(c.rokdata, rok.fieldIndex(RokF::dnakl), Value(Decimal(d.dnakl)));
-        set(c.rokdata, fTrvId, Value(d.trv_id));
-        set(c.rokdata, rok.fieldIndex(RokF::rucne), Value(d.before.rucne));
-        set(c.rokdata, fZmena, Value(change));
-        set(c.rokdata, fCast, Value(d.before.dcastka));
-        rows_.push_back(std::move(c));
+        FieldValues v;
+        set(v, rok.fieldIndex(RokF::dobd), Value(Decimal(closed_.toInt())));
+        set(v, rok.fieldIndex(RokF::dprac), Value(Decimal(d.dprac)));
+        set(v, rok.fieldIndex(RokF::dstr), Value(Decimal(d.dstr)));
+        set(v, rok.fieldIndex(RokF::dslm), Value(Decimal(d.dslm)));
+        set(v, rok.fieldIndex(RokF::dnakl), Value(Decimal(d.dnakl)));
+        set(v, fTrvId, Value(d.trv_id));
+        set(v, rok.fieldIndex(RokF::rucne), Value(d.before.rucne));
+        set(v, fZmena, Value(change));
+        set(v, fCast, Value(d.before.dcastka));
+        QByteArray record = rok.blankRecord();
+        for (const auto& [field, value] : v)
+            if (!rok.setValue(record, field, value))
+                return failed();
+        addRow(d.dprac, d.dslm, record);
     }
     std::stable_sort(rows_.begin(), rows_.end(), [](const Computed& a, const Computed& b) {
         return std::tie(a.dprac, a.dslm, a.order) < std::tie(b.dprac, b.dslm, b.order);
     });
     for (const Computed& c : rows_)
-        if (!add(rok, c.rokdata, &error_))
-            return act_.fail(error_);
+        if (!rok.appendRecord(QByteArrayView(records_.constData() + c.at, length)))
+            return failed();
     std::vector<std::uint32_t> touched;
     for (const Deduction& d : deductions)
         if (d.touched)
@@ -295,11 +340,14 @@ bool MonthClose::employees()
 {
     Table& prac = t("PRAC");
     const QHash<qint64, Decimal> earlierDpp = agreementHours(t("OPRAC"), closed_);
-    const bool january = closed_.month() == 1;
-    for (std::uint32_t r : liveRows(prac)) {
-        if (!write(prac, r, closedEmployeeValues(prac, r, january, earlierDpp), &error_))
+    const EmployeeClose close(prac, closed_.month() == 1, earlierDpp);
+    std::vector<std::pair<std::uint32_t, FieldValues>> changes;
+    changes.reserve(prac.recordCount());
+    if (!scanRows(prac, [&](std::uint32_t r, const RecordView& row) { changes.emplace_back(r, close.values(row)); }))
+        return act_.fail(prac.tableName() + QStringLiteral(": ") + prac.lastError());
+    for (const auto& [r, values] : changes)
+        if (!write(prac, r, values, &error_))
             return act_.fail(error_);
-    }
 
     // The child credit of the next period (it also writes the children's rows).
     if (!saveRows(act_.transaction(), t("DETI"), liveRows(t("DETI")), &error_))

@@ -114,10 +114,13 @@ TEST_F(EmployeeMonthTest, HolidayAndYearValuesAddUpMonthFieldsGo)
                     .with(u"PENZ_PRIP", n(5)).with(u"ZIV_POJ", n(3)).with(u"CODPRH", n(10)));
     Table& prac = open("PRAC").table();
     const QHash<qint64, Decimal> earlier{{7, dec("20")}};
+    QByteArray record;
+    ASSERT_TRUE(prac.readRecord(1, record));
+    const RecordReader reader(prac);
     for (bool january : {false, true}) {
         SCOPED_TRACE(january);
         std::map<QString, Decimal> v;
-        for (const auto& [field, value] : closing::closedEmployeeValues(prac, 1, january, earlier))
+        for (const auto& [field, value] : closing::EmployeeClose(prac, january, earlier).values(RecordView(reader, record)))
             v[prac.fields().at(field).name] = value.number();
         EXPECT_EQ(v["CDOVOLV"], dec("52"));
         EXPECT_EQ(v["CDOVOLVS"], dec("14"));  // last year's remainder taken this month counts too
