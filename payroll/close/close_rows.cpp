@@ -1,6 +1,8 @@
 #include "payroll/close/close_rows.h"
 #include "records/rokdata.h"
 
+#include <cstring>
+
 namespace dufo::closing {
 
 using RokF = rec::ROKDATA::F;
@@ -73,6 +75,32 @@ bool add(Table& t, const FieldValues& values, QString* error)
 bool remove(Table& t, std::uint32_t recno, QString* error)
 {
     return t.setDeleted(recno, true) ? true : failed(t, error);
+}
+
+ColumnCopy::ColumnCopy(const Table& from, Table& to, const std::vector<std::pair<int, int>>& fields, bool skipNull)
+    : blank_(to.blankRecord()), skipNull_(skipNull)
+{
+    for (const auto& [source, target] : fields) {
+        const FieldDef& f = from.fields().at(source);
+        columns_.push_back({source, target, (f.type == 'N' || f.type == 'F') && !f.nullable});
+    }
+}
+
+bool ColumnCopy::copy(const RecordView& row, RecordBuilder& builder) const
+{
+    QByteArray& record = builder.record();
+    std::memcpy(record.data(), blank_.constData(), std::size_t(blank_.size()));
+    for (const Column& c : columns_) {
+        if (c.number) {
+            if (!builder.setNumber(c.to, row.num(c.from)))
+                return false;
+            continue;
+        }
+        const Value value = row.value(c.from);
+        if ((!skipNull_ || !value.isNull()) && !builder.set(c.to, value))
+            return false;
+    }
+    return true;
 }
 
 }  // namespace dufo::closing

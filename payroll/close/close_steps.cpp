@@ -9,8 +9,11 @@
 #include "records/trvdata.h"
 #include "records/ucto.h"
 
-#include <map>
+#include <QHashFunctions>
+
+#include <algorithm>
 #include <tuple>
+#include <unordered_map>
 
 namespace dufo::closing {
 
@@ -22,15 +25,25 @@ using NemF = rec::NEMDATA::F;
 
 std::vector<UctoRow> uctoRows(const std::vector<PostingLine>& lines, Period period, const QDate& today)
 {
-    std::map<std::tuple<QString, int, qint64>, std::pair<Decimal, Decimal>> groups;
+    using Key = std::tuple<QString, int, qint64>;
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const
+        {
+            return qHashMulti(0, std::get<0>(k), std::get<1>(k), std::get<2>(k));
+        }
+    };
+    // grouped by hash, then the few groups in the order of their keys
+    std::unordered_map<Key, std::pair<Decimal, Decimal>, KeyHash> byKey;
     for (const PostingLine& l : lines) {
-        QString note = l.pozn;
+        QStringView note = l.pozn;
         while (note.endsWith(QLatin1Char(' ')))
             note.chop(1);
-        auto& sums = groups[{note, l.str, l.ucet}];
+        auto& sums = byKey[{note.toString(), l.str, l.ucet}];
         sums.first += l.md;
         sums.second += l.dal;
     }
+    std::vector<std::pair<Key, std::pair<Decimal, Decimal>>> groups(byKey.begin(), byKey.end());
+    std::sort(groups.begin(), groups.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<UctoRow> rows;
     for (const auto& [key, sums] : groups) {
         const auto& [note, str, ucet] = key;

@@ -11,6 +11,7 @@
 #include "payroll/posting/posting.h"
 #include "payroll/run/payroll_run.h"
 #include "platform/codepage/codepage.h"
+#include "platform/table/engine/record_io.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/table/file/paths.h"
@@ -31,6 +32,7 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <tuple>
 
@@ -151,25 +153,18 @@ bool MonthClose::readComputed()
     const int fTrvId = source(RokF::trv_id), fTrvTyp = source(RokF::trv_typ), fCastka = source(RokF::dcastka);
     const int fDprac = vt.fieldIndex(VypF::dprac), fDslm = vt.fieldIndex(VypF::dslm);
     const int fDobd = rok.fieldIndex(RokF::dobd);
-    const Value dobd(Decimal(closed_.toInt()));
-    const QByteArray blank = rok.blankRecord();
+    const Decimal dobd(closed_.toInt());
     const std::uint32_t count = vt.recordCount();
     rows_.reserve(count);
-    records_.reserve(qsizetype(count) * blank.size());
-    QByteArray record;
+    records_.reserve(qsizetype(count) * rok.blankRecord().size());
+    const ColumnCopy copy(vt, rok, columns, true);
+    RecordBuilder builder(rok);
+    const QByteArray& record = builder.record();
     bool ok = true;
     const bool read = scanRows(vt, [&](std::uint32_t, const RecordView& row) {
         if (!ok)
             return;
-        record = blank;
-        for (const auto& [from, to] : columns) {
-            const Value value = row.value(from);
-            if (!value.isNull() && !rok.setValue(record, to, value)) {
-                ok = false;
-                return;
-            }
-        }
-        if (fDobd >= 0 && !rok.setValue(record, fDobd, dobd)) {
+        if (!copy.copy(row, builder) || (fDobd >= 0 && !builder.setNumber(fDobd, dobd))) {
             ok = false;
             return;
         }
@@ -200,17 +195,19 @@ bool MonthClose::posting()
         return act_.fail(QStringLiteral("Zaúčtování mezd nevytvořilo tabulku UCTOP."));
     std::vector<PostingLine> lines;
     Table& u = uctop->table();
-    const int fUcet = u.fieldIndex(u"UCET"), fStr = u.fieldIndex(u"STR"), fMd = u.fieldIndex(u"MD"),
-              fDal = u.fieldIndex(u"DAL"), fPozn = u.fieldIndex(u"POZN");
-    for (std::uint32_t r : liveRows(u)) {
+    const FieldSet f(u, {"UCET", "STR", "MD", "DAL", "POZN"});
+    lines.reserve(u.recordCount());
+    const bool read = scanRows(u, [&](std::uint32_t, const RecordView& row) {
         PostingLine l;
-        l.ucet = whole(u, r, fUcet);
-        l.str = int(whole(u, r, fStr));
-        l.md = num(u, r, fMd);
-        l.dal = num(u, r, fDal);
-        l.pozn = cell(u, r, fPozn).text();
-        lines.push_back(l);
-    }
+        l.ucet = row.integer(f[0]);
+        l.str = int(row.integer(f[1]));
+        l.md = row.num(f[2]);
+        l.dal = row.num(f[3]);
+        l.pozn = row.text(f[4]);
+        lines.push_back(std::move(l));
+    });
+    if (!read)
+        return act_.fail(u.tableName() + QStringLiteral(": ") + u.lastError());
     if (!s_.close(QStringLiteral("UCTOP")) || !s_.close(QStringLiteral("PRAC0")))
         return act_.fail(s_.lastError());
 
@@ -324,14 +321,18 @@ bool MonthClose::snapshot()
     const std::vector<std::uint32_t> employees = liveRows(prac);
     if (!saveRows(act_.transaction(), prac, employees, &error_))
         return act_.fail(error_);
+    const ColumnCopy copy(prac, oprac, columns, false);
+    const RecordReader reader(prac);
+    RecordBuilder builder(oprac);
+    QByteArray record;
     for (std::uint32_t r : employees) {
+        // the row as it is after the change of COBDZ
         if (!write(prac, r, {{fCobdz, Value(Decimal(closed_.toInt()))}}, &error_))
             return act_.fail(error_);
-        FieldValues copy;
-        for (const auto& [from, to] : columns)
-            copy.emplace_back(to, cell(prac, r, from));
-        if (!add(oprac, copy, &error_))
-            return act_.fail(error_);
+        if (!prac.readRecord(r, record))
+            return act_.fail(prac.tableName() + QStringLiteral(": ") + prac.lastError());
+        if (!copy.copy(RecordView(reader, record), builder) || !oprac.appendRecord(builder.record()))
+            return act_.fail(oprac.tableName() + QStringLiteral(": ") + oprac.lastError());
     }
     return true;
 }
