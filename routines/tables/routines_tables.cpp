@@ -23,6 +23,23 @@ using PracF = rec::PRAC::F;
 
 namespace {
 
+// A field by name, with the place it has in its table's own layout when known: a table of that
+// layout is not searched.
+struct FieldName {
+    FieldName(QStringView n, int at = -1) : name(n), hint(at) {}
+    template <class R, class T> FieldName(const rec::Field<R, T>& f) : name(f.view()), hint(f.index) {}
+    QStringView name;
+    int hint;
+};
+
+int fieldIndex(WorkArea& area, const FieldName& f)
+{
+    const QList<FieldDef>& fields = area.fields();
+    if (f.hint >= 0 && f.hint < fields.size() && f.name.compare(fields[f.hint].name, Qt::CaseInsensitive) == 0)
+        return f.hint;
+    return area.fieldIndex(f.name);
+}
+
 // The fields of one work area as one routine reads them: a missing area or field is logged
 // (once per name) and reads as the empty value.
 class Fields {
@@ -49,13 +66,13 @@ public:
     WorkArea* area() const { return area_; }
     explicit operator bool() const { return area_ != nullptr; }
 
-    Value get(QStringView name)
+    Value get(const FieldName& name)
     {
         if (!area_)
             return {};
-        const int f = area_->fieldIndex(name);
+        const int f = fieldIndex(*area_, name);
         if (f < 0) {
-            const QString n = name.toString().toUpper();
+            const QString n = name.name.toString().toUpper();
             if (!missing_.contains(n)) {
                 missing_ << n;
                 vq_.chyba(12, QStringLiteral("Proměnná %1 nebyla nalezena.").arg(n), routine_);
@@ -64,11 +81,11 @@ public:
         }
         return area_->value(f).value_or(Value());
     }
-    int integer(QStringView name) { return static_cast<int>(get(name).integer()); }
-    Decimal number(QStringView name) { return get(name).number(); }
-    QString text(QStringView name) { return get(name).text(); }
-    QDate date(QStringView name) { return get(name).date(); }
-    bool logical(QStringView name) { return get(name).logical(); }
+    int integer(const FieldName& name) { return static_cast<int>(get(name).integer()); }
+    Decimal number(const FieldName& name) { return get(name).number(); }
+    QString text(const FieldName& name) { return get(name).text(); }
+    QDate date(const FieldName& name) { return get(name).date(); }
+    bool logical(const FieldName& name) { return get(name).logical(); }
 
 private:
     vq_proc& vq_;
@@ -129,9 +146,9 @@ ChildCreditRates creditRates(WorkArea& dod)
     if (dod.eof())
         return rates;
     Decimal* out[] = {&rates.dite1, &rates.dite2, &rates.dite3};
-    const QStringView names[] = {F::dzv_dite1, F::dzv_dite2, F::dzv_dite3};
+    const FieldName names[] = {F::dzv_dite1, F::dzv_dite2, F::dzv_dite3};
     for (int i = 0; i < 3; ++i) {
-        const int f = dod.fieldIndex(names[i]);
+        const int f = fieldIndex(dod, names[i]);
         if (f < 0)
             continue;
         const std::optional<Value> v = dod.value(f);
@@ -264,8 +281,11 @@ std::optional<Decimal> prepoc_dan_zv(vq_proc& vq, qint64 employee, int period)
     const int month = Period(period).month();
     const bool monthColumns = month >= 1 && month <= 12;
     const auto m = static_cast<size_t>(monthColumns ? month - 1 : 0);
-    const QString por = monthColumns ? monthField("POR", month) : QString();
-    const QString ztpp = monthColumns ? monthField("ZTPP", month) : QString();
+    const QString porName = monthColumns ? monthField("POR", month) : QString();
+    const QString ztppName = monthColumns ? monthField("ZTPP", month) : QString();
+    // in DETI's own layout the month columns follow one another: POR01, ZTPP01, POR02 ...
+    const FieldName por(porName, DetiF::por01.index + 2 * int(m));
+    const FieldName ztpp(ztppName, DetiF::ztpp01.index + 2 * int(m));
 
     Decimal total;
     bool ok = true;
@@ -286,13 +306,13 @@ std::optional<Decimal> prepoc_dan_zv(vq_proc& vq, qint64 employee, int period)
             total += prepoc_dan_zv(rates, period, std::span<ChildRow>(&child, 1));
 
             FieldValues changes;
-            auto change = [&](const QString& name, const Value& v) {
-                const int f = deti->fieldIndex(name);
+            auto change = [&](const FieldName& name, const Value& v) {
+                const int f = fieldIndex(*deti, name);
                 if (f >= 0)
                     changes.emplace_back(f, v);
             };
             if (child.dcastka != before.dcastka)
-                change(QStringLiteral("DCASTKA"), child.dcastka);
+                change(DetiF::dcastka, child.dcastka);
             if (monthColumns && child.por[m] != before.por[m])
                 change(por, child.por[m]);
             if (monthColumns && child.ztppMonth[m] != before.ztppMonth[m])
@@ -352,7 +372,8 @@ std::optional<Decimal> storeChildCredit(vq_proc& vq, int period)
     }
     WorkArea* a = prac.area();
     if (prac.number(PracF::cdan_zv) != credit) {
-        if (!a->replace(PracF::cdan_zv, credit)) {
+        const int f = fieldIndex(*a, PracF::cdan_zv);
+        if (!(f >= 0 ? a->replace(f, credit) : a->replace(PracF::cdan_zv, credit))) {
             vq.chyba(109, a->lastError(), routine);
             return std::nullopt;
         }
