@@ -77,20 +77,44 @@ bool remove(Table& t, std::uint32_t recno, QString* error)
     return t.setDeleted(recno, true) ? true : failed(t, error);
 }
 
-ColumnCopy::ColumnCopy(const Table& from, Table& to, const std::vector<std::pair<int, int>>& fields, bool skipNull)
+ColumnCopy::ColumnCopy(Table& from, Table& to, const std::vector<std::pair<int, int>>& fields, bool skipNull)
     : blank_(to.blankRecord()), skipNull_(skipNull)
 {
+    auto plain = [](const FieldDef& f) { return QByteArrayView("CNFDL").contains(f.type) && !f.nullable; };
     for (const auto& [source, target] : fields) {
         const FieldDef& f = from.fields().at(source);
-        columns_.push_back({source, target, (f.type == 'N' || f.type == 'F') && !f.nullable});
+        Column c{source, target, (f.type == 'N' || f.type == 'F') && !f.nullable};
+        if (plain(f) && plain(to.fields().at(target))) {
+            c.offset = from.file().fieldOffset(source);
+            c.width = f.type == 'D' ? 8 : f.width;
+        }
+        columns_.push_back(std::move(c));
     }
 }
 
-bool ColumnCopy::copy(const RecordView& row, RecordBuilder& builder) const
+bool ColumnCopy::copy(const RecordView& row, RecordBuilder& builder)
 {
     QByteArray& record = builder.record();
     std::memcpy(record.data(), blank_.constData(), std::size_t(blank_.size()));
-    for (const Column& c : columns_) {
+    const QByteArrayView bytes = row.bytes();
+    for (Column& c : columns_) {
+        if (c.offset >= 0 && c.width > 0 && c.offset + c.width <= bytes.size()) {
+            const QByteArrayView from = bytes.sliced(c.offset, c.width);
+            if (!c.lastTo.isEmpty() && from == QByteArrayView(c.lastFrom)) {
+                builder.put(c.to, c.lastTo);
+                continue;
+            }
+            const Value value = c.number ? Value(row.num(c.from)) : row.value(c.from);
+            if (value.isNull() && skipNull_)
+                continue;
+            QByteArray to = builder.encode(c.to, value);
+            if (to.isEmpty())
+                return false;
+            builder.put(c.to, to);
+            c.lastFrom = from.toByteArray();
+            c.lastTo = std::move(to);
+            continue;
+        }
         if (c.number) {
             if (!builder.setNumber(c.to, row.num(c.from)))
                 return false;

@@ -44,15 +44,19 @@ class ColumnCopy {
 public:
     // The pairs of fields (source, target) in the order written; a null value of the source is
     // left out when `skipNull`, else written (and refused by a field that takes no null).
-    ColumnCopy(const Table& from, Table& to, const std::vector<std::pair<int, int>>& fields, bool skipNull);
+    ColumnCopy(Table& from, Table& to, const std::vector<std::pair<int, int>>& fields, bool skipNull);
     // The working record of `builder` (a builder of the target table) blanked and filled from
     // `row`; false when a value does not fit (the target table's error says which).
-    bool copy(const RecordView& row, RecordBuilder& builder) const;
+    bool copy(const RecordView& row, RecordBuilder& builder);
 
 private:
     struct Column {
         int from, to;
         bool number;  // a number field that never reads as null: written as a number
+        // Where the field's bytes alone give the value and the target's bytes (plain types, no
+        // nulls): their place in the source record, and the last bytes met with what they became.
+        int offset = -1, width = 0;
+        QByteArray lastFrom, lastTo;
     };
     std::vector<Column> columns_;
     QByteArray blank_;

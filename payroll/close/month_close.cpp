@@ -157,7 +157,7 @@ bool MonthClose::readComputed()
     const std::uint32_t count = vt.recordCount();
     rows_.reserve(count);
     records_.reserve(qsizetype(count) * rok.blankRecord().size());
-    const ColumnCopy copy(vt, rok, columns, true);
+    ColumnCopy copy(vt, rok, columns, true);
     RecordBuilder builder(rok);
     const QByteArray& record = builder.record();
     bool ok = true;
@@ -321,7 +321,7 @@ bool MonthClose::snapshot()
     const std::vector<std::uint32_t> employees = liveRows(prac);
     if (!saveRows(act_.transaction(), prac, employees, &error_))
         return act_.fail(error_);
-    const ColumnCopy copy(prac, oprac, columns, false);
+    ColumnCopy copy(prac, oprac, columns, false);
     const RecordReader reader(prac);
     RecordBuilder builder(oprac);
     QByteArray record;
