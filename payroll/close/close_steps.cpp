@@ -34,11 +34,18 @@ std::vector<UctoRow> uctoRows(const std::vector<PostingLine>& lines, Period peri
     };
     // grouped by hash, then the few groups in the order of their keys
     std::unordered_map<Key, std::pair<Decimal, Decimal>, KeyHash> byKey;
+    QString lastNote, note;  // the note of the line before, and it without its trailing blanks
+    bool first = true;
     for (const PostingLine& l : lines) {
-        QStringView note = l.pozn;
-        while (note.endsWith(QLatin1Char(' ')))
-            note.chop(1);
-        auto& sums = byKey[{note.toString(), l.str, l.ucet}];
+        if (first || l.pozn != lastNote) {
+            QStringView trimmed = l.pozn;
+            while (trimmed.endsWith(QLatin1Char(' ')))
+                trimmed.chop(1);
+            note = trimmed.toString();
+            lastNote = l.pozn;
+            first = false;
+        }
+        auto& sums = byKey[{note, l.str, l.ucet}];
         sums.first += l.md;
         sums.second += l.dal;
     }

@@ -197,13 +197,29 @@ bool MonthClose::posting()
     Table& u = uctop->table();
     const FieldSet f(u, {"UCET", "STR", "MD", "DAL", "POZN"});
     lines.reserve(u.recordCount());
+    // the notes repeat from line to line: a note's bytes as the last line had them are not read again
+    const bool plainNote = f[4] >= 0 && u.fields().at(f[4]).type == 'C' && !u.fields().at(f[4]).nullable;
+    const int noteAt = plainNote ? u.file().fieldOffset(f[4]) : -1, noteWidth = plainNote ? u.fields().at(f[4]).width : 0;
+    QByteArray lastNote;
+    QString lastText;
+    bool haveNote = false;
     const bool read = scanRows(u, [&](std::uint32_t, const RecordView& row) {
         PostingLine l;
         l.ucet = row.integer(f[0]);
         l.str = int(row.integer(f[1]));
         l.md = row.num(f[2]);
         l.dal = row.num(f[3]);
-        l.pozn = row.text(f[4]);
+        if (noteAt >= 0 && noteAt + noteWidth <= row.bytes().size()) {
+            const QByteArrayView note = row.bytes().sliced(noteAt, noteWidth);
+            if (!haveNote || note != QByteArrayView(lastNote)) {
+                lastText = row.text(f[4]);
+                lastNote = note.toByteArray();
+                haveNote = true;
+            }
+            l.pozn = lastText;
+        } else {
+            l.pozn = row.text(f[4]);
+        }
         lines.push_back(std::move(l));
     });
     if (!read)
