@@ -54,10 +54,13 @@ private:
         int from, to;
         bool number;  // a number field that never reads as null: written as a number
         // Where the field's bytes alone give the value and the target's bytes (plain types, no
-        // nulls): their place in the source record, and the last bytes met with what they became.
-        int offset = -1, width = 0;
+        // nulls): their place in the source and the target record, and the last bytes met with
+        // what they became.
+        int offset = -1, width = 0, toOffset = 0, toWidth = 0;
+        bool known = false;
         QByteArray lastFrom, lastTo;
     };
+    bool write(Column& c, const RecordView& row, RecordBuilder& builder) const;
     std::vector<Column> columns_;
     QByteArray blank_;
     bool skipNull_;
