@@ -2,7 +2,10 @@
 // holiday and cumulative fields, the day counts of fmuzavm.
 #include "close_fixture.h"
 
+#include "payroll/close/close_rows.h"
 #include "payroll/close/close_steps.h"
+
+#include <QTemporaryDir>
 
 namespace dufo::test {
 namespace {
@@ -130,6 +133,61 @@ TEST_F(EmployeeMonthTest, HolidayAndYearValuesAddUpMonthFieldsGo)
         EXPECT_EQ(v["K_HOD_DPP"], january ? dec("10") : dec("30"));
         for (const char* zero : {"CDOVOLM", "CDOVOLMS", "CDOVOLP", "CDOVOLPS", "ZAKL_SP", "CODPRH", "PENZ_PRIP"})
             EXPECT_TRUE(v[QString::fromLatin1(zero)].isZero()) << zero;
+    }
+}
+
+// The close copies computed rows into new records field by field, taking the bytes of a value
+// that repeats from the row before; every record must come out as Table::append writes the values.
+TEST(ColumnCopy, RecordsAsAppendWritesTheValues)
+{
+    QTemporaryDir dir;
+    const QList<FieldDef> fields = {{"TYP", 'C', 6, 0}, {"CASTKA", 'N', 8, 2}, {"DATOD", 'D', 8, 0},
+                                    {"RUCNE", 'L', 1, 0}, {"HODIN", 'N', 6, 1}};
+    auto from = Table::create(dir.filePath(QStringLiteral("from")), fields);
+    // the target: other widths and places, a field of its own left blank
+    auto copied = Table::create(dir.filePath(QStringLiteral("copied")),
+                                {{"JINE", 'N', 4, 0}, {"HODIN", 'N', 9, 3}, {"CASTKA", 'N', 8, 2}, {"TYP", 'C', 4, 0},
+                                 {"DATOD", 'D', 8, 0}, {"RUCNE", 'L', 1, 0}});
+    auto appended = Table::create(dir.filePath(QStringLiteral("appended")), copied->fields());
+    ASSERT_TRUE(from && copied && appended);
+    struct Row { const char* typ; const char* castka; QDate datod; bool rucne; const char* hodin; };
+    const Row rows[] = {
+        {"MZDA", "100.50", QDate(2025, 3, 1), false, "8"},
+        {"MZDA", "100.50", QDate(2025, 3, 1), false, "8"},    // all repeated
+        {"PRIPL", "0", QDate(), true, "8"},                    // all but one changed
+        {"MZDA", "100.50", QDate(2025, 3, 1), false, "7.5"},  // back to the first
+        {nullptr, nullptr, QDate(), false, nullptr},           // blank texts and numbers
+        {nullptr, nullptr, QDate(), false, nullptr},
+    };
+    for (const Row& r : rows) {
+        FieldValues v;
+        if (r.typ)
+            v.emplace_back(0, Value(QString::fromLatin1(r.typ)));
+        if (r.castka)
+            v.emplace_back(1, Value(dec(r.castka)));
+        v.emplace_back(2, Value(r.datod));
+        v.emplace_back(3, Value(r.rucne));
+        if (r.hodin)
+            v.emplace_back(4, Value(dec(r.hodin)));
+        ASSERT_TRUE(from->append(v));
+    }
+    const std::vector<std::pair<int, int>> pairs = {{0, 3}, {1, 2}, {2, 4}, {3, 5}, {4, 1}};
+    closing::ColumnCopy copy(*from, *copied, pairs, true);
+    RecordBuilder builder(*copied);
+    ASSERT_TRUE(scanRows(*from, [&](std::uint32_t, const RecordView& row) {
+        ASSERT_TRUE(copy.copy(row, builder));
+        ASSERT_TRUE(copied->appendRecord(builder.record()));
+        FieldValues v;
+        for (const auto& [source, target] : pairs)
+            v.emplace_back(target, row.value(source));
+        ASSERT_TRUE(appended->append(v));
+    }));
+    ASSERT_EQ(copied->recordCount(), 6u);
+    QByteArray a, b;
+    for (std::uint32_t r = 1; r <= 6; ++r) {
+        ASSERT_TRUE(copied->readRecord(r, a));
+        ASSERT_TRUE(appended->readRecord(r, b));
+        EXPECT_EQ(a, b) << r;
     }
 }
 
