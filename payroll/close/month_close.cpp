@@ -50,20 +50,23 @@ using namespace closing;
 namespace {
 
 // A row of ROKDATA the close stores: a row of VYPLATY, or a month's maintenance of which
-// nothing was deducted. Its record is kept in MonthClose::records_.
+// nothing was deducted.
 struct Computed {
     qint64 dprac = 0;
     int dslm = 0;
     int order = 0;
-    qsizetype at = 0;  // where its record starts in records_
+    std::uint32_t recno = 0;  // its row of VYPLATY; 0: its record is extra_[extra]
+    int deduction = -1;       // its entry in deductionRows_
+    std::size_t extra = 0;
 };
 
-// A computed row of a permanent deduction: what the balance of its TRVDATA row needs.
+// A computed row of a permanent deduction: what the balance of its TRVDATA row needs, and what
+// the close adds to its ROKDATA row.
 struct DeductionRow {
-    std::size_t row = 0;  // in rows_
     QString trv_id;
     bool arrearsPart = false;
     Decimal dcastka;
+    FieldValues added;  // by ROKDATA field
 };
 
 class MonthClose {
@@ -83,6 +86,7 @@ private:
     bool readComputed();
     bool posting();
     bool storedRows();
+    bool appendRows(Table& rokdata);
     bool snapshot();
     bool employees();
     bool children();
@@ -99,10 +103,10 @@ private:
     const Period next_;
     const DayCounts days_;
     QString error_;
-    bool addRow(qint64 dprac, int dslm, const QByteArray& record);
-
+    // VYPLATY's fields copied into ROKDATA (VYPLATY field, ROKDATA field)
+    std::vector<std::pair<int, int>> columns_;
     std::vector<Computed> rows_;
-    QByteArray records_;  // the ROKDATA records of rows_, one after another
+    std::vector<QByteArray> extra_;
     std::vector<DeductionRow> deductionRows_;
     QSet<qint64> computedEmployees_;
     QString notices_;
@@ -119,13 +123,6 @@ bool MonthClose::payroll()
     return readComputed();
 }
 
-bool MonthClose::addRow(qint64 dprac, int dslm, const QByteArray& record)
-{
-    rows_.push_back({dprac, dslm, int(rows_.size()), records_.size()});
-    records_.append(record);
-    return true;
-}
-
 bool MonthClose::readComputed()
 {
     WorkArea* v = s_.area(QStringLiteral("VYPLATY"));
@@ -133,56 +130,43 @@ bool MonthClose::readComputed()
         return act_.fail(QStringLiteral("Výpočet mezd nevytvořil tabulku VYPLATY."));
     Table& vt = v->table();
     Table& rok = t("ROKDATA");
-    std::vector<std::pair<int, int>> columns;  // VYPLATY field -> ROKDATA field
     for (const char* name : {"TYP", "DPRAC", "DSTR", "DSLM", "DATOD", "DATDO", "DNAKL", "DHOD", "DDNU", "DOVOL_S",
                              "DPROC", "DCENA", "DCASTKA", "DSRU", "DSRS", "DSRV", "DSRK", "DATZOD", "DATZDO",
                              "TRV_ID", "RUCNE", "TRV_TYP"}) {
         const int from = vt.fieldIndex(QString::fromLatin1(name));
         const int to = rok.fieldIndex(QString::fromLatin1(name));
         if (from >= 0 && to >= 0)
-            columns.emplace_back(from, to);
+            columns_.emplace_back(from, to);
     }
     // the VYPLATY field copied into a ROKDATA field (-1: none)
     auto source = [&](QStringView field) {
         const int to = rok.fieldIndex(field);
-        for (const auto& [from, into] : columns)
+        for (const auto& [from, into] : columns_)
             if (into == to)
                 return from;
         return -1;
     };
     const int fTrvId = source(RokF::trv_id), fTrvTyp = source(RokF::trv_typ), fCastka = source(RokF::dcastka);
     const int fDprac = vt.fieldIndex(VypF::dprac), fDslm = vt.fieldIndex(VypF::dslm);
-    const int fDobd = rok.fieldIndex(RokF::dobd);
-    const Decimal dobd(closed_.toInt());
-    const std::uint32_t count = vt.recordCount();
-    rows_.reserve(count);
-    records_.reserve(qsizetype(count) * rok.blankRecord().size());
-    ColumnCopy copy(vt, rok, columns, true);
-    RecordBuilder builder(rok);
-    const QByteArray& record = builder.record();
-    bool ok = true;
-    const bool read = scanRows(vt, [&](std::uint32_t, const RecordView& row) {
-        if (!ok)
-            return;
-        if (!copy.copy(row, builder) || (fDobd >= 0 && !builder.setNumber(fDobd, dobd))) {
-            ok = false;
-            return;
-        }
-        const qint64 dprac = row.integer(fDprac);
-        const int dslm = int(row.integer(fDslm));
-        if (slm::isDeduction(dslm)) {
+    rows_.reserve(vt.recordCount());
+    const bool read = scanRows(vt, [&](std::uint32_t recno, const RecordView& row) {
+        Computed c;
+        c.dprac = row.integer(fDprac);
+        c.dslm = int(row.integer(fDslm));
+        c.order = int(rows_.size());
+        c.recno = recno;
+        if (slm::isDeduction(c.dslm)) {
             const QString id = row.value(fTrvId).text().trimmed();
-            if (!id.isEmpty())
-                deductionRows_.push_back({rows_.size(), id, row.value(fTrvTyp).integer() == 1,
-                                          row.value(fCastka).number()});
+            if (!id.isEmpty()) {
+                c.deduction = int(deductionRows_.size());
+                deductionRows_.push_back({id, row.value(fTrvTyp).integer() == 1, row.value(fCastka).number(), {}});
+            }
         }
-        computedEmployees_.insert(dprac);
-        addRow(dprac, dslm, record);
+        computedEmployees_.insert(c.dprac);
+        rows_.push_back(c);
     });
     if (!read)
         return act_.fail(vt.tableName() + QStringLiteral(": ") + vt.lastError());
-    if (!ok)
-        return act_.fail(rok.tableName() + QStringLiteral(": ") + rok.lastError());
     return true;
 }
 
@@ -265,10 +249,8 @@ bool MonthClose::storedRows()
 
     const int fTrvId = rok.fieldIndex(RokF::trv_id), fZmena = rok.fieldIndex(RokF::trv_zmena),
               fCast = rok.fieldIndex(RokF::trv_cast);
-    auto failed = [&] { return act_.fail(rok.tableName() + QStringLiteral(": ") + rok.lastError()); };
-    const qsizetype length = rok.blankRecord().size();
     QSet<QString> currentPaid;  // current maintenance with a row of the month
-    for (const DeductionRow& row : deductionRows_) {
+    for (DeductionRow& row : deductionRows_) {
         const auto found = byId.constFind(row.trv_id);
         if (found == byId.constEnd() || !deductions[*found].pocitat)
             continue;
@@ -276,11 +258,8 @@ bool MonthClose::storedRows()
         const Decimal change = d.book(row.dcastka, row.arrearsPart);
         if (d.trv_typ == 0 && !row.arrearsPart)
             currentPaid.insert(row.trv_id);
-        QByteArray record = records_.mid(rows_[row.row].at, length);
-        for (const auto& [field, value] : {std::pair(fZmena, Value(change)), std::pair(fCast, Value(d.before.dcastka))})
-            if (field >= 0 && !rok.setValue(record, field, value))
-                return failed();
-        records_.replace(rows_[row.row].at, length, record);
+        set(row.added, fZmena, Value(change));
+        set(row.added, fCast, Value(d.before.dcastka));
     }
     // Current maintenance of which nothing was deducted: the whole month's amount becomes
     // arrears; a row of 0 keeps the change for the return.
@@ -301,15 +280,20 @@ bool MonthClose::storedRows()
         QByteArray record = rok.blankRecord();
         for (const auto& [field, value] : v)
             if (!rok.setValue(record, field, value))
-                return failed();
-        addRow(d.dprac, d.dslm, record);
+                return act_.fail(rok.tableName() + QStringLiteral(": ") + rok.lastError());
+        Computed c;
+        c.dprac = d.dprac;
+        c.dslm = d.dslm;
+        c.order = int(rows_.size());
+        c.extra = extra_.size();
+        extra_.push_back(std::move(record));
+        rows_.push_back(c);
     }
     std::stable_sort(rows_.begin(), rows_.end(), [](const Computed& a, const Computed& b) {
         return std::tie(a.dprac, a.dslm, a.order) < std::tie(b.dprac, b.dslm, b.order);
     });
-    for (const Computed& c : rows_)
-        if (!rok.appendRecord(QByteArrayView(records_.constData() + c.at, length)))
-            return failed();
+    if (!appendRows(rok))
+        return false;
     std::vector<std::uint32_t> touched;
     for (const Deduction& d : deductions)
         if (d.touched)
@@ -319,6 +303,42 @@ bool MonthClose::storedRows()
     for (const Deduction& d : deductions)
         if (d.touched && !write(trv, d.recno, d.changes(trv), &error_))
             return act_.fail(error_);
+    return true;
+}
+
+// The rows in their order into ROKDATA: a row of VYPLATY read again and written as its values
+// (the copied fields, DOBD, what the deductions add), one after another.
+bool MonthClose::appendRows(Table& rok)
+{
+    WorkArea* v = s_.area(QStringLiteral("VYPLATY"));
+    if (!v)
+        return act_.fail(QStringLiteral("Výpočet mezd nevytvořil tabulku VYPLATY."));
+    Table& vt = v->table();
+    const int fDobd = rok.fieldIndex(RokF::dobd);
+    const Decimal dobd(closed_.toInt());
+    ColumnCopy copy(vt, rok, columns_, true);
+    const RecordReader reader(vt);
+    RecordBuilder builder(rok);
+    QByteArray& record = builder.record();
+    QByteArray computed;
+    auto failed = [&] { return act_.fail(rok.tableName() + QStringLiteral(": ") + rok.lastError()); };
+    for (const Computed& c : rows_) {
+        if (c.recno == 0) {
+            if (!rok.appendRecord(extra_[c.extra]))
+                return failed();
+            continue;
+        }
+        if (!vt.readRecord(c.recno, computed))
+            return act_.fail(vt.tableName() + QStringLiteral(": ") + vt.lastError());
+        if (!copy.copy(RecordView(reader, computed), builder) || (fDobd >= 0 && !builder.setNumber(fDobd, dobd)))
+            return failed();
+        if (c.deduction >= 0)
+            for (const auto& [field, value] : deductionRows_[std::size_t(c.deduction)].added)
+                if (!rok.setValue(record, field, value))
+                    return failed();
+        if (!rok.appendRecord(record))
+            return failed();
+    }
     return true;
 }
 

@@ -80,6 +80,7 @@ QString uctovani::poznamky(int form, int component)
 std::vector<PostingLine> uctovani::uctovat(int form, PostingInputs in) const
 {
     std::vector<PostingLine> lines;
+    lines.reserve(2 * in.rows.size() + 6);  // two lines a row at most, and the three company-wide pairs
     std::stable_sort(in.rows.begin(), in.rows.end(), [](const PostedRow& a, const PostedRow& b) {
         if (a.dstr != b.dstr)
             return a.dstr < b.dstr;
