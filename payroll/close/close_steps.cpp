@@ -12,8 +12,6 @@
 #include <QHashFunctions>
 
 #include <algorithm>
-#include <tuple>
-#include <unordered_map>
 
 namespace dufo::closing {
 
@@ -23,33 +21,29 @@ using PracF = rec::PRAC::F;
 using DetiF = rec::DETI::F;
 using NemF = rec::NEMDATA::F;
 
-std::vector<UctoRow> uctoRows(const std::vector<PostingLine>& lines, Period period, const QDate& today)
+std::size_t LedgerGroups::KeyHash::operator()(const Key& k) const
 {
-    using Key = std::tuple<QString, int, qint64>;
-    struct KeyHash {
-        std::size_t operator()(const Key& k) const
-        {
-            return qHashMulti(0, std::get<0>(k), std::get<1>(k), std::get<2>(k));
-        }
-    };
-    // grouped by hash, then the few groups in the order of their keys
-    std::unordered_map<Key, std::pair<Decimal, Decimal>, KeyHash> byKey;
-    QString lastNote, note;  // the note of the line before, and it without its trailing blanks
-    bool first = true;
-    for (const PostingLine& l : lines) {
-        if (first || l.pozn != lastNote) {
-            QStringView trimmed = l.pozn;
-            while (trimmed.endsWith(QLatin1Char(' ')))
-                trimmed.chop(1);
-            note = trimmed.toString();
-            lastNote = l.pozn;
-            first = false;
-        }
-        auto& sums = byKey[{note, l.str, l.ucet}];
-        sums.first += l.md;
-        sums.second += l.dal;
+    return qHashMulti(0, std::get<0>(k), std::get<1>(k), std::get<2>(k));
+}
+
+void LedgerGroups::add(const QString& note, int str, qint64 ucet, const Decimal& md, const Decimal& dal)
+{
+    if (first_ || note != lastNote_) {
+        QStringView trimmed = note;
+        while (trimmed.endsWith(QLatin1Char(' ')))
+            trimmed.chop(1);
+        note_ = trimmed.toString();
+        lastNote_ = note;
+        first_ = false;
     }
-    std::vector<std::pair<Key, std::pair<Decimal, Decimal>>> groups(byKey.begin(), byKey.end());
+    auto& sums = sums_[{note_, str, ucet}];
+    sums.first += md;
+    sums.second += dal;
+}
+
+std::vector<UctoRow> LedgerGroups::rows(Period period, const QDate& today) const
+{
+    std::vector<std::pair<Key, std::pair<Decimal, Decimal>>> groups(sums_.begin(), sums_.end());
     std::sort(groups.begin(), groups.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<UctoRow> rows;
     for (const auto& [key, sums] : groups) {

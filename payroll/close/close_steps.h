@@ -3,7 +3,6 @@
 // the ledger rows of the postings, the balances of permanent deductions, the employees' month
 // and cumulative fields, the children's month flags and notices, the carried sick-pay items.
 
-#include "payroll/posting/posting.h"
 #include "platform/table/engine/record_io.h"
 #include "platform/table/engine/table.h"
 #include "platform/value/period.h"
@@ -11,6 +10,8 @@
 #include <QDate>
 #include <QHash>
 #include <QString>
+#include <tuple>
+#include <unordered_map>
 #include <vector>
 
 namespace dufo::closing {
@@ -25,10 +26,26 @@ struct UctoRow {
     QString pozn;
 };
 
-// The posting lines grouped by note, cost centre and account: one row per group whose debits
-// and credits differ, the difference on its side; the note "MZDY-YYYY/MM-" + the line's note
-// from its fourth character (at most 30), cut to 40.
-std::vector<UctoRow> uctoRows(const std::vector<PostingLine>& lines, Period period, const QDate& today);
+// The posting lines grouped by note, cost centre and account, a line at a time: one row per
+// group whose debits and credits differ, the difference on its side; the note "MZDY-YYYY/MM-" +
+// the line's note from its fourth character (at most 30), cut to 40.
+class LedgerGroups {
+public:
+    // A line of UCTOP: its note as stored (trailing blanks are not part of it), cost centre,
+    // account, debit and credit.
+    void add(const QString& note, int str, qint64 ucet, const Decimal& md, const Decimal& dal);
+    // The rows of the groups in the order of their note, cost centre and account.
+    std::vector<UctoRow> rows(Period period, const QDate& today) const;
+
+private:
+    using Key = std::tuple<QString, int, qint64>;
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const;
+    };
+    std::unordered_map<Key, std::pair<Decimal, Decimal>, KeyHash> sums_;
+    QString lastNote_, note_;  // the note of the line before, and it without its trailing blanks
+    bool first_ = true;
+};
 FieldValues uctoValues(const Table& ucto, const UctoRow& row);
 
 // The balances of a TRVDATA row that the close changes.

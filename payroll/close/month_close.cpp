@@ -177,34 +177,27 @@ bool MonthClose::posting()
     WorkArea* uctop = s_.area(QStringLiteral("UCTOP"));
     if (!uctop)
         return act_.fail(QStringLiteral("Zaúčtování mezd nevytvořilo tabulku UCTOP."));
-    std::vector<PostingLine> lines;
     Table& u = uctop->table();
     const FieldSet f(u, {"UCET", "STR", "MD", "DAL", "POZN"});
-    lines.reserve(u.recordCount());
+    LedgerGroups groups;
     // the notes repeat from line to line: a note's bytes as the last line had them are not read again
     const bool plainNote = f[4] >= 0 && u.fields().at(f[4]).type == 'C' && !u.fields().at(f[4]).nullable;
     const int noteAt = plainNote ? u.file().fieldOffset(f[4]) : -1, noteWidth = plainNote ? u.fields().at(f[4]).width : 0;
     QByteArray lastNote;
-    QString lastText;
+    QString note;
     bool haveNote = false;
     const bool read = scanRows(u, [&](std::uint32_t, const RecordView& row) {
-        PostingLine l;
-        l.ucet = row.integer(f[0]);
-        l.str = int(row.integer(f[1]));
-        l.md = row.num(f[2]);
-        l.dal = row.num(f[3]);
         if (noteAt >= 0 && noteAt + noteWidth <= row.bytes().size()) {
-            const QByteArrayView note = row.bytes().sliced(noteAt, noteWidth);
-            if (!haveNote || note != QByteArrayView(lastNote)) {
-                lastText = row.text(f[4]);
-                lastNote = note.toByteArray();
+            const QByteArrayView bytes = row.bytes().sliced(noteAt, noteWidth);
+            if (!haveNote || bytes != QByteArrayView(lastNote)) {
+                note = row.text(f[4]);
+                lastNote = bytes.toByteArray();
                 haveNote = true;
             }
-            l.pozn = lastText;
         } else {
-            l.pozn = row.text(f[4]);
+            note = row.text(f[4]);
         }
-        lines.push_back(std::move(l));
+        groups.add(note, int(row.integer(f[1])), row.integer(f[0]), row.num(f[2]), row.num(f[3]));
     });
     if (!read)
         return act_.fail(u.tableName() + QStringLiteral(": ") + u.lastError());
@@ -213,7 +206,7 @@ bool MonthClose::posting()
 
     Table& ucto = t("UCTO");
     const QDate today = hooks_.today.isValid() ? hooks_.today : QDate::currentDate();
-    for (const UctoRow& row : uctoRows(lines, closed_, today))
+    for (const UctoRow& row : groups.rows(closed_, today))
         if (!add(ucto, uctoValues(ucto, row), &error_))
             return act_.fail(error_);
 

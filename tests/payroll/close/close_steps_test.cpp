@@ -4,6 +4,7 @@
 
 #include "payroll/close/close_rows.h"
 #include "payroll/close/close_steps.h"
+#include "payroll/posting/posting.h"
 
 #include <QTemporaryDir>
 
@@ -77,7 +78,10 @@ TEST(LedgerRows, GroupsCancelOrLeaveTheirDifference)
         {336, 0, {}, dec("3375"), QStringLiteral("05 Zdravotní pojištění zaměstnance s velmi dlouhým textem"), 0, 0},
         {336, 0, dec("1000"), {}, QStringLiteral("05 Zdravotní pojištění zaměstnance s velmi dlouhým textem"), 1, 0},
     };
-    const auto rows = closing::uctoRows(lines, Period(202503), QDate(2025, 4, 2));
+    closing::LedgerGroups groups;
+    for (const PostingLine& l : lines)
+        groups.add(l.pozn, l.str, l.ucet, l.md, l.dal);
+    const auto rows = groups.rows(Period(202503), QDate(2025, 4, 2));
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].ucet, 521);
     EXPECT_EQ(rows[0].str, 2);
