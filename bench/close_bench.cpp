@@ -3,9 +3,10 @@
 // 1,000 and 10,000 employees: each round closes a fresh copy of the company, made once; the CPU
 // and wall time of the close, the best of the rounds, the time per employee and the growth from
 // one size to the next. bench_close --quick closes 100 and 1,000 employees once.
-//   bench_close [--quick] [--sizes 1000,10000] [--repeat 3] [--keep DIR]
+//   bench_close [--quick] [--sizes 1000,10000] [--repeat 3] [--keep DIR] [--leave DIR]
 // --keep DIR makes the companies under DIR and leaves them there; a later run with the same DIR
-// closes copies of them again (for profiling the close alone).
+// closes copies of them again (for profiling the close alone). --leave DIR copies the company of
+// each size as the last round closed it to DIR/company-N (for comparing the closed tables).
 
 #include "payroll/close/month_close.h"
 #include "shell/demo/sample_company.h"
@@ -66,7 +67,7 @@ struct Figures {
     double cpu = 1e30, wall = 1e30;  // the best round's
 };
 
-bool measure(int employees, int repeat, const QString& keep, Figures& f)
+bool measure(int employees, int repeat, const QString& keep, const QString& leave, Figures& f)
 {
     QTemporaryDir tmp;
     const QString base = (keep.isEmpty() ? tmp.path() : keep) + QStringLiteral("/company-%1").arg(employees);
@@ -96,22 +97,30 @@ bool measure(int employees, int repeat, const QString& keep, Figures& f)
             std::fprintf(stderr, "the copy of the company of %d failed\n", employees);
             return false;
         }
-        Yes dialogs;
-        AppState app;
-        app.dialogs = &dialogs;
-        sample::prepareInstallation(app, root);
-        app.obdobi = Period(o.period);  // as the company's opening sets it
-        CloseHooks hooks;
-        hooks.today = QDate(2025, 4, 2);
-        const double c0 = cpuSeconds();
-        QElapsedTimer clock;
-        clock.start();
-        if (!puzav(app, app.obdobi, RepairShell{}, hooks)) {
-            std::fprintf(stderr, "the close failed: %s\n", qPrintable(dialogs.lastText()));
+        {
+            Yes dialogs;
+            AppState app;
+            app.dialogs = &dialogs;
+            sample::prepareInstallation(app, root);
+            app.obdobi = Period(o.period);  // as the company's opening sets it
+            CloseHooks hooks;
+            hooks.today = QDate(2025, 4, 2);
+            const double c0 = cpuSeconds();
+            QElapsedTimer clock;
+            clock.start();
+            if (!puzav(app, app.obdobi, RepairShell{}, hooks)) {
+                std::fprintf(stderr, "the close failed: %s\n", qPrintable(dialogs.lastText()));
+                return false;
+            }
+            f.wall = std::min(f.wall, double(clock.nsecsElapsed()) * 1e-9);
+            f.cpu = std::min(f.cpu, cpuSeconds() - c0);
+        }
+        const QString left = leave + QStringLiteral("/company-%1").arg(employees);
+        if (!leave.isEmpty() && r + 1 == repeat
+            && ((QDir(left).exists() && !QDir(left).removeRecursively()) || !copyFolder(root, left))) {
+            std::fprintf(stderr, "the closed company could not be copied to %s\n", qPrintable(left));
             return false;
         }
-        f.wall = std::min(f.wall, double(clock.nsecsElapsed()) * 1e-9);
-        f.cpu = std::min(f.cpu, cpuSeconds() - c0);
     }
     return true;
 }
@@ -123,7 +132,7 @@ int main(int argc, char** argv)
     QCoreApplication qapp(argc, argv);
     std::vector<int> sizes = {1000, 10000};
     int repeat = 3;
-    QString keep;
+    QString keep, leave;
     const QStringList args = qapp.arguments();
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--quick")) {
@@ -133,6 +142,8 @@ int main(int argc, char** argv)
             repeat = std::max(1, args[++i].toInt());
         } else if (args[i] == QLatin1String("--keep") && i + 1 < args.size()) {
             keep = args[++i];
+        } else if (args[i] == QLatin1String("--leave") && i + 1 < args.size()) {
+            leave = args[++i];
         } else if (args[i] == QLatin1String("--sizes") && i + 1 < args.size()) {
             sizes.clear();
             for (const QString& part : args[++i].split(QLatin1Char(',')))
@@ -146,7 +157,7 @@ int main(int argc, char** argv)
     int previousSize = 0;
     for (int n : sizes) {
         Figures f;
-        if (!measure(n, repeat, keep, f))
+        if (!measure(n, repeat, keep, leave, f))
             return 1;
         char growth[32] = "";
         if (previousSize > 0)

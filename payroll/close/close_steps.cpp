@@ -9,8 +9,9 @@
 #include "records/trvdata.h"
 #include "records/ucto.h"
 
-#include <map>
-#include <tuple>
+#include <QHashFunctions>
+
+#include <algorithm>
 
 namespace dufo::closing {
 
@@ -20,17 +21,30 @@ using PracF = rec::PRAC::F;
 using DetiF = rec::DETI::F;
 using NemF = rec::NEMDATA::F;
 
-std::vector<UctoRow> uctoRows(const std::vector<PostingLine>& lines, Period period, const QDate& today)
+std::size_t LedgerGroups::KeyHash::operator()(const Key& k) const
 {
-    std::map<std::tuple<QString, int, qint64>, std::pair<Decimal, Decimal>> groups;
-    for (const PostingLine& l : lines) {
-        QString note = l.pozn;
-        while (note.endsWith(QLatin1Char(' ')))
-            note.chop(1);
-        auto& sums = groups[{note, l.str, l.ucet}];
-        sums.first += l.md;
-        sums.second += l.dal;
+    return qHashMulti(0, std::get<0>(k), std::get<1>(k), std::get<2>(k));
+}
+
+void LedgerGroups::add(const QString& note, int str, qint64 ucet, const Decimal& md, const Decimal& dal)
+{
+    if (first_ || note != lastNote_) {
+        QStringView trimmed = note;
+        while (trimmed.endsWith(QLatin1Char(' ')))
+            trimmed.chop(1);
+        note_ = trimmed.toString();
+        lastNote_ = note;
+        first_ = false;
     }
+    auto& sums = sums_[{note_, str, ucet}];
+    sums.first += md;
+    sums.second += dal;
+}
+
+std::vector<UctoRow> LedgerGroups::rows(Period period, const QDate& today) const
+{
+    std::vector<std::pair<Key, std::pair<Decimal, Decimal>>> groups(sums_.begin(), sums_.end());
+    std::sort(groups.begin(), groups.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<UctoRow> rows;
     for (const auto& [key, sums] : groups) {
         const auto& [note, str, ucet] = key;
@@ -136,32 +150,54 @@ QHash<qint64, Decimal> agreementHours(Table& oprac, Period period)
     return out;
 }
 
-FieldValues closedEmployeeValues(Table& prac, std::uint32_t r, bool january, const QHash<qint64, Decimal>& earlierDpp)
+EmployeeClose::EmployeeClose(const Table& prac, bool january, const QHash<qint64, Decimal>& earlierDpp)
+    : january_(january), earlierDpp_(earlierDpp)
 {
     auto f = [&](QStringView name) { return prac.fieldIndex(name); };
-    auto n = [&](QStringView name) { return num(prac, r, f(name)); };
-    FieldValues v;
-    auto put = [&](QStringView name, const Decimal& d) { set(v, f(name), Value(d)); };
-    put(PracF::cdovolv, n(PracF::cdovolv) + n(PracF::cdovolm) + n(PracF::cdovolp));
+    auto sum = [&](QStringView target, std::initializer_list<QStringView> parts) {
+        Sum s{f(target), {}};
+        for (QStringView p : parts)
+            s.parts.push_back(f(p));
+        sums_.push_back(std::move(s));
+    };
+    sum(PracF::cdovolv, {PracF::cdovolm, PracF::cdovolp});
     // last year's remainder taken and paid out this month
-    put(PracF::cdovolvs, n(PracF::cdovolvs) + n(PracF::cdovolms) + n(PracF::cdovolps));
-    put(PracF::k_dny_pp, n(PracF::k_dny_pp) + n(PracF::dny_pp));
-    put(PracF::k_dny_nem, n(PracF::k_dny_nem) + n(PracF::dny_nem));
-    put(PracF::k_dny_pln, n(PracF::k_dny_pln) + n(PracF::dny_plnem));
-    put(PracF::k_zakl_sp, n(PracF::k_zakl_sp) + n(PracF::zakl_sp));
-    put(PracF::k_zakl_zp, n(PracF::k_zakl_zp) + n(PracF::zakl_zp));
-    put(PracF::k_zakl_dp, n(PracF::k_zakl_dp) + n(PracF::zakl_dp));
-    put(PracF::k_penz_pr, n(PracF::k_penz_pr) + n(PracF::penz_prip) + n(PracF::ziv_poj));
-    put(PracF::k_hod_odp, n(PracF::k_hod_odp) + n(PracF::codprh));
-    put(PracF::k_hod_pre, n(PracF::k_hod_pre) + n(PracF::hod_pre));
-    if (whole(prac, r, f(PracF::cpom)) == 3)
-        put(PracF::k_hod_dpp,
-            january ? n(PracF::codprh) : earlierDpp.value(whole(prac, r, f(PracF::ccis))) + n(PracF::codprh));
+    sum(PracF::cdovolvs, {PracF::cdovolms, PracF::cdovolps});
+    sum(PracF::k_dny_pp, {PracF::dny_pp});
+    sum(PracF::k_dny_nem, {PracF::dny_nem});
+    sum(PracF::k_dny_pln, {PracF::dny_plnem});
+    sum(PracF::k_zakl_sp, {PracF::zakl_sp});
+    sum(PracF::k_zakl_zp, {PracF::zakl_zp});
+    sum(PracF::k_zakl_dp, {PracF::zakl_dp});
+    sum(PracF::k_penz_pr, {PracF::penz_prip, PracF::ziv_poj});
+    sum(PracF::k_hod_odp, {PracF::codprh});
+    sum(PracF::k_hod_pre, {PracF::hod_pre});
+    cpom_ = f(PracF::cpom);
+    ccis_ = f(PracF::ccis);
+    codprh_ = f(PracF::codprh);
+    kHodDpp_ = f(PracF::k_hod_dpp);
     for (QStringView month : {PracF::cdovolm, PracF::cdovolms, PracF::cdovolp, PracF::cdovolps, PracF::cnemoc,
                               PracF::codprd, PracF::codprh, PracF::dny_pp, PracF::dny_nem, PracF::dny_plnem,
                               PracF::zakl_sp, PracF::zakl_zp, PracF::penz_prip, PracF::ziv_poj, PracF::hod_pre,
                               PracF::fiktz_sp, PracF::fiktz_zp, PracF::cdppminj})
-        put(month, Decimal());
+        zeroed_.push_back(f(month));
+}
+
+FieldValues EmployeeClose::values(const RecordView& row) const
+{
+    FieldValues v;
+    v.reserve(sums_.size() + 1 + zeroed_.size());
+    for (const Sum& s : sums_) {
+        Decimal total = row.num(s.target);
+        for (int part : s.parts)
+            total = total + row.num(part);
+        set(v, s.target, Value(total));
+    }
+    if (row.integer(cpom_) == 3)
+        set(v, kHodDpp_,
+            Value(january_ ? row.num(codprh_) : earlierDpp_.value(row.integer(ccis_)) + row.num(codprh_)));
+    for (int month : zeroed_)
+        set(v, month, Value(Decimal()));
     return v;
 }
 

@@ -3,13 +3,15 @@
 // the ledger rows of the postings, the balances of permanent deductions, the employees' month
 // and cumulative fields, the children's month flags and notices, the carried sick-pay items.
 
-#include "payroll/posting/posting.h"
+#include "platform/table/engine/record_io.h"
 #include "platform/table/engine/table.h"
 #include "platform/value/period.h"
 
 #include <QDate>
 #include <QHash>
 #include <QString>
+#include <tuple>
+#include <unordered_map>
 #include <vector>
 
 namespace dufo::closing {
@@ -24,10 +26,26 @@ struct UctoRow {
     QString pozn;
 };
 
-// The posting lines grouped by note, cost centre and account: one row per group whose debits
-// and credits differ, the difference on its side; the note "MZDY-YYYY/MM-" + the line's note
-// from its fourth character (at most 30), cut to 40.
-std::vector<UctoRow> uctoRows(const std::vector<PostingLine>& lines, Period period, const QDate& today);
+// The posting lines grouped by note, cost centre and account, a line at a time: one row per
+// group whose debits and credits differ, the difference on its side; the note "MZDY-YYYY/MM-" +
+// the line's note from its fourth character (at most 30), cut to 40.
+class LedgerGroups {
+public:
+    // A line of UCTOP: its note as stored (trailing blanks are not part of it), cost centre,
+    // account, debit and credit.
+    void add(const QString& note, int str, qint64 ucet, const Decimal& md, const Decimal& dal);
+    // The rows of the groups in the order of their note, cost centre and account.
+    std::vector<UctoRow> rows(Period period, const QDate& today) const;
+
+private:
+    using Key = std::tuple<QString, int, qint64>;
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const;
+    };
+    std::unordered_map<Key, std::pair<Decimal, Decimal>, KeyHash> sums_;
+    QString lastNote_, note_;  // the note of the line before, and it without its trailing blanks
+    bool first_ = true;
+};
 FieldValues uctoValues(const Table& ucto, const UctoRow& row);
 
 // The balances of a TRVDATA row that the close changes.
@@ -65,10 +83,25 @@ std::vector<Deduction> readDeductions(Table& trvdata);
 // by employee.
 QHash<qint64, Decimal> agreementHours(Table& oprac, Period period);
 
-// The close's change of one employee row: holiday taken added up (this year's and last year's),
+// The close's change of the employee rows: holiday taken added up (this year's and last year's),
 // the month's values added to the year's, K_HOD_DPP of an agreement, the month fields zeroed.
-FieldValues closedEmployeeValues(Table& prac, std::uint32_t recno, bool january,
-                                 const QHash<qint64, Decimal>& earlierDpp);
+// The fields are looked up once, for every row of PRAC.
+class EmployeeClose {
+public:
+    EmployeeClose(const Table& prac, bool january, const QHash<qint64, Decimal>& earlierDpp);
+    FieldValues values(const RecordView& row) const;
+
+private:
+    struct Sum {
+        int target;
+        std::vector<int> parts;  // added to the target's own value
+    };
+    std::vector<Sum> sums_;
+    int cpom_, ccis_, codprh_, kHodDpp_;
+    std::vector<int> zeroed_;
+    bool january_;
+    const QHash<qint64, Decimal>& earlierDpp_;
+};
 
 // A row of DETI as the close reads it.
 struct ChildFlags {

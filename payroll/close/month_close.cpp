@@ -11,6 +11,7 @@
 #include "payroll/posting/posting.h"
 #include "payroll/run/payroll_run.h"
 #include "platform/codepage/codepage.h"
+#include "platform/table/engine/record_io.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/table/file/paths.h"
@@ -31,6 +32,7 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <tuple>
 
@@ -47,12 +49,24 @@ using namespace closing;
 
 namespace {
 
-// A row of VYPLATY, with what the close adds to it in ROKDATA.
+// A row of ROKDATA the close stores: a row of VYPLATY, or a month's maintenance of which
+// nothing was deducted.
 struct Computed {
     qint64 dprac = 0;
     int dslm = 0;
     int order = 0;
-    FieldValues rokdata;  // by ROKDATA field
+    std::uint32_t recno = 0;  // its row of VYPLATY; 0: its record is extra_[extra]
+    int deduction = -1;       // its entry in deductionRows_
+    std::size_t extra = 0;
+};
+
+// A computed row of a permanent deduction: what the balance of its TRVDATA row needs, and what
+// the close adds to its ROKDATA row.
+struct DeductionRow {
+    QString trv_id;
+    bool arrearsPart = false;
+    Decimal dcastka;
+    FieldValues added;  // by ROKDATA field
 };
 
 class MonthClose {
@@ -72,6 +86,7 @@ private:
     bool readComputed();
     bool posting();
     bool storedRows();
+    bool appendRows(Table& rokdata);
     bool snapshot();
     bool employees();
     bool children();
@@ -88,7 +103,11 @@ private:
     const Period next_;
     const DayCounts days_;
     QString error_;
+    // VYPLATY's fields copied into ROKDATA (VYPLATY field, ROKDATA field)
+    std::vector<std::pair<int, int>> columns_;
     std::vector<Computed> rows_;
+    std::vector<QByteArray> extra_;
+    std::vector<DeductionRow> deductionRows_;
     QSet<qint64> computedEmployees_;
     QString notices_;
     QString mesicDpp_;  // read: deleted after the commit
@@ -111,32 +130,43 @@ bool MonthClose::readComputed()
         return act_.fail(QStringLiteral("Výpočet mezd nevytvořil tabulku VYPLATY."));
     Table& vt = v->table();
     Table& rok = t("ROKDATA");
-    std::vector<std::pair<int, int>> columns;  // VYPLATY field -> ROKDATA field
     for (const char* name : {"TYP", "DPRAC", "DSTR", "DSLM", "DATOD", "DATDO", "DNAKL", "DHOD", "DDNU", "DOVOL_S",
                              "DPROC", "DCENA", "DCASTKA", "DSRU", "DSRS", "DSRV", "DSRK", "DATZOD", "DATZDO",
                              "TRV_ID", "RUCNE", "TRV_TYP"}) {
         const int from = vt.fieldIndex(QString::fromLatin1(name));
         const int to = rok.fieldIndex(QString::fromLatin1(name));
         if (from >= 0 && to >= 0)
-            columns.emplace_back(from, to);
+            columns_.emplace_back(from, to);
     }
+    // the VYPLATY field copied into a ROKDATA field (-1: none)
+    auto source = [&](QStringView field) {
+        const int to = rok.fieldIndex(field);
+        for (const auto& [from, into] : columns_)
+            if (into == to)
+                return from;
+        return -1;
+    };
+    const int fTrvId = source(RokF::trv_id), fTrvTyp = source(RokF::trv_typ), fCastka = source(RokF::dcastka);
     const int fDprac = vt.fieldIndex(VypF::dprac), fDslm = vt.fieldIndex(VypF::dslm);
-    const int fDobd = rok.fieldIndex(RokF::dobd);
-    int order = 0;
-    for (std::uint32_t r : liveRows(vt)) {
+    rows_.reserve(vt.recordCount());
+    const bool read = scanRows(vt, [&](std::uint32_t recno, const RecordView& row) {
         Computed c;
-        c.dprac = whole(vt, r, fDprac);
-        c.dslm = int(whole(vt, r, fDslm));
-        c.order = order++;
-        for (const auto& [from, to] : columns) {
-            const Value value = cell(vt, r, from);
-            if (!value.isNull())
-                c.rokdata.emplace_back(to, value);
+        c.dprac = row.integer(fDprac);
+        c.dslm = int(row.integer(fDslm));
+        c.order = int(rows_.size());
+        c.recno = recno;
+        if (slm::isDeduction(c.dslm)) {
+            const QString id = row.value(fTrvId).text().trimmed();
+            if (!id.isEmpty()) {
+                c.deduction = int(deductionRows_.size());
+                deductionRows_.push_back({id, row.value(fTrvTyp).integer() == 1, row.value(fCastka).number(), {}});
+            }
         }
-        set(c.rokdata, fDobd, Value(Decimal(closed_.toInt())));
         computedEmployees_.insert(c.dprac);
-        rows_.push_back(std::move(c));
-    }
+        rows_.push_back(c);
+    });
+    if (!read)
+        return act_.fail(vt.tableName() + QStringLiteral(": ") + vt.lastError());
     return true;
 }
 
@@ -147,25 +177,36 @@ bool MonthClose::posting()
     WorkArea* uctop = s_.area(QStringLiteral("UCTOP"));
     if (!uctop)
         return act_.fail(QStringLiteral("Zaúčtování mezd nevytvořilo tabulku UCTOP."));
-    std::vector<PostingLine> lines;
     Table& u = uctop->table();
-    const int fUcet = u.fieldIndex(u"UCET"), fStr = u.fieldIndex(u"STR"), fMd = u.fieldIndex(u"MD"),
-              fDal = u.fieldIndex(u"DAL"), fPozn = u.fieldIndex(u"POZN");
-    for (std::uint32_t r : liveRows(u)) {
-        PostingLine l;
-        l.ucet = whole(u, r, fUcet);
-        l.str = int(whole(u, r, fStr));
-        l.md = num(u, r, fMd);
-        l.dal = num(u, r, fDal);
-        l.pozn = cell(u, r, fPozn).text();
-        lines.push_back(l);
-    }
+    const FieldSet f(u, {"UCET", "STR", "MD", "DAL", "POZN"});
+    LedgerGroups groups;
+    // the notes repeat from line to line: a note's bytes as the last line had them are not read again
+    const bool plainNote = f[4] >= 0 && u.fields().at(f[4]).type == 'C' && !u.fields().at(f[4]).nullable;
+    const int noteAt = plainNote ? u.file().fieldOffset(f[4]) : -1, noteWidth = plainNote ? u.fields().at(f[4]).width : 0;
+    QByteArray lastNote;
+    QString note;
+    bool haveNote = false;
+    const bool read = scanRows(u, [&](std::uint32_t, const RecordView& row) {
+        if (noteAt >= 0 && noteAt + noteWidth <= row.bytes().size()) {
+            const QByteArrayView bytes = row.bytes().sliced(noteAt, noteWidth);
+            if (!haveNote || bytes != QByteArrayView(lastNote)) {
+                note = row.text(f[4]);
+                lastNote = bytes.toByteArray();
+                haveNote = true;
+            }
+        } else {
+            note = row.text(f[4]);
+        }
+        groups.add(note, int(row.integer(f[1])), row.integer(f[0]), row.num(f[2]), row.num(f[3]));
+    });
+    if (!read)
+        return act_.fail(u.tableName() + QStringLiteral(": ") + u.lastError());
     if (!s_.close(QStringLiteral("UCTOP")) || !s_.close(QStringLiteral("PRAC0")))
         return act_.fail(s_.lastError());
 
     Table& ucto = t("UCTO");
     const QDate today = hooks_.today.isValid() ? hooks_.today : QDate::currentDate();
-    for (const UctoRow& row : uctoRows(lines, closed_, today))
+    for (const UctoRow& row : groups.rows(closed_, today))
         if (!add(ucto, uctoValues(ucto, row), &error_))
             return act_.fail(error_);
 
@@ -199,59 +240,53 @@ bool MonthClose::storedRows()
     for (std::size_t i = 0; i < deductions.size(); ++i)
         byId.insert(deductions[i].trv_id, i);
 
-    const int fTrvId = rok.fieldIndex(RokF::trv_id), fTrvTyp = rok.fieldIndex(RokF::trv_typ),
-              fCastka = rok.fieldIndex(RokF::dcastka), fZmena = rok.fieldIndex(RokF::trv_zmena),
+    const int fTrvId = rok.fieldIndex(RokF::trv_id), fZmena = rok.fieldIndex(RokF::trv_zmena),
               fCast = rok.fieldIndex(RokF::trv_cast);
-    auto valueOf = [](const FieldValues& row, int field) {
-        for (const auto& [f, v] : row)
-            if (f == field)
-                return v;
-        return Value();
-    };
     QSet<QString> currentPaid;  // current maintenance with a row of the month
-    for (Computed& c : rows_) {
-        const QString id = valueOf(c.rokdata, fTrvId).text().trimmed();
-        if (!slm::isDeduction(c.dslm) || id.isEmpty())
-            continue;
-        const auto found = byId.constFind(id);
+    for (DeductionRow& row : deductionRows_) {
+        const auto found = byId.constFind(row.trv_id);
         if (found == byId.constEnd() || !deductions[*found].pocitat)
             continue;
         Deduction& d = deductions[*found];
-        const bool arrearsPart = valueOf(c.rokdata, fTrvTyp).integer() == 1;
-        const Decimal change = d.book(valueOf(c.rokdata, fCastka).number(), arrearsPart);
-        if (d.trv_typ == 0 && !arrearsPart)
-            currentPaid.insert(id);
-        set(c.rokdata, fZmena, Value(change));
-        set(c.rokdata, fCast, Value(d.before.dcastka));
+        const Decimal change = d.book(row.dcastka, row.arrearsPart);
+        if (d.trv_typ == 0 && !row.arrearsPart)
+            currentPaid.insert(row.trv_id);
+        set(row.added, fZmena, Value(change));
+        set(row.added, fCast, Value(d.before.dcastka));
     }
     // Current maintenance of which nothing was deducted: the whole month's amount becomes
     // arrears; a row of 0 keeps the change for the return.
-    int order = int(rows_.size());
     for (Deduction& d : deductions) {
         if (!d.owesCurrent(closed_) || currentPaid.contains(d.trv_id) || !computedEmployees_.contains(d.dprac))
             continue;
         const Decimal change = d.book(Decimal(), false);
+        FieldValues v;
+        set(v, rok.fieldIndex(RokF::dobd), Value(Decimal(closed_.toInt())));
+        set(v, rok.fieldIndex(RokF::dprac), Value(Decimal(d.dprac)));
+        set(v, rok.fieldIndex(RokF::dstr), Value(Decimal(d.dstr)));
+        set(v, rok.fieldIndex(RokF::dslm), Value(Decimal(d.dslm)));
+        set(v, rok.fieldIndex(RokF::dnakl), Value(Decimal(d.dnakl)));
+        set(v, fTrvId, Value(d.trv_id));
+        set(v, rok.fieldIndex(RokF::rucne), Value(d.before.rucne));
+        set(v, fZmena, Value(change));
+        set(v, fCast, Value(d.before.dcastka));
+        QByteArray record = rok.blankRecord();
+        for (const auto& [field, value] : v)
+            if (!rok.setValue(record, field, value))
+                return act_.fail(rok.tableName() + QStringLiteral(": ") + rok.lastError());
         Computed c;
         c.dprac = d.dprac;
         c.dslm = d.dslm;
-        c.order = order++;
-        set(c.rokdata, rok.fieldIndex(RokF::dobd), Value(Decimal(closed_.toInt())));
-        set(c.rokdata, rok.fieldIndex(RokF::dprac), Value(Decimal(d.dprac)));
-        set(c.rokdata, rok.fieldIndex(RokF::dstr), Value(Decimal(d.dstr)));
-        set(c.rokdata, rok.fieldIndex(RokF::dslm), Value(Decimal(d.dslm)));
-        set(c.rokdata, rok.fieldIndex(RokF::dnakl), Value(Decimal(d.dnakl)));
-        set(c.rokdata, fTrvId, Value(d.trv_id));
-        set(c.rokdata, rok.fieldIndex(RokF::rucne), Value(d.before.rucne));
-        set(c.rokdata, fZmena, Value(change));
-        set(c.rokdata, fCast, Value(d.before.dcastka));
-        rows_.push_back(std::move(c));
+        c.order = int(rows_.size());
+        c.extra = extra_.size();
+        extra_.push_back(std::move(record));
+        rows_.push_back(c);
     }
     std::stable_sort(rows_.begin(), rows_.end(), [](const Computed& a, const Computed& b) {
         return std::tie(a.dprac, a.dslm, a.order) < std::tie(b.dprac, b.dslm, b.order);
     });
-    for (const Computed& c : rows_)
-        if (!add(rok, c.rokdata, &error_))
-            return act_.fail(error_);
+    if (!appendRows(rok))
+        return false;
     std::vector<std::uint32_t> touched;
     for (const Deduction& d : deductions)
         if (d.touched)
@@ -261,6 +296,42 @@ bool MonthClose::storedRows()
     for (const Deduction& d : deductions)
         if (d.touched && !write(trv, d.recno, d.changes(trv), &error_))
             return act_.fail(error_);
+    return true;
+}
+
+// The rows in their order into ROKDATA: a row of VYPLATY read again and written as its values
+// (the copied fields, DOBD, what the deductions add), one after another.
+bool MonthClose::appendRows(Table& rok)
+{
+    WorkArea* v = s_.area(QStringLiteral("VYPLATY"));
+    if (!v)
+        return act_.fail(QStringLiteral("Výpočet mezd nevytvořil tabulku VYPLATY."));
+    Table& vt = v->table();
+    const int fDobd = rok.fieldIndex(RokF::dobd);
+    const Decimal dobd(closed_.toInt());
+    ColumnCopy copy(vt, rok, columns_, true);
+    const RecordReader reader(vt);
+    RecordBuilder builder(rok);
+    QByteArray& record = builder.record();
+    QByteArray computed;
+    auto failed = [&] { return act_.fail(rok.tableName() + QStringLiteral(": ") + rok.lastError()); };
+    for (const Computed& c : rows_) {
+        if (c.recno == 0) {
+            if (!rok.appendRecord(extra_[c.extra]))
+                return failed();
+            continue;
+        }
+        if (!vt.readRecord(c.recno, computed))
+            return act_.fail(vt.tableName() + QStringLiteral(": ") + vt.lastError());
+        if (!copy.copy(RecordView(reader, computed), builder) || (fDobd >= 0 && !builder.setNumber(fDobd, dobd)))
+            return failed();
+        if (c.deduction >= 0)
+            for (const auto& [field, value] : deductionRows_[std::size_t(c.deduction)].added)
+                if (!rok.setValue(record, field, value))
+                    return failed();
+        if (!rok.appendRecord(record))
+            return failed();
+    }
     return true;
 }
 
@@ -279,14 +350,18 @@ bool MonthClose::snapshot()
     const std::vector<std::uint32_t> employees = liveRows(prac);
     if (!saveRows(act_.transaction(), prac, employees, &error_))
         return act_.fail(error_);
+    ColumnCopy copy(prac, oprac, columns, false);
+    const RecordReader reader(prac);
+    RecordBuilder builder(oprac);
+    QByteArray record;
     for (std::uint32_t r : employees) {
+        // the row as it is after the change of COBDZ
         if (!write(prac, r, {{fCobdz, Value(Decimal(closed_.toInt()))}}, &error_))
             return act_.fail(error_);
-        FieldValues copy;
-        for (const auto& [from, to] : columns)
-            copy.emplace_back(to, cell(prac, r, from));
-        if (!add(oprac, copy, &error_))
-            return act_.fail(error_);
+        if (!prac.readRecord(r, record))
+            return act_.fail(prac.tableName() + QStringLiteral(": ") + prac.lastError());
+        if (!copy.copy(RecordView(reader, record), builder) || !oprac.appendRecord(builder.record()))
+            return act_.fail(oprac.tableName() + QStringLiteral(": ") + oprac.lastError());
     }
     return true;
 }
@@ -295,11 +370,14 @@ bool MonthClose::employees()
 {
     Table& prac = t("PRAC");
     const QHash<qint64, Decimal> earlierDpp = agreementHours(t("OPRAC"), closed_);
-    const bool january = closed_.month() == 1;
-    for (std::uint32_t r : liveRows(prac)) {
-        if (!write(prac, r, closedEmployeeValues(prac, r, january, earlierDpp), &error_))
+    const EmployeeClose close(prac, closed_.month() == 1, earlierDpp);
+    std::vector<std::pair<std::uint32_t, FieldValues>> changes;
+    changes.reserve(prac.recordCount());
+    if (!scanRows(prac, [&](std::uint32_t r, const RecordView& row) { changes.emplace_back(r, close.values(row)); }))
+        return act_.fail(prac.tableName() + QStringLiteral(": ") + prac.lastError());
+    for (const auto& [r, values] : changes)
+        if (!write(prac, r, values, &error_))
             return act_.fail(error_);
-    }
 
     // The child credit of the next period (it also writes the children's rows).
     if (!saveRows(act_.transaction(), t("DETI"), liveRows(t("DETI")), &error_))

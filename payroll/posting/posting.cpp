@@ -5,6 +5,8 @@
 #include "payroll/compute/rates.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 namespace dufo {
 
@@ -42,27 +44,43 @@ bool carriesInsurer(int n)
     return n == 510 || n == 560 || n == 791 || n == 796 || n == 891 || n == 896;
 }
 
-// Accounts 5xx to 9xx take the cost centre.
+// Accounts 5xx to 9xx take the cost centre: those whose first digit is 5 to 9.
 bool takesCentre(qint64 account)
 {
-    const QString text = QString::number(account).remove(QLatin1Char(' '));
-    return !text.isEmpty() && text[0] >= QLatin1Char('5') && text[0] <= QLatin1Char('9');
+    if (account <= 0)
+        return false;
+    while (account >= 10)
+        account /= 10;
+    return account >= 5;
+}
+
+// The notes of kNotes as texts, made once.
+const std::vector<std::array<QString, 3>>& noteTexts()
+{
+    static const std::vector<std::array<QString, 3>> texts = [] {
+        std::vector<std::array<QString, 3>> out;
+        for (const Note& n : kNotes)
+            out.push_back({QString::fromUtf8(n.text[0]), QString::fromUtf8(n.text[1]), QString::fromUtf8(n.text[2])});
+        return out;
+    }();
+    return texts;
 }
 
 }  // namespace
 
 QString uctovani::poznamky(int form, int component)
 {
-    const int f = std::clamp(form, 0, 2);
-    for (const Note& n : kNotes)
-        if (component >= n.from && component <= n.to)
-            return QString::fromUtf8(n.text[f]);
+    const auto f = static_cast<std::size_t>(std::clamp(form, 0, 2));
+    for (std::size_t i = 0; i < std::size(kNotes); ++i)
+        if (component >= kNotes[i].from && component <= kNotes[i].to)
+            return noteTexts()[i][f];
     return QString();
 }
 
 std::vector<PostingLine> uctovani::uctovat(int form, PostingInputs in) const
 {
     std::vector<PostingLine> lines;
+    lines.reserve(2 * in.rows.size() + 6);  // two lines a row at most, and the three company-wide pairs
     std::stable_sort(in.rows.begin(), in.rows.end(), [](const PostedRow& a, const PostedRow& b) {
         if (a.dstr != b.dstr)
             return a.dstr < b.dstr;

@@ -9,7 +9,62 @@
 #include "platform/table/query/query.h"
 #include "vq_class/app_state.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <type_traits>
+#include <vector>
+
 namespace dufo {
+
+namespace {
+
+// A field of the working record of a builder whose values repeat from line to line: the bytes
+// that one of the last few values left in a record started from the template are put again for
+// the same value (the same number to the same scale, the same text) instead of encoding it anew.
+template <class V> class RepeatedField {
+public:
+    RepeatedField(RecordBuilder& b, int field)
+        : b_(b), offset_(b.table().file().fieldOffset(field)), width_(b.table().fields().at(field).width)
+    {
+        for (Entry& e : entries_)
+            e.bytes.resize(width_);
+    }
+    template <class Write> void put(const V& value, Write&& write)
+    {
+        char* at = b_.record().data() + offset_;
+        for (std::size_t i = 0; i < known_; ++i)
+            if (same(entries_[i].value, value)) {
+                std::memcpy(at, entries_[i].bytes.constData(), std::size_t(width_));
+                return;
+            }
+        write();
+        Entry& e = entries_[next_];
+        next_ = (next_ + 1) % entries_.size();
+        known_ = std::min(known_ + 1, entries_.size());
+        e.value = value;
+        std::memcpy(e.bytes.data(), at, std::size_t(width_));
+    }
+
+private:
+    struct Entry {
+        V value{};
+        QByteArray bytes;
+    };
+    static bool same(const V& a, const V& b)
+    {
+        if constexpr (std::is_same_v<V, Decimal>)
+            return a.mantissa() == b.mantissa() && a.scale() == b.scale();
+        else
+            return a == b;
+    }
+    RecordBuilder& b_;
+    int offset_, width_;
+    std::array<Entry, 4> entries_;
+    std::size_t known_ = 0, next_ = 0;
+};
+
+}  // namespace
 
 bool uctovat(AppState& app, DataSession& session, int form)
 {
@@ -77,16 +132,23 @@ bool uctovat(AppState& app, DataSession& session, int form)
     if (!out)
         return false;
     RecordBuilder b(out->table());
+    std::vector<RepeatedField<Decimal>> numbers;
+    for (int field : {0, 1, 2, 3, 5, 6})
+        numbers.emplace_back(b, field);
+    RepeatedField<QString> note(b, 4);
+    auto number = [&](std::size_t i, int field, const Decimal& value) {
+        numbers[i].put(value, [&] { b.setNumber(field, value); });
+    };
     for (const PostingLine& l : lines) {
         b.start();
-        b.setNumber(0, Decimal(l.ucet));
-        b.setNumber(1, Decimal(l.str));
-        b.setNumber(2, l.md);
-        b.setNumber(3, l.dal);
+        number(0, 0, Decimal(l.ucet));
+        number(1, 1, Decimal(l.str));
+        number(2, 2, l.md);
+        number(3, 3, l.dal);
         if (!l.pozn.isEmpty())
-            b.set(4, Value(l.pozn));
-        b.setNumber(5, Decimal(l.poradi));
-        b.setNumber(6, Decimal(l.poj));
+            note.put(l.pozn, [&] { b.set(4, Value(l.pozn)); });
+        number(4, 5, Decimal(l.poradi));
+        number(5, 6, Decimal(l.poj));
         b.append();
     }
     if (!out->table().flush()) {

@@ -5,6 +5,7 @@
 #include "platform/table/engine/session.h"
 #include "platform/value/period.h"
 #include "records/deti.h"
+#include "records/dod.h"
 #include "records/prac.h"
 #include "records/slm.h"
 #include "records/vyplaty.h"
@@ -21,6 +22,23 @@ using DetiF = rec::DETI::F;
 using PracF = rec::PRAC::F;
 
 namespace {
+
+// A field by name, with the place it has in its table's own layout when known: a table of that
+// layout is not searched.
+struct FieldName {
+    FieldName(QStringView n, int at = -1) : name(n), hint(at) {}
+    template <class R, class T> FieldName(const rec::Field<R, T>& f) : name(f.view()), hint(f.index) {}
+    QStringView name;
+    int hint;
+};
+
+int fieldIndex(WorkArea& area, const FieldName& f)
+{
+    const QList<FieldDef>& fields = area.fields();
+    if (f.hint >= 0 && f.hint < fields.size() && f.name.compare(fields[f.hint].name, Qt::CaseInsensitive) == 0)
+        return f.hint;
+    return area.fieldIndex(f.name);
+}
 
 // The fields of one work area as one routine reads them: a missing area or field is logged
 // (once per name) and reads as the empty value.
@@ -48,13 +66,13 @@ public:
     WorkArea* area() const { return area_; }
     explicit operator bool() const { return area_ != nullptr; }
 
-    Value get(QStringView name)
+    Value get(const FieldName& name)
     {
         if (!area_)
             return {};
-        const int f = area_->fieldIndex(name);
+        const int f = fieldIndex(*area_, name);
         if (f < 0) {
-            const QString n = name.toString().toUpper();
+            const QString n = name.name.toString().toUpper();
             if (!missing_.contains(n)) {
                 missing_ << n;
                 vq_.chyba(12, QStringLiteral("Proměnná %1 nebyla nalezena.").arg(n), routine_);
@@ -63,11 +81,11 @@ public:
         }
         return area_->value(f).value_or(Value());
     }
-    int integer(QStringView name) { return static_cast<int>(get(name).integer()); }
-    Decimal number(QStringView name) { return get(name).number(); }
-    QString text(QStringView name) { return get(name).text(); }
-    QDate date(QStringView name) { return get(name).date(); }
-    bool logical(QStringView name) { return get(name).logical(); }
+    int integer(const FieldName& name) { return static_cast<int>(get(name).integer()); }
+    Decimal number(const FieldName& name) { return get(name).number(); }
+    QString text(const FieldName& name) { return get(name).text(); }
+    QDate date(const FieldName& name) { return get(name).date(); }
+    bool logical(const FieldName& name) { return get(name).logical(); }
 
 private:
     vq_proc& vq_;
@@ -117,6 +135,54 @@ ComponentText componentText(vq_proc& vq, int component)
         c.jednotka = row.text(f[3]);
     });
     return c;
+}
+
+// DZV_DITE1..3 of the current row of DOD, read as CompanySettings reads them (all 0 at the end
+// of the table or when the row cannot be read, 0 for a missing field).
+ChildCreditRates creditRates(WorkArea& dod)
+{
+    using F = rec::DOD::F;
+    ChildCreditRates rates;
+    if (dod.eof())
+        return rates;
+    Decimal* out[] = {&rates.dite1, &rates.dite2, &rates.dite3};
+    const FieldName names[] = {F::dzv_dite1, F::dzv_dite2, F::dzv_dite3};
+    for (int i = 0; i < 3; ++i) {
+        const int f = fieldIndex(dod, names[i]);
+        if (f < 0)
+            continue;
+        const std::optional<Value> v = dod.value(f);
+        if (!v)
+            return {};
+        *out[i] = v->number();
+    }
+    return rates;
+}
+
+// The rows of DETI whose DCIS is `employee`, found through the DCIS tag, when that finds
+// exactly the rows a walk of the area would compare: the tag is the plain whole-number field
+// without a filter, and the area holds no buffered changes and no filter expression (the rows
+// found are still checked against the filter and the deleted setting). nullopt: walk them all.
+std::optional<std::vector<std::uint32_t>> employeeChildren(WorkArea& deti, qint64 employee)
+{
+    if (employee == 0 || deti.hasChanges() || !deti.filterText().isEmpty())
+        return std::nullopt;
+    Table& t = deti.table();
+    const int f = t.fieldIndex(DetiF::dcis);
+    if (f < 0 || !t.hasIndex())
+        return std::nullopt;
+    const FieldDef& field = t.fields().at(f);
+    if ((field.type != 'N' && field.type != 'I') || field.decimals != 0)
+        return std::nullopt;
+    const QString tag = DetiF::dcis.view().toString();
+    const std::optional<TagDef> def = t.tagDef(tag);
+    if (!def || def->keyExpr.trimmed().compare(tag, Qt::CaseInsensitive) != 0 || !def->forExpr.trimmed().isEmpty())
+        return std::nullopt;
+    const QByteArray key = t.seekKey(tag, Value(Decimal(employee)));
+    std::vector<std::uint32_t> rows;
+    if (!t.collect(tag, key, key, rows))
+        return std::nullopt;
+    return rows;
 }
 
 }  // namespace
@@ -203,8 +269,7 @@ std::optional<Decimal> prepoc_dan_zv(vq_proc& vq, qint64 employee, int period)
     WorkArea* dodArea = openedArea(vq, QStringLiteral("DOD"));
     if (!dodArea)
         return std::nullopt;
-    const CompanySettings dod = CompanySettings::read(*dodArea);
-    const ChildCreditRates rates{dod.dzv_dite1, dod.dzv_dite2, dod.dzv_dite3};
+    const ChildCreditRates rates = creditRates(*dodArea);
 
     WorkArea* deti = openedArea(vq, QStringLiteral("DETI"));
     if (!deti)
@@ -216,14 +281,17 @@ std::optional<Decimal> prepoc_dan_zv(vq_proc& vq, qint64 employee, int period)
     const int month = Period(period).month();
     const bool monthColumns = month >= 1 && month <= 12;
     const auto m = static_cast<size_t>(monthColumns ? month - 1 : 0);
-    const QString por = monthColumns ? monthField("POR", month) : QString();
-    const QString ztpp = monthColumns ? monthField("ZTPP", month) : QString();
+    const QString porName = monthColumns ? monthField("POR", month) : QString();
+    const QString ztppName = monthColumns ? monthField("ZTPP", month) : QString();
+    // in DETI's own layout the month columns follow one another: POR01, ZTPP01, POR02 ...
+    const FieldName por(porName, DetiF::por01.index + 2 * int(m));
+    const FieldName ztpp(ztppName, DetiF::ztpp01.index + 2 * int(m));
 
     Decimal total;
     bool ok = true;
-    for (deti->goTop(); !deti->eof();) {
-        const bool deleted = deti->isDeleted().value_or(false);
-        if (!deleted && row.get(DetiF::dcis).integer() == employee && !row.logical(DetiF::dmanz)) {
+    // One row of the employee: its credit added, its changed columns written.
+    auto visit = [&] {
+        if (!row.logical(DetiF::dmanz)) {
             ChildRow child;
             child.dood = row.integer(DetiF::dood);
             child.dodo = row.integer(DetiF::dodo);
@@ -238,13 +306,13 @@ std::optional<Decimal> prepoc_dan_zv(vq_proc& vq, qint64 employee, int period)
             total += prepoc_dan_zv(rates, period, std::span<ChildRow>(&child, 1));
 
             FieldValues changes;
-            auto change = [&](const QString& name, const Value& v) {
-                const int f = deti->fieldIndex(name);
+            auto change = [&](const FieldName& name, const Value& v) {
+                const int f = fieldIndex(*deti, name);
                 if (f >= 0)
                     changes.emplace_back(f, v);
             };
             if (child.dcastka != before.dcastka)
-                change(QStringLiteral("DCASTKA"), child.dcastka);
+                change(DetiF::dcastka, child.dcastka);
             if (monthColumns && child.por[m] != before.por[m])
                 change(por, child.por[m]);
             if (monthColumns && child.ztppMonth[m] != before.ztppMonth[m])
@@ -254,10 +322,32 @@ std::optional<Decimal> prepoc_dan_zv(vq_proc& vq, qint64 employee, int period)
                 ok = false;
             }
         }
-        if (!deti->skip(1)) {
-            vq.chyba(109, deti->lastError(), routine);
-            ok = false;
-            break;
+    };
+    auto failed = [&] {
+        vq.chyba(109, deti->lastError(), routine);
+        ok = false;
+    };
+    if (const auto found = employeeChildren(*deti, employee)) {
+        for (std::uint32_t r : *found) {
+            if (!deti->go(r)) {
+                failed();
+                break;
+            }
+            if (deti->isVisible() && !deti->isDeleted().value_or(false))
+                visit();
+        }
+        // left at the end of the table, as after the walk
+        if (ok && (!deti->goBottom() || (!deti->eof() && !deti->skip(1))))
+            failed();
+    } else {
+        for (deti->goTop(); !deti->eof();) {
+            const bool deleted = deti->isDeleted().value_or(false);
+            if (!deleted && row.get(DetiF::dcis).integer() == employee)
+                visit();
+            if (!deti->skip(1)) {
+                failed();
+                break;
+            }
         }
     }
     if (!ok)
@@ -282,7 +372,8 @@ std::optional<Decimal> storeChildCredit(vq_proc& vq, int period)
     }
     WorkArea* a = prac.area();
     if (prac.number(PracF::cdan_zv) != credit) {
-        if (!a->replace(PracF::cdan_zv, credit)) {
+        const int f = fieldIndex(*a, PracF::cdan_zv);
+        if (!(f >= 0 ? a->replace(f, credit) : a->replace(PracF::cdan_zv, credit))) {
             vq.chyba(109, a->lastError(), routine);
             return std::nullopt;
         }

@@ -156,7 +156,6 @@ TEST_F(SessionRoutines, VypltextReadsThePayRowItsComponentAndTheDaysOfTheMonth)
 TEST_F(SessionRoutines, ChildCreditIsWrittenIntoTheRowsOfTheEmployee)
 {
     dod(22, 2);
-    WorkArea* deti = session().createCursor(QStringLiteral("DETI"), detiFields());
     struct Child { qint64 dcis; bool dmanz; int dood; int dodo; int poradi; bool ztpp; int dcastka; bool deleted; };
     const Child children[] = {
         {7, false, 202401, 202612, 1, false, 0, false},
@@ -168,47 +167,60 @@ TEST_F(SessionRoutines, ChildCreditIsWrittenIntoTheRowsOfTheEmployee)
         {7, false, 202001, 209912, 0, true, 77, false},      // order 0
         {7, false, 202001, 209912, 4, false, 0, false},      // a fourth child: the third rate
     };
-    for (const Child& c : children) {
-        ASSERT_TRUE(deti->append({{0, Decimal(c.dcis)}, {1, c.dmanz}, {2, Decimal(c.dood)}, {3, Decimal(c.dodo)},
-                                  {4, Decimal(c.poradi)}, {5, c.ztpp}, {6, Decimal(c.dcastka)},
-                                  {deti->fieldIndex(u"POR05"), Decimal(9)}, {deti->fieldIndex(u"ZTPP05"), true}}));
-        if (c.deleted)
-            ASSERT_TRUE(deti->deleteRecord());
+    // The rows walked in record order, or found through the DCIS tag; with a filter hiding the
+    // fourth child, both leave it alone.
+    struct Way { bool tagged; bool filtered; };
+    for (const Way way : {Way{false, false}, Way{true, false}, Way{false, true}, Way{true, true}}) {
+        SCOPED_TRACE(::testing::Message() << "tagged " << way.tagged << " filtered " << way.filtered);
+        WorkArea* deti = session().createCursor(QStringLiteral("DETI"), detiFields());
+        for (const Child& c : children) {
+            ASSERT_TRUE(deti->append({{0, Decimal(c.dcis)}, {1, c.dmanz}, {2, Decimal(c.dood)}, {3, Decimal(c.dodo)},
+                                      {4, Decimal(c.poradi)}, {5, c.ztpp}, {6, Decimal(c.dcastka)},
+                                      {deti->fieldIndex(u"POR05"), Decimal(9)}, {deti->fieldIndex(u"ZTPP05"), true}}));
+            if (c.deleted)
+                ASSERT_TRUE(deti->deleteRecord());
+        }
+        if (way.tagged)
+            ASSERT_TRUE(deti->table().createTag(TagDef{QStringLiteral("DCIS"), QStringLiteral("DCIS"), {}, false, false}));
+        if (way.filtered)
+            deti->setFilter([](WorkArea& a) { return a.recno() != 8; });
+        session().select(QStringLiteral("DOD"));
+
+        const auto total = prepoc_dan_zv(*app.vq, 7, 202505);
+        ASSERT_TRUE(total);
+        EXPECT_EQ(*total, Decimal(1267 + 2 * 1860 + (way.filtered ? 0 : 2320)));
+        EXPECT_EQ(session().current(), deti);
+        EXPECT_TRUE(deti->eof());
+
+        struct Expected { int dcastka; int por05; bool ztpp05; };
+        const Expected expected[] = {
+            {1267, 1, false}, {3720, 2, true}, {555, 9, true}, {999, 0, false},
+            {0, 9, true}, {0, 9, true}, {0, 0, true}, way.filtered ? Expected{0, 9, true} : Expected{2320, 4, false},
+        };
+        for (qint64 r = 1; r <= 8; ++r) {
+            ASSERT_TRUE(deti->go(r));
+            const Expected& e = expected[r - 1];
+            EXPECT_EQ(deti->value(u"DCASTKA")->number(), Decimal(e.dcastka)) << r;
+            EXPECT_EQ(deti->value(u"POR05")->integer(), e.por05) << r;
+            EXPECT_EQ(deti->value(u"ZTPP05")->logical(), e.ztpp05) << r;
+            EXPECT_EQ(deti->value(u"POR04")->integer(), 0) << r;
+        }
+
+        // a closed December counts as December and writes no month column
+        ASSERT_TRUE(deti->go(4));
+        ASSERT_TRUE(deti->replace(u"DODO", Decimal(202512)));
+        const auto closed = prepoc_dan_zv(*app.vq, 7, 202513);
+        ASSERT_TRUE(closed);
+        EXPECT_EQ(*closed, Decimal(1267 + 2 * 1860 + 2320 + (way.filtered ? 0 : 2320)));
+        ASSERT_TRUE(deti->go(4));
+        EXPECT_EQ(deti->value(u"DCASTKA")->number(), Decimal(2320));
+        EXPECT_EQ(deti->value(u"POR12")->integer(), 0);
+
+        // an employee without children
+        EXPECT_EQ(prepoc_dan_zv(*app.vq, 99, 202505), Decimal(0));
+        EXPECT_TRUE(log().isEmpty());
+        ASSERT_TRUE(session().close(QStringLiteral("DETI")));
     }
-    session().select(QStringLiteral("DOD"));
-
-    const auto total = prepoc_dan_zv(*app.vq, 7, 202505);
-    ASSERT_TRUE(total);
-    EXPECT_EQ(*total, Decimal(1267 + 2 * 1860 + 2320));
-    EXPECT_EQ(session().current(), deti);
-
-    struct Expected { int dcastka; int por05; bool ztpp05; };
-    const Expected expected[] = {
-        {1267, 1, false}, {3720, 2, true}, {555, 9, true}, {999, 0, false},
-        {0, 9, true}, {0, 9, true}, {0, 0, true}, {2320, 4, false},
-    };
-    for (qint64 r = 1; r <= 8; ++r) {
-        ASSERT_TRUE(deti->go(r));
-        const Expected& e = expected[r - 1];
-        EXPECT_EQ(deti->value(u"DCASTKA")->number(), Decimal(e.dcastka)) << r;
-        EXPECT_EQ(deti->value(u"POR05")->integer(), e.por05) << r;
-        EXPECT_EQ(deti->value(u"ZTPP05")->logical(), e.ztpp05) << r;
-        EXPECT_EQ(deti->value(u"POR04")->integer(), 0) << r;
-    }
-
-    // a closed December counts as December and writes no month column
-    ASSERT_TRUE(deti->go(4));
-    ASSERT_TRUE(deti->replace(u"DODO", Decimal(202512)));
-    const auto closed = prepoc_dan_zv(*app.vq, 7, 202513);
-    ASSERT_TRUE(closed);
-    EXPECT_EQ(*closed, Decimal(1267 + 2 * 1860 + 2320 + 2320));
-    ASSERT_TRUE(deti->go(4));
-    EXPECT_EQ(deti->value(u"DCASTKA")->number(), Decimal(2320));
-    EXPECT_EQ(deti->value(u"POR12")->integer(), 0);
-
-    // an employee without children
-    EXPECT_EQ(prepoc_dan_zv(*app.vq, 99, 202505), Decimal(0));
-    EXPECT_TRUE(log().isEmpty());
 }
 
 TEST_F(SessionRoutines, StoredChildCreditFollowsTheTaxDeclaration)

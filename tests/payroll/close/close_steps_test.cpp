@@ -2,7 +2,11 @@
 // holiday and cumulative fields, the day counts of fmuzavm.
 #include "close_fixture.h"
 
+#include "payroll/close/close_rows.h"
 #include "payroll/close/close_steps.h"
+#include "payroll/posting/posting.h"
+
+#include <QTemporaryDir>
 
 namespace dufo::test {
 namespace {
@@ -74,7 +78,10 @@ TEST(LedgerRows, GroupsCancelOrLeaveTheirDifference)
         {336, 0, {}, dec("3375"), QStringLiteral("05 Zdravotní pojištění zaměstnance s velmi dlouhým textem"), 0, 0},
         {336, 0, dec("1000"), {}, QStringLiteral("05 Zdravotní pojištění zaměstnance s velmi dlouhým textem"), 1, 0},
     };
-    const auto rows = closing::uctoRows(lines, Period(202503), QDate(2025, 4, 2));
+    closing::LedgerGroups groups;
+    for (const PostingLine& l : lines)
+        groups.add(l.pozn, l.str, l.ucet, l.md, l.dal);
+    const auto rows = groups.rows(Period(202503), QDate(2025, 4, 2));
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].ucet, 521);
     EXPECT_EQ(rows[0].str, 2);
@@ -114,10 +121,13 @@ TEST_F(EmployeeMonthTest, HolidayAndYearValuesAddUpMonthFieldsGo)
                     .with(u"PENZ_PRIP", n(5)).with(u"ZIV_POJ", n(3)).with(u"CODPRH", n(10)));
     Table& prac = open("PRAC").table();
     const QHash<qint64, Decimal> earlier{{7, dec("20")}};
+    QByteArray record;
+    ASSERT_TRUE(prac.readRecord(1, record));
+    const RecordReader reader(prac);
     for (bool january : {false, true}) {
         SCOPED_TRACE(january);
         std::map<QString, Decimal> v;
-        for (const auto& [field, value] : closing::closedEmployeeValues(prac, 1, january, earlier))
+        for (const auto& [field, value] : closing::EmployeeClose(prac, january, earlier).values(RecordView(reader, record)))
             v[prac.fields().at(field).name] = value.number();
         EXPECT_EQ(v["CDOVOLV"], dec("52"));
         EXPECT_EQ(v["CDOVOLVS"], dec("14"));  // last year's remainder taken this month counts too
@@ -127,6 +137,61 @@ TEST_F(EmployeeMonthTest, HolidayAndYearValuesAddUpMonthFieldsGo)
         EXPECT_EQ(v["K_HOD_DPP"], january ? dec("10") : dec("30"));
         for (const char* zero : {"CDOVOLM", "CDOVOLMS", "CDOVOLP", "CDOVOLPS", "ZAKL_SP", "CODPRH", "PENZ_PRIP"})
             EXPECT_TRUE(v[QString::fromLatin1(zero)].isZero()) << zero;
+    }
+}
+
+// The close copies computed rows into new records field by field, taking the bytes of a value
+// that repeats from the row before; every record must come out as Table::append writes the values.
+TEST(ColumnCopy, RecordsAsAppendWritesTheValues)
+{
+    QTemporaryDir dir;
+    const QList<FieldDef> fields = {{"TYP", 'C', 6, 0}, {"CASTKA", 'N', 8, 2}, {"DATOD", 'D', 8, 0},
+                                    {"RUCNE", 'L', 1, 0}, {"HODIN", 'N', 6, 1}};
+    auto from = Table::create(dir.filePath(QStringLiteral("from")), fields);
+    // the target: other widths and places, a field of its own left blank
+    auto copied = Table::create(dir.filePath(QStringLiteral("copied")),
+                                {{"JINE", 'N', 4, 0}, {"HODIN", 'N', 9, 3}, {"CASTKA", 'N', 8, 2}, {"TYP", 'C', 4, 0},
+                                 {"DATOD", 'D', 8, 0}, {"RUCNE", 'L', 1, 0}});
+    auto appended = Table::create(dir.filePath(QStringLiteral("appended")), copied->fields());
+    ASSERT_TRUE(from && copied && appended);
+    struct Row { const char* typ; const char* castka; QDate datod; bool rucne; const char* hodin; };
+    const Row rows[] = {
+        {"MZDA", "100.50", QDate(2025, 3, 1), false, "8"},
+        {"MZDA", "100.50", QDate(2025, 3, 1), false, "8"},    // all repeated
+        {"PRIPL", "0", QDate(), true, "8"},                    // all but one changed
+        {"MZDA", "100.50", QDate(2025, 3, 1), false, "7.5"},  // back to the first
+        {nullptr, nullptr, QDate(), false, nullptr},           // blank texts and numbers
+        {nullptr, nullptr, QDate(), false, nullptr},
+    };
+    for (const Row& r : rows) {
+        FieldValues v;
+        if (r.typ)
+            v.emplace_back(0, Value(QString::fromLatin1(r.typ)));
+        if (r.castka)
+            v.emplace_back(1, Value(dec(r.castka)));
+        v.emplace_back(2, Value(r.datod));
+        v.emplace_back(3, Value(r.rucne));
+        if (r.hodin)
+            v.emplace_back(4, Value(dec(r.hodin)));
+        ASSERT_TRUE(from->append(v));
+    }
+    const std::vector<std::pair<int, int>> pairs = {{0, 3}, {1, 2}, {2, 4}, {3, 5}, {4, 1}};
+    closing::ColumnCopy copy(*from, *copied, pairs, true);
+    RecordBuilder builder(*copied);
+    ASSERT_TRUE(scanRows(*from, [&](std::uint32_t, const RecordView& row) {
+        ASSERT_TRUE(copy.copy(row, builder));
+        ASSERT_TRUE(copied->appendRecord(builder.record()));
+        FieldValues v;
+        for (const auto& [source, target] : pairs)
+            v.emplace_back(target, row.value(source));
+        ASSERT_TRUE(appended->append(v));
+    }));
+    ASSERT_EQ(copied->recordCount(), 6u);
+    QByteArray a, b;
+    for (std::uint32_t r = 1; r <= 6; ++r) {
+        ASSERT_TRUE(copied->readRecord(r, a));
+        ASSERT_TRUE(appended->readRecord(r, b));
+        EXPECT_EQ(a, b) << r;
     }
 }
 
