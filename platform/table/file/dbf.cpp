@@ -217,11 +217,33 @@ const QString& DbfFile::lastError() const { return d->error; }
 DbfError DbfFile::lastErrorKind() const { return d->errorKind; }
 std::uint32_t DbfFile::recordCount() const { return d->totalRows(); }
 
+namespace {
+
+// Field names are ASCII: compared a byte at a time without regard to case; a name with another
+// character goes through the full comparison.
+bool sameFieldName(QStringView a, QStringView b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const char16_t x = a[i].unicode(), y = b[i].unicode();
+        if (x >= 0x80 || y >= 0x80)
+            return a.compare(b, Qt::CaseInsensitive) == 0;
+        if (x != y && (x | 0x20) != (y | 0x20))
+            return false;
+        if (x != y && !((x | 0x20) >= u'a' && (x | 0x20) <= u'z'))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 int DbfFile::fieldIndex(QStringView name) const
 {
     const QStringView n = name.trimmed();
     for (int i = 0; i < int(d->publicFields.size()); ++i) {
-        if (n.compare(d->publicFields[i].name, Qt::CaseInsensitive) == 0)
+        if (sameFieldName(n, d->publicFields[i].name))
             return i;
     }
     return -1;

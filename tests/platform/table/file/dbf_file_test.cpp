@@ -88,7 +88,11 @@ TEST_F(DbfFileTest, EveryTypeRoundTripsThroughTheFile)
     ASSERT_EQ(t->recordCount(), 2u);
     EXPECT_EQ(t->fields().size(), 12);  // _NullFlags stays hidden
     EXPECT_EQ(t->fields()[10].nullable, true);
-    EXPECT_EQ(t->fieldIndex(u"note"), 5);
+    // Names are found in any case and with blanks around them; only letters fold.
+    for (const auto& [name, index] : std::initializer_list<std::pair<const char16_t*, int>>{
+             {u"note", 5}, {u"NoTe", 5}, {u" RATIO ", 9}, {u"_NullFlags", -1}, {u"NOT", -1},
+             {u"NOTES", -1}, {u"N0TE", -1}, {u"", -1}, {u"R\u00c1W", -1}})
+        EXPECT_EQ(t->fieldIndex(QStringView(name)), index) << QString::fromUtf16(name).toStdString();
     auto v = [&](std::uint32_t r, int f) { return *t->value(r, f); };
     EXPECT_EQ(v(1, 0).text(), QString::fromUtf8("Čech Dvořák         "));
     EXPECT_EQ(v(1, 1).number(), dec("-12345.67"));
