@@ -1,0 +1,13 @@
+#pragma once
+// The windows of sick notes and sick pay.
+
+#include "forms/ui/window_declaration.h"
+
+namespace dufo::sickness {
+
+forms::WindowDeclaration fmnemdataWindow();
+
+// Every window of the library.
+forms::WindowDeclarations sicknessWindows();
+
+}  // namespace dufo::sickness

@@ -1,0 +1,134 @@
+// The sick-note list on a generated company in 2025/03: one window of everyone and one per
+// employee, the filter, deleting an item of an earlier period refused from the window, and the
+// imports closing an employee's list for the list of everyone.
+
+#include "sickness/ui/fmnemdata.h"
+
+#include "forms/frm_admin.h"
+#include "forms/ui/desktop.h"
+#include "platform/table/engine/workarea.h"
+#include "sickness/list/nemdata_list.h"
+#include "sickness/ui/declarations.h"
+#include "tests/employees/employees_fixture.h"
+#include "vq_class/app_state.h"
+#include "vq_class/ui/controls/base_controls.h"
+#include "vq_class/ui/grid/vq_grid.h"
+
+#include "ui_application.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace dufo;
+using namespace dufo::sickness;
+
+namespace {
+
+struct SickListWindow : ::testing::Test {
+    test::EmployeeCompany company;
+    ui::ScriptedDialogs& dialogs = company.dialogs;
+    AppState& app = company.app;
+    std::unique_ptr<forms::Desktop> desktop;
+
+    void SetUp() override
+    {
+        test::application();
+        company.make(0, 202503);
+        app.obdobi = Period(202503);
+        company.append("PRAC", {{"CCIS", Value(Decimal(5))},
+                                {"CPRI", Value(QStringLiteral("Šťastná"))},
+                                {"CJME", Value(QStringLiteral("Eva"))}});
+        item(5, 202502, QDate(2025, 2, 20));
+        item(5, 202503, QDate(2025, 2, 20));
+        item(6, 202503, QDate(2025, 3, 3));
+        desktop = std::make_unique<forms::Desktop>(app);
+        desktop->declare(sicknessWindows());
+        desktop->mainWindow()->resize(1000, 700);
+        desktop->mainWindow()->show();
+        QApplication::setActiveWindow(desktop->mainWindow());
+        QApplication::processEvents();
+        dialogs.clear();
+    }
+    void TearDown() override { desktop.reset(); }
+
+    void item(qint64 dprac, int dobd, QDate datod)
+    {
+        company.append("NEMDATA", {{"DOBD", Value(Decimal(dobd))},
+                                   {"DPRAC", Value(Decimal(dprac))},
+                                   {"DSLM", Value(Decimal(641))},
+                                   {"DSLN", Value(QStringLiteral("Nemoc"))},
+                                   {"DATOD", Value(datod)}});
+    }
+    fmnemdata* open(const Value& ccis = Value())
+    {
+        auto* w = dynamic_cast<fmnemdata*>(forms::frm_reg(*desktop, Value(QStringLiteral("FMNEMDATA")), ccis));
+        QApplication::processEvents();
+        return w;
+    }
+    static int rows(fmnemdata* w) { return w->grid()->gridModel().rowCount(); }
+    QStringList captions() { return app.frm_app ? app.frm_app->aCapt() : QStringList(); }
+};
+
+}  // namespace
+
+TEST_F(SickListWindow, EveryonesListAndEachEmployeesAreWindowsOfTheirOwn)
+{
+    fmnemdata* all = open();
+    ASSERT_TRUE(all);
+    EXPECT_EQ(all->caption(), QStringLiteral("Dočasné prac. neschopnosti"));
+    EXPECT_TRUE(all->jmeno()->text().isEmpty());
+    EXPECT_TRUE(all->importDpnButton()->isVisibleTo(all));
+    EXPECT_EQ(all->filtr()->currentText(), QStringLiteral("Aktuální"));
+    EXPECT_EQ(rows(all), 2);  // the item of 2025/02 is hidden
+
+    fmnemdata* hers = open(Value(Decimal(5)));
+    ASSERT_TRUE(hers);
+    EXPECT_NE(hers, all);
+    EXPECT_EQ(hers->caption(), QStringLiteral("Dočasné prac. neschopnosti pracovníka 5"));
+    EXPECT_EQ(hers->jmeno()->text(), QStringLiteral("Šťastná  Eva"));
+    EXPECT_FALSE(hers->importDpnButton()->isVisibleTo(hers));
+    EXPECT_TRUE(hers->importDpn25Button()->isVisibleTo(hers));
+    EXPECT_EQ(rows(hers), 1);
+
+    // asked again: brought forward
+    EXPECT_EQ(open(Value(Decimal(5))), hers);
+    EXPECT_TRUE(dialogs.waitTexts().contains(QStringLiteral("Formulář existuje.")));
+
+    // "Vše" shows the earlier item too, "Aktuální" hides it again
+    hers->filtr()->setCurrentIndex(1);
+    emit hers->filtr()->activated(1);
+    EXPECT_EQ(rows(hers), 2);
+    hers->filtr()->setCurrentIndex(0);
+    emit hers->filtr()->activated(0);
+    EXPECT_EQ(rows(hers), 1);
+}
+
+TEST_F(SickListWindow, DeleteKeyOnAnEarlierItemIsRefused)
+{
+    fmnemdata* w = open(Value(Decimal(5)));
+    ASSERT_TRUE(w);
+    w->filtr()->setCurrentIndex(1);
+    emit w->filtr()->activated(1);
+    ASSERT_EQ(rows(w), 2);
+    w->grid()->setCurrentIndex(w->grid()->gridModel().index(0, 0));
+    ASSERT_EQ(w->list()->value(kPrecn)->number(), Decimal(1));
+    QTest::keyClick(w->grid(), Qt::Key_Delete);
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(dialogs.lastText(), QStringLiteral("Nemůžete mazat neschopnosti dřívějších období !"));
+    EXPECT_EQ(rows(w), 2);
+    EXPECT_FALSE(company.table("NEMDATA")->isDeleted(1).value());
+}
+
+TEST_F(SickListWindow, AnImportClosesTheEmployeesListForEveryones)
+{
+    fmnemdata* hers = open(Value(Decimal(5)));
+    ASSERT_TRUE(hers);
+    hers->importDpn25Button()->click();
+    QApplication::processEvents();
+    EXPECT_EQ(captions(), QStringList{QStringLiteral("Dočasné prac. neschopnosti")});
+}
