@@ -238,8 +238,9 @@ int main(int argc, char** argv)
     QList<Layout> all;
     for (const QString& name : layouts::layoutNames())
         all << Layout{name, layoutFields(name)};
-    for (const layouts::Layout& l : layouts::payrollResultLayouts())
-        all << Layout{QString::fromLatin1(l.name), normalised(l.rows)};
+    for (auto group : {layouts::payrollResultLayouts(), layouts::sicknessResultLayouts()})
+        for (const layouts::Layout& l : group)
+            all << Layout{QString::fromLatin1(l.name), normalised(l.rows)};
 
     QStringList names;
     for (const Layout& l : all) {

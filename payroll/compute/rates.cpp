@@ -127,6 +127,21 @@ const Rates& at(int period)
 
 const Rates& current() { return rows().back(); }
 
+const SickPay& sickPay(int period)
+{
+    // 2011 to 2013 the employer compensated 21 calendar days; from July 2019 there is no
+    // waiting period.
+    static const std::vector<SickPay> t = {
+        {200901, 15, 14, 3, 24},
+        {201101, 22, 21, 3, 24},
+        {201401, 15, 14, 3, 24},
+        {201907, 15, 14, 0, 24},
+    };
+    const auto after =
+        std::upper_bound(t.begin() + 1, t.end(), period, [](int p, const SickPay& r) { return p < r.from; });
+    return *(after - 1);
+}
+
 const Rates& engine(int period)
 {
     return engineRows()[std::size_t(&at(period) - rows().data())];

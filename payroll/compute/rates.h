@@ -6,6 +6,8 @@
 
 #include "platform/value/decimal.h"
 
+#include <QDate>
+
 #include <optional>
 
 namespace dufo::rates {
@@ -75,6 +77,57 @@ inline EmployerSocialRate employerSocialRate(bool cpzachsp, bool cpsp_iv, const 
         return EmployerSocialRate::RiskyWork;
     return cpzachsp && r.socialRescuer ? EmployerSocialRate::Rescuer : EmployerSocialRate::Basic;
 }
+
+// Sick pay from 2009: the employer's wage compensation of the first weeks of an incapacity, by
+// the period from which each row is in force. The length of the day plan and the calendar days
+// compensated follow the period of the first day of incapacity; the waiting period follows the
+// period of the sick-pay item.
+struct SickPay {
+    int from = 0;                 // the first period in force (YYYYMM)
+    int planDays = 15;            // days of the day plan, from the first day of incapacity
+    int compensatedDays = 14;     // calendar days the employer compensates
+    int waitingWorkingDays = 3;   // first working days unpaid (0: paid from the first day)
+    int waitingHours = 24;        // of those days at most so many hours go unpaid
+};
+const SickPay& sickPay(int period);
+
+// The hourly reduction limits are the daily limits (REDHR1-3 of DOD) times this factor, rounded
+// up to whole hellers; the parts of the hourly average up to each limit count at the three band
+// shares; the compensation is a share of the reduced average for each hour paid.
+inline const Decimal kSickHourlyLimitFactor = Decimal::fromMantissa(175, 3);
+inline const Decimal kSickBand1 = Decimal::fromMantissa(9, 1);
+inline const Decimal kSickBand2 = Decimal::fromMantissa(6, 1);
+inline const Decimal kSickBand3 = Decimal::fromMantissa(3, 1);
+inline const Decimal kSickCompensationShare = Decimal::fromMantissa(6, 1);
+// The guaranteed hourly wage of a shorter week is raised by 40 / weekly hours from 37.5 hours on.
+inline constexpr int kGuaranteedWeekHours = 40;
+inline const Decimal kGuaranteedWeekFrom = Decimal::fromMantissa(375, 1);
+
+// The isolation allowance of a quarantine: the difference between this share of the average
+// earnings and the wage compensation, at most the cap per calendar day, for at most so many
+// calendar days of one quarantine.
+inline const Decimal kIsolationAverageShare = Decimal::fromMantissa(9, 1);
+inline constexpr int kIsolationDailyCap = 370;
+inline constexpr int kIsolationDays = 14;
+
+// The sickness benefits paid by the payroll before 2009: the daily rates as shares of the reduced
+// daily assessment bases, the bands of days, the care limits and the turns of 2008.
+namespace sick_before_2009 {
+inline const Decimal kBase90 = Decimal::fromMantissa(9, 1);   // of the average up to the first limit
+inline const Decimal kAboveLimit = Decimal::fromMantissa(6, 1);  // of the part between the limits
+inline const Decimal k25 = pct(250), k60 = pct(600), k66 = pct(660), k69 = pct(690), k72 = pct(720);
+inline constexpr int kLowDays = 3;          // days at the lowest rate
+inline constexpr int kBase90Days = 14;      // 2004: days on the 90 % base
+inline constexpr int k60Days = 30;          // 2008: days at 60 %
+inline constexpr int k66Days = 60;          // 2008: days at 66 %
+inline constexpr int kCareDays = 9;         // care days paid
+inline constexpr int kCareDaysAlone = 16;   // care days paid to a lone person
+inline constexpr int kMaxRangeDays = 366;   // a longer range is not computed
+// 2008: the first three days before 30 June 2008 are unpaid; illnesses from 1 September 2008 pay
+// them at 25 %.
+inline const QDate kUnpaidBefore{2008, 6, 30};
+inline const QDate kLowRateFrom{2008, 9, 1};
+}  // namespace sick_before_2009
 
 // The employer's old-age product and life insurance
 inline constexpr int kPensionYearLimit = 50000;

@@ -135,10 +135,11 @@ QList<FieldDef> dictionaryFields(const QString& name)
     QList<FieldDef> defs;
     for (const layouts::Row& r : layouts::rawLayout(name))
         defs << FieldDef{normalizeFieldName(QString::fromLatin1(r.name)), r.type, r.width, r.decimals};
-    for (const auto& l : layouts::payrollResultLayouts())
-        if (defs.isEmpty() && QString::fromLatin1(l.name).compare(name, Qt::CaseInsensitive) == 0)
-            for (const layouts::Row& r : l.rows)
-                defs << FieldDef{normalizeFieldName(QString::fromLatin1(r.name)), r.type, r.width, r.decimals};
+    for (auto group : {layouts::payrollResultLayouts(), layouts::sicknessResultLayouts()})
+        for (const auto& l : group)
+            if (defs.isEmpty() && QString::fromLatin1(l.name).compare(name, Qt::CaseInsensitive) == 0)
+                for (const layouts::Row& r : l.rows)
+                    defs << FieldDef{normalizeFieldName(QString::fromLatin1(r.name)), r.type, r.width, r.decimals};
     return defs;
 }
 
@@ -147,8 +148,9 @@ QStringList dictionaryNames()
     QStringList names = tableKeys();
     for (const QString& n : layouts::layoutNames())
         names << n.trimmed().toUpper();
-    for (const layouts::Layout& l : layouts::payrollResultLayouts())
-        names << QString::fromLatin1(l.name).toUpper();
+    for (auto group : {layouts::payrollResultLayouts(), layouts::sicknessResultLayouts()})
+        for (const layouts::Layout& l : group)
+            names << QString::fromLatin1(l.name).toUpper();
     names.removeDuplicates();
     return names;
 }
