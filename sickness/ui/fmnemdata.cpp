@@ -3,7 +3,6 @@
 #include "sickness/ui/declarations.h"
 #include "sickness/ui/entry_forms.h"
 
-#include "forms/not_yet.h"
 #include "forms/ui/desktop.h"
 #include "forms/ui/screen_stage.h"
 #include "platform/table/engine/session.h"
@@ -11,6 +10,9 @@
 #include "records/dod.h"
 #include "records/nemdata.h"
 #include "records/prac.h"
+#include "sickness/imports/dzdpn.h"
+#include "sickness/imports/dzdpn25.h"
+#include "sickness/imports/import_host.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/controls/base_controls.h"
 #include "vq_class/ui/grid/vq_grid.h"
@@ -26,6 +28,34 @@ namespace {
 const QString kCode = QStringLiteral("FMNEMDATA");
 const QString kTitle = QStringLiteral("Dočasné prac. neschopnosti");
 const QString kTitleOf = QStringLiteral("Dočasné prac. neschopnosti pracovníka ");
+
+// What the list does for a notification import: the entry form through the list's edit.
+class ListImportHost : public ImportHost {
+public:
+    explicit ListImportHost(fmnemdata& list) : list_(list) {}
+
+    qint64 fileItem(const FilingRequest& request) override
+    {
+        return list_.edit(request.isNew, true, request.benefitKind);
+    }
+    // TODO(import dialogs): the employee picker and the two benefit dialogs of the imports open
+    // here once they are built; until then the first employee stands and nothing is asked.
+    qint64 pickEmployee(qint64 first, const QString& surname) override
+    {
+        Q_UNUSED(surname);
+        return first;
+    }
+    void askCareEmployee() override {}
+    void askMaternityStart() override {}
+    void redraw() override
+    {
+        list_.grid()->gridModel().reload();
+        list_.grid()->refresh();
+    }
+
+private:
+    fmnemdata& list_;
+};
 
 }  // namespace
 
@@ -178,15 +208,15 @@ void fmnemdata::smazat()
 
 void fmnemdata::dzdpn()
 {
-    // TODO(imports): the import of the e-sick-note notifications runs here.
-    notYet(app(), QStringLiteral("Import ozn. DPN nemoc"));
+    ListImportHost host(*this);
+    sickness::dzdpn(app(), session(), host);
     poImportu();
 }
 
 void fmnemdata::dzdpn25()
 {
-    // TODO(imports): the import of the 2025 benefit notifications runs here.
-    notYet(app(), QStringLiteral("Import ozn. DPN25 ostatni"));
+    ListImportHost host(*this);
+    sickness::dzdpn25(app(), session(), host);
     poImportu();
 }
 

@@ -130,5 +130,8 @@ TEST_F(SickListWindow, AnImportClosesTheEmployeesListForEveryones)
     ASSERT_TRUE(hers);
     hers->importDpn25Button()->click();
     QApplication::processEvents();
+    // the company has no folder of the notifications: the import says so and ends
+    EXPECT_TRUE(dialogs.lastText().startsWith(QStringLiteral("Nemáte nastavenu cestu pro import oznámení DPN25")))
+        << dialogs.lastText().toStdString();
     EXPECT_EQ(captions(), QStringList{QStringLiteral("Dočasné prac. neschopnosti")});
 }
