@@ -6,6 +6,7 @@
 namespace dufo::sickness {
 
 forms::WindowDeclaration fmnemdataWindow();
+forms::WindowDeclaration fmprnemWindow();
 
 // Every window of the library.
 forms::WindowDeclarations sicknessWindows();
