@@ -1,11 +1,11 @@
-// The windows of sick notes and sick pay.
+// The windows of the sick notes and sick pay.
 #include "sickness/ui/declarations.h"
 
 namespace dufo::sickness {
 
 forms::WindowDeclarations sicknessWindows()
 {
-    return {fmnemdataWindow()};
+    return {fmnem09Window(), fmnemdataWindow()};
 }
 
 }  // namespace dufo::sickness

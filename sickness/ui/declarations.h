@@ -1,10 +1,11 @@
 #pragma once
-// The windows of sick notes and sick pay.
+// The windows of the sick notes and sick pay.
 
 #include "forms/ui/window_declaration.h"
 
 namespace dufo::sickness {
 
+forms::WindowDeclaration fmnem09Window();
 forms::WindowDeclaration fmnemdataWindow();
 forms::WindowDeclaration fmprnemWindow();
 

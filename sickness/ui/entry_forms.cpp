@@ -1,7 +1,10 @@
 #include "sickness/ui/entry_forms.h"
 
 #include "forms/not_yet.h"
+#include "platform/table/engine/session.h"
 #include "platform/value/value.h"
+#include "sickness/ui/fmnem09.h"
+#include "vq_class/app_state.h"
 
 #include <QList>
 #include <optional>
@@ -18,13 +21,15 @@ qint64 recnOf(const std::optional<Value>& result)
 
 }  // namespace
 
-qint64 otevriFormular(AppState& app, EntryForm form, const EntryRequest& request, QWidget* parent)
+qint64 otevriFormular(AppState& app, DataSession& session, EntryForm form, const EntryRequest& request,
+                      QWidget* parent)
 {
     Q_UNUSED(parent);
-    Q_UNUSED(request);
+    app.shared_datasession = session.id();
     const std::optional<Value> result;
     switch (form) {
     case EntryForm::Nem09:
+        return runFmnem09(app, session, {request.novy, request.pracX, request.zImportu, request.druh});
     case EntryForm::Nem08:
     case EntryForm::Slozkan:
     case EntryForm::Slozkanm:

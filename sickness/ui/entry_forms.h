@@ -1,7 +1,7 @@
 #pragma once
 // The entry forms of a sick-pay item as the sick-note list opens them: modal dialogs in the list's
-// data session. The caller leaves its session in shared_datasession and, for a stored item or an
-// imported notification, NEMDATA on the item's row. Each form hands back as its result
+// data session, which they are handed; for a stored item or an imported notification the caller
+// leaves NEMDATA on the item's row. Each form hands back as its result
 // (frmmodal::vysledek) the record number of the NEMDATA row that it saved (recnX), 0 when it saved
 // nothing, and takes its arguments in this order: new item, the list's employee (0: all), and for
 // the form from 2009 also "filed from a notification" and the benefit kind ("OSE", "PPM" or empty).
@@ -13,6 +13,7 @@
 class QWidget;
 
 namespace dufo {
+class DataSession;
 struct AppState;
 }
 
@@ -26,6 +27,7 @@ struct EntryRequest {
 };
 
 // Opens the form and returns recnX (0 when nothing was saved or the form did not open).
-qint64 otevriFormular(AppState& app, EntryForm form, const EntryRequest& request, QWidget* parent = nullptr);
+qint64 otevriFormular(AppState& app, DataSession& session, EntryForm form, const EntryRequest& request,
+                      QWidget* parent = nullptr);
 
 }  // namespace dufo::sickness

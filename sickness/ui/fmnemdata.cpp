@@ -187,8 +187,8 @@ qint64 fmnemdata::edit(bool novy, bool zImportu, const QString& druh)
         item = StoredItem{int(rec::get(*nem, rec::NEMDATA::F::dobd).toInt64()), rec::get(*nem, rec::NEMDATA::F::datod)};
     const int dobdz = dod ? int(rec::get(*dod, rec::DOD::F::dobdz).toInt64()) : app().obdobi.toInt();
     const bool mala = dod && rec::get(*dod, rec::DOD::F::dmala);
-    app().shared_datasession = dataSession();
-    const qint64 recnX = otevriFormular(app(), entryFormFor(dobdz, mala, item), {novy, pracX_, zImportu, druh}, this);
+    const qint64 recnX =
+        otevriFormular(app(), session(), entryFormFor(dobdz, mala, item), {novy, pracX_, zImportu, druh}, this);
     if (recnX != 0)
         zrcadli(session(), *rows, recnX);
     prekresli();

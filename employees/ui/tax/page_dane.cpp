@@ -52,26 +52,6 @@ private:
     std::function<void()> click_;
 };
 
-// Runs `action` on a double click in the watched box.
-class DoubleClick : public QObject {
-public:
-    DoubleClick(QWidget* box, std::function<void()> action) : QObject(box), action_(std::move(action))
-    {
-        box->installEventFilter(this);
-    }
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::MouseButtonDblClick) {
-            action_();
-            return true;
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> action_;
-};
-
 }  // namespace
 
 page_dane::page_dane(CardContext& context, QWidget* parent)
@@ -304,14 +284,14 @@ page_dane::page_dane(CardContext& context, QWidget* parent)
     connect(checkBox(QStringLiteral("CVYU")), &QCheckBox::clicked, this, [this](bool on) { enableAccount(on); });
     for (const char* f : {"CDATSLOD", "CDATSLDO"}) {
         const QString field = QString::fromLatin1(f);
-        new DoubleClick(box(field), [this, field] { pickDate(field); });
+        onDoubleClick(box(field), [this, field] { pickDate(field); });
         discountControls_ << box(field);
     }
     for (int typ = 1; typ <= 3; ++typ)
         discountControls_ << layout_->find(QStringLiteral("notice%1").arg(typ));
     QLineEdit* poj = box(QStringLiteral("CDPPPOJ"));
     connect(poj, &QLineEdit::editingFinished, this, [this] { dppInsurerLeft(); });
-    new DoubleClick(poj, [this] { pickDppInsurer(true); });
+    onDoubleClick(poj, [this] { pickDppInsurer(true); });
     // item a) is shown but cannot be chosen
     auto* prisp = layout_->get<QComboBox>(QStringLiteral("PRISP_15"));
     if (auto* model = qobject_cast<QStandardItemModel*>(prisp->model()); model && model->item(0))

@@ -3,40 +3,15 @@
 #include "settings/ui/company_window/info_pages.h"
 #include "vq_class/ui/controls/base_controls.h"
 
-#include <QEvent>
 #include <QLineEdit>
 
 namespace dufo::company {
-
-namespace {
-
-// A read-only folder box that opens the folder dialog on a double click.
-class DoubleClick : public QObject {
-public:
-    DoubleClick(QLineEdit* box, std::function<void()> action) : QObject(box), action_(std::move(action))
-    {
-        box->installEventFilter(this);
-    }
-    bool eventFilter(QObject* watched, QEvent* e) override
-    {
-        if (e->type() == QEvent::MouseButtonDblClick) {
-            action_();
-            return true;
-        }
-        return QObject::eventFilter(watched, e);
-    }
-
-private:
-    std::function<void()> action_;
-};
-
-}  // namespace
 
 QLineEdit* folderBox(Page& p, const QString& field, const QString& title, const QString& button)
 {
     QLineEdit* box = p.f.readOnly(p.page, QStringLiteral("DOD"), field, 60);
     fminfo* w = &p.window;
-    new DoubleClick(box, [w, box, field, title, button] { w->pickFolder(box, field, title, button); });
+    onDoubleClick(box, [w, box, field, title, button] { w->pickFolder(box, field, title, button); });
     return box;
 }
 
@@ -44,7 +19,7 @@ QLineEdit* backupFolderBox(Page& p)
 {
     QLineEdit* box = p.f.readOnly(p.page, QStringLiteral("DOD"), QStringLiteral("DZALDATA"), 60);
     fminfo* w = &p.window;
-    new DoubleClick(box, [w, box] { w->pickBackupFolder(box); });
+    onDoubleClick(box, [w, box] { w->pickBackupFolder(box); });
     return box;
 }
 

@@ -112,6 +112,34 @@ QWidget* formOf(QWidget* control)
     return nullptr;
 }
 
+namespace {
+
+class DoubleClick : public QObject {
+public:
+    DoubleClick(QWidget* control, std::function<void()> action) : QObject(control), action_(std::move(action))
+    {
+        control->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonDblClick) {
+            action_();
+            return true;
+        }
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    std::function<void()> action_;
+};
+
+}  // namespace
+
+void onDoubleClick(QWidget* control, std::function<void()> action)
+{
+    new DoubleClick(control, std::move(action));
+}
+
 void closeForm(QWidget* control, int result)
 {
     QWidget* form = formOf(control);

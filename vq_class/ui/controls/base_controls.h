@@ -13,6 +13,8 @@
 #include <QSpinBox>
 #include <QWidget>
 
+#include <functional>
+
 class QBoxLayout;
 class QRadioButton;
 
@@ -109,5 +111,7 @@ public:
 QWidget* formOf(QWidget* control);
 // Closes that window (a dialog with `result`).
 void closeForm(QWidget* control, int result);
+// A double click in `control` runs `action` and goes no further (a box that opens a picker).
+void onDoubleClick(QWidget* control, std::function<void()> action);
 
 }  // namespace dufo
