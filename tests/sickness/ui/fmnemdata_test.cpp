@@ -9,6 +9,8 @@
 #include "platform/table/engine/workarea.h"
 #include "sickness/list/nemdata_list.h"
 #include "sickness/ui/declarations.h"
+#include "sickness/ui/fmnem09.h"
+#include "platform/ui/modal.h"
 #include "tests/employees/employees_fixture.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/controls/base_controls.h"
@@ -17,6 +19,7 @@
 #include "ui_application.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QMainWindow>
 #include <QTest>
 #include <QToolButton>
@@ -134,4 +137,28 @@ TEST_F(SickListWindow, AnImportClosesTheEmployeesListForEveryones)
     EXPECT_TRUE(dialogs.lastText().startsWith(QStringLiteral("Nemáte nastavenu cestu pro import oznámení DPN25")))
         << dialogs.lastText().toStdString();
     EXPECT_EQ(captions(), QStringList{QStringLiteral("Dočasné prac. neschopnosti")});
+}
+
+TEST_F(SickListWindow, EnterOpensTheItemInItsFormAndStornoLeavesTheList)
+{
+    fmnemdata* hers = open(Value(Decimal(5)));
+    ASSERT_TRUE(hers);
+    ASSERT_EQ(rows(hers), 1);
+    int shown = 0;
+    {
+        ui::ScopedModalHook hook([&](QDialog& d) {
+            auto* f = dynamic_cast<fmnem09*>(&d);
+            ASSERT_TRUE(f);
+            ++shown;
+            // the item of 2025/03 under the cursor (row 2 of NEMDATA)
+            EXPECT_EQ(f->item().dobd, Decimal(202503));
+            EXPECT_EQ(f->item().datod, QDate(2025, 2, 20));
+            f->konec()->click();
+        });
+        QTest::keyClick(hers->grid(), Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(rows(hers), 1);
+    EXPECT_EQ(hers->list()->value(kPrecn)->number(), Decimal(2));
 }
