@@ -114,7 +114,7 @@ private:
     AppState& app_;
     DataSession& session_;
     std::uint32_t recno_ = 0;
-    int warnedQuarter_ = 0;  // employee * 10 + quarter of the last missing-average warning
+    qint64 warnedQuarter_ = 0;  // employee * 10 + quarter of the last missing-average warning
 };
 
 }  // namespace dufo::sickness
