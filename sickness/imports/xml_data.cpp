@@ -82,7 +82,7 @@ const std::vector<Column<BenefitRow>>& benefitColumns()
     using R = BenefitRow;
     static const std::vector<Column<R>> columns = {
         text("TAGG", 3, &R::tagg),
-        text("PODANI", 12, &R::podani),
+        text("PODANI", 13, &R::podani),  // "PPM-potvrzeni" has 13 characters
         text("OPRAVA", 1, &R::oprava),
         text("VS", 20, &R::vs),
         text("CISLO_R", 20, &R::cislo_r),

@@ -49,7 +49,7 @@ struct SickNoteRow {
 // One benefit notification: the fields of the benefit layout, in its order.
 struct BenefitRow {
     QString tagg;            // C(3) "OSE" or "PPM"
-    QString podani;          // C(12) "OSE-Vznik", "OSE-Ukonceni", "OSE-Trvani", "PPM-potvrzeni"
+    QString podani;          // C(13) "OSE-Vznik", "OSE-Ukonceni", "OSE-Trvani", "PPM-potvrzeni"
     QString oprava;          // C(1) corrective filing mark
     QString vs;              // C(20)
     QString cislo_r;         // C(20) decision number
