@@ -5,6 +5,7 @@
 #include "platform/table/engine/workarea.h"
 #include "records/dod.h"
 #include "records/nemdata.h"
+#include "sickness/session_tables.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 
@@ -161,11 +162,9 @@ bool smazPolozku(AppState& app, DataSession& session, WorkArea& list)
     if (!nem || precn <= 0 || precn > qint64(nem->recordCount()))
         return false;
     const qint64 at = nem->recno();
-    bool deleted = nem->go(precn) && nem->deleteRecord();
-    if (deleted && nem->buffering() != Buffering::None && !nem->write(false)) {
+    const bool deleted = nem->go(precn) && nem->deleteRecord() && writeNow(*nem);
+    if (!deleted)
         nem->revert(false);
-        deleted = false;
-    }
     nem->go(at);
     if (!deleted) {
         app.vq->zprava({QStringLiteral("Pravděpodobně s ním pracuje jiný uživatel. Zkuste za chvíli."), app.msgcap,
