@@ -25,7 +25,6 @@ const std::vector<RegistryEntry>& unbuiltWindows()
     static const std::vector<RegistryEntry> table = {
         fixed("FMLINKY", "Seznam výrobních linek"),
         fixed("FMSEST", "Nastavení sestav"),
-        entry("FMPRNEM", "Zadání podkladů pro půměry pracovníka ", R::First, P::First),
         fixed("FMSTATIS", "Statistiky"),
         fixed("FMPOTVRZ", "Potvrzení"),
         fixed("FMNEMOC", "Dočasné pracovní neschopnosti"),

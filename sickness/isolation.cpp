@@ -11,6 +11,9 @@ namespace dufo::sickness {
 
 void prepoc_iz(nemoc2009& item, const Decimal& chodd, const Holidays* holidays)
 {
+    // An item of another period keeps the allowance paid with it.
+    if (!item.isOpenPeriod())
+        return;
     const Decimal maxDays = rates::kIsolationDays;
     // The days and hours of the quarantine in this period, unless typed by hand.
     if (!item.rucne_iz && item.iz_od.isValid()) {

@@ -7,7 +7,8 @@
 // IZ_DEN, DCASTKA_IZ, RUCNE_IZ) with the averages DPRUM and DPRUM_RED that prepocet computed.
 //
 // In hand-entry mode (RUCNE_IZ) the days and hours stay as typed and only the amounts follow.
-// The allowance is rounded down to whole crowns; a negative difference pays nothing.
+// The allowance is rounded down to whole crowns; a negative difference pays nothing. An item of
+// another period than the open one is left as it was paid.
 
 #include "platform/value/decimal.h"
 

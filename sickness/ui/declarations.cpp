@@ -5,7 +5,7 @@ namespace dufo::sickness {
 
 forms::WindowDeclarations sicknessWindows()
 {
-    return {fmnem09Window(), fmnemdataWindow()};
+    return {fmnem09Window(), fmnemdataWindow(), fmprnemWindow()};
 }
 
 }  // namespace dufo::sickness

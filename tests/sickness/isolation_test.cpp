@@ -82,6 +82,12 @@ TEST_F(IsolationTest, AllDaysPaidAndHandEntry)
     EXPECT_EQ(item->dcastiz_90, dec("2700"));
     EXPECT_EQ(item->iz_den, dec("360"));
     EXPECT_EQ(item->dcastka_iz, Decimal(1080));
+
+    // An item of an earlier period keeps what was paid with it.
+    item->dobd = 202502;
+    item->hod_iz_p = 40;
+    sickness::prepoc_iz(*item, 8, nullptr);
+    EXPECT_EQ(item->dcastka_iz, Decimal(1080));
 }
 
 TEST_F(IsolationTest, DailyHoursOfTheEmployeeAndTheCompanysHolidays)

@@ -4,6 +4,7 @@
 #include "tests/sickness/sick_fixture.h"
 
 #include "records/prac.h"
+#include "tests/table_rows.h"
 
 using namespace dufo;
 using namespace dufo::test;
@@ -209,6 +210,34 @@ TEST_F(ItemTest, ADayPlanOfASavedItemComesBack)
     plan.prepoc_hod(*again, u"DATOD");
     EXPECT_EQ(plan.days().front().datum, d(4, 3, 2025));
     EXPECT_EQ(plan.days().front().hodiny, Decimal(8));
+}
+
+TEST_F(ItemTest, SavedFromAWindowsDataSession)
+{
+    addEmployee(7, dec("250.00"));
+    // The entry form's session buffers its rows: a save still reaches the file.
+    DataSession& window = app.sessions->create(SessionSettings::window());
+    ASSERT_TRUE(app.vq->nastavds(Value(qint64(window.id()))));
+    for (const char* t : {"DOD", "PRAC", "SLM", "NEMDATA"})
+        ASSERT_TRUE(openTable(app, QString::fromLatin1(t), {.inCompanyFolder = true}));
+    window.area(QStringLiteral("PRAC"))->setOrder(QStringLiteral("CCIS"));
+    window.area(QStringLiteral("SLM"))->setOrder(QStringLiteral("LCIS"));
+    DayPlan plan(app, window);
+    auto item = nemoc2009::create(app, window);
+    item->nova();
+    item->dprac = 7;
+    item->dslm = 699;  // not among the components
+    item->datod = d(3, 3, 2025);
+    item->datdo = d(7, 3, 2025);
+    plan.prepoc_hod(*item);
+    ASSERT_TRUE(item->uloz());
+    EXPECT_GT(item->recno(), 0u);
+    item->poznamka = QStringLiteral("druhé uložení");
+    ASSERT_TRUE(item->uloz());
+    const auto rows = storedRows(app.ccfcis + QStringLiteral("NEMDATA.DBF"));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].at(QStringLiteral("DSLN")).text().trimmed(), QStringLiteral("???"));
+    EXPECT_EQ(rows[0].at(QStringLiteral("POZNAMKA")).text().trimmed(), QStringLiteral("druhé uložení"));
 }
 
 TEST_F(ItemTest, PropertiesByName)
