@@ -6,7 +6,10 @@
 #include "forms/ui/screen_stage.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
+#include "platform/value/period.h"
 #include "sickness/average_inputs.h"
+#include "sickness/session_tables.h"
+#include "vq_class/vq_proc.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/controls/base_controls.h"
 #include "vq_class/ui/grid/grid_delegate.h"
@@ -22,6 +25,7 @@ namespace {
 
 const QString kCode = QStringLiteral("FMPRNEM");
 const QString kTitle = QStringLiteral("Zadání podkladů pro půměry pracovníka ");
+constexpr qint64 kSampleEmployee = 1;
 
 }  // namespace
 
@@ -47,7 +51,8 @@ fmprnem::fmprnem(forms::Desktop& desktop) : frmchild(desktop)
     box->addWidget(header_);
     box->addWidget(grid_, 1);
     box->addLayout(buttons);
-    resize(560, 560);
+    resize(560, 520);
+    setMinimumSize(480, 320);
 }
 
 fmprnem::~fmprnem() = default;
@@ -84,7 +89,6 @@ bool fmprnem::Init(const QList<Value>& params)
     }
     rows->goTop();
     grid_->refresh();
-    setMinimumSize(size());
     grid_->setFocus();
     return true;
 }
@@ -109,17 +113,44 @@ void fmprnem::ulozit()
     }
 }
 
-// The bases of the first demo employee that has stored rows.
+bool averageSamples(forms::ScreenStage& s)
+{
+    AppState& app = s.app();
+    if (!openTable(app, QStringLiteral("ROKDATA")))
+        return false;
+    DataSession& d = app.vq->session();
+    Table& rok = d.area(QStringLiteral("ROKDATA"))->table();
+    const int dobd = rok.fieldIndex(u"DOBD"), dprac = rok.fieldIndex(u"DPRAC"), dslm = rok.fieldIndex(u"DSLM");
+    const int ddnu = rok.fieldIndex(u"DDNU"), dcastka = rok.fieldIndex(u"DCASTKA");
+    const AverageMonths months = averageMonths(app.obdobi.toInt());
+    bool written = true;
+    if (storedBases(d, kSampleEmployee, months.obd1, months.obd2, false).empty()) {
+        int i = 0;
+        for (Period p(months.obd1); p <= Period(months.obd2); p = p.next(), ++i) {
+            const auto row = [&](int component, int field, const Decimal& value) {
+                written = rok.append({{dobd, Value(Decimal(p.toInt()))},
+                                      {dprac, Value(Decimal(kSampleEmployee))},
+                                      {dslm, Value(Decimal(component))},
+                                      {field, Value(value)}})
+                          && written;
+            };
+            row(kDaysEmployed, ddnu, Decimal(p.daysIn()));
+            row(kBase, dcastka, Decimal(36000 + 250 * i));
+            if (i == 5)
+                row(kDaysSickness, ddnu, Decimal(6));
+            if (i == 9)
+                row(kDaysUnpaid, ddnu, Decimal(2));
+        }
+    }
+    return d.close(QStringLiteral("ROKDATA")) && written;
+}
+
+// The bases of a demo employee with stored months.
 forms::WindowDeclaration fmprnemWindow()
 {
-    const auto picture = [](forms::ScreenStage& s) -> QWidget* {
-        if (!s.openCompany())
-            return nullptr;
-        const qint64 ccis = forms::firstEmployeeOf(s, QStringLiteral("ROKDATA"));
-        return forms::onMainWindow(s, forms::openRegistered(s, kCode, Value(Decimal(ccis))), 10, 10);
-    };
-    return forms::registryWindow<fmprnem>({kCode, kTitle, forms::TitleRule::First, forms::PassedOn::First, {}, std::nullopt},
-                                          {{kCode, picture}});
+    return forms::registryWindow<fmprnem>(
+        {kCode, kTitle, forms::TitleRule::First, forms::PassedOn::First, {}, std::nullopt},
+        {forms::mainWindowScreen(kCode, 10, 10, averageSamples, {Value(Decimal(kSampleEmployee))})});
 }
 
 }  // namespace dufo::sickness
