@@ -3,14 +3,11 @@
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/value/period.h"
-#include "records/prum1.h"
 #include "sickness/earlier_rules.h"
 #include "sickness/session_tables.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 
-#include <array>
-#include <map>
 
 namespace dufo::sickness {
 
@@ -168,49 +165,18 @@ bool prepocetPrumeru(AppState& app, nemoc& item, int dobdz)
 
 Basis podkladyPrumeru(AppState& app, DataSession& session, const EarlierFormKind& kind, const nemoc& item)
 {
-    const Period p = item.n_datod.isValid() ? Period::fromDate(item.n_datod) : Period(item.n_obd);
-    const Period from(p.toInt() - 100);
-    const Period to = p.previous();
-    app.vq->wait(QStringLiteral("Počítám průměr za období ") + from.format() + QStringLiteral(" - ") + to.format());
-    Basis basis;
-    std::map<int, std::array<Decimal, 4>> months;  // CELKDNY, NEMOCDNY, DNY, ZAKLAD
-    for (const StoredBase& b : storedBases(session, item.n_prac, from.toInt(), to.toInt(), true)) {
-        auto& m = months[b.dobd];
-        switch (b.dslm) {
-        case kDaysEmployed:
-            m[0] += b.ddnu;
-            m[2] += b.ddnu;
-            basis.dny += b.ddnu;
-            break;
-        case kDaysSickness:
-        case kDaysUnpaid:
-            m[1] += b.ddnu;
-            m[2] -= b.ddnu;
-            basis.dny -= b.ddnu;
-            break;
-        case kBase:
-            m[3] += b.dcastka;
-            basis.castka += b.dcastka;
-            break;
-        case kFurtherBase:
-            if (kind.furtherBase)
+    // the average's own computation over the months before the start's period
+    nemoc months(app, session);
+    months.n_prac = item.n_prac;
+    months.n_obd = (item.n_datod.isValid() ? Period::fromDate(item.n_datod) : Period(item.n_obd)).toInt();
+    months.prumer();
+    Basis basis{months.n_prumdny, months.n_prumcas};
+    if (kind.furtherBase) {
+        const int to = Period(months.n_obd).previous().toInt();
+        for (const StoredBase& b : storedBases(session, item.n_prac, months.n_obd - 100, to, true))
+            if (b.dslm == kFurtherBase)
                 basis.castka += b.dcastka;
-            break;
-        }
     }
-    if (WorkArea* prum1 = emptyResultSet<rec::PRUM1>(session, QStringLiteral("PRUM1"))) {
-        for (const auto& [period, m] : months) {
-            rec::PRUM1 row;
-            row.obdobi = Decimal(period);
-            row.celkdny = m[0];
-            row.nemocdny = m[1];
-            row.dny = m[2];
-            row.zaklad = m[3];
-            rec::append(*prum1, row);
-        }
-        prum1->goTop();
-    }
-    app.vq->wait(QString());
     return basis;
 }
 
