@@ -5,7 +5,8 @@ namespace dufo::sickness {
 
 forms::WindowDeclarations sicknessWindows()
 {
-    return {fmnem09Window(), fmnemdataWindow(), fmprnemWindow()};
+    return {fmnem09Window(),   fmnemdataWindow(), fmprnemWindow(),   fmvypprumWindow(),
+            fmnem08Window(),   fmslozkanWindow(), fmslozkanmWindow()};
 }
 
 }  // namespace dufo::sickness

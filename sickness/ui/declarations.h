@@ -8,6 +8,10 @@ namespace dufo::sickness {
 forms::WindowDeclaration fmnem09Window();
 forms::WindowDeclaration fmnemdataWindow();
 forms::WindowDeclaration fmprnemWindow();
+forms::WindowDeclaration fmvypprumWindow();
+forms::WindowDeclaration fmnem08Window();
+forms::WindowDeclaration fmslozkanWindow();
+forms::WindowDeclaration fmslozkanmWindow();
 
 // Every window of the library.
 forms::WindowDeclarations sicknessWindows();

@@ -15,6 +15,10 @@ namespace dufo {
 class vq_grid;
 }
 
+namespace dufo::forms {
+class ScreenStage;
+}
+
 namespace dufo::sickness {
 
 class zadani_prumeru;
@@ -44,5 +48,9 @@ private:
     QPushButton* ulozit_;
     QPushButton* konec_;
 };
+
+// The pictures' sample: stored months of a demo employee (number 1) in the range the window shows,
+// written when he has none. False when ROKDATA could not be written.
+bool averageSamples(forms::ScreenStage& s);
 
 }  // namespace dufo::sickness

@@ -1,12 +1,18 @@
 #include "sickness/ui/fmvypprum.h"
 
+#include "sickness/ui/declarations.h"
+#include "sickness/ui/fmprnem.h"
+
 #include "forms/ui/escape.h"
+#include "forms/ui/screen_stage.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "sickness/average_inputs.h"
+#include "sickness/earlier_rules.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/controls/base_controls.h"
 #include "vq_class/ui/grid/vq_grid.h"
+#include "vq_class/vq_proc.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -81,6 +87,21 @@ bool fmvypprum::Init(const QList<Value>& params)
                                  columns[i].width, i == 0 ? 2 : 1, true, true, {}, {}});
     grid_->refresh();
     return true;
+}
+
+// The months behind the average of a demo employee with stored months.
+forms::WindowDeclaration fmvypprumWindow()
+{
+    return forms::pictures(QStringLiteral("fmvypprum"), [](forms::ScreenStage& s) -> QWidget* {
+        if (!s.openCompany() || !averageSamples(s) || !openTable(s.app(), QStringLiteral("ROKDATA")))
+            return nullptr;
+        forms::shareServiceSession(s);
+        nemoc2008 item(s.app(), s.app().vq->session());
+        item.n_prac = 1;
+        item.prumer();
+        return forms::showPrepared(s.own(new fmvypprum(s.app(), &s.mainWindow())),
+                                   {Value(item.n_prumdny), Value(item.n_prumcas)});
+    });
 }
 
 }  // namespace dufo::sickness
