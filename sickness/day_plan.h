@@ -8,7 +8,8 @@
 // its hours; the record object stores it with the item (nemoc2009::uloz).
 //
 // DayPlan makes PLAN_HOD once and keeps the same work area for its whole life (the plan is
-// emptied and refilled in place, so a grid stays attached to it). prepoc_hod decides the days and
+// emptied and refilled in place, so a grid stays attached to it); one DayPlan to a data session,
+// since a second one makes PLAN_HOD anew. prepoc_hod decides the days and
 // hours paid and hands their total to the record object (HOD_CELKEM), which turns it into the
 // amount; it returns which inputs of the form are enabled. An item of another period than the
 // open one is shown as stored: its plan is rebuilt from the stored hours and states, nothing of

@@ -213,9 +213,14 @@ void nemoc::prepocet()
     if (n_slm != kSickness && n_slm != kCare && n_slm != kMaternity)
         return;
     n_castka = 0;
-    for (QDate d = n_datzod; d <= n_datzdo; d = d.addDays(1))
-        countDay(++order, d, firstDayShare, n_hodp > 0);
-    n_dnu_plac = paidDays();
+    for (QDate d = n_datzod; d <= n_datzdo; d = d.addDays(1)) {
+        ++order;
+        if (n_slm == kMaternity)
+            count(n_dnu691, n_cas691);  // every day from the 100 % base, in both rules
+        else
+            countDay(order, d, firstDayShare, n_hodp > 0);
+    }
+    n_dnu_plac = n_slm == kMaternity ? n_dnu691 : paidDays();
 }
 
 void nemoc::rates()
@@ -225,12 +230,14 @@ void nemoc::rates()
     n_cas691 = up(b::k69 * n_vz100);
 }
 
+void nemoc::count(Decimal& days, const Decimal& rate)
+{
+    days += 1;
+    n_castka += rate;
+}
+
 void nemoc::countDay(int k, const QDate&, const Decimal& firstDayShare, bool)
 {
-    const auto count = [this](Decimal& days, const Decimal& rate) {
-        days += 1;
-        n_castka += rate;
-    };
     switch (n_slm) {
     case kSickness:
         if (k == 1 && firstDayShare != 1) {
@@ -248,9 +255,6 @@ void nemoc::countDay(int k, const QDate&, const Decimal& firstDayShare, bool)
         if (k <= careLimit())
             count(k <= b::kBase90Days ? n_dnu69 : n_dnu691, k <= b::kBase90Days ? n_cas69 : n_cas691);
         break;
-    case kMaternity:
-        count(n_dnu691, n_cas691);
-        break;
     default:
         break;
     }
@@ -261,7 +265,6 @@ Decimal nemoc::paidDays() const
     switch (n_slm) {
     case kSickness: return n_dnu25 + n_dnu69 + n_dnu691;
     case kCare: return n_dnu69 + n_dnu691;
-    case kMaternity: return n_dnu691;
     default: return 0;
     }
 }
@@ -292,10 +295,6 @@ void nemoc2008::rates()
 
 void nemoc2008::countDay(int k, const QDate& d, const Decimal&, bool hoursOnFirstDay)
 {
-    const auto count = [this](Decimal& days, const Decimal& rate) {
-        days += 1;
-        n_castka += rate;
-    };
     switch (n_slm) {
     case kSickness: {
         const bool firstWorked = k == 1 && hoursOnFirstDay;
@@ -315,9 +314,6 @@ void nemoc2008::countDay(int k, const QDate& d, const Decimal&, bool hoursOnFirs
         if (k <= careLimit())
             count(n_dnu60, n_cas60);
         break;
-    case kMaternity:
-        count(n_dnu691, n_cas691);
-        break;
     default:
         break;
     }
@@ -328,7 +324,6 @@ Decimal nemoc2008::paidDays() const
     switch (n_slm) {
     case kSickness: return n_dnu60 + n_dnu66 + n_dnu72;
     case kCare: return n_dnu60;
-    case kMaternity: return n_dnu691;
     default: return 0;
     }
 }

@@ -79,11 +79,14 @@ public:
     void prepocet();
 
 protected:
-    // The rates of the item's component from the bases, and the day counted at order k, date d.
+    // The rates of the item's component from the bases, and a day of sickness or care counted at
+    // order k, date d (maternity counts every day the same in both rules).
     virtual void rates();
     virtual void countDay(int k, const QDate& d, const Decimal& firstDayShare, bool hoursOnFirstDay);
-    // Paid days of the item's component from the day counts.
+    // Paid days of sickness or care from the day counts.
     virtual Decimal paidDays() const;
+    // One day at a rate: into its day count and the amount.
+    void count(Decimal& days, const Decimal& rate);
     // The care days paid: 16 to a lone person, 9 otherwise.
     int careLimit() const;
 

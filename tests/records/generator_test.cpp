@@ -2,6 +2,7 @@
 // when the build expects other layouts than the data has.
 
 #include "dictionary/layouts.h"
+#include "dictionary/result_layouts.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,11 @@ int generate(const QString& folder, const QStringList& layouts)
 
 QStringList allLayouts()
 {
-    return layouts::layoutNames() << QStringLiteral("VYPLATY");
+    QStringList names = layouts::layoutNames();
+    for (auto group : {layouts::payrollResultLayouts(), layouts::sicknessResultLayouts()})
+        for (const layouts::Layout& l : group)
+            names << QString::fromLatin1(l.name);
+    return names;
 }
 
 }  // namespace

@@ -12,15 +12,6 @@ using sickness::zadani_prumeru;
 namespace {
 
 struct AverageInputsTest : SickFixture {
-    void stored(int period, int component, const Decimal& days, const Decimal& amount = 0)
-    {
-        put("ROKDATA", FieldRow()
-                           .with(u"DOBD", Value(Decimal(period)))
-                           .with(u"DPRAC", Value(Decimal(7)))
-                           .with(u"DSLM", Value(Decimal(component)))
-                           .with(u"DDNU", Value(days))
-                           .with(u"DCASTKA", Value(amount)));
-    }
 
     // The stored rows of the employee: "period component" -> (days, amount), one entry a row.
     std::vector<std::tuple<int, int, Decimal, Decimal>> storedRows()

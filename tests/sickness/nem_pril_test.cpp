@@ -24,16 +24,6 @@ struct AttachmentTest : SickFixture {
         ASSERT_TRUE(pril);
     }
 
-    void stored(int period, int component, const Decimal& days, const Decimal& amount = 0, qint64 ccis = 7)
-    {
-        put("ROKDATA", FieldRow()
-                           .with(u"DOBD", Value(Decimal(period)))
-                           .with(u"DPRAC", Value(Decimal(ccis)))
-                           .with(u"DSLM", Value(Decimal(component)))
-                           .with(u"DDNU", Value(days))
-                           .with(u"DCASTKA", Value(amount)));
-    }
-
     void sickItem(int period, int component, const QDate& from, const QDate& to)
     {
         put("NEMDATA", FieldRow()

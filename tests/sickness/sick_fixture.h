@@ -38,6 +38,17 @@ struct SickFixture : RunFixture {
                         .with(u"CPRUH4", Value(average)));
     }
 
+    // A stored row of a closed month in ROKDATA: days of a statistic row or an amount.
+    void stored(int period, int component, const Decimal& days, const Decimal& amount = 0, qint64 ccis = 7)
+    {
+        put("ROKDATA", FieldRow()
+                           .with(u"DOBD", Value(Decimal(period)))
+                           .with(u"DPRAC", Value(Decimal(ccis)))
+                           .with(u"DSLM", Value(Decimal(component)))
+                           .with(u"DDNU", Value(days))
+                           .with(u"DCASTKA", Value(amount)));
+    }
+
     std::unique_ptr<sickness::nemoc2009> newItem(qint64 ccis, const QDate& datod, const QDate& datdo = {})
     {
         auto item = sickness::nemoc2009::create(app, *s);
