@@ -12,7 +12,7 @@
 #include "records/prac.h"
 #include "sickness/imports/dzdpn.h"
 #include "sickness/imports/dzdpn25.h"
-#include "sickness/imports/import_host.h"
+#include "sickness/imports/ui/import_dialogs.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/controls/base_controls.h"
 #include "vq_class/ui/grid/vq_grid.h"
@@ -29,24 +29,16 @@ const QString kCode = QStringLiteral("FMNEMDATA");
 const QString kTitle = QStringLiteral("Dočasné prac. neschopnosti");
 const QString kTitleOf = QStringLiteral("Dočasné prac. neschopnosti pracovníka ");
 
-// What the list does for a notification import: the entry form through the list's edit.
-class ListImportHost : public ImportHost {
+// What the list does for a notification import: the import's dialogs, and the entry form through
+// the list's edit.
+class ListImportHost : public ImportDialogs {
 public:
-    explicit ListImportHost(fmnemdata& list) : list_(list) {}
+    explicit ListImportHost(fmnemdata& list) : ImportDialogs(list.app(), list.dataSession()), list_(list) {}
 
     qint64 fileItem(const FilingRequest& request) override
     {
         return list_.edit(request.isNew, true, request.benefitKind);
     }
-    // TODO(import dialogs): the employee picker and the two benefit dialogs of the imports open
-    // here once they are built; until then the first employee stands and nothing is asked.
-    qint64 pickEmployee(qint64 first, const QString& surname) override
-    {
-        Q_UNUSED(surname);
-        return first;
-    }
-    void askCareEmployee() override {}
-    void askMaternityStart() override {}
     void redraw() override
     {
         list_.grid()->gridModel().reload();
