@@ -35,28 +35,23 @@ bool isCurrentItem(const rec::NEMDATA& item, int dobdz)
 Editable editable(const rec::NEMDATA& item, int dobdz)
 {
     const bool current = isCurrentItem(item, dobdz);
-    const bool sick = item.dslm.toInt64() == kSickness;
+    const bool sick = item.dslm.toInt64() == kNemoc;
     Editable e;
     e.dprac = e.dslm = e.datod = e.datdo = e.dcislo = e.ukon = e.ulozit = current;
-    e.pr_uraz = e.karantena = e.dpokrac = e.dzaplat = e.datzapl = sick;
-    e.dpokrd = sick && item.dpokrac;
-    e.dhodp = sick && !item.dpokrac;
-    e.datzod = sick && item.dzaplat;
-    e.rucne = sick && current;
-    e.dcastka = e.rucne && item.rucne;
+    e.dcastka = current && sick && item.rucne;
     e.vypocet_iz = item.izolacka;
     e.dcastka_iz = item.izolacka && item.rucne_iz && sick;
     return e;
 }
 
-bool amountChanged(const rec::NEMDATA& item, WorkArea& nemdata)
+bool amountChanged(const rec::NEMDATA& item, int dobdz, WorkArea& nemdata)
 {
-    if (rt::rtrimBlanks(item.id).isEmpty() || nemdata.eof())
+    if (!isCurrentItem(item, dobdz) || rt::rtrimBlanks(item.id).isEmpty() || nemdata.eof())
         return false;
     const QString rowId = nemdata.value(NemF::id).value_or(Value()).text();
     if (rt::rtrimBlanks(rowId) != rt::rtrimBlanks(item.id))
         return false;
-    if (nemdata.value(NemF::dslm).value_or(Value()).number().toInt64() != kSickness)
+    if (nemdata.value(NemF::dslm).value_or(Value()).number().toInt64() != kNemoc)
         return false;
     return nemdata.value(NemF::dcastka).value_or(Value()).number() != item.dcastka;
 }

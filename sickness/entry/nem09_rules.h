@@ -3,6 +3,7 @@
 // which of its inputs can be changed for an item, and when its closing asks about the amount.
 
 #include "records/nemdata.h"
+#include "sickness/nemoc2009.h"
 
 #include <QList>
 #include <QString>
@@ -13,10 +14,6 @@ class WorkArea;
 }
 
 namespace dufo::sickness {
-
-// The wage compensation of sickness or quarantine; the other components are the benefits of
-// the social-security administration, without an amount of the employer.
-inline constexpr int kSickness = 641;
 
 // The component drop-down: names shown and the components they stand for.
 struct Components {
@@ -33,23 +30,22 @@ BenefitKind benefitKindOf(const QString& druh);
 // An item of the company's current period: only it is edited and saved.
 bool isCurrentItem(const rec::NEMDATA& item, int dobdz);
 
-// Which of the form's inputs can be changed (the others show their value only).
+// Which inputs of the item itself can be changed; the compensation inputs follow the recompute
+// of the day plan (sickness/day_plan.h, PlanInputs).
 struct Editable {
     bool dprac = false, dslm = false, datod = false, datdo = false, dcislo = false, ukon = false;
     bool ulozit = false;
-    bool pr_uraz = false, karantena = false;  // and the two further injury flags
-    bool dpokrac = false, dpokrd = false, dhodp = false;  // dpokrd: both continuation counts
-    bool dzaplat = false, datzod = false, datzapl = false;  // datzod: pay-from and pay-to
-    bool rucne = false, dcastka = false;
-    bool dcastka_iz = false, vypocet_iz = false;
+    bool dcastka = false;                          // the amount, corrected by hand
+    bool dcastka_iz = false, vypocet_iz = false;  // the isolation allowance and its button
 
     friend bool operator==(const Editable&, const Editable&) = default;
 };
 Editable editable(const rec::NEMDATA& item, int dobdz);
 
-// Whether closing the form asks "Došlo ke změně dat v částce, uložit ?": the item has an ID,
-// `nemdata` stands on its row (the same ID) of component 641, and the item's amount differs from
-// the row's.
-bool amountChanged(const rec::NEMDATA& item, WorkArea& nemdata);
+// Whether closing the form asks "Došlo ke změně dat v částce, uložit ?": the item belongs to the
+// open period `dobdz` and has an ID, `nemdata` stands on its row (the same ID) of component 641,
+// and the item's amount differs from the row's. The amounts of a row of another period are never
+// written again.
+bool amountChanged(const rec::NEMDATA& item, int dobdz, WorkArea& nemdata);
 
 }  // namespace dufo::sickness

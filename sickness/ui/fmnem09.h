@@ -16,10 +16,14 @@
 
 #include "forms/ui/frmmodal.h"
 #include "records/nemdata.h"
+#include "sickness/entry/nem09_actions.h"
+#include "sickness/entry/nem09_item.h"
 #include "sickness/entry/nem09_rules.h"
 #include "sickness/ui/record_controls.h"
 
 #include <QString>
+
+#include <memory>
 
 class QFrame;
 class QLabel;
@@ -32,22 +36,16 @@ class DataSession;
 
 namespace dufo::sickness {
 
-struct Nem09Call {
-    bool novy = false;      // a new item
-    qint64 prac = 0;        // the employee preset in a new item (0: none)
-    bool fromImport = false;  // filed from the notification on which XML_DATA stands
-    QString druh;           // "OSE" care allowance, "PPM" maternity, empty otherwise
-};
-
 class fmnem09 : public forms::frmmodal {
     Q_OBJECT
 public:
     explicit fmnem09(AppState& app, QWidget* parent = nullptr);
     ~fmnem09() override;
 
-    // The item's record as the form holds it.
-    rec::NEMDATA& item() { return item_; }
-    qint64 recnX() const { return recnX_; }
+    // The item as the form holds it (made by the opening).
+    Nem09Item* form() const { return item_.get(); }
+    nemoc2009& item() { return item_->nemoc(); }
+    qint64 recnX() const { return item_ ? item_->recnX() : 0; }
 
     // The controls, for the tests.
     vq_tbox* dprac() const { return dprac_; }
@@ -81,29 +79,44 @@ public:
     vq_grid* plan() const { return grid_; }
     QFrame* panel(int i) const { return panels_[i]; }
 
-    // Step B of the opening and the enabling that every recompute ends with.
+    // The lock of an item of another period, and the enabling of the inputs of the item.
     void nastav();
+    // The recompute after a change (prepoc_hod), with the enabling it ends with.
+    void prepoc(QStringView changed = {});
+    // Saving ("Uložit", Ctrl+Enter): the window closes once the item is stored.
+    void uloz();
+
+    // The windows that the buttons open (the attachment windows, the end report, the payment
+    // change, the isolation allowance); tests put their own.
+    void setWindows(Nem09Windows* windows) { windows_ = windows; }
 
 protected:
     // params: new item, the employee to preset, filed from a notification, the benefit kind.
     bool Init(const QList<Value>& params) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void done(int r) override;
 
 private:
     void build();
+    void connectEvents();
+    void pickEmployee();
+    void leaveEmployee();
+    void pickDate(vq_datum* box, const QString& field, bool oneMonth);
+    void action(void (*run)(Nem09Item&, Nem09Windows&));
+    void refresh();
     QWidget* buildTop(QWidget* parent);
     QWidget* buildCompensation(QWidget* parent);
     QWidget* buildButtons(QWidget* parent);
     void colourPanels(bool sickness);
-    int dobdz();
+    void setupPlan();
 
-    rec::NEMDATA item_;
+    std::unique_ptr<Nem09Item> item_;
+    std::unique_ptr<Nem09Windows> ownWindows_;
+    Nem09Windows* windows_ = nullptr;
     RecordControls controls_;
-    qint64 recnX_ = 0;
-    bool novyX_ = false;
-    qint64 pracX_ = 0;
-    bool pcsszX_ = false;
-    QString druh_;
+    PlanInputs inputs_;
+    bool db_cl = false;
+    bool recomputing_ = false;
 
     vq_tbox* dprac_ = nullptr;
     vq_tbox* djmp_ = nullptr;
@@ -147,6 +160,10 @@ private:
     QPushButton* vypocet_iz_ = nullptr;
     QFrame* panels_[2] = {nullptr, nullptr};
 };
+
+// The windows of the buttons in the program: the attachment windows and the payment change are
+// not available yet (their notice), the end report is fmpriloha_h20, the allowance fmizolacka.
+std::unique_ptr<Nem09Windows> programWindows(AppState& app);
 
 // Opens fmnem09 in `session` (see above); the record number of the saved row, 0 when none.
 qint64 runFmnem09(AppState& app, DataSession& session, const Nem09Call& call);

@@ -2,6 +2,7 @@
 
 #include "platform/value/runtime.h"
 
+#include <QEvent>
 #include <QRegularExpressionValidator>
 
 namespace dufo::sickness {
@@ -23,6 +24,23 @@ public:
         input = rt::upper(input);
         return Acceptable;
     }
+};
+
+class FocusIn : public QObject {
+public:
+    FocusIn(QWidget* control, std::function<void()> action) : QObject(control), action_(std::move(action))
+    {
+        control->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusIn)
+            action_();
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    std::function<void()> action_;
 };
 
 }  // namespace
@@ -52,6 +70,23 @@ void RecordControls::onLeave(QWidget* control, Handler handler)
 {
     if (Binding* b = find(control))
         b->after = std::move(handler);
+}
+
+void RecordControls::onEnter(QWidget* control, Handler handler)
+{
+    Binding* b = find(control);
+    if (!b)
+        return;
+    b->entered = std::move(handler);
+    new FocusIn(control, [this, control] {
+        Binding* bb = find(control);
+        if (!bb || !bb->entered)
+            return;
+        bb->entered();
+        bb->loading = true;
+        bb->show();
+        bb->loading = false;
+    });
 }
 
 void RecordControls::left(QWidget* w)
@@ -144,6 +179,19 @@ void RecordControls::checkBox(QCheckBox* box, std::function<bool()> get, std::fu
             return;
         set(on);
         left(box);
+    });
+}
+
+void RecordControls::optionGroup(vq_optiongroup* group, std::function<int()> get, std::function<void(int)> set)
+{
+    Binding& b = add(group);
+    b.show = [group, get] { group->setValue(get()); };
+    QObject::connect(group, &vq_optiongroup::valueChanged, group, [this, group, set](int v) {
+        Binding* bb = find(group);
+        if (!bb || bb->loading)
+            return;
+        set(v);
+        left(group);
     });
 }
 

@@ -15,6 +15,8 @@
 
 #include <QPointer>
 
+#include <type_traits>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -30,7 +32,7 @@ public:
     RecordControls& operator=(const RecordControls&) = delete;
 
     template <class R>
-    vq_tbox* text(QWidget* parent, R& r, const rec::Field<R, QString>& f, bool upper = false)
+    vq_tbox* text(QWidget* parent, std::type_identity_t<R>& r, const rec::Field<R, QString>& f, bool upper = false)
     {
         auto* box = new vq_tbox(parent);
         box->setMaxLength(f.width);
@@ -39,7 +41,7 @@ public:
         return box;
     }
     template <class R>
-    vq_tbox* number(QWidget* parent, R& r, const rec::Field<R, Decimal>& f, const QString& mask)
+    vq_tbox* number(QWidget* parent, std::type_identity_t<R>& r, const rec::Field<R, Decimal>& f, const QString& mask)
     {
         auto* box = new vq_tbox(parent);
         numberBox(box, mask, [&r, f] { return f.of(r); }, [&r, f](const Decimal& d) { f.of(r) = d; });
@@ -47,7 +49,7 @@ public:
         return box;
     }
     template <class R>
-    vq_datum* date(QWidget* parent, R& r, const rec::Field<R, QDate>& f)
+    vq_datum* date(QWidget* parent, std::type_identity_t<R>& r, const rec::Field<R, QDate>& f)
     {
         auto* box = new vq_datum(parent);
         dateBox(box, [&r, f] { return f.of(r); }, [&r, f](const QDate& d) { f.of(r) = d; });
@@ -55,7 +57,7 @@ public:
         return box;
     }
     template <class R>
-    QCheckBox* check(QWidget* parent, R& r, const rec::Field<R, bool>& f, const QString& caption)
+    QCheckBox* check(QWidget* parent, std::type_identity_t<R>& r, const rec::Field<R, bool>& f, const QString& caption)
     {
         auto* box = new vq_checkbox(caption, parent);
         checkBox(box, [&r, f] { return f.of(r); }, [&r, f](bool on) { f.of(r) = on; });
@@ -64,7 +66,7 @@ public:
     }
     // A drop-down list whose rows stand for `codes`; a code none of them names shows no row.
     template <class R>
-    vq_combobox* codes(QWidget* parent, R& r, const rec::Field<R, Decimal>& f, const QStringList& names,
+    vq_combobox* codes(QWidget* parent, std::type_identity_t<R>& r, const rec::Field<R, Decimal>& f, const QStringList& names,
                        const QList<int>& codes)
     {
         auto* box = new vq_combobox(parent);
@@ -74,8 +76,23 @@ public:
         return box;
     }
 
+    // Options numbered from 1 in their order; 0 none chosen.
+    template <class R>
+    vq_optiongroup* options(QWidget* parent, std::type_identity_t<R>& r, const rec::Field<R, Decimal>& f, const QStringList& captions)
+    {
+        auto* group = new vq_optiongroup(Qt::Vertical, parent);
+        for (const QString& c : captions)
+            group->addOption(c);
+        optionGroup(group, [&r, f] { return f.of(r).toInt(); }, [&r, f](int v) { f.of(r) = Decimal(v); });
+        group->setObjectName(QString::fromLatin1(f.name));
+        return group;
+    }
+
     // What runs after the control handed its value to the property.
     void onLeave(QWidget* control, Handler handler);
+    // What runs when the control gets the focus (before the user types); it may change the
+    // property, which the control then shows.
+    void onEnter(QWidget* control, Handler handler);
     // Every control shows its property.
     void show();
     // The boxes of a window whose values are never typed (its results) show without leaving.
@@ -86,6 +103,7 @@ private:
         QPointer<QWidget> widget;
         std::function<void()> show;
         Handler after;
+        Handler entered;
         bool loading = false;
     };
     Binding& add(QWidget* w);
@@ -97,6 +115,7 @@ private:
                    std::function<void(const Decimal&)> set);
     void dateBox(vq_datum* box, std::function<QDate()> get, std::function<void(const QDate&)> set);
     void checkBox(QCheckBox* box, std::function<bool()> get, std::function<void(bool)> set);
+    void optionGroup(vq_optiongroup* group, std::function<int()> get, std::function<void(int)> set);
     void codeBox(QComboBox* box, const QList<int>& codes, std::function<int()> get, std::function<void(int)> set);
 
     std::vector<std::unique_ptr<Binding>> bindings_;

@@ -1,8 +1,8 @@
-// The entry form's rules without a window: which inputs an item opens (an item of an earlier
-// period is read-only but keeps the compensation inputs of a sickness item; a benefit item has
-// none of them), and when the closing asks about a changed amount.
+// The entry form's rules without a window: which inputs of the item it opens (an item of another
+// period is read-only), and when the closing asks about a changed amount.
 
 #include "sickness/entry/nem09_rules.h"
+#include "sickness/entry/plh.h"
 
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
@@ -25,38 +25,36 @@ rec::NEMDATA item(int dobd, int dslm)
 
 }  // namespace
 
-TEST(Nem09Rules, WhatAnItemOpens)
+TEST(Nem09Rules, AnItemOfAnotherPeriodIsReadOnly)
 {
-    // A sickness item of the current period with nothing ticked.
-    Editable e = editable(item(202503, 641), 202503);
-    EXPECT_TRUE(e.dprac && e.dslm && e.datod && e.datdo && e.dcislo && e.ukon && e.ulozit);
-    EXPECT_TRUE(e.pr_uraz && e.karantena && e.dpokrac && e.dhodp && e.dzaplat && e.datzapl && e.rucne);
-    EXPECT_FALSE(e.dpokrd || e.datzod || e.dcastka || e.dcastka_iz || e.vypocet_iz);
-
-    // The ticks open what hangs on them: continuation its counts (and closes the first-day
-    // hours), paying this month the range, the hand correction the amount, the allowance its button.
     rec::NEMDATA r = item(202503, 641);
-    r.dpokrac = r.dzaplat = r.rucne = r.izolacka = true;
+    Editable e = editable(r, 202503);
+    EXPECT_TRUE(e.dprac && e.dslm && e.datod && e.datdo && e.dcislo && e.ukon && e.ulozit);
+    EXPECT_FALSE(e.dcastka || e.dcastka_iz || e.vypocet_iz);
+    // The amount is typed only when corrected by hand; the allowance by hand as well, behind
+    // the isolation flag that also opens its button.
+    r.rucne = r.izolacka = true;
     e = editable(r, 202503);
-    EXPECT_TRUE(e.dpokrd && e.datzod && e.dcastka && e.vypocet_iz);
-    EXPECT_FALSE(e.dhodp || e.dcastka_iz);
+    EXPECT_TRUE(e.dcastka && e.vypocet_iz);
+    EXPECT_FALSE(e.dcastka_iz);
     r.rucne_iz = true;
     EXPECT_TRUE(editable(r, 202503).dcastka_iz);
 
-    // The same item in an earlier period: nothing of the item itself, no save, no hand correction,
-    // but the compensation inputs stay for a recompute.
-    r.dobd = 202502;
-    e = editable(r, 202503);
-    EXPECT_FALSE(e.dprac || e.dslm || e.datod || e.datdo || e.dcislo || e.ukon || e.ulozit || e.rucne || e.dcastka);
-    EXPECT_TRUE(e.dpokrac && e.dpokrd && e.dzaplat && e.datzod && e.karantena && e.datzapl);
+    // The same item in an earlier period, and one in a later: nothing of the item, no save, no
+    // amount by hand; the isolation button stays.
+    for (int dobd : {202502, 202504}) {
+        r.dobd = dobd;
+        e = editable(r, 202503);
+        EXPECT_FALSE(e.dprac || e.dslm || e.datod || e.datdo || e.dcislo || e.ukon || e.ulozit || e.dcastka) << dobd;
+        EXPECT_TRUE(e.vypocet_iz);
+    }
 
-    // A care item: the item is editable, the compensation is not.
+    // A care item has no amount of the employer.
     r = item(202503, 642);
-    r.dzaplat = r.rucne = true;
+    r.rucne = r.rucne_iz = r.izolacka = true;
     e = editable(r, 202503);
-    EXPECT_TRUE(e.dprac && e.ulozit);
-    EXPECT_FALSE(e.pr_uraz || e.karantena || e.dpokrac || e.dhodp || e.dzaplat || e.datzod || e.datzapl || e.rucne
-                 || e.dcastka);
+    EXPECT_TRUE(e.ulozit);
+    EXPECT_FALSE(e.dcastka || e.dcastka_iz);
 }
 
 TEST(Nem09Rules, ClosingAsksOnlyForTheSavedSicknessRowWithAnotherAmount)
@@ -71,14 +69,28 @@ TEST(Nem09Rules, ClosingAsksOnlyForTheSavedSicknessRowWithAnotherAmount)
     ASSERT_TRUE(rec::append(*nem, row));
 
     rec::NEMDATA r = row;
-    EXPECT_FALSE(amountChanged(r, *nem));  // same amount
+    EXPECT_FALSE(amountChanged(r, 202503, *nem));  // same amount
     r.dcastka = Decimal(1250);
-    EXPECT_TRUE(amountChanged(r, *nem));
+    EXPECT_TRUE(amountChanged(r, 202503, *nem));
+    EXPECT_FALSE(amountChanged(r, 202504, *nem));  // a row of another period keeps its amounts
     r.id = QStringLiteral("_OTHER0000");
-    EXPECT_FALSE(amountChanged(r, *nem));  // the table stands on another item
+    EXPECT_FALSE(amountChanged(r, 202503, *nem));  // the table stands on another item
     r.id.clear();
-    EXPECT_FALSE(amountChanged(r, *nem));  // never saved
+    EXPECT_FALSE(amountChanged(r, 202503, *nem));  // never saved
     r.id = row.id;
     ASSERT_TRUE(nem->replace(u"DSLM", Value(Decimal(642))));
-    EXPECT_FALSE(amountChanged(r, *nem));  // not a sickness row
+    EXPECT_FALSE(amountChanged(r, 202503, *nem));  // not a sickness row
+}
+
+TEST(Nem09Rules, PlhShowsADaysHoursAndWhetherItIsPaidNow)
+{
+    rec::NEMDATA r;
+    r.hod01 = Decimal::fromMantissa(825, 2);
+    r.plac01 = 1;
+    r.hod22 = 8;
+    r.plac22 = 2;
+    EXPECT_EQ(plh(r, 1), QStringLiteral("8,25 P"));
+    EXPECT_EQ(plh(r, 22), QStringLiteral("8,00  "));  // paid earlier
+    EXPECT_EQ(plh(r, 2), QStringLiteral("0,00  "));
+    EXPECT_EQ(plh(r, 23), QString());
 }
