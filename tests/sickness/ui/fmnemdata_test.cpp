@@ -1,10 +1,14 @@
 // The sick-note list on a generated company in 2025/03: one window of everyone and one per
-// employee, the filter, deleting an item of an earlier period refused from the window, and the
-// imports closing an employee's list for the list of everyone.
+// employee, the filter, deleting an item of an earlier period refused from the window, the
+// imports closing an employee's list for the list of everyone, an item opened in its entry form,
+// and the employee list's and the main toolbar's buttons that open the list and the averages.
 
 #include "sickness/ui/fmnemdata.h"
 
+#include "employees/ui/list/declarations.h"
+#include "employees/ui/list/fmprac.h"
 #include "forms/frm_admin.h"
+#include "forms/ui/tlbhlavni.h"
 #include "forms/ui/desktop.h"
 #include "platform/table/engine/workarea.h"
 #include "sickness/list/nemdata_list.h"
@@ -161,4 +165,20 @@ TEST_F(SickListWindow, EnterOpensTheItemInItsFormAndStornoLeavesTheList)
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(rows(hers), 1);
     EXPECT_EQ(hers->list()->value(kPrecn)->number(), Decimal(2));
+}
+
+TEST_F(SickListWindow, TheEmployeeListAndTheToolbarOpenTheSickNotesAndTheAverages)
+{
+    desktop->declare(employees::fmpracWindow());
+    auto* prac = dynamic_cast<employees::fmprac*>(forms::frm_reg(*desktop, Value(QStringLiteral("FMPRAC"))));
+    ASSERT_TRUE(prac);
+    QApplication::processEvents();
+    prac->grid()->setFocus();
+    prac->button(QStringLiteral("Zadání průměrů pracovníka pro nemocenské"))->click();
+    prac->button(QStringLiteral("Nemocenské dávky"))->click();
+    desktop->toolbar()->nemoci->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(captions().contains(QStringLiteral("Zadání podkladů pro půměry pracovníka 5")));
+    EXPECT_TRUE(captions().contains(QStringLiteral("Dočasné prac. neschopnosti pracovníka 5")));
+    EXPECT_TRUE(captions().contains(QStringLiteral("Dočasné prac. neschopnosti")));
 }
