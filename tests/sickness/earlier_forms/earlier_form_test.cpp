@@ -36,15 +36,6 @@ struct EarlierForm : SickFixture {
         n->n_slm = slm;
         return n;
     }
-    void stored(int period, int component, const Decimal& days, const Decimal& amount = 0)
-    {
-        put("ROKDATA", FieldRow()
-                           .with(u"DOBD", Value(Decimal(period)))
-                           .with(u"DPRAC", Value(Decimal(7)))
-                           .with(u"DSLM", Value(Decimal(component)))
-                           .with(u"DDNU", Value(days))
-                           .with(u"DCASTKA", Value(amount)));
-    }
 };
 
 }  // namespace

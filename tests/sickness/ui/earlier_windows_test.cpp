@@ -4,63 +4,34 @@
 // viewer of an average's months.
 
 #include "forms/frm_admin.h"
-#include "forms/ui/desktop.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/ui/modal.h"
 #include "sickness/average_inputs.h"
 #include "sickness/list/nemdata_list.h"
-#include "sickness/ui/declarations.h"
 #include "sickness/ui/fmnem08.h"
 #include "sickness/ui/fmnemdata.h"
 #include "sickness/ui/fmprnem.h"
 #include "sickness/ui/fmvypprum.h"
-#include "tests/employees/employees_fixture.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/controls/base_controls.h"
 #include "vq_class/ui/grid/vq_grid.h"
 #include "vq_class/vq_proc.h"
 
-#include "ui_application.h"
+#include "tests/sickness/ui/sick_windows.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QMainWindow>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
-
-#include <memory>
 
 using namespace dufo;
 using namespace dufo::sickness;
 
 namespace {
 
-struct EarlierWindows : ::testing::Test {
-    test::EmployeeCompany company;
-    ui::ScriptedDialogs& dialogs = company.dialogs;
-    AppState& app = company.app;
-    std::unique_ptr<forms::Desktop> desktop;
-
-    void SetUp() override
-    {
-        test::application();
-        company.make(0, 202503);
-        company.append("PRAC", {{"CCIS", Value(Decimal(5))},
-                                {"CPRI", Value(QStringLiteral("Šťastná"))},
-                                {"CJME", Value(QStringLiteral("Eva"))},
-                                {"CHODD", Value(Decimal(8))}});
-        company.append("SLM", {{"LCIS", Value(Decimal(610))}, {"LNAZ", Value(QStringLiteral("Nemocenská"))}});
-        desktop = std::make_unique<forms::Desktop>(app);
-        desktop->declare(sicknessWindows());
-        desktop->mainWindow()->resize(1000, 700);
-        desktop->mainWindow()->show();
-        QApplication::setActiveWindow(desktop->mainWindow());
-        QApplication::processEvents();
-    }
-    void TearDown() override { desktop.reset(); }
-
+struct EarlierWindows : test::SickWindows {
     void period(int dobdz, bool mala = false)
     {
         auto dod = company.table("DOD");
@@ -70,22 +41,7 @@ struct EarlierWindows : ::testing::Test {
         app.obdobi = Period(dobdz);
         dialogs.clear();
     }
-    void item(int dobd, QDate datod)
-    {
-        company.append("NEMDATA", {{"DOBD", Value(Decimal(dobd))},
-                                   {"DPRAC", Value(Decimal(5))},
-                                   {"DSLM", Value(Decimal(610))},
-                                   {"DSLN", Value(QStringLiteral("Nemocenská"))},
-                                   {"DATOD", Value(datod)},
-                                   {"DATDO", Value(datod.addDays(4))}});
-    }
-    template <class W>
-    W* open(const char* code, qint64 ccis)
-    {
-        auto* w = dynamic_cast<W*>(forms::frm_reg(*desktop, Value(QString::fromLatin1(code)), Value(Decimal(ccis))));
-        QApplication::processEvents();
-        return w;
-    }
+    void item(int dobd, QDate datod) { SickWindows::item(5, dobd, datod, 610, "Nemocenská"); }
     // The form that Enter on row `row` of the list (all its items shown) opens, closed by `close`.
     EntryForm formOfRow(fmnemdata* list, int row, const std::function<void(fmnem08&)>& close = {})
     {
@@ -118,7 +74,7 @@ TEST_F(EarlierWindows, EachItemOpensInTheFormOfItsRules)
     period(200901);
     item(200901, QDate(2008, 12, 20));  // a sickness of 2008 carried into 2009
     item(200801, QDate(2007, 11, 5));   // of 2007, in an earlier period
-    fmnemdata* list = open<fmnemdata>("FMNEMDATA", 5);
+    fmnemdata* list = open<fmnemdata>("FMNEMDATA", Value(Decimal(5)));
     ASSERT_TRUE(list);
     EXPECT_EQ(formOfRow(list, 0), EntryForm::Nem08);
     EXPECT_EQ(formOfRow(list, 1,
@@ -136,7 +92,7 @@ TEST_F(EarlierWindows, EachItemOpensInTheFormOfItsRules)
 
     // a small organisation keeps every earlier item in its own form
     period(200901, true);
-    list = open<fmnemdata>("FMNEMDATA", 5);
+    list = open<fmnemdata>("FMNEMDATA", Value(Decimal(5)));
     ASSERT_TRUE(list);
     EXPECT_EQ(formOfRow(list, 0), EntryForm::Slozkanm);
     EXPECT_EQ(formOfRow(list, 1), EntryForm::Slozkanm);
@@ -145,7 +101,7 @@ TEST_F(EarlierWindows, EachItemOpensInTheFormOfItsRules)
 TEST_F(EarlierWindows, ANewItemSavedFromTheEmployeesListShowsInIt)
 {
     period(200803);
-    fmnemdata* list = open<fmnemdata>("FMNEMDATA", 5);
+    fmnemdata* list = open<fmnemdata>("FMNEMDATA", Value(Decimal(5)));
     ASSERT_TRUE(list);
     ASSERT_EQ(list->grid()->gridModel().rowCount(), 0);
     int shown = 0;
@@ -186,7 +142,7 @@ TEST_F(EarlierWindows, StoredBasesCheckedAndStored)
                                {"DSLM", Value(Decimal(-10))},
                                {"DDNU", Value(Decimal(29))}});
     period(202503);
-    auto* w = open<fmprnem>("FMPRNEM", 5);
+    auto* w = open<fmprnem>("FMPRNEM", Value(Decimal(5)));
     ASSERT_TRUE(w);
     EXPECT_EQ(w->caption(), QStringLiteral("Zadání podkladů pro půměry pracovníka 5"));
     EXPECT_TRUE(w->hlavicka()->text().startsWith(QStringLiteral("    5 Šťastná Eva")));  // the name as stored

@@ -5,80 +5,41 @@
 
 #include "sickness/ui/fmnemdata.h"
 
+#include "tests/sickness/ui/sick_windows.h"
+
 #include "employees/ui/list/declarations.h"
 #include "employees/ui/list/fmprac.h"
 #include "forms/frm_admin.h"
 #include "forms/ui/tlbhlavni.h"
-#include "forms/ui/desktop.h"
 #include "platform/table/engine/workarea.h"
 #include "sickness/list/nemdata_list.h"
-#include "sickness/ui/declarations.h"
 #include "sickness/ui/fmnem09.h"
 #include "platform/ui/modal.h"
-#include "tests/employees/employees_fixture.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/controls/base_controls.h"
 #include "vq_class/ui/grid/vq_grid.h"
 
-#include "ui_application.h"
-
 #include <QApplication>
 #include <QPushButton>
-#include <QMainWindow>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
-
-#include <memory>
 
 using namespace dufo;
 using namespace dufo::sickness;
 
 namespace {
 
-struct SickListWindow : ::testing::Test {
-    test::EmployeeCompany company;
-    ui::ScriptedDialogs& dialogs = company.dialogs;
-    AppState& app = company.app;
-    std::unique_ptr<forms::Desktop> desktop;
-
+struct SickListWindow : test::SickWindows {
     void SetUp() override
     {
-        test::application();
-        company.make(0, 202503);
-        app.obdobi = Period(202503);
-        company.append("PRAC", {{"CCIS", Value(Decimal(5))},
-                                {"CPRI", Value(QStringLiteral("Šťastná"))},
-                                {"CJME", Value(QStringLiteral("Eva"))}});
+        SickWindows::SetUp();
         item(5, 202502, QDate(2025, 2, 20));
         item(5, 202503, QDate(2025, 2, 20));
         item(6, 202503, QDate(2025, 3, 3));
-        desktop = std::make_unique<forms::Desktop>(app);
-        desktop->declare(sicknessWindows());
-        desktop->mainWindow()->resize(1000, 700);
-        desktop->mainWindow()->show();
-        QApplication::setActiveWindow(desktop->mainWindow());
-        QApplication::processEvents();
-        dialogs.clear();
     }
-    void TearDown() override { desktop.reset(); }
-
-    void item(qint64 dprac, int dobd, QDate datod)
-    {
-        company.append("NEMDATA", {{"DOBD", Value(Decimal(dobd))},
-                                   {"DPRAC", Value(Decimal(dprac))},
-                                   {"DSLM", Value(Decimal(641))},
-                                   {"DSLN", Value(QStringLiteral("Nemoc"))},
-                                   {"DATOD", Value(datod)}});
-    }
-    fmnemdata* open(const Value& ccis = Value())
-    {
-        auto* w = dynamic_cast<fmnemdata*>(forms::frm_reg(*desktop, Value(QStringLiteral("FMNEMDATA")), ccis));
-        QApplication::processEvents();
-        return w;
-    }
+    fmnemdata* open(const Value& ccis = Value()) { return SickWindows::open<fmnemdata>("FMNEMDATA", ccis); }
     static int rows(fmnemdata* w) { return w->grid()->gridModel().rowCount(); }
-    QStringList captions() { return app.frm_app ? app.frm_app->aCapt() : QStringList(); }
 };
 
 }  // namespace
