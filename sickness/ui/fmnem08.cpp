@@ -299,8 +299,14 @@ QWidget* fmnem08::buildPayment()
     castka_ = controls_.number(page, n, prop(&nemoc::n_castka, "n_castka"), QStringLiteral("999999.99"));
     for (QWidget* w : {static_cast<QWidget*>(prump_), static_cast<QWidget*>(prum_), static_cast<QWidget*>(castka_)})
         w->setFixedWidth(100);
-    datzod_->installEventFilter(this);
-    datzdo_->installEventFilter(this);
+    controls_.onEnter(datzod_, [this] {
+        vstupDatzod(*item_);
+        controls_.show();
+    });
+    controls_.onEnter(datzdo_, [this] {
+        vstupDatzdo(*item_);
+        controls_.show();
+    });
     controls_.onLeave(zaplat_, [this] {
         setEditable(datzod_, item_->n_zaplat);
         setEditable(datzdo_, item_->n_zaplat);
@@ -548,13 +554,6 @@ bool fmnem08::eventFilter(QObject* watched, QEvent* event)
             focusNextChild();
             return true;
         }
-    } else if (event->type() == QEvent::FocusIn) {
-        if (watched == datzod_)
-            vstupDatzod(*item_);
-        else if (watched == datzdo_)
-            vstupDatzdo(*item_);
-        if (watched == datzod_ || watched == datzdo_)
-            controls_.show();
     }
     return frmmodal::eventFilter(watched, event);
 }

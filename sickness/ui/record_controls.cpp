@@ -50,6 +50,16 @@ QString shownNumber(const Decimal& d, const QString& mask)
     return rt::transform(Value(d), mask).trimmed();
 }
 
+RecordControls::~RecordControls()
+{
+    for (const auto& b : bindings_) {
+        if (!b->widget)
+            continue;
+        QObject::disconnect(b->widget, nullptr, b->widget, nullptr);
+        delete b->enterFilter;
+    }
+}
+
 RecordControls::Binding& RecordControls::add(QWidget* w)
 {
     auto b = std::make_unique<Binding>();
@@ -78,7 +88,7 @@ void RecordControls::onEnter(QWidget* control, Handler handler)
     if (!b)
         return;
     b->entered = std::move(handler);
-    new FocusIn(control, [this, control] {
+    b->enterFilter = new FocusIn(control, [this, control] {
         Binding* bb = find(control);
         if (!bb || !bb->entered)
             return;

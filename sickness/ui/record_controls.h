@@ -28,6 +28,9 @@ public:
     using Handler = std::function<void()>;
 
     RecordControls() = default;
+    // The controls stop reaching the bindings (a window's controls outlive its members while the
+    // window is taken down).
+    ~RecordControls();
     RecordControls(const RecordControls&) = delete;
     RecordControls& operator=(const RecordControls&) = delete;
 
@@ -103,6 +106,7 @@ private:
         QPointer<QWidget> widget;
         std::function<void()> show;
         Handler after;
+        QPointer<QObject> enterFilter;  // what runs `entered` when the control takes the focus
         Handler entered;
         bool loading = false;
     };
