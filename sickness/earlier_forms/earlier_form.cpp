@@ -32,7 +32,6 @@ EarlierFormKind earlierFormKind(EntryForm form)
         k.furtherBase = true;
         break;
     case EntryForm::Slozkanm:
-        k.helpTopic = 132;
         k.small = true;
         k.fixesEnd = false;
         break;

@@ -28,7 +28,6 @@ struct EarlierFormKind {
     EntryForm form = EntryForm::Nem08;
     int lastComponent = 639;  // the components offered: 601 to this one
     QString banner;           // empty: none
-    int helpTopic = 131;
     bool small = false;       // fmslozkanm: dates and days only
     bool fixesEnd = true;     // an end before the start: the end set back (fmnem08), else the start moved
     bool furtherBase = false; // the basis viewer's total counts the further base 497 (fmslozkan)
