@@ -77,7 +77,12 @@ fmnem09::fmnem09(AppState& app, QWidget* parent) : frmmodal(app, parent)
     setWindowTitle(QStringLiteral("Nemocenská dávka - složka mzdy"));
 }
 
-fmnem09::~fmnem09() = default;
+fmnem09::~fmnem09()
+{
+    // The plan grid may still move its current cell while the window is taken down.
+    if (grid_)
+        disconnect(grid_->selectionModel(), nullptr, this, nullptr);
+}
 
 void fmnem09::build()
 {

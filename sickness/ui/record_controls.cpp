@@ -26,20 +26,23 @@ public:
     }
 };
 
+// Runs `action` when the control gets the focus, while `guard` lives.
 class FocusIn : public QObject {
 public:
-    FocusIn(QWidget* control, std::function<void()> action) : QObject(control), action_(std::move(action))
+    FocusIn(QWidget* control, QObject* guard, std::function<void()> action)
+        : QObject(control), guard_(guard), action_(std::move(action))
     {
         control->installEventFilter(this);
     }
     bool eventFilter(QObject* watched, QEvent* e) override
     {
-        if (e->type() == QEvent::FocusIn)
+        if (e->type() == QEvent::FocusIn && guard_)
             action_();
         return QObject::eventFilter(watched, e);
     }
 
 private:
+    QPointer<QObject> guard_;
     std::function<void()> action_;
 };
 
@@ -50,15 +53,9 @@ QString shownNumber(const Decimal& d, const QString& mask)
     return rt::transform(Value(d), mask).trimmed();
 }
 
-RecordControls::~RecordControls()
-{
-    for (const auto& b : bindings_) {
-        if (!b->widget)
-            continue;
-        QObject::disconnect(b->widget, nullptr, b->widget, nullptr);
-        delete b->enterFilter;
-    }
-}
+RecordControls::RecordControls() : guard_(std::make_unique<QObject>()) {}
+
+RecordControls::~RecordControls() = default;
 
 RecordControls::Binding& RecordControls::add(QWidget* w)
 {
@@ -88,7 +85,7 @@ void RecordControls::onEnter(QWidget* control, Handler handler)
     if (!b)
         return;
     b->entered = std::move(handler);
-    b->enterFilter = new FocusIn(control, [this, control] {
+    new FocusIn(control, guard_.get(), [this, control] {
         Binding* bb = find(control);
         if (!bb || !bb->entered)
             return;
@@ -132,7 +129,7 @@ void RecordControls::textBox(vq_tbox* box, bool upper, std::function<QString()> 
         box->setValidator(new UpperValidator(box));
     Binding& b = add(box);
     b.show = [box, get] { box->setText(rt::rtrimBlanks(get())); };
-    QObject::connect(box, &QLineEdit::editingFinished, box, [this, box, upper, set] {
+    QObject::connect(box, &QLineEdit::editingFinished, guard_.get(), [this, box, upper, set] {
         Binding* bb = find(box);
         if (!bb || bb->loading || box->isReadOnly())
             return;
@@ -156,7 +153,7 @@ void RecordControls::numberBox(vq_tbox* box, const QString& mask, std::function<
     box->setMaximumWidth(box->minimumWidth());
     Binding& b = add(box);
     b.show = [box, get, mask] { box->setText(shownNumber(get(), mask)); };
-    QObject::connect(box, &QLineEdit::editingFinished, box, [this, box, places, set, get, mask] {
+    QObject::connect(box, &QLineEdit::editingFinished, guard_.get(), [this, box, places, set, get, mask] {
         Binding* bb = find(box);
         if (!bb || bb->loading || box->isReadOnly())
             return;
@@ -170,7 +167,7 @@ void RecordControls::dateBox(vq_datum* box, std::function<QDate()> get, std::fun
 {
     Binding& b = add(box);
     b.show = [box, get] { box->setDate(get()); };
-    QObject::connect(box, &vq_datum::dateChanged, box, [this, box, set](const QDate& d) {
+    QObject::connect(box, &vq_datum::dateChanged, guard_.get(), [this, box, set](const QDate& d) {
         Binding* bb = find(box);
         if (!bb || bb->loading || box->isReadOnly())
             return;
@@ -183,7 +180,7 @@ void RecordControls::checkBox(QCheckBox* box, std::function<bool()> get, std::fu
 {
     Binding& b = add(box);
     b.show = [box, get] { box->setChecked(get()); };
-    QObject::connect(box, &QCheckBox::toggled, box, [this, box, set](bool on) {
+    QObject::connect(box, &QCheckBox::toggled, guard_.get(), [this, box, set](bool on) {
         Binding* bb = find(box);
         if (!bb || bb->loading)
             return;
@@ -196,7 +193,7 @@ void RecordControls::optionGroup(vq_optiongroup* group, std::function<int()> get
 {
     Binding& b = add(group);
     b.show = [group, get] { group->setValue(get()); };
-    QObject::connect(group, &vq_optiongroup::valueChanged, group, [this, group, set](int v) {
+    QObject::connect(group, &vq_optiongroup::valueChanged, guard_.get(), [this, group, set](int v) {
         Binding* bb = find(group);
         if (!bb || bb->loading)
             return;
@@ -210,7 +207,7 @@ void RecordControls::codeBox(QComboBox* box, const QList<int>& codes, std::funct
 {
     Binding& b = add(box);
     b.show = [box, codes, get] { box->setCurrentIndex(int(codes.indexOf(get()))); };
-    QObject::connect(box, &QComboBox::currentIndexChanged, box, [this, box, codes, set](int i) {
+    QObject::connect(box, &QComboBox::currentIndexChanged, guard_.get(), [this, box, codes, set](int i) {
         Binding* bb = find(box);
         if (!bb || bb->loading || i < 0 || i >= codes.size())
             return;

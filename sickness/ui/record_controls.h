@@ -27,9 +27,9 @@ class RecordControls {
 public:
     using Handler = std::function<void()>;
 
-    RecordControls() = default;
-    // The controls stop reaching the bindings (a window's controls outlive its members while the
-    // window is taken down).
+    // The controls stop handing values over once this is gone (a window's members go before its
+    // controls, which may still lose the focus while the window is taken down).
+    RecordControls();
     ~RecordControls();
     RecordControls(const RecordControls&) = delete;
     RecordControls& operator=(const RecordControls&) = delete;
@@ -106,7 +106,6 @@ private:
         QPointer<QWidget> widget;
         std::function<void()> show;
         Handler after;
-        QPointer<QObject> enterFilter;  // what runs `entered` when the control takes the focus
         Handler entered;
         bool loading = false;
     };
@@ -123,6 +122,7 @@ private:
     void codeBox(QComboBox* box, const QList<int>& codes, std::function<int()> get, std::function<void(int)> set);
 
     std::vector<std::unique_ptr<Binding>> bindings_;
+    std::unique_ptr<QObject> guard_;  // the context of every connection
 };
 
 // A number shown by a picture mask, without its leading blanks ("1 234,50" for "99 999.99").

@@ -142,3 +142,19 @@ TEST_F(EntryForm, ANewItemTypedAndSaved)
     EXPECT_TRUE(row.logical(u"KARANTENA"));
     EXPECT_EQ(row.num(u"DCASTKA"), row.num(u"DCASTKAV"));
 }
+
+TEST_F(EntryForm, TakenDownWhileABoxHoldsATypedValue)
+{
+    // A shown form deleted with a changed box in focus: the box loses the focus after the form's
+    // item is gone, and hands nothing over.
+    app.shared_datasession = s->id();
+    auto* f = new fmnem09(app);
+    ASSERT_TRUE(f->prepare({Value(true), Value(Decimal(5)), Value(false), Value(QString())}));
+    f->show();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    f->dhodp()->setFocus();
+    QTest::keyClicks(f->dhodp(), QStringLiteral("4"));
+    delete f;
+    EXPECT_TRUE(nemdata().empty());
+}
