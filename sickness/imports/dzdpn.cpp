@@ -120,43 +120,25 @@ ImportResult dzdpn(AppState& app, DataSession& session, ImportHost& host)
 {
     ImportResult result;
     ServiceSession serviceSession(app, session);
-    const std::optional<ImportSettings> settings = readImportSettings(session, false);
-    WorkArea* prac = session.area(QStringLiteral("PRAC"));
-    WorkArea* nemdata = session.area(QStringLiteral("NEMDATA"));
-    if (!settings || !prac || !nemdata) {
-        app.vq->stop(QStringLiteral("Import notifikací potřebuje otevřené soubory DOD, PRAC a NEMDATA."));
+    const std::optional<ImportStart> start = startImport(
+        app, session, false,
+        QStringLiteral("Nemáte nastavenu cestu pro import oznámení DPN - nastavíte v nabídce Nastavení -  "
+                       "Informace o firmě - složka cesty !"),
+        &createSickNoteSet);
+    if (!start)
         return result;
-    }
-    if (settings->folder.isEmpty()) {
-        app.vq->stop(QStringLiteral("Nemáte nastavenu cestu pro import oznámení DPN - nastavíte v nabídce Nastavení -  "
-                                    "Informace o firmě - složka cesty !"));
-        return result;
-    }
-    WorkArea* set = createSickNoteSet(session);
-    if (!set) {
-        app.vq->stop(QStringLiteral("Nelze vytvořit XML_DATA: ") + session.lastError());
-        return result;
-    }
-    const QStringList files = notificationFiles(notificationFolder(settings->folder));
-    if (files.isEmpty()) {
-        app.vq->info(QStringLiteral("Nejsou žádné soubory s notifikacemi z  portálu ČSSZ !"));
-        return result;
-    }
-
+    const ImportSettings& settings = start->settings;
+    WorkArea* set = start->set;
     ImportLedger ledger;
-    QList<SickNoteRow> rows = readFiles<SickNoteRow>(app, files, ledger, [](const QString& t) { return readSickNotes(t); });
-    QStringList symbols;
-    for (const SickNoteRow& r : rows)
-        symbols << r.vs;
-    if (!sameCompany(symbols, settings->dvars)) {
-        app.vq->info(QStringLiteral("Variabilní symbol notifikací neodpovídá nastavení VS pro ČSSZ v programu !"));
+    QList<SickNoteRow> rows =
+        readFiles<SickNoteRow>(app, start->files, ledger, [](const QString& t) { return readSickNotes(t); });
+    if (!companysOwn(app, rows, settings.dvars))
         return result;
-    }
     for (SickNoteRow& r : rows) {
         const std::optional<QDate> date = testDate(r);
-        if (date && periodOf(*date) != settings->dobdz) {
+        if (date && periodOf(*date) != settings.dobdz) {
             r.nezpr = true;
-            r.pozn = sickNotePeriodRemark(r.tagg, settings->dobdz);
+            r.pozn = sickNotePeriodRemark(r.tagg, settings.dobdz);
         }
         appendRow(*set, r);
     }
@@ -164,7 +146,7 @@ ImportResult dzdpn(AppState& app, DataSession& session, ImportHost& host)
     result.notifications = int(rows.size());
     if (!decideFiling(app, session, host, QStringLiteral("notifikace20"),
                       QStringLiteral("Chcete  provést zařazení notifikací DPN z portálu ČSSZ do neschopností ?"),
-                      QStringLiteral("Chcete vymazat všechny notifikace DPN nahrané z portálu ČSSZ?"), files))
+                      QStringLiteral("Chcete vymazat všechny notifikace DPN nahrané z portálu ČSSZ?"), start->files))
         return result;
     result.filed = true;
 
@@ -172,7 +154,7 @@ ImportResult dzdpn(AppState& app, DataSession& session, ImportHost& host)
     std::vector<qint64> order;
     for (bool more = set->goTop(); more && !set->eof(); more = set->skip(1))
         order.push_back(set->recno());
-    SickNoteFiling filing(app, host, *set, *prac, *nemdata, settings->dobdz);
+    SickNoteFiling filing(app, host, *set, *start->prac, *start->nemdata, settings.dobdz);
     for (const qint64 recno : order) {
         set->go(recno);
         const SickNoteRow r = readSickNoteRow(*set);

@@ -73,56 +73,39 @@ ImportResult dzdpn25(AppState& app, DataSession& session, ImportHost& host)
 {
     ImportResult result;
     ServiceSession serviceSession(app, session);
-    const std::optional<ImportSettings> settings = readImportSettings(session, true);
-    WorkArea* prac = session.area(QStringLiteral("PRAC"));
-    WorkArea* nemdata = session.area(QStringLiteral("NEMDATA"));
-    if (!settings || !prac || !nemdata) {
-        app.vq->stop(QStringLiteral("Import notifikací potřebuje otevřené soubory DOD, PRAC a NEMDATA."));
+    const std::optional<ImportStart> start = startImport(
+        app, session, true,
+        QStringLiteral("Nemáte nastavenu cestu pro import oznámení DPN25 pro ostatni dávky - nastavíte v nabídce "
+                       "Nastavení -  Informace o firmě - složka cesty !"),
+        &createBenefitSet);
+    if (!start)
         return result;
-    }
-    if (settings->folder.isEmpty()) {
-        app.vq->stop(QStringLiteral("Nemáte nastavenu cestu pro import oznámení DPN25 pro ostatni dávky - nastavíte "
-                                    "v nabídce Nastavení -  Informace o firmě - složka cesty !"));
-        return result;
-    }
-    WorkArea* set = createBenefitSet(session);
-    if (!set) {
-        app.vq->stop(QStringLiteral("Nelze vytvořit XML_DATA: ") + session.lastError());
-        return result;
-    }
-    const QStringList files = notificationFiles(notificationFolder(settings->folder));
-    if (files.isEmpty()) {
-        app.vq->info(QStringLiteral("Nejsou žádné soubory s notifikacemi z  portálu ČSSZ !"));
-        return result;
-    }
-
+    const ImportSettings& settings = start->settings;
+    WorkArea* set = start->set;
+    WorkArea* nemdata = start->nemdata;
     ImportLedger ledger;
-    const QList<BenefitRow> rows = readFiles<BenefitRow>(app, files, ledger, [](const QString& t) { return readBenefits(t); });
-    QStringList symbols;
-    for (const BenefitRow& r : rows)
-        symbols << r.vs;
-    if (!sameCompany(symbols, settings->dvars)) {
-        app.vq->info(QStringLiteral("Variabilní symbol notifikací neodpovídá nastavení VS pro ČSSZ v programu !"));
+    const QList<BenefitRow> rows =
+        readFiles<BenefitRow>(app, start->files, ledger, [](const QString& t) { return readBenefits(t); });
+    if (!companysOwn(app, rows, settings.dvars))
         return result;
-    }
     for (const BenefitRow& r : rows)
         appendRow(*set, r);
     result.ran = true;
     result.notifications = int(rows.size());
 
-    const std::vector<bool> leftOut = identifyEmployees(app, host, *set, *prac);
+    const std::vector<bool> leftOut = identifyEmployees(app, host, *set, *start->prac);
     for (std::uint32_t recno = 1; recno <= set->recordCount(); ++recno) {
         set->go(recno);
         BenefitRow r = readBenefitRow(*set);
-        if (periodOf(testDate(r)) != settings->dobdz) {
+        if (periodOf(testDate(r)) != settings.dobdz) {
             r.nezpr = true;
-            r.pozn = benefitPeriodRemark(r.podani, settings->dobdz);
+            r.pozn = benefitPeriodRemark(r.podani, settings.dobdz);
             writeRow(*set, r);
         }
     }
     if (!decideFiling(app, session, host, QStringLiteral("notifikace25"),
                       QStringLiteral("Chcete  provést zařazení notifikací DPN25 z portálu ČSSZ do neschopností ?"),
-                      QStringLiteral("Chcete vymazat všechny notifikace DPN25 nahrané z portálu ČSSZ?"), files))
+                      QStringLiteral("Chcete vymazat všechny notifikace DPN25 nahrané z portálu ČSSZ?"), start->files))
         return result;
     result.filed = true;
 
@@ -142,7 +125,7 @@ ImportResult dzdpn25(AppState& app, DataSession& session, ImportHost& host)
         // the item of this decision in the open period: rows of closed periods are never opened
         const QString number = r.cislo_r.trimmed();
         const ItemKey* item = items.find([&](const ItemKey& k) {
-            return k.dprac == r.ccis && !number.isEmpty() && k.dcislo.trimmed() == number && k.dobd == settings->dobdz;
+            return k.dprac == r.ccis && !number.isEmpty() && k.dcislo.trimmed() == number && k.dobd == settings.dobdz;
         });
         if (!item && r.podani != kCareStart && r.tagg != kMaternity) {
             app.vq->stop(QStringLiteral("Notifikaci nelze uložit, nenalezen začátek dávky !"));

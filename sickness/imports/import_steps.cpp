@@ -57,6 +57,40 @@ bool sameCompany(const QStringList& symbols, const Decimal& dvars)
     return std::all_of(symbols.begin(), symbols.end(), [&](const QString& vs) { return rt::val(vs) == dvars; });
 }
 
+void reportAnotherCompany(AppState& app)
+{
+    app.vq->info(QStringLiteral("Variabilní symbol notifikací neodpovídá nastavení VS pro ČSSZ v programu !"));
+}
+
+std::optional<ImportStart> startImport(AppState& app, DataSession& session, bool benefits, const QString& noFolder,
+                                       WorkArea* (*makeSet)(DataSession&))
+{
+    ImportStart start;
+    const std::optional<ImportSettings> settings = readImportSettings(session, benefits);
+    start.prac = session.area(QStringLiteral("PRAC"));
+    start.nemdata = session.area(QStringLiteral("NEMDATA"));
+    if (!settings || !start.prac || !start.nemdata) {
+        app.vq->stop(QStringLiteral("Import notifikací potřebuje otevřené soubory DOD, PRAC a NEMDATA."));
+        return std::nullopt;
+    }
+    start.settings = *settings;
+    if (start.settings.folder.isEmpty()) {
+        app.vq->stop(noFolder);
+        return std::nullopt;
+    }
+    start.set = makeSet(session);
+    if (!start.set) {
+        app.vq->stop(QStringLiteral("Nelze vytvořit XML_DATA: ") + session.lastError());
+        return std::nullopt;
+    }
+    start.files = notificationFiles(notificationFolder(start.settings.folder));
+    if (start.files.isEmpty()) {
+        app.vq->info(QStringLiteral("Nejsou žádné soubory s notifikacemi z  portálu ČSSZ !"));
+        return std::nullopt;
+    }
+    return start;
+}
+
 int periodOf(const QDate& date)
 {
     return date.isValid() ? date.year() * 100 + date.month() : 0;

@@ -38,6 +38,24 @@ std::optional<ImportSettings> readImportSettings(DataSession& session, bool bene
 // Whether every variable symbol read has the company's value (VAL of the text).
 bool sameCompany(const QStringList& symbols, const Decimal& dvars);
 
+// The start of either import: the list's tables, the folder of the files (the message `noFolder`
+// when none is set), XML_DATA made anew by `makeSet`, the files listed (the message when there is
+// none). nullopt when the import ends there.
+struct ImportStart {
+    ImportSettings settings;
+    WorkArea* set = nullptr;
+    WorkArea* prac = nullptr;
+    WorkArea* nemdata = nullptr;
+    QStringList files;
+};
+std::optional<ImportStart> startImport(AppState& app, DataSession& session, bool benefits, const QString& noFolder,
+                                       WorkArea* (*makeSet)(DataSession&));
+
+// The company check over the rows read: false after the message when a symbol is another's.
+template <class Row>
+bool companysOwn(AppState& app, const QList<Row>& rows, const Decimal& dvars);
+void reportAnotherCompany(AppState& app);
+
 // The period of a date: year × 100 + month; 0 for the empty date.
 int periodOf(const QDate& date);
 
@@ -161,6 +179,18 @@ Outcome fileThrough(ImportHost& host, WorkArea& set, WorkArea& nemdata, ItemInde
 
 // Marks the item's row deleted at once. False (after the message) when it cannot be written.
 bool deleteItem(AppState& app, WorkArea& nemdata, qint64 recno);
+
+template <class Row>
+bool companysOwn(AppState& app, const QList<Row>& rows, const Decimal& dvars)
+{
+    QStringList symbols;
+    for (const Row& r : rows)
+        symbols << r.vs;
+    if (sameCompany(symbols, dvars))
+        return true;
+    reportAnotherCompany(app);
+    return false;
+}
 
 template <class Row, class Read>
 QList<Row> readFiles(AppState& app, const QStringList& files, ImportLedger& ledger, Read&& read)

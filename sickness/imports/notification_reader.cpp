@@ -29,17 +29,102 @@ bool contains(QStringView tag, const char16_t* name)
     return tag.contains(QStringView(name), Qt::CaseInsensitive);
 }
 
-// The bare name, or the name with the default namespace of either schema version.
-bool anyVersion(QStringView tag, QStringView name)
+// The forms an element's tag may take.
+enum class Form {
+    Bare,        // exactly the text given: the name alone, or a prefixed name ("ns0:VS")
+    AnyVersion,  // bare, or with the default namespace of either version of the e-sick-notes
+    Versioned,   // with the default namespace of either version of the e-sick-notes
+    Benefit,     // with the default namespace of the benefit messages
+};
+
+bool takes(QStringView tag, QStringView name, Form form)
 {
-    return isBare(tag, name) || isInNamespace(tag, name, kIkrMessageTypesV1)
-           || isInNamespace(tag, name, kIkrMessageTypesV2);
+    switch (form) {
+    case Form::Bare:
+        return isBare(tag, name);
+    case Form::AnyVersion:
+        if (isBare(tag, name))
+            return true;
+        [[fallthrough]];
+    case Form::Versioned:
+        return isInNamespace(tag, name, kIkrMessageTypesV1) || isInNamespace(tag, name, kIkrMessageTypesV2);
+    case Form::Benefit:
+        return isInNamespace(tag, name, kIkreNpMessagesV1);
+    }
+    return false;
 }
 
-bool eitherVersion(QStringView tag, QStringView name)
+// An element that is read, and where its content goes.
+template <class Values>
+struct Element {
+    const char16_t* name;
+    Form form;
+    void (*store)(Values&, const QString& content);
+};
+
+// Stores the content of the first element whose form the tag has; false when none.
+template <class Values, std::size_t N>
+bool storeElement(const Tag& t, const std::array<Element<Values>, N>& elements, Values& values)
 {
-    return isInNamespace(tag, name, kIkrMessageTypesV1) || isInNamespace(tag, name, kIkrMessageTypesV2);
+    for (const Element<Values>& e : elements)
+        if (takes(t.text, QStringView(e.name), e.form)) {
+            e.store(values, t.content);
+            return true;
+        }
+    return false;
 }
+
+// What an e-sick-note file gives: the envelope's symbol and the values of the notification read.
+struct SickNoteValues {
+    QString vs;
+    SickNoteRow v;
+    QString changed;  // the changed attributes, each after a blank
+};
+
+const std::array<Element<SickNoteValues>, 16> kSickNoteElements = {{
+    {u"ns0:VS", Form::Bare, [](SickNoteValues& s, const QString& c) { s.vs = c; }},
+    {u"VariabilniSymbol", Form::AnyVersion, [](SickNoteValues& s, const QString& c) { s.vs = c; }},
+    {u"CisloRozhodnuti", Form::AnyVersion, [](SickNoteValues& s, const QString& c) { s.v.cislo_r = c; }},
+    {u"Jmeno", Form::AnyVersion, [](SickNoteValues& s, const QString& c) { s.v.jmeno = c; }},
+    {u"Prijmeni", Form::AnyVersion, [](SickNoteValues& s, const QString& c) { s.v.prijmeni = c; }},
+    {u"Poznamka", Form::AnyVersion, [](SickNoteValues& s, const QString& c) { s.v.poznamka = c; }},
+    {u"DatumNarozeni", Form::AnyVersion, [](SickNoteValues& s, const QString& c) { s.v.dat_nar = contentDate(c); }},
+    {u"RodneCislo", Form::AnyVersion, [](SickNoteValues& s, const QString& c) { s.v.rod_cislo = c; }},
+    {u"DatumNeschopenOd", Form::AnyVersion, [](SickNoteValues& s, const QString& c) { s.v.nemoc_od = contentDate(c); }},
+    {u"DatumVystaveniKeDni", Form::AnyVersion, [](SickNoteValues& s, const QString& c) { s.v.trvani = contentDate(c); }},
+    {u"DatumNeschopenDo", Form::AnyVersion, [](SickNoteValues& s, const QString& c) { s.v.nemoc_do = contentDate(c); }},
+    {u"ZmenaAtributu", Form::Versioned, [](SickNoteValues& s, const QString& c) { s.changed += u' ' + c; }},
+    {u"KodDruhuNemoci", Form::Versioned, [](SickNoteValues& s, const QString& c) { s.v.kod_n = c; }},
+    {u"PracovniUraz", Form::Versioned, [](SickNoteValues& s, const QString& c) { s.v.uraz = c; }},
+    {u"UrazJinaOsoba", Form::Versioned, [](SickNoteValues& s, const QString& c) { s.v.uraz_jo = c; }},
+    {u"AlkoholOmamneLatky", Form::Versioned, [](SickNoteValues& s, const QString& c) { s.v.uraz_alk = c; }},
+}};
+
+// What a benefit file gives; the person (cared for, or the insured woman) in the OS_ fields.
+struct BenefitValues {
+    QString vs;
+    BenefitRow v;
+};
+
+const std::array<Element<BenefitValues>, 17> kBenefitElements = {{
+    {u"n1:VS", Form::Bare, [](BenefitValues& s, const QString& c) { s.vs = c; }},
+    {u"ns0:VS", Form::Bare, [](BenefitValues& s, const QString& c) { s.vs = c; }},
+    {u"CisloRozhodnuti", Form::Bare, [](BenefitValues& s, const QString& c) { s.v.cislo_r = c; }},
+    {u"OpravnePodani", Form::Bare, [](BenefitValues& s, const QString& c) { s.v.oprava = c.left(1); }},
+    {u"Jmeno", Form::Bare, [](BenefitValues& s, const QString& c) { s.v.os_jmeno = c; }},
+    {u"Prijmeni", Form::Bare, [](BenefitValues& s, const QString& c) { s.v.os_prijmeni = c; }},
+    {u"RodneCislo", Form::Bare, [](BenefitValues& s, const QString& c) { s.v.os_rdc = c; }},
+    {u"DatumNarozeni", Form::Bare, [](BenefitValues& s, const QString& c) { s.v.os_dat_nar = contentDate(c); }},
+    {u"DatumOd", Form::Bare, [](BenefitValues& s, const QString& c) { s.v.datum_od = contentDate(c); }},
+    {u"DatumDo", Form::Bare, [](BenefitValues& s, const QString& c) { s.v.datum_do = contentDate(c); }},
+    {u"DatumKeDni", Form::Bare, [](BenefitValues& s, const QString& c) { s.v.datum_t = contentDate(c); }},
+    {u"DatumPorodu", Form::Bare, [](BenefitValues& s, const QString& c) { s.v.datum_p = contentDate(c); }},
+    {u"DatumOcekavanehoPorodu", Form::Bare, [](BenefitValues& s, const QString& c) { s.v.datum_pp = contentDate(c); }},
+    {u"DatumVystaveni", Form::Bare, [](BenefitValues& s, const QString& c) { s.v.datum_v = contentDate(c); }},
+    {u"Onemocnela", Form::Benefit, [](BenefitValues& s, const QString& c) { s.v.onemocnela = c; }},
+    {u"NarizenaKarantena", Form::Benefit, [](BenefitValues& s, const QString& c) { s.v.karantena = c; }},
+    {u"NemuzePecovatODite", Form::Benefit, [](BenefitValues& s, const QString& c) { s.v.nemuze = c; }},
+}};
 
 // A closing tag of a kind: bare, or with the prefix the portal writes.
 bool closes(QStringView tag, QStringView name, bool prefixed)
@@ -69,51 +154,20 @@ QString sickNoteKindName(int tagg)
 QList<SickNoteRow> readSickNotes(QStringView text)
 {
     QList<SickNoteRow> out;
-    QString vs;
     int kind = 0;
-    SickNoteRow v;  // the values of the notification being read
-    QString changed;
+    SickNoteValues values;
+    const SickNoteRow& v = values.v;
     for (const Tag& t : tagsOf(text)) {
         const QStringView tag = t.text;
         for (std::size_t k = 0; k < kSickNoteKinds.size(); ++k) {
             if (opens(tag, kSickNoteKinds[k])) {
-                v = SickNoteRow();
-                changed.clear();
+                values.v = SickNoteRow();
+                values.changed.clear();
             }
             if (contains(tag, kSickNoteKinds[k]))
                 kind = int(k) + 1;
         }
-
-        if (isBare(tag, u"ns0:VS") || anyVersion(tag, u"VariabilniSymbol"))
-            vs = t.content;
-        else if (anyVersion(tag, u"CisloRozhodnuti"))
-            v.cislo_r = t.content;
-        else if (anyVersion(tag, u"Jmeno"))
-            v.jmeno = t.content;
-        else if (anyVersion(tag, u"Prijmeni"))
-            v.prijmeni = t.content;
-        else if (anyVersion(tag, u"Poznamka"))
-            v.poznamka = t.content;
-        else if (anyVersion(tag, u"DatumNarozeni"))
-            v.dat_nar = contentDate(t.content);
-        else if (anyVersion(tag, u"RodneCislo"))
-            v.rod_cislo = t.content;
-        else if (anyVersion(tag, u"DatumNeschopenOd"))
-            v.nemoc_od = contentDate(t.content);
-        else if (anyVersion(tag, u"DatumVystaveniKeDni"))
-            v.trvani = contentDate(t.content);
-        else if (anyVersion(tag, u"DatumNeschopenDo"))
-            v.nemoc_do = contentDate(t.content);
-        else if (eitherVersion(tag, u"ZmenaAtributu"))
-            changed += u' ' + t.content;
-        else if (eitherVersion(tag, u"KodDruhuNemoci"))
-            v.kod_n = t.content;
-        else if (eitherVersion(tag, u"PracovniUraz"))
-            v.uraz = t.content;
-        else if (eitherVersion(tag, u"UrazJinaOsoba"))
-            v.uraz_jo = t.content;
-        else if (eitherVersion(tag, u"AlkoholOmamneLatky"))
-            v.uraz_alk = t.content;
+        storeElement(t, kSickNoteElements, values);
 
         // a row for each closing tag of a kind: the common values and those of its kind
         int closed = 0;
@@ -125,7 +179,7 @@ QList<SickNoteRow> readSickNotes(QStringView text)
         SickNoteRow row;
         row.tagg = kind;
         row.notifikace = sickNoteKindName(kind);
-        row.vs = vs;
+        row.vs = values.vs;
         row.cislo_r = v.cislo_r;
         row.jmeno = v.jmeno;
         row.prijmeni = v.prijmeni;
@@ -150,7 +204,7 @@ QList<SickNoteRow> readSickNotes(QStringView text)
             break;
         case 5:
             row.nemoc_do = v.nemoc_do;
-            row.pozn = changed;
+            row.pozn = values.changed;
             break;
         default:
             break;
@@ -163,50 +217,18 @@ QList<SickNoteRow> readSickNotes(QStringView text)
 QList<BenefitRow> readBenefits(QStringView text)
 {
     QList<BenefitRow> out;
-    QString vs;
     const BenefitKind* kind = nullptr;
-    BenefitRow v;  // the values of the notification being read; the person in the OS_ fields
+    BenefitValues values;
+    const BenefitRow& v = values.v;
     for (const Tag& t : tagsOf(text)) {
         const QStringView tag = t.text;
         for (const BenefitKind& k : kBenefitKinds) {
             if (opens(tag, k.name))
-                v = BenefitRow();
+                values.v = BenefitRow();
             if (contains(tag, k.name))
                 kind = &k;
         }
-
-        if (isBare(tag, u"n1:VS") || isBare(tag, u"ns0:VS"))
-            vs = t.content;
-        else if (isBare(tag, u"CisloRozhodnuti"))
-            v.cislo_r = t.content;
-        else if (isBare(tag, u"OpravnePodani"))
-            v.oprava = t.content.left(1);
-        else if (isBare(tag, u"Jmeno"))
-            v.os_jmeno = t.content;
-        else if (isBare(tag, u"Prijmeni"))
-            v.os_prijmeni = t.content;
-        else if (isBare(tag, u"RodneCislo"))
-            v.os_rdc = t.content;
-        else if (isBare(tag, u"DatumNarozeni"))
-            v.os_dat_nar = contentDate(t.content);
-        else if (isBare(tag, u"DatumOd"))
-            v.datum_od = contentDate(t.content);
-        else if (isBare(tag, u"DatumDo"))
-            v.datum_do = contentDate(t.content);
-        else if (isBare(tag, u"DatumKeDni"))
-            v.datum_t = contentDate(t.content);
-        else if (isBare(tag, u"DatumPorodu"))
-            v.datum_p = contentDate(t.content);
-        else if (isBare(tag, u"DatumOcekavanehoPorodu"))
-            v.datum_pp = contentDate(t.content);
-        else if (isBare(tag, u"DatumVystaveni"))
-            v.datum_v = contentDate(t.content);
-        else if (isInNamespace(tag, u"Onemocnela", kIkreNpMessagesV1))
-            v.onemocnela = t.content;
-        else if (isInNamespace(tag, u"NarizenaKarantena", kIkreNpMessagesV1))
-            v.karantena = t.content;
-        else if (isInNamespace(tag, u"NemuzePecovatODite", kIkreNpMessagesV1))
-            v.nemuze = t.content;
+        storeElement(t, kBenefitElements, values);
 
         const BenefitKind* closed = nullptr;
         for (const BenefitKind& k : kBenefitKinds)
@@ -218,7 +240,7 @@ QList<BenefitRow> readBenefits(QStringView text)
         row.tagg = QString::fromUtf16(kind->tagg);
         row.podani = QString::fromUtf16(kind->podani);
         row.oprava = v.oprava;
-        row.vs = vs;
+        row.vs = values.vs;
         row.cislo_r = v.cislo_r;
         row.datum_v = v.datum_v;
         row.poznamka = u'/' + QString::fromUtf16(closed->name);

@@ -27,6 +27,15 @@ bool sampleBenefit(forms::ScreenStage& s, const BenefitRow& row)
     return set && appendRow(*set, row) && set->goTop();
 }
 
+// A benefit dialog over that notification.
+template <class D>
+QWidget* benefitDialog(forms::ScreenStage& s, const BenefitRow& row)
+{
+    if (!sampleBenefit(s, row))
+        return nullptr;
+    return forms::showPrepared(s.own(new D(s.app(), &s.mainWindow())), {Value(row.tagg)});
+}
+
 // The company's first employee: the surname the picker lists.
 QString firstSurname(forms::ScreenStage& s)
 {
@@ -61,9 +70,7 @@ forms::WindowDeclaration fmdavky25Window()
         row.os_rdc = QStringLiteral("1552120001");
         row.onemocnela = QStringLiteral("A");
         row.poznamka = QStringLiteral("/PodaniRpop1");
-        if (!sampleBenefit(s, row))
-            return nullptr;
-        return forms::showPrepared(s.own(new fmdavky25(s.app(), &s.mainWindow())), {Value(row.tagg)});
+        return benefitDialog<fmdavky25>(s, row);
     });
 }
 
@@ -79,9 +86,7 @@ forms::WindowDeclaration fmdavky25pWindow()
         row.jmeno = QStringLiteral("Eva");
         row.prijmeni = QStringLiteral("Dvořáková");
         row.poznamka = QStringLiteral("/PodaniPdp");
-        if (!sampleBenefit(s, row))
-            return nullptr;
-        return forms::showPrepared(s.own(new fmdavky25p(s.app(), &s.mainWindow())), {Value(row.tagg)});
+        return benefitDialog<fmdavky25p>(s, row);
     });
 }
 

@@ -1,6 +1,5 @@
 #include "sickness/imports/ui/fmvypracdpn.h"
 
-#include "forms/ui/escape.h"
 #include "forms/ui/pickers/picker_widgets.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
@@ -11,40 +10,20 @@
 #include "vq_class/ui/grid/vq_grid.h"
 #include "vq_class/vq_proc.h"
 
-#include <QHBoxLayout>
+#include <QCheckBox>
 #include <QHeaderView>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace dufo::sickness {
 
-fmvypracdpn::fmvypracdpn(AppState& app, QWidget* parent) : frmmodal(app, parent)
+fmvypracdpn::fmvypracdpn(AppState& app, QWidget* parent) : fmvyprac(app, parent)
 {
-    // Esc is the " vyber" button's: it closes on the current row as the button does
-    forms::onEscape(*this, [this] { vyber_->click(); });
-    setWindowTitle(QStringLiteral("Výběr pracovníka"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-
-    grid_ = new vq_grid(app.vq.get(), this);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->horizontalHeader()->setStretchLastSection(true);
-    grid_->vyber = [this] { accept(); };
+    // only the employees not retired are offered
+    vcetneVyrazenych()->hide();
     // the first four columns sort where a tag serves; the kind of employment does not
-    connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
-        if (section < 4)
-            grid_->reorder(section, true);
+    connect(grid()->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
+        if (prac_ && section < 4)
+            grid()->reorder(section, true);
     });
-
-    vyber_ = new QPushButton(QStringLiteral(" vyber"), this);
-    vyber_->setAutoDefault(false);
-    connect(vyber_, &QPushButton::clicked, this, &QDialog::accept);
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch(1);
-    bottom->addWidget(vyber_);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(6, 6, 6, 6);
-    layout->addWidget(grid_, 1);
-    layout->addLayout(bottom);
     pickers::keepFirstSize(*this, 560, 300);
 }
 
@@ -60,29 +39,29 @@ bool fmvypracdpn::Init(const QList<Value>& params)
         return false;
     }
     openSurnamePicker(*prac_, first, surname);
-    grid_->setRecordSource(prac_);
+    vq_grid* g = grid();
+    g->setRecordSource(prac_);
     const QString a = prac_->alias().toLower() + QLatin1Char('.');
-    grid_->setColumnCount(5);
-    grid_->setColumn(1, {a + QStringLiteral("ccis"), QStringLiteral("Číslo"), 60, 1, true, true, QStringLiteral("99999"), {}});
-    grid_->setColumn(2, {a + QStringLiteral("cpri"), QStringLiteral("Příjmení"), 150, 0, true, true, {}, {}});
-    grid_->setColumn(3, {a + QStringLiteral("cjme"), QStringLiteral("Jméno"), 110, 0, true, true, {}, {}});
-    grid_->setColumn(4, {a + QStringLiteral("cstr"), QStringLiteral("Stř."), 50, 1, true, true, QStringLiteral("99999"), {}});
-    grid_->setColumn(5, {a + QStringLiteral("cpom_tx"), QStringLiteral("Prac. poměr"), 100, 0, true, true, {}, {}});
-    grid_->refresh();
-    grid_->setFocus();
+    g->setColumnCount(5);
+    g->setColumn(1, {a + QStringLiteral("ccis"), QStringLiteral("Číslo"), 60, 1, true, true, QStringLiteral("99999"), {}});
+    g->setColumn(2, {a + QStringLiteral("cpri"), QStringLiteral("Příjmení"), 150, 0, true, true, {}, {}});
+    g->setColumn(3, {a + QStringLiteral("cjme"), QStringLiteral("Jméno"), 110, 0, true, true, {}, {}});
+    g->setColumn(4, {a + QStringLiteral("cstr"), QStringLiteral("Stř."), 50, 1, true, true, QStringLiteral("99999"), {}});
+    g->setColumn(5, {a + QStringLiteral("cpom_tx"), QStringLiteral("Prac. poměr"), 100, 0, true, true, {}, {}});
+    g->refresh();
+    g->setFocus();
     return true;
 }
 
 void fmvypracdpn::done(int r)
 {
     if (prac_) {
-        grid_->setRecordSource(nullptr);
-        const qint64 chosen = prac_->eof() ? 0 : rec::get(*prac_, rec::PRAC::F::ccis).toInt64();
+        grid()->setRecordSource(nullptr);
+        vysledek = Value(prac_->eof() ? qint64(0) : rec::get(*prac_, rec::PRAC::F::ccis).toInt64());
         closeSurnamePicker(*prac_);
-        vysledek = Value(chosen);
         prac_ = nullptr;
     }
-    frmmodal::done(r);
+    fmvyprac::done(r);
 }
 
 qint64 pickEmployeeOfSurname(AppState& app, qint64 first, const QString& surname, const QString& alias)

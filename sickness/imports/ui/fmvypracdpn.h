@@ -1,26 +1,17 @@
 #pragma once
-// fmvypracdpn: "Výběr pracovníka" among the employees of one surname, for a notification whose
-// names fit several of them. Works on the caller's employee alias ("prac") in the caller's data
-// session; the row current when it closes is the choice, whichever way it closes.
+// fmvypracdpn: the employee picker "Výběr pracovníka" (fmvyprac) limited to the employees not
+// retired of one surname, for a notification whose names fit several of them, with their kind of
+// employment. Works on the caller's employee alias ("prac") in the caller's data session; the row
+// current when it closes is the choice, whichever way it closes.
 
-#include "forms/ui/frmmodal.h"
-
-class QPushButton;
-
-namespace dufo {
-class vq_grid;
-class WorkArea;
-}
+#include "forms/ui/pickers/fmvyprac.h"
 
 namespace dufo::sickness {
 
-class fmvypracdpn : public forms::frmmodal {
+class fmvypracdpn : public fmvyprac {
     Q_OBJECT
 public:
     explicit fmvypracdpn(AppState& app, QWidget* parent = nullptr);
-
-    vq_grid* grid() const { return grid_; }
-    QPushButton* vyber() const { return vyber_; }
 
 protected:
     // params: the employee number to stand on, the alias of the employee table, the surname.
@@ -28,8 +19,6 @@ protected:
     void done(int r) override;
 
 private:
-    vq_grid* grid_;
-    QPushButton* vyber_;
     WorkArea* prac_ = nullptr;
 };
 

@@ -108,9 +108,11 @@ TEST_F(Dzdpn, AWholeBatchIsFiledAndOnlyItsHandledFilesAreSetAside)
     ASSERT_EQ(r.setAside.size(), 5);
     const QString ext = QFileInfo(files().first()).suffix();
     EXPECT_EQ(ext.size(), 10);
-    for (const QString& f : files())
-        if (!f.endsWith(QLatin1String(".xml")))
+    for (const QString& f : files()) {
+        if (!f.endsWith(QLatin1String(".xml"))) {
             EXPECT_EQ(QFileInfo(f).suffix(), ext) << f.toStdString();
+        }
+    }
     EXPECT_EQ(host->rebuilt, 1);
     EXPECT_EQ(c.dialogs.lastText(), kDone + QStringLiteral("\n\nNezařazené notifikace: 1. Jejich soubory zůstaly ve "
                                                            "složce a při dalším importu se nabídnou znovu."));

@@ -118,7 +118,7 @@ TEST_F(ImportDialogsTest, ThePickerListsOneSurnameAndAnUnknownNumberOpensTheEmpl
                 listed << prac.value(u"CCIS")->number().toInt64();
             prac.goTop();
             prac.skip(1);
-            picker->vyber()->click();
+            picker->vyber()->click();  // the " vyber" of the employee picker
         });
         DialogHost dialogs(c.app, session->id(), *host);
         EXPECT_EQ(dialogs.pickEmployee(6, QStringLiteral("Černý")), 7);
