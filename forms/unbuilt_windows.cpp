@@ -25,9 +25,6 @@ const std::vector<RegistryEntry>& unbuiltWindows()
     static const std::vector<RegistryEntry> table = {
         fixed("FMLINKY", "Seznam výrobních linek"),
         fixed("FMSEST", "Nastavení sestav"),
-        {QStringLiteral("FMNEMDATA"), QStringLiteral("Dočasné prac. neschopnosti pracovníka "), R::FirstWhenGiven,
-         P::FirstWhenGiven, QStringLiteral("Dočasné prac. neschopnosti"), std::nullopt},
-        entry("FMPRNEM", "Zadání podkladů pro půměry pracovníka ", R::First, P::First),
         fixed("FMSTATIS", "Statistiky"),
         fixed("FMPOTVRZ", "Potvrzení"),
         fixed("FMELDZ1", "Evid.listy důchod.pojištění"),

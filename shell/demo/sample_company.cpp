@@ -579,12 +579,15 @@ bool makeCompany(AppState& app, const CompanyOptions& o, CompanyFigures* figures
             row(320, {}, {}, 1, 0, 25, hourly, hourly.divide(Decimal(4), 0));
 
         // Sick-pay items of the period.
+        const Value sickName(QString(surname + QLatin1Char(' ') + QString::fromUtf8(firstName)).left(20));
         if (sickFrom.isValid() && sickFrom <= sickTo) {
             nem.start();
             nem.set("ID", Value(QStringLiteral("N%1").arg(ccis, 9, 10, QLatin1Char('0'))));
             nem.set("DOBD", num(o.period));
             nem.set("DPRAC", num(ccis));
+            nem.set("DJMP", sickName);
             nem.set("DSLM", num(641));
+            nem.set("DSLN", Value(QStringLiteral("Nemoc")));
             nem.set("DATOD", Value(sickFrom));
             nem.set("DATDO", Value(sickTo));
             nem.set("DDNU", num(sickFrom.daysTo(sickTo) + 1));
@@ -608,7 +611,9 @@ bool makeCompany(AppState& app, const CompanyOptions& o, CompanyFigures* figures
             nem.set("ID", Value(QStringLiteral("P%1").arg(ccis, 9, 10, QLatin1Char('0'))));
             nem.set("DOBD", num(period::previous(o.period)));
             nem.set("DPRAC", num(ccis));
+            nem.set("DJMP", sickName);
             nem.set("DSLM", num(641));
+            nem.set("DSLN", Value(QStringLiteral("Nemoc")));
             nem.set("DCASTKA", num(900));
             nem.add();
         }

@@ -48,7 +48,8 @@ nemoc2009* pictureObject(forms::ScreenStage& s, const std::function<bool(WorkAre
 
 forms::WindowDeclarations sicknessWindows()
 {
-    return {fmnem09Window(), fmizolackaWindow(), fmpriloha_h20Window()};
+    return {fmnem09Window(),   fmizolackaWindow(), fmpriloha_h20Window(), fmnemdataWindow(),  fmprnemWindow(),
+            fmvypprumWindow(), fmnem08Window(),    fmslozkanWindow(),     fmslozkanmWindow()};
 }
 
 }  // namespace dufo::sickness

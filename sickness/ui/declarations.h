@@ -16,6 +16,12 @@ class nemoc2009;
 forms::WindowDeclaration fmnem09Window();
 forms::WindowDeclaration fmizolackaWindow();
 forms::WindowDeclaration fmpriloha_h20Window();
+forms::WindowDeclaration fmnemdataWindow();
+forms::WindowDeclaration fmprnemWindow();
+forms::WindowDeclaration fmvypprumWindow();
+forms::WindowDeclaration fmnem08Window();
+forms::WindowDeclaration fmslozkanWindow();
+forms::WindowDeclaration fmslozkanmWindow();
 
 // For the pictures: the tables of the entry form opened in the stage's session and shared with
 // its dialogs, and NEMDATA on the first sickness item of the open period that `pick` takes (at end

@@ -40,13 +40,15 @@ struct FakeMaker : WindowMaker {
     void holdUpdates(bool hold) override { holds += hold ? 1 : -1; }
 };
 
-// The codes the tests open: three windows and the registry's codes not built yet.
+// The codes the tests open: four windows and the registry's codes not built yet.
 WindowRegistry testRegistry()
 {
     WindowRegistry r(unbuiltWindows());
     r.add({QStringLiteral("FMPRAC"), QStringLiteral("Pracovníci")});
     r.add({QStringLiteral("FMPOJ"), QStringLiteral("Seznam pojišťoven")});
     r.add({QStringLiteral("FMKALKUL"), QStringLiteral("Mzdová kalkulačka"), TitleRule::Fixed, PassedOn::First});
+    r.add({QStringLiteral("FMNEMDATA"), QStringLiteral("Dočasné prac. neschopnosti pracovníka "), TitleRule::FirstWhenGiven,
+           PassedOn::FirstWhenGiven, QStringLiteral("Dočasné prac. neschopnosti"), std::nullopt});
     return r;
 }
 

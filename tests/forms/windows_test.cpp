@@ -82,7 +82,10 @@ WindowDeclarations testWindows()
     append(out, titleOnly({{QStringLiteral("FMINFO"), QStringLiteral("Nastavení údajů o firmě")},
                            {QStringLiteral("FMARCHIV"), QStringLiteral("Archiv výplat")},
                            {QStringLiteral("FMKALKUL"), QStringLiteral("Mzdová kalkulačka"), TitleRule::Fixed,
-                            PassedOn::First}}));
+                            PassedOn::First},
+                           {QStringLiteral("FMNEMDATA"), QStringLiteral("Dočasné prac. neschopnosti pracovníka "),
+                            TitleRule::FirstWhenGiven, PassedOn::FirstWhenGiven,
+                            QStringLiteral("Dočasné prac. neschopnosti"), std::nullopt}}));
     return out;
 }
 

@@ -19,6 +19,7 @@
 #include "platform/expr/context.h"
 #include "vq_class/print/tiskw.h"
 #include "vq_class/ui/controls/base_controls.h"
+#include "vq_class/ui/grid/grid_delegate.h"
 #include "vq_class/ui/grid/vq_grid.h"
 #include "vq_class/vq_proc.h"
 #include "forms/ui/screen_stage.h"
@@ -47,20 +48,6 @@ QToolButton* tool(QWidget* parent, const QString& text, const QString& tip)
     b->setEnabled(false);
     return b;
 }
-
-// A closed value column: greyed, not editable (the model refuses the edit).
-class ClosedColumn : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        option->backgroundBrush = QColor(230, 230, 230);
-        option->palette.setColor(QPalette::Text, QColor(128, 128, 128));
-    }
-};
 
 // The grid's columns: field, caption, width, read-only.
 struct ColumnDef {
@@ -243,7 +230,7 @@ void fmzadejsl::nastav()
         const bool on = isOpen(open, *c.value);
         g.readOnly = !on;
         grid_->setColumn(i + 1, g);
-        grid_->setItemDelegateForColumn(i, on ? nullptr : new ClosedColumn(grid_));
+        grid_->setItemDelegateForColumn(i, on ? nullptr : new GreyedColumn(grid_));
     }
     name_->setText(logic_->nslm());
     kind_->setText(logic_->tslm());

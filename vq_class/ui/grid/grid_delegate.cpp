@@ -71,4 +71,11 @@ bool GridDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const Q
     return model->setData(index, on ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
 }
 
+void GreyedColumn::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->backgroundBrush = QColor(230, 230, 230);
+    option->palette.setColor(QPalette::Text, QColor(128, 128, 128));
+}
+
 }  // namespace dufo

@@ -1,6 +1,6 @@
 #pragma once
-// Draws the check box of a logical cell where the column's alignment puts it, and toggles it
-// with a click on it or the space bar.
+// The grid's cell delegates. GridDelegate draws the check box of a logical cell where the
+// column's alignment puts it, and toggles it with a click on it or the space bar.
 
 #include <QStyledItemDelegate>
 
@@ -16,6 +16,15 @@ public:
 
 private:
     QRect checkRect(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+};
+
+// A column that cannot be changed (the model refuses the edit), drawn greyed.
+class GreyedColumn : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 };
 
 }  // namespace dufo
