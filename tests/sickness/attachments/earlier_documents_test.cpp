@@ -79,6 +79,20 @@ TEST(Nempri20, KindOutsideOneToSixAndMoreThanTwelveMonthsAreRefused)
     EXPECT_TRUE(x.chyba.startsWith(QStringLiteral("Rozhodné období má 13 měsíců"))) << x.chyba.toStdString();
 }
 
+// What windows-1250 lacks becomes a character reference, what XML cannot carry is left out, in
+// every document.
+TEST(AttachmentDocuments, CharactersOutsideTheCodePageAndControls)
+{
+    Attachment a;
+    a.p.sdeleni = QStringLiteral("a") + QChar(0x01) + QStringLiteral("b ") + QChar(0x4E2D) + QStringLiteral(" ř");
+    for (const XmlVysledek& x : {nempri20Xml(a.doc()), nempri25Xml(a.doc())}) {
+        ASSERT_TRUE(x.ok());
+        EXPECT_TRUE(x.bytes.contains("<dalsiSdeleni>ab &#20013; \xF8</dalsiSdeleni>")) << x.bytes.constData();
+    }
+    a.u.titul = QStringLiteral("Ing.") + QChar(0x4E2D);
+    EXPECT_TRUE(zzvdpn25Xml(a.doc()).bytes.contains("<titul>Ing.&#20013;</titul>"));
+}
+
 TEST(Zzvdpn25, PostalOrderAsTheGoldenFile)
 {
     Attachment a;
