@@ -78,6 +78,17 @@ inline QStringList ticked(const report::Page& page)
     return out;
 }
 
+// With DUFO_LAYOUT_PNG=<folder>: the pages as <name>_<page>.png there, to look at.
+inline void writePages(const report::PageList& pages, const QString& name)
+{
+    const QString png = qEnvironmentVariable("DUFO_LAYOUT_PNG");
+    if (png.isEmpty())
+        return;
+    QDir().mkpath(png);
+    for (int i = 0; i < pages.pageCount(); ++i)
+        report::renderPage(pages, i, 100).save(QStringLiteral("%1/%2_%3.png").arg(png, name).arg(i + 1));
+}
+
 class LayoutRun : public ::testing::Test {
 protected:
     DataSession& session() { return sessions.defaultSession(); }
@@ -147,12 +158,8 @@ protected:
         report::ReportError err;
         auto pages = report::runReport(*layout, in, &err);
         EXPECT_TRUE(pages) << err.toString().toStdString();
-        const QString png = qEnvironmentVariable("DUFO_LAYOUT_PNG");
-        if (pages && !png.isEmpty()) {
-            QDir().mkpath(png);
-            for (int i = 0; i < pages->pageCount(); ++i)
-                report::renderPage(*pages, i, 100).save(QStringLiteral("%1/%2_%3.png").arg(png, name).arg(i + 1));
-        }
+        if (pages)
+            writePages(*pages, name);
         return pages;
     }
 

@@ -20,6 +20,25 @@ QString fixture(const char* name) { return QStringLiteral(DUFO_FIXTURES_DIR "/re
 
 std::string join(const QStringList& l) { return l.join(QStringLiteral(" | ")).toStdString(); }
 
+// A layout whose detail row prints the expressions side by side, 10,000 units each.
+Layout fieldsInARow(std::initializer_list<const char*> expressions)
+{
+    Layout l;
+    l.paper.height = 200000;
+    l.margins = {0, 0};
+    l.detail.height = 1000;
+    for (const char* e : expressions) {
+        Object o;
+        o.kind = ObjectKind::Field;
+        o.text = e;
+        o.width = 10000;
+        o.height = 1000;
+        o.x = int(l.detail.objects.size()) * 10000;
+        l.detail.objects.push_back(o);
+    }
+    return l;
+}
+
 class ReportRun : public ::testing::Test {
 protected:
     void SetUp() override
@@ -233,20 +252,8 @@ TEST_F(ReportRun, RowFieldReadsTheNthRowOfAnotherArea)
     sessions.defaultSession().select("SEZ");
     area->setFilter("CASTKA > 1150");  // one row of the driving area
 
-    Layout l;
-    l.paper.height = 200000;
-    l.margins = {0, 0};
-    l.detail.height = 1000;
-    for (const char* e : {"ROWFIELD('DOBY', 1, 'OD')", "ROWFIELD('doby', 2, 'DNU')", "ROWFIELD('DOBY', 3, 'DNU')",
-                          "ISNULL(ROWFIELD('DOBY', 4, 'DNU'))", "DOBY.DNU"}) {
-        Object o;
-        o.kind = ObjectKind::Field;
-        o.text = e;
-        o.width = 10000;
-        o.height = 1000;
-        o.x = int(l.detail.objects.size()) * 10000;
-        l.detail.objects.push_back(o);
-    }
+    Layout l = fieldsInARow({"ROWFIELD('DOBY', 1, 'OD')", "ROWFIELD('doby', 2, 'DNU')", "ROWFIELD('DOBY', 3, 'DNU')",
+                             "ISNULL(ROWFIELD('DOBY', 4, 'DNU'))", "DOBY.DNU"});
     ReportError err;
     auto pages = run(l, &err);
     ASSERT_TRUE(pages) << err.toString().toStdString();
@@ -270,19 +277,7 @@ TEST_F(ReportRun, FunctionsReadReportAndCallerVariablesByName)
     scope.set("obdobi", Value("03/2025"));
     scope.set("pocet", Value("volajícího"));
 
-    Layout l;
-    l.paper.height = 200000;
-    l.margins = {0, 0};
-    l.detail.height = 1000;
-    for (const char* e : {"TEST_PROMENNA('obdobi')", "TEST_PROMENNA('POCET')", "TEST_PROMENNA('CPRI')"}) {
-        Object o;
-        o.kind = ObjectKind::Field;
-        o.text = e;
-        o.width = 10000;
-        o.height = 1000;
-        o.x = int(l.detail.objects.size()) * 10000;
-        l.detail.objects.push_back(o);
-    }
+    Layout l = fieldsInARow({"TEST_PROMENNA('obdobi')", "TEST_PROMENNA('POCET')", "TEST_PROMENNA('CPRI')"});
     l.variables.push_back({"POCET", Calculation::Count, "", "", Reset::Report, 0});
     area->setFilter("ODD = 'B'");
     ReportError err;

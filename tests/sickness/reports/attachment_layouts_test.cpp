@@ -110,12 +110,8 @@ struct AttachmentLayouts : SickFixture {
         report::ReportError err;
         auto pages = report::runReport(*layout, input, &err);
         EXPECT_TRUE(pages) << name.toStdString() << ": " << err.toString().toStdString();
-        const QString png = qEnvironmentVariable("DUFO_LAYOUT_PNG");
-        if (pages && !png.isEmpty()) {
-            QDir().mkpath(png);
-            for (int i = 0; i < pages->pageCount(); ++i)
-                report::renderPage(*pages, i, 100).save(QStringLiteral("%1/%2_%3.png").arg(png, name).arg(i + 1));
-        }
+        if (pages)
+            dufo::testing::writePages(*pages, name);
         return pages;
     }
 
