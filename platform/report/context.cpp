@@ -3,12 +3,34 @@
 #include "platform/report/context.h"
 
 #include "platform/table/engine/session.h"
+#include "platform/table/engine/workarea.h"
 
 namespace dufo::report {
 
+namespace {
+
+expr::FunctionRegistry withReportOwn()
+{
+    expr::FunctionRegistry registry;
+    registry.add(QStringLiteral("ROWFIELD"), 3, 3, [](std::span<const Value> a, expr::Context& c, QString& error) {
+        auto* report = dynamic_cast<ReportContext*>(&c);
+        if (!report) {
+            error = QStringLiteral("ROWFIELD patří jen do tiskové sestavy.");
+            return Value();
+        }
+        if (a[0].isNull() || a[1].isNull() || a[2].isNull())
+            return Value();
+        return report->rowField(a[0].text().trimmed(), a[1].number().toInt64(), a[2].text().trimmed(), &error)
+            .value_or(Value());
+    });
+    return registry;
+}
+
+}  // namespace
+
 expr::FunctionRegistry& reportFunctions()
 {
-    static expr::FunctionRegistry registry;
+    static expr::FunctionRegistry registry = withReportOwn();
     return registry;
 }
 
@@ -19,7 +41,7 @@ bool registerReportFunction(const QString& name, int minArgs, int maxArgs, expr:
 
 ReportContext::ReportContext(DataSession* session, WorkArea* driving, const expr::Variables* scope,
                              const PropertySource* in, QString inName)
-    : scope_(scope), in_(in), inName_(inName.toUpper())
+    : data_(session), scope_(scope), in_(in), inName_(inName.toUpper())
 {
     if (session)
         session_ = std::make_unique<SessionContext>(*session, driving, nullptr);
@@ -127,6 +149,32 @@ std::optional<Value> ReportContext::variable(const QString& name)
         if (const Value* v = scope_->find(n))
             return *v;
     return std::nullopt;
+}
+
+std::optional<Value> ReportContext::rowField(const QString& alias, qint64 n, const QString& field, QString* error)
+{
+    WorkArea* area = data_ ? data_->area(alias) : nullptr;
+    if (!area) {
+        *error = QStringLiteral("Oblast %1 není otevřena.").arg(alias);
+        return std::nullopt;
+    }
+    const int index = area->fieldIndex(field);
+    if (index < 0) {
+        *error = QStringLiteral("Oblast %1 nemá položku %2.").arg(alias, field);
+        return std::nullopt;
+    }
+    const bool atEnd = area->eof();
+    const qint64 was = area->recno();
+    Value out;
+    if (n >= 1 && area->goTop() && !area->eof() && (n == 1 || area->skip(n - 1)) && !area->eof())
+        out = area->value(index).value_or(Value());
+    if (atEnd) {
+        area->goBottom();
+        area->skip(1);
+    } else {
+        area->go(was);
+    }
+    return out;
 }
 
 }  // namespace dufo::report

@@ -44,8 +44,12 @@ private:
     QHash<QString, Value> values_;
 };
 
-// The registry of report functions: the built-ins and what the subsystems add. Register at
-// start-up, before reports run.
+// The registry of report functions: the built-ins, the report's own and what the subsystems
+// add. Register at start-up, before reports run. The report's own:
+//   ROWFIELD(alias, n, field)  the field of the n-th row (from 1) of another open area, in its
+//                              order and filter, its pointer left where it was; .NULL. past the
+//                              last row. A layout lists a second result set with it beside the
+//                              one it walks (an unknown alias or field stops the run).
 expr::FunctionRegistry& reportFunctions();
 bool registerReportFunction(const QString& name, int minArgs, int maxArgs, expr::Function fn,
                             QString* error = nullptr);
@@ -78,6 +82,9 @@ public:
     int compareText(const QString& a, const QString& b, bool exact) const override;
     // A report variable, else the caller's variable (for functions that read one by name).
     std::optional<Value> variable(const QString& name) override;
+    // ROWFIELD: `field` of the n-th row of the area `alias`; nullopt and *error when there is no
+    // such area or field, .NULL. past the last row.
+    std::optional<Value> rowField(const QString& alias, qint64 n, const QString& field, QString* error);
 
 private:
     enum class Kind { Session, Report, PageNo, PageTotal, Scope, In };
@@ -87,6 +94,7 @@ private:
         QString name;
     };
     int add(Slot s);
+    DataSession* data_ = nullptr;
     std::unique_ptr<SessionContext> session_;
     const expr::Variables* scope_;
     const PropertySource* in_;

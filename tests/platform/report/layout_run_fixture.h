@@ -18,6 +18,77 @@ inline Value dec(const char* text) { return Value(*Decimal::parse(QString::fromL
 
 inline std::string joined(const QStringList& l) { return l.join(QStringLiteral(" | ")).toStdString(); }
 
+// The texts inside the smallest box around the text `label`, the label left out.
+inline QString inBox(const report::Page& page, const QString& label)
+{
+    const report::Item* text = nullptr;
+    for (const report::Item& i : page.items)
+        if (i.kind == report::Item::Kind::Text && i.text.trimmed() == label)
+            text = &i;
+    if (!text)
+        return QStringLiteral("<%1 chybí>").arg(label);
+    const report::Item* around = nullptr;
+    for (const report::Item& i : page.items)
+        if (i.kind == report::Item::Kind::Box && i.rect.contains(text->rect.center())
+            && (!around || i.rect.width() * i.rect.height() < around->rect.width() * around->rect.height()))
+            around = &i;
+    if (!around)
+        return QStringLiteral("<%1 bez rámečku>").arg(label);
+    QStringList inside;
+    for (const report::Item& i : page.items)
+        if (i.kind == report::Item::Kind::Text && &i != text && around->rect.contains(i.rect.center())
+            && !i.text.trimmed().isEmpty())
+            inside << i.text.trimmed();
+    return inside.join(u'|');
+}
+
+// The caption to the right of the one "X" of the page (two or more: "<...>").
+inline QString tickedBeside(const report::Page& page)
+{
+    const report::Item* x = nullptr;
+    for (const report::Item& i : page.items)
+        if (i.kind == report::Item::Kind::Text && i.text.trimmed() == u"X") {
+            if (x)
+                return QStringLiteral("<více>");
+            x = &i;
+        }
+    const report::Item* beside = nullptr;
+    for (const report::Item& i : page.items)
+        if (x && i.kind == report::Item::Kind::Text && i.rect.left() > x->rect.right()
+            && qAbs(i.rect.center().y() - x->rect.center().y()) < 500 && (!beside || i.rect.left() < beside->rect.left()))
+            beside = &i;
+    return beside ? beside->text.trimmed() : QStringLiteral("<nic>");
+}
+
+// The captions to the right of every "X" of the page, in reading order.
+inline QStringList ticked(const report::Page& page)
+{
+    QStringList out;
+    for (const report::Item& x : page.items) {
+        if (x.kind != report::Item::Kind::Text || x.text.trimmed() != u"X")
+            continue;
+        const report::Item* beside = nullptr;
+        for (const report::Item& i : page.items)
+            if (i.kind == report::Item::Kind::Text && i.rect.left() > x.rect.right()
+                && qAbs(i.rect.center().y() - x.rect.center().y()) < 500
+                && (!beside || i.rect.left() < beside->rect.left()))
+                beside = &i;
+        out << (beside ? beside->text.trimmed() : QStringLiteral("<nic>"));
+    }
+    return out;
+}
+
+// With DUFO_LAYOUT_PNG=<folder>: the pages as <name>_<page>.png there, to look at.
+inline void writePages(const report::PageList& pages, const QString& name)
+{
+    const QString png = qEnvironmentVariable("DUFO_LAYOUT_PNG");
+    if (png.isEmpty())
+        return;
+    QDir().mkpath(png);
+    for (int i = 0; i < pages.pageCount(); ++i)
+        report::renderPage(pages, i, 100).save(QStringLiteral("%1/%2_%3.png").arg(png, name).arg(i + 1));
+}
+
 class LayoutRun : public ::testing::Test {
 protected:
     DataSession& session() { return sessions.defaultSession(); }
@@ -87,12 +158,8 @@ protected:
         report::ReportError err;
         auto pages = report::runReport(*layout, in, &err);
         EXPECT_TRUE(pages) << err.toString().toStdString();
-        const QString png = qEnvironmentVariable("DUFO_LAYOUT_PNG");
-        if (pages && !png.isEmpty()) {
-            QDir().mkpath(png);
-            for (int i = 0; i < pages->pageCount(); ++i)
-                report::renderPage(*pages, i, 100).save(QStringLiteral("%1/%2_%3.png").arg(png, name).arg(i + 1));
-        }
+        if (pages)
+            writePages(*pages, name);
         return pages;
     }
 

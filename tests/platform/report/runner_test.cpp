@@ -20,6 +20,25 @@ QString fixture(const char* name) { return QStringLiteral(DUFO_FIXTURES_DIR "/re
 
 std::string join(const QStringList& l) { return l.join(QStringLiteral(" | ")).toStdString(); }
 
+// A layout whose detail row prints the expressions side by side, 10,000 units each.
+Layout fieldsInARow(std::initializer_list<const char*> expressions)
+{
+    Layout l;
+    l.paper.height = 200000;
+    l.margins = {0, 0};
+    l.detail.height = 1000;
+    for (const char* e : expressions) {
+        Object o;
+        o.kind = ObjectKind::Field;
+        o.text = e;
+        o.width = 10000;
+        o.height = 1000;
+        o.x = int(l.detail.objects.size()) * 10000;
+        l.detail.objects.push_back(o);
+    }
+    return l;
+}
+
 class ReportRun : public ::testing::Test {
 protected:
     void SetUp() override
@@ -220,6 +239,32 @@ TEST_F(ReportRun, ContextReachesScopeInObjectFunctionsRelationsAndPageNumbers)
     EXPECT_EQ(t.mid(15, 5), (QStringList{"03/2025 Dufo s.r.o.", "Sklad", " 2 000,50", "1/1", "4"})) << join(t);
 }
 
+// ROWFIELD lists the rows of a second area beside the driving one: the n-th row in its order and
+// filter, .NULL. past the end, the area's pointer where it was; a field it lacks stops the run.
+TEST_F(ReportRun, RowFieldReadsTheNthRowOfAnotherArea)
+{
+    WorkArea* doby = sessions.defaultSession().createCursor("DOBY", {{"OD", 'D', 8, 0}, {"DNU", 'N', 3, 0}});
+    ASSERT_TRUE(doby);
+    for (int i = 1; i <= 4; ++i)
+        ASSERT_TRUE(doby->append({{0, Value(QDate(2024, i, 1))}, {1, Value(i * 10)}}));
+    doby->setFilter("DNU <> 20");  // rows 1, 3 and 4
+    ASSERT_TRUE(doby->go(3));
+    sessions.defaultSession().select("SEZ");
+    area->setFilter("CASTKA > 1150");  // one row of the driving area
+
+    Layout l = fieldsInARow({"ROWFIELD('DOBY', 1, 'OD')", "ROWFIELD('doby', 2, 'DNU')", "ROWFIELD('DOBY', 3, 'DNU')",
+                             "ISNULL(ROWFIELD('DOBY', 4, 'DNU'))", "DOBY.DNU"});
+    ReportError err;
+    auto pages = run(l, &err);
+    ASSERT_TRUE(pages) << err.toString().toStdString();
+    EXPECT_EQ(pages->pages[0].texts(), (QStringList{"01.01.2024", "30", "40", ".T.", "30"}));
+    EXPECT_EQ(doby->recno(), 3);
+
+    l.detail.objects[0].text = "ROWFIELD('DOBY', 1, 'DO')";
+    EXPECT_FALSE(run(l, &err));
+    EXPECT_TRUE(err.message.endsWith(QStringLiteral("Oblast DOBY nemá položku DO."))) << err.toString().toStdString();
+}
+
 // A function that reads a variable by name at each call (a layout's record count, the caller's
 // setting) sees the report's variables first, then the caller's.
 TEST_F(ReportRun, FunctionsReadReportAndCallerVariablesByName)
@@ -232,19 +277,7 @@ TEST_F(ReportRun, FunctionsReadReportAndCallerVariablesByName)
     scope.set("obdobi", Value("03/2025"));
     scope.set("pocet", Value("volajícího"));
 
-    Layout l;
-    l.paper.height = 200000;
-    l.margins = {0, 0};
-    l.detail.height = 1000;
-    for (const char* e : {"TEST_PROMENNA('obdobi')", "TEST_PROMENNA('POCET')", "TEST_PROMENNA('CPRI')"}) {
-        Object o;
-        o.kind = ObjectKind::Field;
-        o.text = e;
-        o.width = 10000;
-        o.height = 1000;
-        o.x = int(l.detail.objects.size()) * 10000;
-        l.detail.objects.push_back(o);
-    }
+    Layout l = fieldsInARow({"TEST_PROMENNA('obdobi')", "TEST_PROMENNA('POCET')", "TEST_PROMENNA('CPRI')"});
     l.variables.push_back({"POCET", Calculation::Count, "", "", Reset::Report, 0});
     area->setFilter("ODD = 'B'");
     ReportError err;

@@ -159,48 +159,6 @@ protected:
 
 }  // namespace
 
-// The texts inside the smallest box around the text `label`, the label left out.
-QString inBox(const report::Page& page, const QString& label)
-{
-    const report::Item* text = nullptr;
-    for (const report::Item& i : page.items)
-        if (i.kind == report::Item::Kind::Text && i.text.trimmed() == label)
-            text = &i;
-    if (!text)
-        return QStringLiteral("<%1 chybí>").arg(label);
-    const report::Item* around = nullptr;
-    for (const report::Item& i : page.items)
-        if (i.kind == report::Item::Kind::Box && i.rect.contains(text->rect.center())
-            && (!around || i.rect.width() * i.rect.height() < around->rect.width() * around->rect.height()))
-            around = &i;
-    if (!around)
-        return QStringLiteral("<%1 bez rámečku>").arg(label);
-    QStringList inside;
-    for (const report::Item& i : page.items)
-        if (i.kind == report::Item::Kind::Text && &i != text && around->rect.contains(i.rect.center())
-            && !i.text.trimmed().isEmpty())
-            inside << i.text.trimmed();
-    return inside.join(u'|');
-}
-
-// The caption to the right of the one "X" of the page (two or more: "<...>").
-QString tickedBeside(const report::Page& page)
-{
-    const report::Item* x = nullptr;
-    for (const report::Item& i : page.items)
-        if (i.kind == report::Item::Kind::Text && i.text.trimmed() == u"X") {
-            if (x)
-                return QStringLiteral("<více>");
-            x = &i;
-        }
-    const report::Item* beside = nullptr;
-    for (const report::Item& i : page.items)
-        if (x && i.kind == report::Item::Kind::Text && i.rect.left() > x->rect.right()
-            && qAbs(i.rect.center().y() - x->rect.center().y()) < 500 && (!beside || i.rect.left() < beside->rect.left()))
-            beside = &i;
-    return beside ? beside->text.trimmed() : QStringLiteral("<nic>");
-}
-
 TEST_F(EndReportForm, TheFormsSectionsAndNumberedBoxesInOrder)
 {
     auto pages = run("priloha_h20", nemdata);
