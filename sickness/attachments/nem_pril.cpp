@@ -40,6 +40,40 @@ Decimal numberAt(const QString& line, int from, int width)
     return Decimal::parse(line.mid(from, width).trimmed()).value_or(Decimal());
 }
 
+// Whether the tag ID (or, without it, a scan) finds the identifier among the rows.
+bool idTaken(Table& t, const QString& id)
+{
+    if (std::optional<TableOrder> order = t.order(u"ID"))
+        return order->seekExact(t.seekKey(u"ID", Value(id)));
+    const int field = t.fieldIndex(rec::NEM_PRIL::F::id);
+    for (std::uint32_t r = 1; r <= t.recordCount(); ++r)
+        if (t.value(r, field).value_or(Value()).text().trimmed() == id)
+            return true;
+    return false;
+}
+
+// A new row holding only a new identifier, unique among the rows of every workstation: drawn and
+// appended under the table's header lock, which every workstation's append takes. The record
+// number, with `id` set; nullopt (id unchanged) when the lock or the append failed.
+std::optional<std::uint32_t> appendNewId(Table& t, QString& id)
+{
+    constexpr int kAttempts = 50;
+    if (!t.lockHeader(t.lockOptions()))
+        return std::nullopt;
+    std::optional<std::uint32_t> recno;
+    for (int i = 0; i < kAttempts; ++i) {
+        const QString candidate = rt::uniqueName();
+        if (idTaken(t, candidate))
+            continue;
+        recno = t.append({{t.fieldIndex(rec::NEM_PRIL::F::id), Value(candidate)}});
+        if (recno)
+            id = candidate;
+        break;
+    }
+    t.unlockHeader();
+    return recno;
+}
+
 }  // namespace
 
 nem_pril::nem_pril(AppState& app, DataSession& session) : app_(app), session_(session) {}
@@ -54,7 +88,10 @@ std::unique_ptr<nem_pril> nem_pril::create(AppState& app, DataSession& session)
         return nullptr;
     if (!session.area(kPodp) && !emptyResultSet<rec::PRIL_PODP>(session, kPodp))
         return nullptr;
-    return std::unique_ptr<nem_pril>(new nem_pril(app, session));
+    std::unique_ptr<nem_pril> out(new nem_pril(app, session));
+    for (const FieldDef& f : session.area(QStringLiteral("NEM_PRIL"))->fields())
+        out->pole_prop.append({f.name, f.type});
+    return out;
 }
 
 WorkArea* nem_pril::area(const char* alias) const { return openArea(session_, alias); }
@@ -82,11 +119,10 @@ bool nem_pril::uloz()
     WorkArea* a = area("NEM_PRIL");
     if (!a)
         return false;
-    using F = rec::NEM_PRIL::F;
     bool found = false;
     if (id.isEmpty()) {
-        id = rt::uniqueName();
-        found = a->append({{a->fieldIndex(F::id), Value(id)}});
+        if (const std::optional<std::uint32_t> recno = appendNewId(a->table(), id))
+            found = a->go(*recno) && !a->eof();
     } else {
         found = seekInTag(*a, QStringLiteral("ID"), Value(id));
     }

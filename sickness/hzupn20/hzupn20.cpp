@@ -1,13 +1,10 @@
 #include "sickness/hzupn20/hzupn20.h"
 
-#include "vq_class/app_state.h"
-#include "vq_class/export/authority/export_file.h"
-#include "vq_class/export/authority/file_names.h"
-#include "vq_class/export/authority/xml_document.h"
-#include "vq_class/folders.h"
-#include "vq_class/vq_proc.h"
+#include "sickness/hzupn20/cssz_file.h"
 
-#include <QDir>
+#include "vq_class/app_state.h"
+
+#include "vq_class/export/authority/xml_document.h"
 
 #include <array>
 
@@ -112,27 +109,14 @@ QByteArray hzupn20Xml(const rec::NEMDATA& item, const HzupnPojistenec& p, const 
 
 QString hzupn20FileName(const CompanySettings& dod, const QString& prijmeni, const QDate& today)
 {
-    QString name = QStringLiteral("HZUPN20_");
-    if (!dod.zkr_fm.trimmed().isEmpty())
-        name += authority::safeFileName(dod.zkr_fm) + QLatin1Char('_');
-    return name + today.toString(Qt::ISODate) + QLatin1Char('_') + authority::safeFileName(prijmeni)
-           + QStringLiteral(".xml");
+    return csszFileName(QStringLiteral("HZUPN20_"), dod, prijmeni, today);
 }
 
 bool gen_xml_hzupn20(AppState& app, const rec::NEMDATA& item, const HzupnPojistenec& pojistenec,
                      const CompanySettings& dod)
 {
-    const QByteArray bytes = hzupn20Xml(item, pojistenec, dod, app.uz_datum);
-    QDir().mkpath(localFolder(app, QStringLiteral("CSSZ")));
-    const QString folder = dod.dcesta_pl.trimmed().isEmpty() ? QStringLiteral("CSSZ") : dod.dcesta_pl;
-    const QString target = authority::askExportFile(app, hzupn20FileName(dod, pojistenec.prijmeni, QDate::currentDate()),
-                                                    QStringLiteral("xml"), existingFolder(app, folder).value_or(QString()));
-    if (target.isEmpty())
-        return false;
-    if (!authority::writeExportFile(app, target, bytes))
-        return false;
-    app.vq->info(QStringLiteral("Příloha byla uložena do souboru:\n") + QDir::toNativeSeparators(target));
-    return true;
+    return saveCsszFile(app, dod, QStringLiteral("HZUPN20_"), pojistenec.prijmeni,
+                        hzupn20Xml(item, pojistenec, dod, app.uz_datum));
 }
 
 }  // namespace dufo::sickness

@@ -37,6 +37,21 @@ bool writeExportFile(AppState& app, const QString& target, const QByteArray& byt
     return true;
 }
 
+bool checkExportSchema(AppState& app, const QByteArray& bytes, const QString& schema)
+{
+    const SchemaCheck check = checkAgainstSchema(bytes, schema);
+    if (!check.checked) {
+        qWarning().noquote() << QStringLiteral("Soubor zapsán bez kontroly: program nemá schéma %1").arg(schema);
+        return true;
+    }
+    if (!check.valid) {
+        app.vq->stop(QStringLiteral("Soubor nebyl vytvořen, neodpovídá schématu %1:\n%2").arg(schema, check.error),
+                     kExportCaption);
+        return false;
+    }
+    return true;
+}
+
 bool saveExportFile(AppState& app, const QString& proposed, const QString& type, const QByteArray& bytes,
                     const QString& schema, const QString& folder)
 {

@@ -24,6 +24,11 @@ QString askExportFile(AppState& app, const QString& proposed, const QString& typ
 // document unchecked, with a note in the log.
 bool writeExportFile(AppState& app, const QString& target, const QByteArray& bytes, const QString& schema = QString());
 
+// The document checked against `schema` before the user is asked for a file: false, with the
+// element and the reason shown, when it does not match. A schema the program does not carry lets
+// it pass unchecked, with a note in the log.
+bool checkExportSchema(AppState& app, const QByteArray& bytes, const QString& schema);
+
 // Both steps: the question, then the write. False when cancelled (nothing shown) or failed.
 bool saveExportFile(AppState& app, const QString& proposed, const QString& type, const QByteArray& bytes,
                     const QString& schema = QString(), const QString& folder = QString());

@@ -135,7 +135,7 @@ void XmlDocument::element(const QString& name, const QString& text)
     if (!open_.isEmpty())
         open_.last().hasChildren = true;
     const QString v = value(name, text);
-    if (v.isEmpty())
+    if (v.isEmpty() && !format_.expandEmpty)
         line(pad() + QLatin1Char('<') + name + QStringLiteral("/>"));
     else
         line(pad() + QLatin1Char('<') + name + QLatin1Char('>') + v + QStringLiteral("</") + name + QLatin1Char('>'));
@@ -153,6 +153,8 @@ void XmlDocument::end()
 {
     if (open_.isEmpty())
         return;
+    if (startTagOpen_ && format_.expandEmpty)
+        closeStartTag(true);
     if (startTagOpen_) {
         startTagOpen_ = false;
         const QString text = pending_ + QStringLiteral("/>");

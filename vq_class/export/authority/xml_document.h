@@ -3,8 +3,9 @@
 //
 // Layout: the declaration (its encoding the document's code page), then one element per line,
 // indented by `indent` blanks a level; an element with text only stays on its line, an element
-// without content is written "<a/>". Every line ends in `lineEnd` (CR LF, CR alone, LF), the
-// last one too.
+// without content is written "<a/>" (with expandEmpty: an empty text "<a></a>" on its line, an
+// element opened and closed without content as its start tag and its end tag on two lines).
+// Every line ends in `lineEnd` (CR LF, CR alone, LF), the last one too.
 //
 // Texts and attribute values are escaped (& < > " '), and what XML 1.0 cannot carry (controls
 // other than tab, LF and CR; lone surrogates; U+FFFE, U+FFFF) is left out. A character the code
@@ -26,6 +27,7 @@ struct XmlFormat {
     QByteArray lineEnd = "\r\n";
     int indent = 2;
     Unmappable unmappable = Unmappable::Reference;
+    bool expandEmpty = false;
 };
 
 // The name the XML declaration gives a code page ("windows-1250", "UTF-8").
