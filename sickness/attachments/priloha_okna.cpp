@@ -82,4 +82,12 @@ bool varujPPrijem(const Decimal& pprijem, const Decimal& zakladMesice)
     return !pprijem.isZero() && !zakladMesice.isZero();
 }
 
+void zvolDuvodPece(rec::NEM_PRIL& p, DuvodPece duvod)
+{
+    p.os_osoba = duvod == DuvodPece::osoba;
+    p.os_kar = duvod == DuvodPece::karantena;
+    p.os_zar = duvod == DuvodPece::zarizeni;
+    p.os_nem = duvod == DuvodPece::onemocnela;
+}
+
 }  // namespace dufo::sickness

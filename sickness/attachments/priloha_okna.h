@@ -12,6 +12,7 @@
 // its print and its file carry.
 
 #include "platform/value/decimal.h"
+#include "records/nem_pril.h"
 
 #include <QString>
 
@@ -44,5 +45,11 @@ bool varujPPrijem(const Decimal& pprijem, const Decimal& zakladMesice);
 inline const QString kPPrijemVarovani =
     QStringLiteral("Pokud chcete zadat částku prav. příjmu, musíte mít vyměřovací základ nulový ! ");
 inline const QString kPPrijemTitulek = QStringLiteral("Upozornění...");
+
+// The reasons of care of a care-allowance claim: the document gives one reason, so the clerk
+// ticks one at a time. Ticking `duvod` unticks the other three (OS_OSOBA, OS_KAR, OS_ZAR, OS_NEM);
+// the closed facility's name and number stay as typed.
+enum class DuvodPece { osoba, karantena, zarizeni, onemocnela };
+void zvolDuvodPece(rec::NEM_PRIL& p, DuvodPece duvod);
 
 }  // namespace dufo::sickness

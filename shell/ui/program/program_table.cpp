@@ -44,6 +44,7 @@
 #include "settings/ui/companies/fmfirmy.h"
 #include "settings/ui/company_window/declarations.h"
 #include "settings/year/year_program.h"
+#include "sickness/attachments/ui/declarations.h"
 #include "sickness/reports/ui/declarations.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/dochaz/declarations.h"
@@ -100,6 +101,7 @@ const forms::WindowDeclarations& programWindows()
         forms::append(all, outputs::exportWindows());
         forms::append(all, dochaz::dochazWindows());
         forms::append(all, sickness::sicknessReportWindows());
+        forms::append(all, sickness::attachmentWindows());
         forms::append(all, forms::titleOnly(forms::unbuiltWindows()));
         return all;
     }();
