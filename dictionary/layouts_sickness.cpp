@@ -156,7 +156,7 @@ constexpr Row NEM_PRIL[] = {
     {"PDEN_ANO",   'L',   1, 0, "První den pracoval"},
     {"PDEN_HOD",   'N',   6, 2, "První den odpracováno"},
     {"PDEN_DELKA", 'N',   6, 2, "První den - délka prac.doby"},
-    {"PRIJ_MR",    'N',   6, 2, "Příjem zaměstnance MR"},
+    {"PRIJ_MR",    'N',   9, 2, "Příjem zaměstnance MR"},
     {"DUCHOD_ANO", 'L',   1, 0, "Pobírá důchod"},
     {"DUCHOD_DR",  'C',  15, 0, "Druh důchodu"},
     {"ZAK_ANO",    'L',   1, 0, "Žák"},

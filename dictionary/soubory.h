@@ -13,7 +13,7 @@
 namespace dufo {
 
 // Structure version of the company tables (kept in VER_STRU of DOD).
-inline constexpr int VERZE_STRUKTUR = 92;
+inline constexpr int VERZE_STRUKTUR = 93;
 // Structure version of the settings tables (kept in STRU_NAST of PRG_NAST).
 inline constexpr int VERZE_NASTAVENI = 1;
 

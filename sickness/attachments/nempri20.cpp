@@ -55,12 +55,7 @@ XmlVysledek nempri20Xml(const PrilohaDoc& d)
     x.xtag("rozhodneObdobiDo", p.robd_do);
     x.hlava("polozky");
     for (const rec::PRIL_ZAKL& m : months) {
-        x.hlava("polozka");
-        x.xtag("kalendarniMesic", QString::number(m.obdobi.toInt64() % 100));
-        x.xtag("kalendarniRok", QString::number(m.obdobi.toInt64() / 100));
-        x.xtag("zapocitatelnyPrijem", m.zaklad);
-        x.xtag("vylouceneDny", m.vyl_doby);
-        x.pata();
+        mesic(x, "polozka", m);
         prijem += m.zaklad;
         dny += m.vyl_doby;
     }
@@ -117,13 +112,7 @@ XmlVysledek nempri20Xml(const PrilohaDoc& d)
         }
         if (p.ucet_adr) {
             x.xtag("vyplatitAdresa", an(true));
-            x.hlava("adresa");
-            x.xtag("obec", p.obec_d);
-            x.xtag("ulice", p.ulice_a);
-            x.xtag("cisloPopis", p.cislo_d_d);
-            x.xtag("cisloOrient", p.orient_d_d);
-            x.xtag("psc", p.psc_d);
-            x.pata();
+            adresaCela(x, p, false);
         }
         if (p.ucet_h)
             x.xtag("vyplatitHotovost", an(true));

@@ -179,14 +179,8 @@ void Nempri25::rozhodneObdobi()
     if (p_.pprijem.isZero()) {
         if (!months.empty()) {
             x_.hlava("seznamObdobi");
-            for (const rec::PRIL_ZAKL& m : months) {
-                x_.hlava("obdobi");
-                x_.xtag("kalendarniMesic", QString::number(m.obdobi.toInt64() % 100));
-                x_.xtag("kalendarniRok", QString::number(m.obdobi.toInt64() / 100));
-                x_.xtag("zapocitatelnyPrijem", m.zaklad);
-                x_.xtag("vylouceneDny", m.vyl_doby);
-                x_.pata();
-            }
+            for (const rec::PRIL_ZAKL& m : months)
+                mesic(x_, "obdobi", m);
             x_.pata();
         }
         x_.xtag("zapocitatelnyPrijemCelkem", prijem);
@@ -260,13 +254,29 @@ void Nempri25::potvrzeniZaklad()
         x_.xtag("prijemMalyRozsah", p_.prij_mr);
 }
 
+void Nempri25::duchod()
+{
+    ano("pobiraDuchod", p_.duchod_ano);
+    if (p_.duchod_ano)
+        kod("druhDuchodu", p_.duchod_dr, "druh důchodu");
+}
+
+void Nempri25::materstviAExekuce()
+{
+    ano("nastupujePPM", p_.ppm_ano);
+    x_.xopt("narozeniDitete", p_.ppm_nar);
+    ano("prevedenaNaJinouPraci", p_.ppm_prevod);
+    if (p_.ppm_prevod)
+        x_.xopt("datumNaJinouPraci", p_.ppm_jinapr);
+    ano("exekuce", p_.exekuce);
+    ano("insolvence", p_.insolvence);
+}
+
 void Nempri25::nemVpm(bool nem)
 {
     x_.hlava("potvrzeniZamestnavatele");
     potvrzeniZaklad();
-    ano("pobiraDuchod", p_.duchod_ano);
-    if (p_.duchod_ano)
-        kod("druhDuchodu", p_.duchod_dr, "druh důchodu");
+    duchod();
     ano("jeStudentem", p_.zak_ano);
     if (p_.zak_ano)
         ano("spadaDoPrazdnin", p_.zak_prazd);
@@ -279,13 +289,7 @@ void Nempri25::nemVpm(bool nem)
             x_.xopt("volnoBezNahradyDo", p_.volno_do);
         }
     }
-    ano("nastupujePPM", p_.ppm_ano);
-    x_.xopt("narozeniDitete", p_.ppm_nar);
-    ano("prevedenaNaJinouPraci", p_.ppm_prevod);
-    if (p_.ppm_prevod)
-        x_.xopt("datumNaJinouPraci", p_.ppm_jinapr);
-    ano("exekuce", p_.exekuce);
-    ano("insolvence", p_.insolvence);
+    materstviAExekuce();
     x_.pata();
 }
 

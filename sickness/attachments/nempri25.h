@@ -39,6 +39,14 @@ private:
     // pracoval, the hours of the first day, the income of small-scale employment.
     void potvrzeniZaklad();
 
+    // pobiraDuchod and druhDuchodu; the maternity questions with the garnishment and insolvency.
+    void duchod();
+    void materstviAExekuce();
+    // The employer's confirmation of a care claim's start (care allowance, long-term care).
+    void potvrzeniPece(bool dlo);
+    // pecovalOsobne and the care days.
+    void pecoval();
+
     // --- the branches (the kind element's content)
     void nemVpm(bool nem);
     void ose();

@@ -30,26 +30,37 @@ bool osobaVyplnena(const rec::NEM_PRIL& p)
 
 }  // namespace
 
+void Nempri25::potvrzeniPece(bool dlo)
+{
+    x_.hlava("potvrzeniZamestnavatele");
+    potvrzeniZaklad();
+    ano("jeStudentem", p_.zak_ano);
+    // Long-term care answers the holidays and the date of the transfer whatever the answers before.
+    if (dlo || p_.zak_ano)
+        ano("spadaDoPrazdnin", p_.zak_prazd);
+    ano("prevedenaNaJinouPraci", p_.ppm_prevod);
+    if (dlo || p_.ppm_prevod)
+        x_.xopt("datumNaJinouPraci", p_.ppm_jinapr);
+    ano("volnoBezNahrady", p_.beznh_ano);
+    x_.xopt("volnoBezNahradyOd", p_.volno_od);
+    x_.xopt("volnoBezNahradyDo", p_.volno_do);
+    x_.pata();
+}
+
+void Nempri25::pecoval()
+{
+    ano("pecovalOsobne", p_.os_cel_ano);
+    seznam("pecovalVeDnech", pecovalPary(p_));
+}
+
 void Nempri25::ose()
 {
     const bool vznik = p_.os_vznik, pokracuje = p_.os_ukon || p_.os_trvani;
     ano("oseVznik", p_.os_vznik);
     ano("oseTrvani", p_.os_trvani);
     ano("oseUkonceni", p_.os_ukon);
-    if (vznik) {
-        x_.hlava("potvrzeniZamestnavatele");
-        potvrzeniZaklad();
-        ano("jeStudentem", p_.zak_ano);
-        if (p_.zak_ano)
-            ano("spadaDoPrazdnin", p_.zak_prazd);
-        ano("prevedenaNaJinouPraci", p_.ppm_prevod);
-        if (p_.ppm_prevod)
-            x_.xopt("datumNaJinouPraci", p_.ppm_jinapr);
-        ano("volnoBezNahrady", p_.beznh_ano);
-        x_.xopt("volnoBezNahradyOd", p_.volno_od);
-        x_.xopt("volnoBezNahradyDo", p_.volno_do);
-        x_.pata();
-    }
+    if (vznik)
+        potvrzeniPece(false);
 
     x_.hlava("zadostODavku");
     if (vznik)
@@ -85,10 +96,8 @@ void Nempri25::ose()
             ano("jinaFOParagraf57", p_.os_jin_ano);
         }
     }
-    if (pokracuje) {
-        ano("pecovalOsobne", p_.os_cel_ano);
-        seznam("pecovalVeDnech", pecovalPary(p_));
-    }
+    if (pokracuje)
+        pecoval();
     if (vznik)
         kod("kodRodVztah", p_.os_vztah, "vztah ošetřované osoby k zaměstnanci");
     x_.pata();
@@ -150,16 +159,8 @@ void Nempri25::ppm()
 {
     x_.hlava("potvrzeniZamestnavatele");
     potvrzeniZaklad();
-    ano("pobiraDuchod", p_.duchod_ano);
-    if (p_.duchod_ano)
-        kod("druhDuchodu", p_.duchod_dr, "druh důchodu");
-    ano("nastupujePPM", p_.ppm_ano);
-    x_.xopt("narozeniDitete", p_.ppm_nar);
-    ano("prevedenaNaJinouPraci", p_.ppm_prevod);
-    if (p_.ppm_prevod)
-        x_.xopt("datumNaJinouPraci", p_.ppm_jinapr);
-    ano("exekuce", p_.exekuce);
-    ano("insolvence", p_.insolvence);
+    duchod();
+    materstviAExekuce();
     x_.pata();
 
     x_.hlava("zadostODavku");
@@ -186,18 +187,8 @@ void Nempri25::dlo()
     ano("dloVznik", p_.os_vznik);
     ano("dloTrvani", p_.os_trvani);
     ano("dloUkonceni", p_.os_ukon);
-    if (vznik) {
-        x_.hlava("potvrzeniZamestnavatele");
-        potvrzeniZaklad();
-        ano("jeStudentem", p_.zak_ano);
-        ano("spadaDoPrazdnin", p_.zak_prazd);
-        ano("prevedenaNaJinouPraci", p_.ppm_prevod);
-        x_.xopt("datumNaJinouPraci", p_.ppm_jinapr);
-        ano("volnoBezNahrady", p_.beznh_ano);
-        x_.xopt("volnoBezNahradyOd", p_.volno_od);
-        x_.xopt("volnoBezNahradyDo", p_.volno_do);
-        x_.pata();
-    }
+    if (vznik)
+        potvrzeniPece(true);
 
     x_.hlava("zadostODavku");
     if (vznik)
@@ -214,10 +205,8 @@ void Nempri25::dlo()
             ano("jinaFOParagraf57", p_.os_jin_ano);
         ano("spolecnaDomacnost", p_.os_dom_ano);
     }
-    if (pokracuje) {
-        ano("pecovalOsobne", p_.os_cel_ano);
-        seznam("pecovalVeDnech", pecovalPary(p_));
-    }
+    if (pokracuje)
+        pecoval();
     x_.pata();
 
     if (pokracuje) {

@@ -47,6 +47,10 @@ private:
 // element written, also when empty.
 void ucetCZCely(Prvky& x, const rec::NEM_PRIL& p);
 void ucetZahranicniCely(Prvky& x, const rec::NEM_PRIL& p);
+// The address for a postal order (adresa), with its country first when `stat`.
+void adresaCela(Prvky& x, const rec::NEM_PRIL& p, bool stat);
+// One month of the decisive period in a container `name`: month, year, income, excluded days.
+void mesic(Prvky& x, const char* name, const rec::PRIL_ZAKL& m);
 
 // The benefit's code for DRUH 1 to 6; nullopt for any other kind. The care allowance is "OCR"
 // in NEMPRI20, "OSE" in the later documents.

@@ -65,6 +65,29 @@ void ucetZahranicniCely(Prvky& x, const rec::NEM_PRIL& p)
     x.pata();
 }
 
+void adresaCela(Prvky& x, const rec::NEM_PRIL& p, bool stat)
+{
+    x.hlava("adresa");
+    if (stat)
+        x.xtag("stat", p.stat_d);
+    x.xtag("obec", p.obec_d);
+    x.xtag("ulice", p.ulice_a);
+    x.xtag("cisloPopis", p.cislo_d_d);
+    x.xtag("cisloOrient", p.orient_d_d);
+    x.xtag("psc", p.psc_d);
+    x.pata();
+}
+
+void mesic(Prvky& x, const char* name, const rec::PRIL_ZAKL& m)
+{
+    x.hlava(name);
+    x.xtag("kalendarniMesic", QString::number(m.obdobi.toInt64() % 100));
+    x.xtag("kalendarniRok", QString::number(m.obdobi.toInt64() / 100));
+    x.xtag("zapocitatelnyPrijem", m.zaklad);
+    x.xtag("vylouceneDny", m.vyl_doby);
+    x.pata();
+}
+
 std::optional<QString> kodDavky(int druh, bool nempri20)
 {
     static const char* const codes[] = {"NEM", "OSE", "PPM", "VPM", "OPP", "DLO"};

@@ -46,16 +46,8 @@ XmlVysledek zzvdpn25Xml(const PrilohaDoc& d)
         ucetCZCely(x, p);
     if (p.ucet_ci_an)
         ucetZahranicniCely(x, p);
-    if (p.ucet_adr) {
-        x.hlava("adresa");
-        x.xtag("stat", p.stat_d);
-        x.xtag("obec", p.obec_d);
-        x.xtag("ulice", p.ulice_a);
-        x.xtag("cisloPopis", p.cislo_d_d);
-        x.xtag("cisloOrient", p.orient_d_d);
-        x.xtag("psc", p.psc_d);
-        x.pata();
-    }
+    if (p.ucet_adr)
+        adresaCela(x, p, true);
     x.pata();
     return {x.bytes(), {}};
 }

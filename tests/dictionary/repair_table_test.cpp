@@ -113,6 +113,29 @@ TEST_F(RepairTable, ValuesThatNoLongerFitStayBlankAndTheRestIsKept)
     EXPECT_EQ(valueOf(*poj, 2, "JNAZ").text().trimmed(), QStringLiteral("Jiná"));
 }
 
+// The attachments' income of small-scale employment, N(6,2) up to 999.99 in older companies,
+// takes the amounts of 2025 once the table is repaired, and the stored amounts stay.
+TEST_F(RepairTable, AttachmentsTakeTheSmallScaleIncomesOf2025)
+{
+    QList<FieldDef> older = dictionaryFields("NEM_PRIL");
+    for (FieldDef& f : older)
+        if (f.name == u"PRIJ_MR")
+            f.width = 6;
+    makeCompanyTable(QStringLiteral("NEM_PRIL"), older,
+                     {{{"ID", QStringLiteral("_A00000001")}, {"PRIJ_MR", Decimal::parse(u"999.99").value()}}});
+
+    EXPECT_EQ(oprstruResult(vq(), QStringLiteral("NEM_PRIL")), RepairResult::Repaired);
+    auto t = openCompany(QStringLiteral("NEM_PRIL"));
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->fields(), dictionaryFields("NEM_PRIL"));
+    EXPECT_EQ(valueOf(*t, 1, "PRIJ_MR"), Value(Decimal::parse(u"999.99").value()));
+    for (const char* amount : {"4500.00", "11500.00", "999999.99"}) {
+        const Decimal v = Decimal::parse(QString::fromLatin1(amount)).value();
+        ASSERT_TRUE(t->replace(1, {{t->fieldIndex(u"PRIJ_MR"), Value(v)}})) << amount;
+        EXPECT_EQ(valueOf(*t, 1, "PRIJ_MR"), Value(v));
+    }
+}
+
 TEST_F(RepairTable, ReindexPacksAndSkipsATagWhoseFieldIsMissing)
 {
     QList<FieldDef> fields;

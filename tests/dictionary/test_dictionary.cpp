@@ -93,8 +93,8 @@ TEST(Dictionary, LookupIsCaseInsensitiveAndUnknownKeysAreBare)
 
 TEST(Dictionary, VersionKeys)
 {
-    EXPECT_EQ(soubory_verze(u"VERZE_STRUKTUR"), 92);
-    EXPECT_EQ(soubory_verze(u"verze_struktur"), 92);
+    EXPECT_EQ(soubory_verze(u"VERZE_STRUKTUR"), 93);
+    EXPECT_EQ(soubory_verze(u"verze_struktur"), 93);
     EXPECT_EQ(soubory_verze(u"VERZE_NASTAVENI"), 1);
     EXPECT_EQ(soubory_verze(u"PRAC"), 0);
     EXPECT_EQ(soubory_verze(u""), 0);
@@ -447,7 +447,7 @@ TEST(Dictionary, RepairPasses)
 
     EXPECT_EQ(companyVersionStamp().key, u"DOD"_s);
     EXPECT_EQ(companyVersionStamp().field, u"VER_STRU"_s);
-    EXPECT_EQ(companyVersionStamp().version, 92);
+    EXPECT_EQ(companyVersionStamp().version, 93);
     EXPECT_EQ(settingsVersionStamp().key, u"PRG_NAST"_s);
     EXPECT_EQ(settingsVersionStamp().field, u"STRU_NAST"_s);
     EXPECT_EQ(settingsVersionStamp().version, 1);

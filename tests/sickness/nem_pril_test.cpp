@@ -6,6 +6,10 @@
 #include "sickness/attachments/nem_pril.h"
 #include "tests/table_rows.h"
 
+#include "platform/table/engine/session.h"
+
+#include <QSet>
+
 using namespace dufo;
 using namespace dufo::test;
 using sickness::nem_pril;
@@ -98,6 +102,45 @@ TEST_F(AttachmentTest, StoredOnceThenUpdated)
     EXPECT_EQ(dialogs.lastText(), QStringLiteral("Chyba při uložení přílohy do souboru."));
 }
 
+// New identifiers are drawn and appended under the table's header lock: a second workstation
+// appending meanwhile gets others, and while another opening holds the lock nothing is appended.
+TEST_F(AttachmentTest, NewIdentifiersAreUniqueAmongEveryWorkstationsRows)
+{
+    DataSession& other = app.sessions->create();
+    ASSERT_TRUE(other.use(tableFile(app, QStringLiteral("NEM_PRIL"), true), {.alias = QStringLiteral("NEM_PRIL")}));
+    auto second = nem_pril::create(app, other);
+    ASSERT_TRUE(second);
+    QSet<QString> ids;
+    for (int i = 0; i < 20; ++i) {
+        for (nem_pril* one : {pril.get(), second.get()}) {
+            one->nova();
+            one->ccis = i;
+            ASSERT_TRUE(one->uloz());
+            EXPECT_TRUE(one->id.startsWith(u'_'));
+            ids.insert(one->id);
+        }
+    }
+    EXPECT_EQ(ids.size(), 40);
+    EXPECT_EQ(storedRows(app.ccfcis + QStringLiteral("NEM_PRIL.DBF")).size(), 40u);
+
+    Table& t = other.area(QStringLiteral("NEM_PRIL"))->table();
+    ASSERT_TRUE(t.lockHeader(t.lockOptions()));
+    pril->nova();
+    EXPECT_FALSE(pril->uloz());
+    EXPECT_TRUE(pril->id.isEmpty());
+    EXPECT_EQ(dialogs.lastText(), QStringLiteral("Chyba při uložení přílohy do souboru."));
+    t.unlockHeader();
+    EXPECT_TRUE(pril->uloz());
+    EXPECT_EQ(storedRows(app.ccfcis + QStringLiteral("NEM_PRIL.DBF")).size(), 41u);
+}
+
+TEST_F(AttachmentTest, TheFieldsOfTheTableAsItIs)
+{
+    ASSERT_EQ(pril->pole_prop.size(), rec::NEM_PRIL::kFieldCount);
+    EXPECT_EQ(pril->pole_prop.front(), (std::pair<QString, char>{QStringLiteral("ID"), 'C'}));
+    EXPECT_EQ(pril->pole_prop.back(), (std::pair<QString, char>{QStringLiteral("DL_VOLNDO2"), 'D'}));
+}
+
 TEST_F(AttachmentTest, DecisivePeriodFromTheStoredMonths)
 {
     put("PRAC", employee(7).with(u"CDATZ", Value(d(10, 5, 2023))));
@@ -133,6 +176,31 @@ TEST_F(AttachmentTest, DecisivePeriodFromTheStoredMonths)
     EXPECT_EQ(pril->robd_od, d(1, 6, 2023));
     EXPECT_EQ(pril->robd_do, d(31, 8, 2023));
     EXPECT_TRUE(pril->sdeleni.isEmpty());
+}
+
+TEST_F(AttachmentTest, DecisivePeriodOfAClaimInJanuary)
+{
+    put("PRAC", employee(7));
+    for (int p = 202401; p <= 202412; ++p) {
+        stored(p, -10, 30);
+        stored(p, 495, 0, dec("20000.00"));
+    }
+    stored(202406, -9, 4);
+    stored(202406, -7, 2);
+    pril->ccis = 7;
+    pril->datod = d(15, 1, 2025);
+    pril->sdeleni = QStringLiteral("typed by hand");
+    pril->vyp_prum();
+    const auto months = pril->zakladyRows();
+    ASSERT_EQ(months.size(), 12u);
+    EXPECT_EQ(months.front().obdobi, Decimal(202401));
+    EXPECT_EQ(months.back().obdobi, Decimal(202412));
+    EXPECT_EQ(months[5].vyl_doby, Decimal(6));
+    EXPECT_EQ(months[4].vyl_doby, Decimal(0));
+    EXPECT_EQ(pril->sdeleni, QStringLiteral("Nepl. volno:     202406 - 2dnů,"));
+    EXPECT_EQ(pril->robd_od, d(1, 1, 2024));
+    EXPECT_EQ(pril->robd_do, d(31, 12, 2024));
+    EXPECT_TRUE(dialogs.waitTexts().contains(QStringLiteral("Počítám průměr za období 2024/01 - 2024/12")));
 }
 
 TEST_F(AttachmentTest, SupportPeriodsOfTheEarlierSpells)
@@ -172,6 +240,103 @@ TEST_F(AttachmentTest, EmployeeData)
     EXPECT_FALSE(pril->pracovnik());
     EXPECT_TRUE(pril->prijmeni.isEmpty());
     EXPECT_EQ(pril->dr_cinnosti, QStringLiteral("0"));
+}
+
+TEST(AttachmentAccount, SplitAsTheEmployeeRecordKeepsIt)
+{
+    const struct {
+        const char *cuct, *prefix, *number, *bank;
+    } cases[] = {
+        {"35-1234567/0100", "35", "1234567", "0100"},
+        {"1234567/0100", "", "1234567", "0100"},
+        {"0-1234567/0100", "0", "1234567", "0100"},
+        {" 12-34-5678/0300 ", "12-34", "5678", "0300"},
+        {"1234567", "", "1234567", ""},
+        {"19-2000145399/0800/x", "19", "2000145399", "0800/x"},
+    };
+    for (const auto& c : cases) {
+        const sickness::UcetCZ u = sickness::rozdelUcet(QString::fromLatin1(c.cuct));
+        EXPECT_EQ(u.predcisli, QLatin1String(c.prefix)) << c.cuct;
+        EXPECT_EQ(u.cislo, QLatin1String(c.number)) << c.cuct;
+        EXPECT_EQ(u.banka, QLatin1String(c.bank)) << c.cuct;
+    }
+}
+
+TEST_F(AttachmentTest, AccountFilledFromTheEmployee)
+{
+    put("PRAC", employee(7).with(u"CVYU", Value(true)).with(u"CUCT", Value(QStringLiteral("35-1234567/0100"))));
+    put("PRAC", employee(8).with(u"CUCT", Value(QStringLiteral("9-99/0300"))));  // paid in cash
+    pril->ccis = 7;
+    pril->ucet_ci_an = pril->ucet_adr = pril->ucet_h = true;
+    pril->iban = QStringLiteral("SK31");
+    pril->stat_b = QStringLiteral("SK");
+    pril->obec_d = QStringLiteral("Brno");
+    pril->orient_d_d = QStringLiteral("4a");
+    pril->stat_d = QStringLiteral("CZ");
+    ASSERT_TRUE(pril->nacti_ucet());
+    EXPECT_TRUE(pril->ucet_cz_an);
+    EXPECT_FALSE(pril->ucet_ci_an || pril->ucet_adr || pril->ucet_h);
+    EXPECT_EQ(pril->predcisli, u"35");
+    EXPECT_EQ(pril->cislo_ucto, u"1234567");
+    EXPECT_EQ(pril->kod_banky, u"0100");
+    EXPECT_EQ(pril->spec_symbo, u"        77");
+    EXPECT_TRUE(pril->iban.isEmpty() && pril->stat_b.isEmpty() && pril->obec_d.isEmpty());
+    EXPECT_EQ(pril->orient_d_d, u"4a");  // orientation numbers stay
+    EXPECT_EQ(pril->stat_d, u"CZ");      // the attachment's address has no country
+
+    // An account without a prefix, or with the prefix 0, leaves no prefix of the earlier one.
+    for (const char* cuct : {"7654321/0300", "0-7654321/0300"}) {
+        pril->predcisli = QStringLiteral("35");
+        ASSERT_TRUE(area("PRAC").replace(u"CUCT", Value(QString::fromLatin1(cuct))));
+        ASSERT_TRUE(pril->nacti_ucet(true));
+        EXPECT_TRUE(pril->predcisli.isEmpty()) << cuct;
+        EXPECT_EQ(pril->cislo_ucto, u"7654321");
+        EXPECT_TRUE(pril->stat_d.isEmpty());  // the change request's address has one
+    }
+
+    // Not paid to an account, or not an employee: nothing changes.
+    for (qint64 ccis : {8, 9}) {
+        pril->ccis = ccis;
+        pril->ucet_cz_an = false;
+        pril->cislo_ucto = QStringLiteral("1");
+        EXPECT_FALSE(pril->nacti_ucet());
+        EXPECT_FALSE(pril->ucet_cz_an);
+        EXPECT_EQ(pril->cislo_ucto, u"1");
+    }
+}
+
+TEST_F(AttachmentTest, ChoosingAWayOfPaymentUnticksAndEmptiesTheOthers)
+{
+    const auto fill = [this] {
+        pril->ucet_cz_an = pril->ucet_ci_an = pril->ucet_adr = pril->ucet_h = true;
+        pril->cislo_ucto = pril->iban = pril->obec_d = pril->stat_d = QStringLiteral("x");
+        pril->orient_d_b = pril->orient_d_d = QStringLiteral("1");
+    };
+    const struct {
+        sickness::Platba way;
+        bool zadost;
+        const char* ticked;  // CZ, foreign, address, cash
+        const char* kept;    // CISLO_UCTO, IBAN, OBEC_D, STAT_D
+    } cases[] = {
+        {sickness::Platba::UcetCZ, false, "1111", "1111"},
+        {sickness::Platba::UcetCizina, false, "0100", "0101"},
+        {sickness::Platba::UcetCizina, true, "0100", "0100"},
+        {sickness::Platba::Adresa, false, "0010", "0011"},
+        {sickness::Platba::Hotovost, false, "0001", "0001"},
+        {sickness::Platba::Hotovost, true, "0001", "0000"},
+    };
+    for (const auto& c : cases) {
+        fill();
+        pril->zvol_platbu(c.way, c.zadost);
+        const QString ticked = QString::number(pril->ucet_cz_an) + QString::number(pril->ucet_ci_an)
+                               + QString::number(pril->ucet_adr) + QString::number(pril->ucet_h);
+        QString kept;
+        for (const QString* f : {&pril->cislo_ucto, &pril->iban, &pril->obec_d, &pril->stat_d})
+            kept += f->isEmpty() ? u'0' : u'1';
+        EXPECT_EQ(ticked, QLatin1String(c.ticked)) << int(c.way) << c.zadost;
+        EXPECT_EQ(kept, QLatin1String(c.kept)) << int(c.way) << c.zadost;
+        EXPECT_EQ(pril->orient_d_b + pril->orient_d_d, u"11");
+    }
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ TEST_F(NewCompany, IsFilledFromTheDefaultsWithoutOverwritingAndListed)
                   {"DMZDAH", "124.40"}, {"DMZDAR", "18900"},  {"MAX_VZ", "2234736"},  {"MAX_VZ_ZP", "9999999"},
                   {"PRUM_MZDA", "46557"}, {"DZV_DITE1", "1267"}, {"DZV_DITE3", "2320"}, {"REDHR3", "4656"},
                   {"EX_ZM", "4860"},    {"EX_NNB", "14680"},  {"DMZARH4", "199.10"},  {"DNU_DOVOL", "5"},
-                  {"VER_STRU", "92"},   {"DNUM", "22"},       {"DNUS", "2"}};
+                  {"VER_STRU", "93"},   {"DNUM", "22"},       {"DNUS", "2"}};
     for (const auto& v : values)
         EXPECT_EQ(valueOf(dod(QStringLiteral("NOVA")), v.field).number(), Decimal::parse(QString::fromLatin1(v.value)).value())
             << v.field;

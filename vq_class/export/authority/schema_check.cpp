@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <map>
+
 #include <libxml/parser.h>
 #include <libxml/xmlschemas.h>
 #include <libxml/xmlversion.h>
@@ -49,6 +51,55 @@ QStringList shippedSchemas()
     return QDir(kFolder).entryList({QStringLiteral("*.xsd")}, QDir::Files, QDir::Name);
 }
 
+namespace {
+
+// The compiled schemas, each compiled once a run: the program's schemas do not change while it
+// runs. Freed when the program ends.
+struct CompiledSchemas {
+    std::map<QString, xmlSchemaPtr> byName;
+    ~CompiledSchemas()
+    {
+        for (auto& [name, schema] : byName)
+            xmlSchemaFree(schema);
+    }
+};
+
+// The schema compiled, or null with the reason in `error`.
+xmlSchemaPtr compiledSchema(const QString& schema, const QStringList& schemas, QString& error)
+{
+    static CompiledSchemas cache;
+    if (const auto it = cache.byName.find(schema); it != cache.byName.end())
+        return it->second;
+
+    // The schema and the files it imports are read from a folder of their own, so that an import
+    // ("baseTypes2.xsd") resolves beside it.
+    QTemporaryDir dir;
+    if (!dir.isValid()) {
+        error = QStringLiteral("Nelze připravit schéma %1: %2").arg(schema, dir.errorString());
+        return nullptr;
+    }
+    for (const QString& name : schemas) {
+        const QString to = dir.filePath(name);
+        if (!QFile::copy(kFolder + QLatin1Char('/') + name, to)) {
+            error = QStringLiteral("Nelze připravit schéma %1").arg(name);
+            return nullptr;
+        }
+    }
+    Collected errors;
+    xmlSchemaParserCtxtPtr pctx = xmlSchemaNewParserCtxt(QFile::encodeName(dir.filePath(schema)).constData());
+    xmlSchemaSetParserStructuredErrors(pctx, collect, &errors);
+    xmlSchemaPtr compiled = pctx ? xmlSchemaParse(pctx) : nullptr;
+    xmlSchemaFreeParserCtxt(pctx);
+    if (!compiled) {
+        error = QStringLiteral("Schéma %1 nelze načíst: %2").arg(schema, errors.first);
+        return nullptr;
+    }
+    cache.byName.emplace(schema, compiled);
+    return compiled;
+}
+
+}  // namespace
+
 SchemaCheck checkAgainstSchema(const QByteArray& document, const QString& schema)
 {
     SchemaCheck result;
@@ -56,32 +107,11 @@ SchemaCheck checkAgainstSchema(const QByteArray& document, const QString& schema
     if (!schemas.contains(schema))
         return result;
     result.checked = true;
-
-    // The schema and the files it imports are read from a folder of their own, so that an import
-    // ("baseTypes2.xsd") resolves beside it.
-    QTemporaryDir dir;
-    if (!dir.isValid()) {
-        result.error = QStringLiteral("Nelze připravit schéma %1: %2").arg(schema, dir.errorString());
+    const xmlSchemaPtr compiled = compiledSchema(schema, schemas, result.error);
+    if (!compiled)
         return result;
-    }
-    for (const QString& name : schemas) {
-        const QString to = dir.filePath(name);
-        if (!QFile::copy(kFolder + QLatin1Char('/') + name, to)) {
-            result.error = QStringLiteral("Nelze připravit schéma %1").arg(name);
-            return result;
-        }
-    }
 
     Collected errors;
-    xmlSchemaParserCtxtPtr pctx = xmlSchemaNewParserCtxt(QFile::encodeName(dir.filePath(schema)).constData());
-    xmlSchemaSetParserStructuredErrors(pctx, collect, &errors);
-    xmlSchemaPtr compiled = pctx ? xmlSchemaParse(pctx) : nullptr;
-    xmlSchemaFreeParserCtxt(pctx);
-    if (!compiled) {
-        result.error = QStringLiteral("Schéma %1 nelze načíst: %2").arg(schema, errors.first);
-        return result;
-    }
-
     xmlParserCtxtPtr parser = xmlNewParserCtxt();
     xmlDocPtr doc = nullptr;
     if (parser) {
@@ -105,7 +135,6 @@ SchemaCheck checkAgainstSchema(const QByteArray& document, const QString& schema
         if (!result.valid)
             result.error = errors.first.isEmpty() ? QStringLiteral("dokument neodpovídá schématu") : errors.first;
     }
-    xmlSchemaFree(compiled);
     return result;
 }
 

@@ -26,6 +26,17 @@ TEST(XmlDocument, LayoutIndentsElementsAndEndsEveryLineAsAsked)
     }
 }
 
+TEST(XmlDocument, EmptyElementsExpandedAsAsked)
+{
+    XmlDocument d({CodePage::Utf8, "\r", 5, Unmappable::Reference, true});
+    d.start(QStringLiteral("a"));
+    d.element(QStringLiteral("b"), QString());
+    d.start(QStringLiteral("c"));
+    d.end();
+    d.end();
+    EXPECT_EQ(d.bytes(), QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r<a>\r     <b></b>\r     <c>\r     </c>\r</a>\r"));
+}
+
 TEST(XmlDocument, EscapesReservedCharactersAndDropsWhatXmlCannotCarry)
 {
     XmlDocument d({CodePage::Windows1250, "\n", 0, Unmappable::Refuse});
