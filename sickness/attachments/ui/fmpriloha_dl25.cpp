@@ -1,7 +1,6 @@
 #include "sickness/attachments/ui/fmpriloha_dl25.h"
 
 #include "sickness/attachments/nem_pril.h"
-#include "sickness/attachments/ui/fmpriloha_n25.h"
 #include "sickness/attachments/ui/osoby_pece.h"
 #include "sickness/attachments/ui/otazky.h"
 #include "sickness/attachments/ui/priloha_widgets.h"
@@ -14,7 +13,6 @@
 namespace dufo::sickness {
 
 using F = rec::NEM_PRIL::F;
-using priloha::continuation;
 using priloha::heading;
 using priloha::label;
 using priloha::strip;
@@ -22,14 +20,8 @@ using priloha::strip;
 fmpriloha_dl25::fmpriloha_dl25(AppState& app, nem_pril& p, bool& priloha_ano, QWidget* parent)
     : priloha_frame(app, p, priloha_ano, PrilohaOkno::dl25, parent)
 {
-    setWindowTitle(kOznameni25);
-    addPage(zakladniStranka(QStringLiteral("Zahraniční bez čísla rozhodnutí"), true, true), QStringLiteral("Základní informace"));
-    addPage(zakladyStranka25(QStringLiteral("V den vzniku sociální udalosti zaměstnanec pracoval")),
-            QStringLiteral("Vyměř. základy"));
-    addPage(davka(), QStringLiteral("Dávka"));
-    addPage(pokracovani(), QStringLiteral("Dávka pokrač."));
-    addPage(bankaStranka25(), QStringLiteral("Banka"));
-    addPage(podklady(), QStringLiteral("Podklady a sdělení"));
+    stranky25(true, {{davka(), QStringLiteral("Dávka")}, {pokracovani(), QStringLiteral("Dávka pokrač.")}},
+              {podklady(), QStringLiteral("Podklady a sdělení")});
 }
 
 QWidget* fmpriloha_dl25::davka()
@@ -80,10 +72,10 @@ QWidget* fmpriloha_dl25::podklady()
     auto* vl = new QVBoxLayout(leave);
     vl->setContentsMargins(0, 0, 0, 0);
     vl->setSpacing(2);
-    vl->addWidget(c.check(leave, p, F::dl_volno,
-                          QStringLiteral("Zaměst. (ošetřující osoba) v průběhu období, ve kterém poskytoval dlouho. péči, "
-                                         "čerpal prac. volno bez náhrady příjmu, na které nastoupil")));
-    vl->addWidget(continuation(QStringLiteral("příjmu, na které nastoupil před zaháj. poskytovaní dlouhod. péče"), leave));
+    vl->addWidget(priloha::checkLines(c, leave, p, F::dl_volno,
+                                      QStringLiteral("Zaměst. (ošetřující osoba) v průběhu období, ve kterém poskytoval "
+                                                     "dlouho. péči, čerpal prac. volno bez náhrady příjmu, na které nastoupil"),
+                                      {QStringLiteral("příjmu, na které nastoupil před zaháj. poskytovaní dlouhod. péče")}));
     vl->addWidget(priloha::datePairs(c, leave, p, {F::dl_volnod1, F::dl_volnod2}, {F::dl_volndo1, F::dl_volndo2}, 2));
     return stackedPage({sdeleniGroup(nullptr, true), pece::praceBehemPece(c, p, nullptr), schedule, leave,
                         strip(nullptr, {label(QStringLiteral("Zaměstnanec opětovně zahájil výkon zaměstnání dne"), nullptr),

@@ -1,6 +1,7 @@
 #include "sickness/attachments/ui/fmpriloha_n20.h"
 
 #include "sickness/attachments/nem_pril.h"
+#include "sickness/attachments/ui/otazky.h"
 #include "sickness/attachments/ui/priloha_widgets.h"
 #include "sickness/attachments/ui/priloha_windows.h"
 
@@ -51,20 +52,13 @@ QWidget* fmpriloha_n20::dotaznik(bool earlier)
     l->setSpacing(4);
     l->addWidget(prijmy(page, QStringLiteral("V den vzniku události pracoval"),
                         QStringLiteral("Zaměstnanec ze zaměstnání MR dosáhl v měsíci započ.příjem:"), !earlier));
-    auto* duchod = c.text(page, priloha, F::duchod_dr);
-    duchod->setMaximumWidth(120);
-    l->addWidget(strip(page, {c.check(page, priloha, F::duchod_ano, QStringLiteral("Zaměstnanec pobírá důchod - druh:")),
-                              duchod}));
-    l->addWidget(priloha::continuation(QStringLiteral("1=starobní, 2=inval. 3.st., 8=invalid. 1. a 2. st."), page));
-    l->addWidget(c.check(page, priloha, F::zak_ano, QStringLiteral("Zaměstnanec je žákem / studentem   a")));
-    l->addWidget(c.check(page, priloha, F::zak_prazd, QStringLiteral("zaměstnání spadá výlučně do doby prázdnin")));
+    l->addWidget(otazky::duchod(c, priloha, page, QStringLiteral("1=starobní, 2=inval. 3.st., 8=invalid. 1. a 2. st.")));
+    l->addWidget(otazky::student(c, priloha, page));
     l->addWidget(c.check(page, priloha, F::pracv_ano,
                          QStringLiteral("Zaměstnání je sjednáno jen na dobu pracovního volna v prvním zaměstnání")));
-    l->addWidget(strip(page, {label(QStringLiteral("v době od:"), page), c.date(page, priloha, F::volno_od),
-                              label(QStringLiteral("do"), page), c.date(page, priloha, F::volno_do)}));
-    l->addWidget(c.check(page, priloha, F::exekuce,
-                         QStringLiteral("Zaměstnanci je v rámci exekučního řízení prováděna srážka ze mzdy")));
-    l->addWidget(c.check(page, priloha, F::insolvence, QStringLiteral("Zaměstnanec je v insolvenci")));
+    l->addWidget(otazky::volno(c, priloha, page));
+    l->addWidget(otazky::exekuce(c, priloha, page));
+    l->addWidget(otazky::insolvence(c, priloha, page));
     l->addWidget(c.check(page, priloha, F::beznh_ano,
                          QStringLiteral("V době vzniku soc. události má zaměstnanec volno bez náhrady příjmu")));
     l->addStretch(1);
@@ -81,8 +75,7 @@ QWidget* fmpriloha_n20::materstvi(bool earlier)
                                    earlier ? QStringLiteral("Pojištěnka nastupuje na peněžitou pomoc v mateřství")
                                            : QStringLiteral("Pojištěnka nastupuje na peněžitou pomoc v mateřství,")),
                            label(QStringLiteral("předchozí dítě se narodilo dne:"), w), c.date(w, priloha, F::ppm_nar)}));
-    l->addWidget(strip(w, {c.check(w, priloha, F::ppm_prevod, QStringLiteral("Před vznikem soc. události byla pojištěnka převed.  dne")),
-                           c.date(w, priloha, F::ppm_jinapr), label(QStringLiteral("na jinou práci z dův. těhotenství"), w)}));
+    l->addWidget(otazky::prevedena(c, priloha, w));
     l->addWidget(c.check(w, priloha, F::ppm_vypln, QStringLiteral("Vyplnit body g) a h)  přílohy")));
     return w;
 }

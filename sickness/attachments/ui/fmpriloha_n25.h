@@ -26,7 +26,4 @@ private:
 
 bool runFmpriloha_n25(AppState& app, nem_pril& priloha);
 
-// The caption of the 2025 windows.
-inline const QString kOznameni25 = QStringLiteral("Oznámení zaměstnavatele o žádost zaměstnance o dávku");
-
 }  // namespace dufo::sickness

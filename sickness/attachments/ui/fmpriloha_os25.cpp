@@ -1,7 +1,6 @@
 #include "sickness/attachments/ui/fmpriloha_os25.h"
 
 #include "sickness/attachments/nem_pril.h"
-#include "sickness/attachments/ui/fmpriloha_n25.h"
 #include "sickness/attachments/ui/osoby_pece.h"
 #include "sickness/attachments/ui/otazky.h"
 #include "sickness/attachments/ui/priloha_widgets.h"
@@ -16,21 +15,14 @@ namespace dufo::sickness {
 
 using F = rec::NEM_PRIL::F;
 using priloha::caption;
-using priloha::continuation;
 using priloha::heading;
 using priloha::strip;
 
 fmpriloha_os25::fmpriloha_os25(AppState& app, nem_pril& p, bool& priloha_ano, QWidget* parent)
     : priloha_frame(app, p, priloha_ano, PrilohaOkno::os25, parent)
 {
-    setWindowTitle(kOznameni25);
-    addPage(zakladniStranka(QStringLiteral("Zahraniční bez čísla rozhodnutí"), true, true), QStringLiteral("Základní informace"));
-    addPage(zakladyStranka25(QStringLiteral("V den vzniku sociální udalosti zaměstnanec pracoval")),
-            QStringLiteral("Vyměř. základy"));
-    addPage(davka(), QStringLiteral("Dávka"));
-    addPage(pokracovani(), QStringLiteral("Dávka pokrač."));
-    addPage(bankaStranka25(), QStringLiteral("Banka"));
-    addPage(podklady(), QStringLiteral("Podklady a sdělení"));
+    stranky25(true, {{davka(), QStringLiteral("Dávka")}, {pokracovani(), QStringLiteral("Dávka pokrač.")}},
+              {podklady(), QStringLiteral("Podklady a sdělení")});
 }
 
 QWidget* fmpriloha_os25::davka()
@@ -93,8 +85,9 @@ QWidget* fmpriloha_os25::davka()
                      true, nullptr),
          pece::domacnost(c, p, nullptr),
          c.check(nullptr, p, F::os_osa_ano, QStringLiteral("Zaměstnanec (ošetř. osoba) je osamělý a ")),
-         c.check(nullptr, p, F::os_16_ano, QStringLiteral("má  v pěči dítě ve věku do 16 let, které neukon. povinnou školní")),
-         continuation(QStringLiteral("docházku"), middle)});
+         priloha::checkLines(c, nullptr, p, F::os_16_ano,
+                             QStringLiteral("má  v pěči dítě ve věku do 16 let, které neukon. povinnou školní"),
+                             {QStringLiteral("docházku")})});
 }
 
 QWidget* fmpriloha_os25::pokracovani()

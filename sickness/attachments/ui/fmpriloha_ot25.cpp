@@ -1,7 +1,6 @@
 #include "sickness/attachments/ui/fmpriloha_ot25.h"
 
 #include "sickness/attachments/nem_pril.h"
-#include "sickness/attachments/ui/fmpriloha_n25.h"
 #include "sickness/attachments/ui/osoby_pece.h"
 #include "sickness/attachments/ui/priloha_widgets.h"
 #include "sickness/attachments/ui/priloha_windows.h"
@@ -12,7 +11,6 @@
 namespace dufo::sickness {
 
 using F = rec::NEM_PRIL::F;
-using priloha::continuation;
 using priloha::heading;
 using priloha::label;
 using priloha::strip;
@@ -20,27 +18,18 @@ using priloha::strip;
 fmpriloha_ot25::fmpriloha_ot25(AppState& app, nem_pril& p, bool& priloha_ano, QWidget* parent)
     : priloha_frame(app, p, priloha_ano, PrilohaOkno::ot25, parent)
 {
-    setWindowTitle(kOznameni25);
-    addPage(zakladniStranka(QStringLiteral("Zahraniční bez čísla rozhodnutí"), true, false), QStringLiteral("Základní informace"));
-    addPage(zakladyStranka25(QStringLiteral("V den vzniku sociální udalosti zaměstnanec pracoval")),
-            QStringLiteral("Vyměř. základy"));
-    addPage(zadost(), QStringLiteral("Žádost, podklady"));
-    addPage(bankaStranka25(), QStringLiteral("Banka"));
-    addPage(stackedPage({sdeleniGroup(nullptr, true)}), QStringLiteral("Sdělení"));
+    stranky25(false, {{zadost(), QStringLiteral("Žádost, podklady")}},
+              {stackedPage({sdeleniGroup(nullptr, true)}), QStringLiteral("Sdělení")});
 }
 
 QWidget* fmpriloha_ot25::zadost()
 {
     RecordControls& c = controls();
     nem_pril& p = priloha;
-    auto* reasonOt38 = new QWidget;
-    auto* rl = new QVBoxLayout(reasonOt38);
-    rl->setContentsMargins(0, 0, 0, 0);
-    rl->setSpacing(0);
-    rl->addWidget(c.check(reasonOt38, p, F::ot_38,
-                          QStringLiteral("z důvodu převzetí dítěte do péče na základě rozhodnutí soudu o svěření dítěte do "
-                                         "pěstounské péče nebo ")));
-    rl->addWidget(continuation(QStringLiteral("rozhodnutí orgánu uvedeného v § 38 písm. a) až e) a g) až i) ZNP*)"), reasonOt38));
+    QWidget* reasonOt38 = priloha::checkLines(
+        c, nullptr, p, F::ot_38,
+        QStringLiteral("z důvodu převzetí dítěte do péče na základě rozhodnutí soudu o svěření dítěte do pěstounské péče nebo "),
+        {QStringLiteral("rozhodnutí orgánu uvedeného v § 38 písm. a) až e) a g) až i) ZNP*)")});
     auto* hint = label(QStringLiteral("( vyplnit pouze pokud v poslední den ot. pracoval )"), nullptr);
     return stackedPage(
         {heading(QStringLiteral("Žádost o davku"), nullptr), label(QStringLiteral("Na otcovskou nastupuje zaměstnanec"), nullptr),

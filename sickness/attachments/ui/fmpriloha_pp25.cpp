@@ -1,7 +1,6 @@
 #include "sickness/attachments/ui/fmpriloha_pp25.h"
 
 #include "sickness/attachments/nem_pril.h"
-#include "sickness/attachments/ui/fmpriloha_n25.h"
 #include "sickness/attachments/ui/osoby_pece.h"
 #include "sickness/attachments/ui/otazky.h"
 #include "sickness/attachments/ui/priloha_widgets.h"
@@ -19,13 +18,8 @@ using priloha::strip;
 fmpriloha_pp25::fmpriloha_pp25(AppState& app, nem_pril& p, bool& priloha_ano, QWidget* parent)
     : priloha_frame(app, p, priloha_ano, PrilohaOkno::pp25, parent)
 {
-    setWindowTitle(kOznameni25);
-    addPage(zakladniStranka(QStringLiteral("Zahraniční bez čísla rozhodnutí"), true, false), QStringLiteral("Základní informace"));
-    addPage(zakladyStranka25(QStringLiteral("V den vzniku sociální udalosti zaměstnanec pracoval")),
-            QStringLiteral("Vyměř. základy"));
-    addPage(zadost(), QStringLiteral("Žádost, podklady"));
-    addPage(bankaStranka25(), QStringLiteral("Banka"));
-    addPage(stackedPage({sdeleniGroup(nullptr, true)}), QStringLiteral("Sdělení"));
+    stranky25(false, {{zadost(), QStringLiteral("Žádost, podklady")}},
+              {stackedPage({sdeleniGroup(nullptr, true)}), QStringLiteral("Sdělení")});
 }
 
 QWidget* fmpriloha_pp25::zadost()

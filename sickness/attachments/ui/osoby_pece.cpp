@@ -107,21 +107,19 @@ QWidget* dnyPece(RecordControls& c, nem_pril& p, QWidget* parent)
 
 QWidget* jinaPenezitaPomoc(RecordControls& c, nem_pril& p, QWidget* parent)
 {
-    QWidget* w = column(parent);
-    add(w, c.check(w, p, F::os_pen_ano,
-                   QStringLiteral("Na ošetřovanou osobu, která je dítětem, je jiné fyzické osobě poskytována peněžitá pomoc v mateřství ")));
-    add(w, continuation(QStringLiteral("nebo má jiná osoba nárok na rodič. příspěvek na ošetr. osobu (dítě)"), w));
-    return w;
+    return priloha::checkLines(
+        c, parent, p, F::os_pen_ano,
+        QStringLiteral("Na ošetřovanou osobu, která je dítětem, je jiné fyzické osobě poskytována peněžitá pomoc v mateřství "),
+        {QStringLiteral("nebo má jiná osoba nárok na rodič. příspěvek na ošetr. osobu (dítě)")});
 }
 
 QWidget* jinaOsobaNemocna(RecordControls& c, nem_pril& p, QWidget* parent)
 {
-    QWidget* w = column(parent);
-    add(w, c.check(w, p, F::os_jin_ano,
-                   QStringLiteral("Jiná fyz. osoba, která je posk. peněžitá pomoc v mateřství nebo má nárok na rodič. příspěvek na ošetř. osobu")));
-    add(w, continuation(QStringLiteral("(dítě) onemocněla, utrpěla úraz, nastaly u ní situace uvedné v 57 odst.1 písm. b nebo c) ZNP, porodila "), w));
-    add(w, continuation(QStringLiteral("nebo ji byla nařízena karanténa"), w));
-    return w;
+    return priloha::checkLines(
+        c, parent, p, F::os_jin_ano,
+        QStringLiteral("Jiná fyz. osoba, která je posk. peněžitá pomoc v mateřství nebo má nárok na rodič. příspěvek na ošetř. osobu"),
+        {QStringLiteral("(dítě) onemocněla, utrpěla úraz, nastaly u ní situace uvedné v 57 odst.1 písm. b nebo c) ZNP, porodila "),
+         QStringLiteral("nebo ji byla nařízena karanténa")});
 }
 
 QWidget* praceBehemPece(RecordControls& c, nem_pril& p, QWidget* parent)

@@ -12,7 +12,7 @@ using F = rec::NEM_PRIL::F;
 using priloha::label;
 using priloha::strip;
 
-QWidget* duchod(RecordControls& c, nem_pril& p, QWidget* parent)
+QWidget* duchod(RecordControls& c, nem_pril& p, QWidget* parent, const QString& legend)
 {
     auto* w = new QWidget(parent);
     auto* l = new QVBoxLayout(w);
@@ -21,7 +21,8 @@ QWidget* duchod(RecordControls& c, nem_pril& p, QWidget* parent)
     auto* kind = c.text(w, p, F::duchod_dr);
     kind->setMaximumWidth(120);
     l->addWidget(strip(w, {c.check(w, p, F::duchod_ano, QStringLiteral("Zaměstnanec pobírá důchod - druh:")), kind}));
-    l->addWidget(priloha::continuation(QStringLiteral("S=starobní, I3=inval. 3.st., I1=invalid. 1. a 2. st.,N=nepobíra"), w));
+    l->addWidget(priloha::continuation(
+        legend.isEmpty() ? QStringLiteral("S=starobní, I3=inval. 3.st., I1=invalid. 1. a 2. st.,N=nepobíra") : legend, w));
     return w;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-// The questions of the employer's confirmation as the 2025 attachment windows ask them, each a
-// row bound to the attachment: the sickness window's questionnaire has them all, the care,
-// long-term-care and maternity windows some of them with the same captions.
+// The questions of the employer's confirmation as the attachment windows ask them, each a row
+// bound to the attachment: the questionnaire of the 2025 sickness window has them all, the care,
+// long-term-care and maternity windows and the windows of 2009-2024 some of them.
+
+#include <QString>
 
 class QWidget;
 
@@ -15,8 +17,9 @@ class nem_pril;
 
 namespace otazky {
 
-// "Zaměstnanec pobírá důchod - druh:" with the kind typed, and the legend of the kinds.
-QWidget* duchod(RecordControls& c, nem_pril& p, QWidget* parent);
+// "Zaměstnanec pobírá důchod - druh:" with the kind typed, and the legend of the kinds (the
+// codes of 2025 unless told).
+QWidget* duchod(RecordControls& c, nem_pril& p, QWidget* parent, const QString& legend = QString());
 // "Zaměstnanec je žákem / studentem   a" and "zaměstnání spadá výlučně do doby prázdnin".
 QWidget* student(RecordControls& c, nem_pril& p, QWidget* parent);
 // "Zaměstnání je sjednáno jen na dobu dovolené z jiného zaměstnání (§ 28 odst.2 zák. č. 187/2006 Sb.)".

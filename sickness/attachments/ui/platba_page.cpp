@@ -50,21 +50,30 @@ void field(QGroupBox* g, const QString& text, QWidget* box)
     l->addWidget(box, row, 1);
 }
 
-// House number "/" orientation number.
-QWidget* numbers(QWidget* parent, QWidget* house, QWidget* orientation)
+using TextField = rec::Field<rec::NEM_PRIL, QString>;
+
+// "Ulice", the house number "/" the orientation number (with their tips), "Obec" and "PSČ" of an
+// address.
+void address(RecordControls& c, nem_pril& p, QGroupBox* g, const TextField& street, const TextField& house,
+             const TextField& orientation, const QString& orientationTip, const TextField& town, const TextField& postcode)
 {
-    auto* w = new QWidget(parent);
+    field(g, QStringLiteral("Ulice"), c.text(g, p, street));
+    auto* w = new QWidget(g);
     auto* l = new QHBoxLayout(w);
     l->setContentsMargins(0, 0, 0, 0);
-    house->setParent(w);
-    orientation->setParent(w);
-    house->setMaximumWidth(110);
-    orientation->setMaximumWidth(110);
-    l->addWidget(house);
+    vq_tbox* h = c.text(w, p, house);
+    h->setToolTip(QStringLiteral("Číslo popisné"));
+    vq_tbox* o = c.text(w, p, orientation);
+    o->setToolTip(orientationTip);
+    h->setMaximumWidth(110);
+    o->setMaximumWidth(110);
+    l->addWidget(h);
     l->addWidget(priloha::label(QStringLiteral("/"), w));
-    l->addWidget(orientation);
+    l->addWidget(o);
     l->addStretch(1);
-    return w;
+    field(g, QStringLiteral("Číslo popisné / orientační"), w);
+    field(g, QStringLiteral("Obec"), c.text(g, p, town));
+    field(g, QStringLiteral("PSČ"), c.text(g, p, postcode));
 }
 
 }  // namespace
@@ -100,14 +109,7 @@ platba_page::platba_page(RecordControls& c, nem_pril& p, const Captions& caption
 
     ucet_adr_ = c.check(this, p, F::ucet_adr, captions.adresa);
     QGroupBox* adr = way(this, ucet_adr_);
-    field(adr, QStringLiteral("Ulice"), c.text(adr, p, F::ulice_a));
-    vq_tbox* houseD = c.text(adr, p, F::cislo_d_d);
-    houseD->setToolTip(QStringLiteral("Číslo popisné"));
-    vq_tbox* orientD = c.text(adr, p, F::orient_d_d);
-    orientD->setToolTip(QStringLiteral("Číslo orientační"));
-    field(adr, QStringLiteral("Číslo popisné / orientační"), numbers(adr, houseD, orientD));
-    field(adr, QStringLiteral("Obec"), c.text(adr, p, F::obec_d));
-    field(adr, QStringLiteral("PSČ"), c.text(adr, p, F::psc_d));
+    address(c, p, adr, F::ulice_a, F::cislo_d_d, F::orient_d_d, QStringLiteral("Číslo orientační"), F::obec_d, F::psc_d);
     left->addWidget(adr);
 
     if (!captions.hotovost.isEmpty()) {
@@ -124,14 +126,7 @@ platba_page::platba_page(RecordControls& c, nem_pril& p, const Captions& caption
     field(ci, QStringLiteral("Nazev penežního ústavu"), c.text(ci, p, F::nazev_u));
     field(ci, QStringLiteral("Typ ID banky"), c.text(ci, p, F::typ_id_b));
     field(ci, QStringLiteral("ID kód banky"), c.text(ci, p, F::id_kod_b));
-    field(ci, QStringLiteral("Ulice"), c.text(ci, p, F::ulice_b));
-    vq_tbox* houseB = c.text(ci, p, F::cislo_d_b);
-    houseB->setToolTip(QStringLiteral("Číslo popisné"));
-    vq_tbox* orientB = c.text(ci, p, F::orient_d_b);
-    orientB->setToolTip(QStringLiteral("Ćíslo orientační"));
-    field(ci, QStringLiteral("Číslo popisné / orientační"), numbers(ci, houseB, orientB));
-    field(ci, QStringLiteral("Obec"), c.text(ci, p, F::obec_b));
-    field(ci, QStringLiteral("PSČ"), c.text(ci, p, F::psc_b));
+    address(c, p, ci, F::ulice_b, F::cislo_d_b, F::orient_d_b, QStringLiteral("Ćíslo orientační"), F::obec_b, F::psc_b);
     field(ci, QStringLiteral("Stát"), c.text(ci, p, F::stat_b));
     right->addWidget(ci);
     right->addStretch(1);

@@ -290,6 +290,18 @@ QWidget* priloha_frame::bankaStranka25()
     return bankaStranka(QStringLiteral("Zaměstnanci je vylácena mzda, plat nebo odměna"));
 }
 
+void priloha_frame::stranky25(bool phases, const QList<Page>& own, const Page& last)
+{
+    setWindowTitle(kOznameni25);
+    addPage(zakladniStranka(QStringLiteral("Zahraniční bez čísla rozhodnutí"), true, phases), QStringLiteral("Základní informace"));
+    addPage(zakladyStranka25(QStringLiteral("V den vzniku sociální udalosti zaměstnanec pracoval")),
+            QStringLiteral("Vyměř. základy"));
+    for (const Page& p : own)
+        addPage(p.page, p.caption);
+    addPage(bankaStranka25(), QStringLiteral("Banka"));
+    addPage(last.page, last.caption);
+}
+
 QWidget* priloha_frame::sdeleniGroup(QWidget* parent, bool duvod)
 {
     RecordControls& c = controls_;

@@ -41,6 +41,9 @@ namespace dufo::sickness {
 class nem_pril;
 class platba_page;
 
+// The caption of the 2025 windows.
+inline const QString kOznameni25 = QStringLiteral("Oznámení zaměstnavatele o žádost zaměstnance o dávku");
+
 class priloha_frame : public forms::frmmodal {
     Q_OBJECT
 public:
@@ -101,6 +104,13 @@ protected:
     QWidget* bankaStranka25();
     // "Další sdělení:", "Počet příloh" and, in the 2025 windows, "Důvod vystavení v písemné forme".
     QWidget* sdeleniGroup(QWidget* parent, bool duvod);
+    // The pages of a 2025 window other than the sickness one: the basic data (with the phase boxes
+    // or not), the bases, the window's own pages, the payment page and the last page.
+    struct Page {
+        QWidget* page;
+        QString caption;
+    };
+    void stranky25(bool phases, const QList<Page>& own, const Page& last);
     // A page whose rows are stacked from the top.
     static QWidget* stackedPage(const QList<QWidget*>& rows);
 

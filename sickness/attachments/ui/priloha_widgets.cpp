@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QStyle>
+#include <QVBoxLayout>
 
 namespace dufo::sickness::priloha {
 
@@ -36,6 +37,19 @@ QLabel* continuation(const QString& text, QWidget* parent)
     auto* l = new QLabel(text, parent);
     l->setContentsMargins(captionIndent(parent), 0, 0, 0);
     return l;
+}
+
+QWidget* checkLines(RecordControls& c, QWidget* parent, rec::NEM_PRIL& p, const rec::Field<rec::NEM_PRIL, bool>& field,
+                    const QString& text, const QStringList& further)
+{
+    auto* w = new QWidget(parent);
+    auto* l = new QVBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+    l->addWidget(c.check(w, p, field, text));
+    for (const QString& line : further)
+        l->addWidget(continuation(line, w));
+    return w;
 }
 
 int captionIndent(const QWidget* w)

@@ -5,6 +5,7 @@
 #include "records/nem_pril.h"
 
 #include <QList>
+#include <QStringList>
 #include <QString>
 
 class QCheckBox;
@@ -26,6 +27,9 @@ QLabel* caption(const QString& text, QWidget* parent);
 QLabel* heading(const QString& text, QWidget* parent);
 // A further line of a check box's caption, indented under its text.
 QLabel* continuation(const QString& text, QWidget* parent);
+// A check box of `field` whose caption goes on in the further lines under it.
+QWidget* checkLines(RecordControls& c, QWidget* parent, rec::NEM_PRIL& p, const rec::Field<rec::NEM_PRIL, bool>& field,
+                    const QString& caption, const QStringList& further);
 // How far a check box's text stands from its left edge.
 int captionIndent(const QWidget* w);
 

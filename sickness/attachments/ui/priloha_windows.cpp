@@ -11,21 +11,20 @@ namespace dufo::sickness {
 
 bool runPriloha(AppState& app, const QString& code, nem_pril& priloha)
 {
+    using Run = bool (*)(AppState&, nem_pril&);
+    const struct {
+        PrilohaOkno okno;
+        Run run;
+    } windows[] = {
+        {PrilohaOkno::n09, &runFmpriloha_n09},   {PrilohaOkno::n20, &runFmpriloha_n20},
+        {PrilohaOkno::n25, &runFmpriloha_n25},   {PrilohaOkno::os25, &runFmpriloha_os25},
+        {PrilohaOkno::ot25, &runFmpriloha_ot25}, {PrilohaOkno::pp25, &runFmpriloha_pp25},
+        {PrilohaOkno::dl25, &runFmpriloha_dl25},
+    };
     const QString c = code.trimmed().toLower();
-    if (c == kodOkna(PrilohaOkno::n09))
-        return runFmpriloha_n09(app, priloha);
-    if (c == kodOkna(PrilohaOkno::n20))
-        return runFmpriloha_n20(app, priloha);
-    if (c == kodOkna(PrilohaOkno::n25))
-        return runFmpriloha_n25(app, priloha);
-    if (c == kodOkna(PrilohaOkno::os25))
-        return runFmpriloha_os25(app, priloha);
-    if (c == kodOkna(PrilohaOkno::ot25))
-        return runFmpriloha_ot25(app, priloha);
-    if (c == kodOkna(PrilohaOkno::pp25))
-        return runFmpriloha_pp25(app, priloha);
-    if (c == kodOkna(PrilohaOkno::dl25))
-        return runFmpriloha_dl25(app, priloha);
+    for (const auto& w : windows)
+        if (c == kodOkna(w.okno))
+            return w.run(app, priloha);
     return false;
 }
 
