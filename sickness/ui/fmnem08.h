@@ -8,7 +8,7 @@
 
 #include "forms/ui/frmmodal.h"
 #include "sickness/earlier_forms/earlier_form.h"
-#include "sickness/ui/record_controls.h"
+#include "forms/ui/fields/record_controls.h"
 
 #include <array>
 #include <memory>

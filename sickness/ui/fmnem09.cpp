@@ -1,6 +1,8 @@
 #include "sickness/ui/fmnem09.h"
 
-#include "forms/not_yet.h"
+#include "sickness/attachments/ui/fmpriloha_z20.h"
+#include "sickness/attachments/ui/priloha_windows.h"
+
 #include "forms/ui/escape.h"
 #include "forms/ui/screen_stage.h"
 #include "sickness/ui/declarations.h"
@@ -506,13 +508,9 @@ namespace {
 class ProgramWindows : public Nem09Windows {
 public:
     explicit ProgramWindows(AppState& app) : app_(app) {}
-    bool attachment(const QString& code, nem_pril&) override
-    {
-        notYet(app_, code);
-        return false;
-    }
+    bool attachment(const QString& code, nem_pril& priloha) override { return runPriloha(app_, code, priloha); }
     bool endReport(nemoc2009& item, bool zahr_ano) override { return runFmpriloha_h20(app_, item, zahr_ano); }
-    void paymentChange(nem_pril&) override { notYet(app_, QStringLiteral("fmpriloha_z20")); }
+    void paymentChange(nem_pril& priloha) override { runFmpriloha_z20(app_, priloha); }
     void isolation(nemoc2009& item) override { runFmizolacka(app_, item); }
 
 private:

@@ -19,7 +19,7 @@
 #include "sickness/entry/nem09_actions.h"
 #include "sickness/entry/nem09_item.h"
 #include "sickness/entry/nem09_rules.h"
-#include "sickness/ui/record_controls.h"
+#include "forms/ui/fields/record_controls.h"
 
 #include <QString>
 

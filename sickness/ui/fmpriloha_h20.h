@@ -7,7 +7,7 @@
 
 #include "forms/ui/frmmodal.h"
 #include "sickness/nemoc2009.h"
-#include "sickness/ui/record_controls.h"
+#include "forms/ui/fields/record_controls.h"
 
 #include <array>
 

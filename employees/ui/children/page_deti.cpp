@@ -14,7 +14,7 @@
 #include "vq_class/app_state.h"
 #include "vq_class/folders.h"
 #include "vq_class/ui/controls/base_controls.h"
-#include "vq_class/ui/grid/grid_delegate.h"
+#include "vq_class/ui/grid/mask_delegates.h"
 #include "vq_class/ui/grid/vq_grid.h"
 #include "vq_class/vq_proc.h"
 
@@ -39,41 +39,6 @@ namespace {
 
 const QString kPrac = QStringLiteral("PRAC");
 using Shape = FieldControls::Shape;
-
-QString periodText(qint64 n)
-{
-    if (n <= 0)
-        return QString();
-    return Period(int(n)).format();
-}
-
-// Period cells shown and typed as "9999/99".
-class PeriodDelegate : public GridDelegate {
-public:
-    using GridDelegate::GridDelegate;
-    QString displayText(const QVariant& value, const QLocale&) const override
-    {
-        bool ok = false;
-        const qint64 n = value.toString().trimmed().toLongLong(&ok);
-        return ok ? periodText(n) : value.toString();
-    }
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
-    {
-        auto* e = new QLineEdit(parent);
-        e->setInputMask(QStringLiteral("9999/99"));
-        return e;
-    }
-    void setEditorData(QWidget* editor, const QModelIndex& index) const override
-    {
-        static_cast<QLineEdit*>(editor)->setText(displayText(index.data(Qt::EditRole), QLocale()));
-    }
-    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
-    {
-        QString t = static_cast<QLineEdit*>(editor)->text();
-        t.remove(QLatin1Char('/'));
-        model->setData(index, t.trimmed().toInt(), Qt::EditRole);
-    }
-};
 
 GridColumn column(const QString& source, const QString& caption, int width, int alignment)
 {

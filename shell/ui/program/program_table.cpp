@@ -44,6 +44,7 @@
 #include "settings/ui/companies/fmfirmy.h"
 #include "settings/ui/company_window/declarations.h"
 #include "settings/year/year_program.h"
+#include "sickness/attachments/ui/declarations.h"
 #include "sickness/reports/ui/declarations.h"
 #include "sickness/ui/declarations.h"
 #include "sickness/imports/ui/declarations.h"
@@ -104,6 +105,7 @@ const forms::WindowDeclarations& programWindows()
         forms::append(all, sickness::sicknessReportWindows());
         forms::append(all, sickness::sicknessWindows());
         forms::append(all, sickness::importWindows());
+        forms::append(all, sickness::attachmentWindows());
         forms::append(all, forms::titleOnly(forms::unbuiltWindows()));
         return all;
     }();

@@ -1,11 +1,11 @@
-#include "sickness/ui/record_controls.h"
+#include "forms/ui/fields/record_controls.h"
 
 #include "platform/value/runtime.h"
 
 #include <QEvent>
 #include <QRegularExpressionValidator>
 
-namespace dufo::sickness {
+namespace dufo {
 
 namespace {
 
@@ -138,6 +138,21 @@ void RecordControls::textBox(vq_tbox* box, bool upper, std::function<QString()> 
     });
 }
 
+vq_tbox* RecordControls::text(QWidget* parent, QString& value, int width)
+{
+    auto* box = new vq_tbox(parent);
+    box->setMaxLength(width);
+    textBox(box, false, [&value] { return value; }, [&value](const QString& t) { value = t; });
+    return box;
+}
+
+vq_datum* RecordControls::date(QWidget* parent, QDate& value)
+{
+    auto* box = new vq_datum(parent);
+    dateBox(box, [&value] { return value; }, [&value](const QDate& d) { value = d; });
+    return box;
+}
+
 void RecordControls::numberBox(vq_tbox* box, const QString& mask, std::function<Decimal()> get,
                                std::function<void(const Decimal&)> set)
 {
@@ -216,4 +231,4 @@ void RecordControls::codeBox(QComboBox* box, const QList<int>& codes, std::funct
     });
 }
 
-}  // namespace dufo::sickness
+}  // namespace dufo

@@ -1,7 +1,7 @@
 #pragma once
-// Controls bound to the properties of a record object (the sick-pay item): show() puts every
-// property into its control; a control hands its value to its property when the user leaves it
-// (a tick box or a list at once) and then runs its handler. A number box shows its property by
+// Controls bound to the properties of a record object (a sick-pay item, an attachment): show()
+// puts every property into its control; a control hands its value to its property when the user
+// leaves it (a tick box or a list at once) and then runs its handler. A number box shows its property by
 // its picture mask ("999.99", "99 999.99") and takes a comma or a point.
 //
 //     RecordControls c;
@@ -21,7 +21,7 @@
 #include <memory>
 #include <vector>
 
-namespace dufo::sickness {
+namespace dufo {
 
 class RecordControls {
 public:
@@ -79,6 +79,10 @@ public:
         return box;
     }
 
+    // A property that is not a column of the record (an object's further data).
+    vq_tbox* text(QWidget* parent, QString& value, int width);
+    vq_datum* date(QWidget* parent, QDate& value);
+
     // Options numbered from 1 in their order; 0 none chosen.
     template <class R>
     vq_optiongroup* options(QWidget* parent, std::type_identity_t<R>& r, const rec::Field<R, Decimal>& f, const QStringList& captions)
@@ -128,4 +132,4 @@ private:
 // A number shown by a picture mask, without its leading blanks ("1 234,50" for "99 999.99").
 QString shownNumber(const Decimal& d, const QString& mask);
 
-}  // namespace dufo::sickness
+}  // namespace dufo
