@@ -85,7 +85,11 @@ private:
     std::vector<Item> chosenItems();
     // False (after the message) when nothing is chosen or an item cannot be paid.
     bool checkItems(const std::vector<Item>& items);
+    // With a current item: where the list stands and the chosen items, checked.
+    bool start(qint64& at, std::vector<Item>& items);
     void markDone(const QString& question);
+    // After a verified file: the marking question, the list back, the message.
+    void exported(qint64 at, const QString& path);
     // Whether the file may be written at `path`: asked when one is there, then removed.
     bool clearTarget(const QString& path);
     // A row of DOD read afresh (null without one).

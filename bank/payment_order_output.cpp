@@ -81,6 +81,22 @@ bool PaymentOrder::checkItems(const std::vector<Item>& items)
     return true;
 }
 
+bool PaymentOrder::start(qint64& at, std::vector<Item>& items)
+{
+    if (!hasCurrent())
+        return false;
+    at = pomss1_->recno();
+    items = chosenItems();
+    return checkItems(items);
+}
+
+void PaymentOrder::exported(qint64 at, const QString& path)
+{
+    markDone(QStringLiteral("Označit položky jako exportované ?"));
+    back(at);
+    app_.vq->info(QStringLiteral("Vytvořil jsem exportní soubor ") + shown(path), QStringLiteral("Informace"));
+}
+
 void PaymentOrder::markDone(const QString& question)
 {
     if (!app_.vq->question(question))
@@ -109,11 +125,9 @@ bool PaymentOrder::clearTarget(const QString& path)
 
 void PaymentOrder::tisk()
 {
-    if (!hasCurrent())
-        return;
-    const qint64 at = pomss1_->recno();
-    const std::vector<Item> items = chosenItems();
-    if (!checkItems(items))
+    qint64 at = 0;
+    std::vector<Item> items;
+    if (!start(at, items))
         return;
     (void)session_.close(QStringLiteral("POMSS10"));
     (void)session_.close(QStringLiteral("POMSP"));
@@ -173,10 +187,9 @@ std::vector<BankPayment> PaymentOrder::doBanky()
 
 void PaymentOrder::exportBanka()
 {
-    if (!hasCurrent())
-        return;
-    const qint64 at = pomss1_->recno();
-    if (!checkItems(chosenItems()))
+    qint64 at = 0;
+    std::vector<Item> items;
+    if (!start(at, items))
         return;
     WorkArea* d = dod();
     if (!d)
@@ -212,18 +225,14 @@ void PaymentOrder::exportBanka()
     d = dod();
     if (!d || !d->replace(u"DBUCIS", Value(Decimal(exp_cislo))))
         app_.vq->chyba(0, d ? d->lastError() : session_.lastError(), QStringLiteral("FMVYPR"));
-    markDone(QStringLiteral("Označit položky jako exportované ?"));
-    back(at);
-    app_.vq->info(QStringLiteral("Vytvořil jsem exportní soubor ") + shown(path), QStringLiteral("Informace"));
+    exported(at, path);
 }
 
 void PaymentOrder::doUcetnictvi()
 {
-    if (!hasCurrent())
-        return;
-    const qint64 at = pomss1_->recno();
-    const std::vector<Item> items = chosenItems();
-    if (!checkItems(items))
+    qint64 at = 0;
+    std::vector<Item> items;
+    if (!start(at, items))
         return;
     WorkArea* d = dod();
     if (!d)
@@ -240,9 +249,7 @@ void PaymentOrder::doUcetnictvi()
         app_.vq->stop(error, authority::kExportCaption);
         return;
     }
-    markDone(QStringLiteral("Označit položky jako exportované ?"));
-    back(at);
-    app_.vq->info(QStringLiteral("Vytvořil jsem exportní soubor ") + shown(path), QStringLiteral("Informace"));
+    exported(at, path);
 }
 
 }  // namespace dufo::bank
