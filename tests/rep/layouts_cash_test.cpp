@@ -190,3 +190,37 @@ TEST_F(Cash, AmountInWordsThroughALayout)
     ASSERT_TRUE(pages);
     EXPECT_EQ(pages->pages[0].texts(), QStringList{QString::fromUtf8("jedenmiliondvěstětřicetčtyřitisícepětsetšedesátsedm")});
 }
+
+TEST_F(Cash, CollectivePaymentOrderPrintsFifteenRowsASheetWithTheSheetsTotal)
+{
+    WorkArea* dod = cursor("DOD", {{"DNA1", 'C', 30, 0}, {"DNA2", 'C', 30, 0}, {"DUCT", 'C', 23, 0}, {"DBAN", 'C', 30, 0}});
+    ASSERT_TRUE(dod->append({{0, Value(QString::fromUtf8("Účetní firma s.r.o."))}, {1, Value("Praha")},
+                             {2, Value("43-1234567890/0100")}, {3, Value(QString::fromUtf8("Komerční banka"))}}));
+    WorkArea* sheets = cursor("POMSP", {{"TISK", 'N', 4, 0}, {"CAST", 'N', 14, 2}}, "TISK");
+    WorkArea* p = cursor("POMSS10", {{"UCET", 'C', 23, 0}, {"VARS", 'N', 10, 0}, {"KONS", 'N', 4, 0}, {"SPEC", 'N', 10, 0},
+                                     {"TISK", 'N', 4, 0}, {"CAST", 'N', 14, 2}, {"VYBER", 'L', 1, 0}, {"POPIS", 'C', 40, 0}});
+    for (int i = 1; i <= 30; ++i) {
+        if (i <= 16)
+            ASSERT_TRUE(p->append({{0, Value("19-2000145399/0800")}, {1, Value(qint64(202512))}, {2, Value(qint64(138))},
+                                   {4, Value(i <= 15 ? 1 : 2)}, {5, Value(dec("1000.50"))},
+                                   {7, Value(QString::fromUtf8("Výplata Šťastný Karel %1").arg(i))}}));
+        else
+            ASSERT_TRUE(p->append({{4, Value(2)}}));
+    }
+    ASSERT_TRUE(sheets->append({{0, Value(1)}, {1, Value(dec("15007.50"))}}));
+    ASSERT_TRUE(sheets->append({{0, Value(2)}, {1, Value(dec("1000.50"))}}));
+    ASSERT_TRUE(p->setRelation("TISK", *sheets));
+    scope.set("TDATUM", Value(QDate(2025, 12, 15)));
+    auto pages = run("r0prikaz", p);
+    ASSERT_TRUE(pages);
+    ASSERT_EQ(pages->pages.size(), 2u);
+    const QStringList t1 = pages->pages[0].texts(), t2 = pages->pages[1].texts();
+    EXPECT_TRUE(t1.contains(QString::fromUtf8("HROMADNÝ PŘÍKAZ K ÚHRADĚ"))) << join(t1);
+    EXPECT_TRUE(t1.contains("43-1234567890/0100") && t1.contains("15.12.2025")) << join(t1);
+    EXPECT_EQ(after(t1, QString::fromUtf8("Celkem za list:"), 3),
+              (QStringList{"    15 007,50", QString::fromUtf8("Počet položek:"), " 15"})) << join(t1);
+    EXPECT_TRUE(t2.contains(QString::fromUtf8("List č. 2"))) << join(t2);
+    EXPECT_EQ(t2.filter("19-2000145399/0800").size(), 1) << join(t2);
+    EXPECT_EQ(after(t2, QString::fromUtf8("Celkem za list:"), 3),
+              (QStringList{"     1 000,50", QString::fromUtf8("Počet položek:"), "  1"})) << join(t2);
+}

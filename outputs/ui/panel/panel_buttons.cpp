@@ -6,6 +6,7 @@
 #include "outputs/linecosts/nakl_linek.h"
 #include "outputs/panel/sick_lists.h"
 #include "outputs/payments/srazky.h"
+#include "bank/ui/fmvypr.h"
 #include "outputs/posting/posting_report.h"
 #include "outputs/panel/tiskv.h"
 #include "outputs/ui/recap/fmtisk_rek.h"
@@ -96,7 +97,7 @@ const std::vector<PanelButton>& panelButtons()
         {QStringLiteral("Zdravotní pojištění"), QStringLiteral("Přehledy"), kNone, {}, later("t0souzp")},
         {QStringLiteral("Zdravotní pojištění"), QStringLiteral("Sestava"), kNone, {}, later("t0souzp")},
         {QStringLiteral("Srážky příkazem k úhradě:"), QStringLiteral("Tisk"), kNone, {}, [](tiskv& p, QWidget*) { srazky(p, false); }},
-        {QStringLiteral("Srážky příkazem k úhradě:"), QStringLiteral("Příkazy"), kNone, {}, [](tiskv& p, QWidget*) { srazky(p, true, [&p](WorkArea&) { notYet(p, QStringLiteral("fmvypr")); }); }},
+        {QStringLiteral("Srážky příkazem k úhradě:"), QStringLiteral("Příkazy"), kNone, {}, [](tiskv& p, QWidget* parent) { srazky(p, true, [&p, parent](WorkArea&) { bank::fmvypr(p.app, parent).run(); }); }},
         {{}, QStringLiteral("Samolepky"), kNone, QStringLiteral("Vytiskne samolepky s adresami (8x3)"), [](tiskv& p, QWidget*) { samolepky(p); }},
         {QStringLiteral("Výpočet náhrady:"), QStringLiteral("Tisk"), kNone, {}, [](tiskv& p, QWidget*) { nemoc_tisk(p, true); }},
         {QStringLiteral("Dočasné prac. neschopnosti:"), QStringLiteral("Tisk"), kNone, {}, [](tiskv& p, QWidget*) { nemoc_tisk(p, false); }},

@@ -1,5 +1,6 @@
 #include "shell/ui/program/program_table.h"
 
+#include "bank/ui/declarations.h"
 #include "employees/ui/benefits/declarations.h"
 #include "employees/ui/card/declarations.h"
 #include "employees/ui/classification/declarations.h"
@@ -99,6 +100,7 @@ const forms::WindowDeclarations& programWindows()
         forms::append(all, monthly::calculatorWindows());
         forms::append(all, filters::filterWindows());
         forms::append(all, outputs::panelWindows());
+        forms::append(all, bank::bankWindows());
         forms::append(all, outputs::averagesWindows());
         forms::append(all, outputs::exportWindows());
         forms::append(all, dochaz::dochazWindows());

@@ -1,6 +1,8 @@
 // The panel's buttons of the cash lists, the coin breakdowns and the payment items on a generated
 // company: the hub opens the panel, each button prints its layout over the open period's payroll.
 
+#include "bank/payment_order.h"
+#include "bank/ui/fmvypr.h"
 #include "outputs/panel/tiskv.h"
 #include "outputs/ui/panel/fmtiskv.h"
 #include "outputs/ui/panel/panel_widget.h"
@@ -87,7 +89,13 @@ TEST(CashButtons, EachButtonPrintsItsLayoutOverTheOpenPeriod)
     };
     qint64 cashPayOuts = -1;
     QStringList notices;
+    int orderItems = -1;
     ui::ScopedModalHook hook([&](QDialog& d) {
+        if (auto* order = dynamic_cast<bank::fmvypr*>(&d)) {
+            orderItems = int(order->order().pomss1()->recordCount());
+            d.reject();
+            return;
+        }
         auto* w = d.findChild<outputs::fmtiskv*>();
         ASSERT_TRUE(w);
         outputs::PanelWidget* pw = w->panelWidget();
@@ -127,8 +135,8 @@ TEST(CashButtons, EachButtonPrintsItsLayoutOverTheOpenPeriod)
     EXPECT_EQ(qint64(printing.jobs[0].rows.size()), cashPayOuts);
     EXPECT_EQ(printing.jobs[4].rows.size(), 15u);
     EXPECT_FALSE(printing.jobs[6].rows.empty());
-    // The payment-order form is not there yet; the items are made first.
-    EXPECT_TRUE(notices.contains(QStringLiteral("Funkce „fmvypr“ zatím není k dispozici."))) << notices.join("; ").toStdString();
+    // The payment-order window opens over the period's items.
+    EXPECT_GT(orderItems, 0) << notices.join("; ").toStdString();
 }
 
 }  // namespace
