@@ -5,8 +5,6 @@ namespace dufo::bank {
 
 #define DUFO_PENDING(name) \
     bool z_banky::name() { return fail(QStringLiteral("Tento formát výpisu zatím nelze načíst.")); }
-DUFO_PENDING(oberbank_sta)
-DUFO_PENDING(oberbank_puvodni)
 DUFO_PENDING(cs_csv)
 DUFO_PENDING(cb_dsk)
 DUFO_PENDING(csob_xml1)
