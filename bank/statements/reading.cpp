@@ -59,6 +59,8 @@ bool isAmount(QStringView text)
     bool any = false, point = false;
     for (; i < t.size(); ++i) {
         const QChar c = t[i];
+        if (c == u' ' || c == QChar(0xA0))
+            continue;   // between digit groups
         if (c >= u'0' && c <= u'9')
             any = true;
         else if ((c == u',' || c == u'.') && !point)

@@ -24,7 +24,8 @@ bool hundredths(QStringView field, Decimal* out);
 // The runtime's reading: leading blanks, a sign, digits, a decimal comma, up to the first
 // other character; 0 without a digit there.
 Decimal number(QStringView text);
-// Whether the whole text, trimmed, is one decimal number (a sign, digits, one "," or ".").
+// Whether the whole text, trimmed, is one decimal number (a sign, digits, one "," or ".";
+// blanks between digit groups).
 bool isAmount(QStringView text);
 // The leading whole number of a text as the runtime reads it, towards zero.
 qint64 whole(QStringView text);

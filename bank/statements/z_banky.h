@@ -138,6 +138,7 @@ private:
 
     bool abo(int ownBank, bool internalOrder, bool ownItemDate, const QString& layout);
     bool mt940(bool variantSta);
+    bool rfLines(bool multiCurrency);
     bool rfLine(const QString& line, bool multiCurrency);
     bool cashAdvice(bool ppl);
 
