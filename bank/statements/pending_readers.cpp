@@ -6,7 +6,5 @@ namespace dufo::bank {
 #define DUFO_PENDING(name) \
     bool z_banky::name() { return fail(QStringLiteral("Tento formát výpisu zatím nelze načíst.")); }
 DUFO_PENDING(kb_xls)
-DUFO_PENDING(era_postovni)
-DUFO_PENDING(ge_xml)
 
 }  // namespace dufo::bank

@@ -114,6 +114,8 @@ bool z_banky::commit()
     rows_ += pending_;
     pending_.clear();
     line_ = 0;
+    if (keepAccountOrder_)
+        sortByAccount();
     return true;
 }
 

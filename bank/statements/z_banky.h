@@ -141,6 +141,8 @@ private:
     bool rfLines(bool multiCurrency);
     bool rfLine(const QString& line, bool multiCurrency);
     bool cashAdvice(bool ppl);
+    // The order of the tag KLIC: own account, its header first, then the movements by date.
+    void sortByAccount();
 
     StatementHost host_;
     QList<ZBankyRow> rows_;
@@ -150,6 +152,7 @@ private:
     QString fileName_;
     int line_ = 0;                  // the line being read, from 1; 0 outside lines
     QStringList era_pole_;
+    bool keepAccountOrder_ = false;   // Z_BANKY ordered by KLIC since the postal-account reader
 };
 
 }  // namespace dufo::bank
