@@ -37,17 +37,26 @@ Decimal number(QStringView text)
     qsizetype i = 0;
     while (i < text.size() && text[i] == u' ')
         ++i;
-    qsizetype j = i;
-    if (j < text.size() && (text[j] == u'-' || text[j] == u'+'))
-        ++j;
-    while (j < text.size() && (text[j].isDigit() && text[j].unicode() < 128))
-        ++j;
-    if (j < text.size() && text[j] == u',') {
-        ++j;
-        while (j < text.size() && (text[j].isDigit() && text[j].unicode() < 128))
-            ++j;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
+        negative = text[i++] == u'-';
+    qint64 mantissa = 0;
+    int digitsRead = 0, scale = 0;
+    bool comma = false;
+    for (; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c == u',' && !comma) {
+            comma = true;
+            continue;
+        }
+        if (c < u'0' || c > u'9')
+            break;
+        if (++digitsRead > 18)
+            return rt::val(text.toString().replace(u'.', u'_'));   // beyond the fast path
+        mantissa = mantissa * 10 + (c - u'0');
+        scale += comma;
     }
-    return rt::val(text.mid(i, j - i));
+    return Decimal::fromMantissa(negative ? -mantissa : mantissa, scale);
 }
 
 bool isAmount(QStringView text)

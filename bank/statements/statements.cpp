@@ -83,7 +83,7 @@ StatementResult readStatement(StatementFormat format, const QString& path, const
         result.error = reader.lastError().isEmpty() ? QStringLiteral("Výpis nebyl načten.") : reader.lastError();
         return result;
     }
-    result.rows = reader.rows();
+    result.rows = reader.takeRows();
     return result;
 }
 

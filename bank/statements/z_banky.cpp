@@ -76,6 +76,7 @@ bool z_banky::load(Load how, bool utf8)
         return true;
     pole_radku = splitLines(obsah);
     poc_radku = int(pole_radku.size());
+    pending_.reserve(poc_radku + 1);
     if (poc_radku == 0)
         return fail(QStringLiteral("Soubor %1 je prázdný.").arg(fileName_));
     return true;
@@ -111,8 +112,11 @@ bool z_banky::add(ZBankyRow row)
 
 bool z_banky::commit()
 {
-    rows_ += pending_;
-    pending_.clear();
+    if (rows_.isEmpty())
+        rows_ = std::move(pending_);
+    else
+        rows_ += pending_;
+    pending_ = {};
     line_ = 0;
     if (keepAccountOrder_)
         sortByAccount();
@@ -132,13 +136,25 @@ QString z_banky::ucet() const
 {
     if (uct1 == 0 && uct2 == 0)
         return {};
-    QString number;
-    if (konv_uctb)
-        number = QString::number(uct2);
-    else
-        number = QStringLiteral("%1-%2").arg(uct2 / 1000).arg(uct2 % 1000, 3, 10, QLatin1Char('0'));
-    const QString prefix = uct1 != 0 ? QString::number(uct1) + u'-' : QString();
-    return prefix + number + u'/' + QStringLiteral("%1").arg(kod_banky, 4, 10, QLatin1Char('0'));
+    QString text;
+    text.reserve(23);
+    if (uct1 != 0)
+        text += QString::number(uct1) + u'-';
+    auto digitsOf = [&text](int value, int width) {
+        char16_t d[4];
+        for (int i = width - 1; i >= 0; --i, value /= 10)
+            d[i] = char16_t(u'0' + value % 10);
+        text.append(reinterpret_cast<const QChar*>(d), width);
+    };
+    if (konv_uctb) {
+        text += QString::number(uct2);
+    } else {
+        text += QString::number(uct2 / 1000) + u'-';
+        digitsOf(int(uct2 % 1000), 3);
+    }
+    text += u'/';
+    digitsOf(int(kod_banky % 10000), 4);
+    return text;
 }
 
 bool z_banky::int_format(QStringView a)

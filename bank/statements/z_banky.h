@@ -76,6 +76,7 @@ public:
 
     // Z_BANKY
     const QList<ZBankyRow>& rows() const { return rows_; }
+    QList<ZBankyRow> takeRows() { return std::exchange(rows_, {}); }
     // The texts the readers showed (their information messages), in order.
     const QStringList& messages() const { return messages_; }
     const QString& lastError() const { return error_; }

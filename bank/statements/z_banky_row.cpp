@@ -8,33 +8,48 @@ namespace dufo::bank {
 
 namespace {
 
-// The members in column order, each as a value and back.
-template <class Visit>
-void forEachColumn(ZBankyRow& r, Visit&& visit)
+// The columns in their order.
+const QList<FieldDef>& columns()
 {
-    visit(FieldDef{"HLAVICKA", 'L', 1, 0}, r.hlavicka);
-    visit(FieldDef{"POCATEK", 'N', 14, 2}, r.pocatek);
-    visit(FieldDef{"KONEC", 'N', 14, 2}, r.konec);
-    visit(FieldDef{"MENAUCTU", 'C', 3, 0}, r.menauctu);
-    visit(FieldDef{"KL_NAZEV", 'C', 30, 0}, r.kl_nazev);
-    visit(FieldDef{"KL_PREDC", 'N', 6, 0}, r.kl_predc);
-    visit(FieldDef{"KL_NUCET", 'N', 10, 0}, r.kl_nucet);
-    visit(FieldDef{"KL_BANKA", 'N', 4, 0}, r.kl_banka);
-    visit(FieldDef{"KL_UCET", 'C', 23, 0}, r.kl_ucet);
-    visit(FieldDef{"C_VYPISU", 'N', 5, 0}, r.c_vypisu);
-    visit(FieldDef{"D_VYPISU", 'D', 8, 0}, r.d_vypisu);
-    visit(FieldDef{"PS_PREDC", 'N', 6, 0}, r.ps_predc);
-    visit(FieldDef{"PS_NUCET", 'N', 10, 0}, r.ps_nucet);
-    visit(FieldDef{"PS_BANKA", 'N', 4, 0}, r.ps_banka);
-    visit(FieldDef{"PS_UCET", 'C', 23, 0}, r.ps_ucet);
-    visit(FieldDef{"MENA", 'C', 3, 0}, r.mena);
-    visit(FieldDef{"CASTKA", 'N', 14, 2}, r.castka);
-    visit(FieldDef{"STORNO", 'L', 1, 0}, r.storno);
-    visit(FieldDef{"VS", 'N', 10, 0}, r.vs);
-    visit(FieldDef{"KS", 'N', 4, 0}, r.ks);
-    visit(FieldDef{"SS", 'N', 10, 0}, r.ss);
-    visit(FieldDef{"TEXT1", 'C', 30, 0}, r.text1);
-    visit(FieldDef{"TEXT2", 'C', 30, 0}, r.text2);
+    static const QList<FieldDef> defs = {
+        {"HLAVICKA", 'L', 1, 0}, {"POCATEK", 'N', 14, 2}, {"KONEC", 'N', 14, 2}, {"MENAUCTU", 'C', 3, 0},
+        {"KL_NAZEV", 'C', 30, 0}, {"KL_PREDC", 'N', 6, 0}, {"KL_NUCET", 'N', 10, 0}, {"KL_BANKA", 'N', 4, 0},
+        {"KL_UCET", 'C', 23, 0}, {"C_VYPISU", 'N', 5, 0}, {"D_VYPISU", 'D', 8, 0}, {"PS_PREDC", 'N', 6, 0},
+        {"PS_NUCET", 'N', 10, 0}, {"PS_BANKA", 'N', 4, 0}, {"PS_UCET", 'C', 23, 0}, {"MENA", 'C', 3, 0},
+        {"CASTKA", 'N', 14, 2}, {"STORNO", 'L', 1, 0}, {"VS", 'N', 10, 0}, {"KS", 'N', 4, 0},
+        {"SS", 'N', 10, 0}, {"TEXT1", 'C', 30, 0}, {"TEXT2", 'C', 30, 0},
+    };
+    return defs;
+}
+
+// The members in column order, each with its column.
+template <class Row, class Visit>
+void forEachColumn(Row& r, Visit&& visit)
+{
+    const QList<FieldDef>& d = columns();
+    visit(d[0], r.hlavicka);
+    visit(d[1], r.pocatek);
+    visit(d[2], r.konec);
+    visit(d[3], r.menauctu);
+    visit(d[4], r.kl_nazev);
+    visit(d[5], r.kl_predc);
+    visit(d[6], r.kl_nucet);
+    visit(d[7], r.kl_banka);
+    visit(d[8], r.kl_ucet);
+    visit(d[9], r.c_vypisu);
+    visit(d[10], r.d_vypisu);
+    visit(d[11], r.ps_predc);
+    visit(d[12], r.ps_nucet);
+    visit(d[13], r.ps_banka);
+    visit(d[14], r.ps_ucet);
+    visit(d[15], r.mena);
+    visit(d[16], r.castka);
+    visit(d[17], r.storno);
+    visit(d[18], r.vs);
+    visit(d[19], r.ks);
+    visit(d[20], r.ss);
+    visit(d[21], r.text1);
+    visit(d[22], r.text2);
 }
 
 Value toValue(bool b) { return Value(b); }
@@ -50,37 +65,40 @@ void fromValue(const Value& v, qint64& n) { n = v.number().toInt64(); }
 void fromValue(const Value& v, QDate& d) { d = v.date(); }
 
 // Whether a number fits a column of `width` digits (and `decimals` of them after the point).
-bool fits(qint64 n, int width) { return n >= 0 && QString::number(n).size() <= width; }
+qint64 power10(int n)
+{
+    qint64 p = 1;
+    for (int i = 0; i < n; ++i)
+        p *= 10;
+    return p;
+}
+bool fits(qint64 n, int width) { return n >= 0 && n < power10(width); }
 bool fits(const Decimal& d, int width, int decimals)
 {
     const int whole = width - decimals - 1 - (d.isNegative() ? 1 : 0);
-    const Decimal limit = rt::val(QStringLiteral("1") + QString(std::max(whole, 0), u'0'));
-    return d.abs().trunc() < limit && d.round(decimals) == d;
+    return d.abs().trunc() < Decimal(power10(std::max(whole, 0))) && d.round(decimals) == d;
 }
 
 }  // namespace
 
-QList<FieldDef> zBankyFields()
-{
-    QList<FieldDef> out;
-    ZBankyRow r;
-    forEachColumn(r, [&](const FieldDef& def, auto&) { out << def; });
-    return out;
-}
+QList<FieldDef> zBankyFields() { return columns(); }
 
 void cutTexts(ZBankyRow& row)
 {
     forEachColumn(row, [](const FieldDef& def, auto& member) {
-        if constexpr (std::is_same_v<std::decay_t<decltype(member)>, QString>)
-            member = rt::rtrimBlanks(member.left(def.width));
+        if constexpr (std::is_same_v<std::decay_t<decltype(member)>, QString>) {
+            if (member.size() > def.width)
+                member.truncate(def.width);
+            if (!member.isEmpty() && member.back() == u' ')
+                member = rt::rtrimBlanks(member);
+        }
     });
 }
 
 QString columnTooNarrow(const ZBankyRow& row)
 {
     QString name;
-    ZBankyRow r = row;
-    forEachColumn(r, [&](const FieldDef& def, auto& member) {
+    forEachColumn(row, [&](const FieldDef& def, const auto& member) {
         using T = std::decay_t<decltype(member)>;
         if (!name.isEmpty())
             return;
