@@ -245,13 +245,7 @@ bool z_banky::kb_best()
 // Gemini file of Interbanka: one movement a line.
 bool z_banky::gem_intb()
 {
-    if (!load())
-        return false;
-    for (int i = 0; i < poc_radku; ++i) {
-        const QString& line = pole_radku[i];
-        line_ = i + 1;
-        if (blank(line))
-            continue;
+    return eachLine(QStringLiteral("Gemini"), [this](const QString& line, int i) {
         if (line.size() < 381) {
             if (pending_.isEmpty() && i + 1 == poc_radku)
                 return failFormat(QStringLiteral("Gemini"));
@@ -283,24 +277,14 @@ bool z_banky::gem_intb()
             || !digits(col(line, 372, 381), &r.ss))
             return fail(QStringLiteral("symbol není číslo."));
         r.text2 = rt::alltrim(col(line, 392, 426).toString());
-        if (!add(r))
-            return false;
-    }
-    if (pending_.isEmpty())
-        return failFormat(QStringLiteral("Gemini"));
-    return commit();
+        return add(r);
+    });
 }
 
 // Old .DAT file of Česká spořitelna: one movement a line.
 bool z_banky::cs_dat()
 {
-    if (!load())
-        return false;
-    for (int i = 0; i < poc_radku; ++i) {
-        const QString& line = pole_radku[i];
-        line_ = i + 1;
-        if (blank(line))
-            continue;
+    return eachLine(QStringLiteral("DAT"), [this](const QString& line, int i) {
         if (line.size() < 228)
             return pending_.isEmpty() && i + 1 == poc_radku ? failFormat(QStringLiteral("DAT"))
                                                             : fail(QStringLiteral("řádek je zkrácený."));
@@ -333,24 +317,14 @@ bool z_banky::cs_dat()
             return fail(QStringLiteral("symbol není číslo."));
         r.text2 = rt::alltrim(col(line, 142, 161).toString());
         r.c_vypisu = number % 1000;
-        if (!add(r))
-            return false;
-    }
-    if (pending_.isEmpty())
-        return failFormat(QStringLiteral("DAT"));
-    return commit();
+        return add(r);
+    });
 }
 
 // Fixed-column file with the debit and credit codes "DT" and "CR".
 bool z_banky::ziba()
 {
-    if (!load())
-        return false;
-    for (int i = 0; i < poc_radku; ++i) {
-        const QString& line = pole_radku[i];
-        line_ = i + 1;
-        if (blank(line))
-            continue;
+    return eachLine(QStringLiteral("ZIBA"), [this](const QString& line, int) {
         const QStringView direction = col(line, 103, 104);
         if (line.size() < 105 || (direction != u"DT" && direction != u"CR"))
             return pending_.isEmpty() ? failFormat(QStringLiteral("ZIBA"))
@@ -386,12 +360,8 @@ bool z_banky::ziba()
                     d += c;
             r.vs = d.toLongLong();
         }
-        if (!add(r))
-            return false;
-    }
-    if (pending_.isEmpty())
-        return failFormat(QStringLiteral("ZIBA"));
-    return commit();
+        return add(r);
+    });
 }
 
 }  // namespace dufo::bank

@@ -16,18 +16,8 @@ bool z_banky::rb_ekom() { return rfLines(true); }
 
 bool z_banky::rfLines(bool multiCurrency)
 {
-    if (!load())
-        return false;
-    for (int i = 0; i < poc_radku; ++i) {
-        line_ = i + 1;
-        if (rt::alltrim(pole_radku[i]).isEmpty())
-            continue;
-        if (!rfLine(pole_radku[i], multiCurrency))
-            return false;
-    }
-    if (pending_.isEmpty())
-        return failFormat(QStringLiteral("Gemini Raiffeisenbank"));
-    return commit();
+    return eachLine(QStringLiteral("Gemini Raiffeisenbank"),
+                    [&](const QString& line, int) { return rfLine(line, multiCurrency); });
 }
 
 bool z_banky::rfLine(const QString& line, bool multiCurrency)

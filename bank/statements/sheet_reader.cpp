@@ -7,8 +7,6 @@
 #include "platform/sheet/sheet.h"
 #include "platform/value/runtime.h"
 
-#include <QFileInfo>
-
 #include <algorithm>
 
 namespace dufo::bank {
@@ -65,14 +63,8 @@ bool endsTheSheet(const sheet::Cell& c)
 
 bool z_banky::kb_xls()
 {
-    error_.clear();
-    pending_.clear();
-    line_ = 0;
-    fileName_ = QFileInfo(imp_soubor).fileName();
-    if (imp_soubor.trimmed().isEmpty())
-        return fail(QStringLiteral("Není zadán soubor výpisu."));
-    if (!QFileInfo(imp_soubor).isFile())
-        return fail(QStringLiteral("Soubor %1 nebyl nalezen.").arg(imp_soubor));
+    if (!begin())
+        return false;
     sheet::ReadOptions options;
     options.firstSheet = true;
     options.dates = true;

@@ -41,7 +41,7 @@ QStringList splitLines(const QString& text)
 
 z_banky::z_banky(StatementHost host) : host_(std::move(host)) {}
 
-bool z_banky::load(Load how, bool utf8)
+bool z_banky::begin()
 {
     error_.clear();
     pending_.clear();
@@ -49,9 +49,32 @@ bool z_banky::load(Load how, bool utf8)
     fileName_ = QFileInfo(imp_soubor).fileName();
     if (imp_soubor.trimmed().isEmpty())
         return fail(QStringLiteral("Není zadán soubor výpisu."));
-    QFile file(imp_soubor);
     if (!QFileInfo(imp_soubor).isFile())
         return fail(QStringLiteral("Soubor %1 nebyl nalezen.").arg(imp_soubor));
+    return true;
+}
+
+bool z_banky::eachLine(const QString& layout, const std::function<bool(const QString&, int)>& read)
+{
+    if (!load())
+        return false;
+    for (int i = 0; i < poc_radku; ++i) {
+        line_ = i + 1;
+        if (rt::alltrim(pole_radku[i]).isEmpty())
+            continue;
+        if (!read(pole_radku[i], i))
+            return false;
+    }
+    if (pending_.isEmpty())
+        return failFormat(layout);
+    return commit();
+}
+
+bool z_banky::load(Load how, bool utf8)
+{
+    if (!begin())
+        return false;
+    QFile file(imp_soubor);
     if (file.size() > kMaxFileBytes)
         return fail(QStringLiteral("Soubor %1 je příliš velký.").arg(fileName_));
     if (!file.open(QIODevice::ReadOnly))

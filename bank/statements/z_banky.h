@@ -126,6 +126,11 @@ public:
 
 private:
     enum class Load { Lines, Whole };
+    // The start of every reader: the file named and there; false with the error.
+    bool begin();
+    // A layout of one movement a line: `read` for every line that is not blank (its index from 0),
+    // then the rows kept; a file without one is of another layout.
+    bool eachLine(const QString& layout, const std::function<bool(const QString&, int)>& read);
     // Reads imp_soubor into obsah (and the lines); false with the error when there is nothing.
     bool load(Load how = Load::Lines, bool utf8 = false);
     // The refusal of the current line (line_ > 0) or of the file.
