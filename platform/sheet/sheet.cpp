@@ -55,6 +55,49 @@ ReadResult failure(ReadError error, const QString& name, const QString& sheetNam
     return r;
 }
 
+QDateTime dateOfText(const QString& iso)
+{
+    if (iso.size() == 10)
+        return QDateTime(QDate::fromString(iso, Qt::ISODate), QTime(0, 0));
+    const QDateTime t = QDateTime::fromString(iso.left(19), Qt::ISODate);
+    return t.isValid() ? t : QDateTime();
+}
+
+QDateTime dateOfSerial(const Decimal& serial)
+{
+    if (serial.isNegative() || serial > Decimal(2958465))   // 31 December 9999
+        return {};
+    const qint64 days = serial.trunc().toInt64();
+    const qint64 seconds = ((serial - Decimal(days)) * Decimal(86400)).round().toInt64();
+    // day 60 is the 29 February 1900 that never was; the days after it count one too many
+    const QDate base = days < 60 ? QDate(1899, 12, 31) : QDate(1899, 12, 30);
+    return QDateTime(base.addDays(days), QTime(0, 0)).addSecs(std::min<qint64>(seconds, 86399));
+}
+
+bool isDateFormat(int id, const QString& code)
+{
+    if ((id >= 14 && id <= 22) || (id >= 27 && id <= 36) || (id >= 45 && id <= 47) || (id >= 50 && id <= 58))
+        return true;
+    bool quoted = false;
+    int bracket = 0;
+    for (qsizetype i = 0; i < code.size(); ++i) {
+        const QChar c = code[i];
+        if (c == u'"')
+            quoted = !quoted;
+        else if (quoted)
+            continue;
+        else if (c == u'\\')
+            ++i;
+        else if (c == u'[')
+            ++bracket;
+        else if (c == u']')
+            bracket = std::max(bracket - 1, 0);
+        else if (bracket == 0 && (c.toLower() == u'd' || c.toLower() == u'm' || c.toLower() == u'y'))
+            return true;
+    }
+    return false;
+}
+
 bool parseReference(QStringView ref, int* row, int* column)
 {
     qsizetype i = 0;

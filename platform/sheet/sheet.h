@@ -13,16 +13,19 @@
 #include "platform/value/decimal.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QHash>
 #include <QString>
 
 namespace dufo::sheet {
 
 struct Cell {
-    enum class Type { Empty, Number, Text, Logical, Error };
+    // Date only when the reading asks for dates (ReadOptions::dates).
+    enum class Type { Empty, Number, Text, Logical, Error, Date };
     Type type = Type::Empty;
-    Decimal number;   // Number; Logical as 1 or 0
-    QString text;     // Text; the error code ("#DIV/0!") for Error
+    Decimal number;   // Number; Logical as 1 or 0; Date: the stored serial number (XLSX)
+    QString text;     // Text; the error code ("#DIV/0!") for Error; Date: ISO 8601
+    QDateTime date;   // Date: the day and time; a date without a time is at midnight
 
     bool isEmpty() const { return type == Type::Empty; }
 };
@@ -46,6 +49,8 @@ enum class ReadError { None, Missing, Unreadable, NoSheet, TooLarge };
 
 struct ReadOptions {
     QString sheetName = QStringLiteral("List1");   // compared without regard to case
+    bool firstSheet = false;                        // the workbook's first sheet, whatever its name
+    bool dates = false;                             // number cells formatted as dates come as Date
     int maxRows = 0;                                // rows past it are skipped; 0 = every row
 };
 

@@ -16,6 +16,15 @@ ReadResult readXls(const QString& path, const QString& name, const ReadOptions& 
 
 ReadResult failure(ReadError error, const QString& name, const QString& sheetName = {});
 
+// "2025-03-05" or "2025-03-05T10:30:00" as a date and time; invalid for anything else.
+QDateTime dateOfText(const QString& iso);
+// A spreadsheet's serial day number (1 is 1 January 1900, with the leap day 1900 it counts) as
+// a date and time to the second; invalid out of range.
+QDateTime dateOfSerial(const Decimal& serial);
+// Whether a number format shows a date: the built-in date formats, or a format code with a day,
+// month or year outside quotes and brackets.
+bool isDateFormat(int id, const QString& code);
+
 // "A1" style reference to row and column (from 1); false when it is not one.
 bool parseReference(QStringView ref, int* row, int* column);
 

@@ -95,7 +95,7 @@ ReadResult readInChild(const QString& path, const QString& name, const ReadOptio
         const char* sheetName = nullptr;
         if (freexl_get_worksheet_name(handle.h, (unsigned short)i, &sheetName) != FREEXL_OK || !sheetName)
             continue;
-        if (QString::fromUtf8(sheetName).compare(options.sheetName, Qt::CaseInsensitive) == 0) {
+        if (options.firstSheet || QString::fromUtf8(sheetName).compare(options.sheetName, Qt::CaseInsensitive) == 0) {
             index = int(i);
             break;
         }
@@ -127,10 +127,20 @@ ReadResult readInChild(const QString& path, const QString& name, const ReadOptio
             case FREEXL_CELL_DOUBLE:
                 cell = numberCell(v.value.double_value);
                 break;
-            case FREEXL_CELL_TEXT:
-            case FREEXL_CELL_SST_TEXT:
             case FREEXL_CELL_DATE:
             case FREEXL_CELL_DATETIME:
+                if (options.dates && v.value.text_value) {
+                    cell.text = QString::fromUtf8(v.value.text_value).left(19).replace(u' ', u'T');
+                    cell.date = dateOfText(cell.text);
+                    if (cell.date.isValid()) {
+                        cell.type = Cell::Type::Date;
+                        cell.text = cell.date.toString(Qt::ISODate);
+                        break;
+                    }
+                }
+                [[fallthrough]];
+            case FREEXL_CELL_TEXT:
+            case FREEXL_CELL_SST_TEXT:
             case FREEXL_CELL_TIME:
                 if (v.value.text_value) {
                     cell.type = Cell::Type::Text;
@@ -186,12 +196,14 @@ std::optional<ReadResult> deserialise(const QByteArray& bytes)
         quint8 type = 0;
         QString number, text;
         s >> col >> type >> number >> text;
-        if (s.status() != QDataStream::Ok || type > quint8(Cell::Type::Error))
+        if (s.status() != QDataStream::Ok || type > quint8(Cell::Type::Date))
             return std::nullopt;
         Cell c;
         c.type = Cell::Type(type);
         c.number = parseStoredNumber(number).value_or(Decimal());
         c.text = text;
+        if (c.type == Cell::Type::Date && !(c.date = dateOfText(text)).isValid())
+            return std::nullopt;
         r.sheet.set(row, col, std::move(c));
     }
     return r;

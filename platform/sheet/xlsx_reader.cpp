@@ -128,7 +128,7 @@ bool readSharedStrings(const QByteArray& bytes, QStringList* out)
     return !x.failed();
 }
 
-// The part of the named sheet, or empty with *noSheet when the workbook has no such sheet.
+// The part of the named sheet (the first one for a null name), or empty with *noSheet when the workbook has no such sheet.
 QString sheetPart(zip_t* z, const QString& sheetName, bool* noSheet, Part* state)
 {
     QByteArray bytes;
@@ -140,7 +140,7 @@ QString sheetPart(zip_t* z, const QString& sheetName, bool* noSheet, Part* state
     {
         Xml x(bytes);
         while (x.next()) {
-            if (x.start(u"sheet") && x.attr(u"name").compare(sheetName, Qt::CaseInsensitive) == 0) {
+            if (x.start(u"sheet") && (sheetName.isNull() || x.attr(u"name").compare(sheetName, Qt::CaseInsensitive) == 0)) {
                 relId = x.attr(u"id");
                 found = true;
                 break;
@@ -183,8 +183,34 @@ Cell numberCell(const QString& v)
     return c;
 }
 
-// The cells of a worksheet part. false when the part is not well-formed.
-bool readCells(const QByteArray& bytes, const QStringList& shared, int maxRows, Sheet* sheet, bool* tooLarge)
+// For each cell style (cellXfs) whether it shows a date.
+QList<bool> readDateStyles(const QByteArray& bytes)
+{
+    QHash<int, QString> codes;
+    QList<bool> out;
+    Xml x(bytes);
+    bool inXfs = false;
+    while (x.next()) {
+        if (x.start(u"numFmt"))
+            codes.insert(x.attr(u"numFmtId").toInt(), x.attr(u"formatCode"));
+        else if (x.start(u"cellXfs"))
+            inXfs = true;
+        else if (x.end(u"cellXfs"))
+            inXfs = false;
+        else if (inXfs && x.start(u"xf")) {
+            const int id = x.attr(u"numFmtId").toInt();
+            out << isDateFormat(id, codes.value(id));
+            if (out.size() > 65536)
+                break;
+        }
+    }
+    return out;
+}
+
+// The cells of a worksheet part. false when the part is not well-formed. A number cell of a
+// style that dateStyles marks is a date.
+bool readCells(const QByteArray& bytes, const QStringList& shared, int maxRows, Sheet* sheet, bool* tooLarge,
+               const QList<bool>& dateStyles = {})
 {
     Xml x(bytes);
     int row = 0;            // the current <row>
@@ -207,6 +233,7 @@ bool readCells(const QByteArray& bytes, const QStringList& shared, int maxRows, 
             r = 1;   // a cell outside any <row>
         column = c;
         const QString type = x.attr(u"t");
+        const int style = x.attr(u"s").toInt();
         QString v;
         QString inlineText;
         bool hasInline = false;
@@ -246,6 +273,13 @@ bool readCells(const QByteArray& bytes, const QStringList& shared, int maxRows, 
             cell.text = v.left(255);
         } else {
             cell = numberCell(v);
+            if (cell.type == Cell::Type::Number && style >= 0 && style < dateStyles.size() && dateStyles[style]) {
+                cell.date = dateOfSerial(cell.number);
+                if (cell.date.isValid()) {
+                    cell.type = Cell::Type::Date;
+                    cell.text = cell.date.toString(Qt::ISODate);
+                }
+            }
         }
         if (cell.isEmpty())
             continue;
@@ -281,7 +315,7 @@ ReadResult readXlsx(const QByteArray& bytes, const QString& name, const ReadOpti
 
     bool noSheet = false;
     Part state = Part::Ok;
-    const QString part = sheetPart(z.get(), options.sheetName, &noSheet, &state);
+    const QString part = sheetPart(z.get(), options.firstSheet ? QString() : options.sheetName, &noSheet, &state);
     if (noSheet)
         return failure(ReadError::NoSheet, name, options.sheetName);
     if (part.isEmpty())
@@ -297,12 +331,15 @@ ReadResult readXlsx(const QByteArray& bytes, const QString& name, const ReadOpti
         return partFailure(state);
     }
 
+    QList<bool> dateStyles;
+    if (options.dates && readPart(z.get(), QStringLiteral("xl/styles.xml"), &partBytes) == Part::Ok)
+        dateStyles = readDateStyles(partBytes);
     state = readPart(z.get(), part, &partBytes);
     if (state != Part::Ok)
         return partFailure(state);
     ReadResult result;
     bool tooLarge = false;
-    if (!readCells(partBytes, shared, options.maxRows, &result.sheet, &tooLarge))
+    if (!readCells(partBytes, shared, options.maxRows, &result.sheet, &tooLarge, dateStyles))
         return failure(ReadError::Unreadable, name);
     if (tooLarge)
         return failure(ReadError::TooLarge, name);

@@ -49,6 +49,7 @@
 #include "sickness/reports/ui/declarations.h"
 #include "sickness/ui/declarations.h"
 #include "sickness/imports/ui/declarations.h"
+#include "bank/statements/ui/declarations.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/dochaz/declarations.h"
 #include "vq_class/ui/filters/declarations.h"
@@ -108,6 +109,7 @@ const forms::WindowDeclarations& programWindows()
         forms::append(all, sickness::sicknessWindows());
         forms::append(all, sickness::importWindows());
         forms::append(all, sickness::attachmentWindows());
+        forms::append(all, bank::statementWindows());
         forms::append(all, forms::titleOnly(forms::unbuiltWindows()));
         return all;
     }();
