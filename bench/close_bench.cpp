@@ -8,6 +8,7 @@
 // closes copies of them again (for profiling the close alone). --leave DIR copies the company of
 // each size as the last round closed it to DIR/company-N (for comparing the closed tables).
 
+#include "bench/cpu_clock.h"
 #include "payroll/close/month_close.h"
 #include "shell/demo/sample_company.h"
 
@@ -29,14 +30,9 @@
 
 using namespace dufo;
 
-namespace {
+using dufo::bench::cpuSeconds;
 
-double cpuSeconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
+namespace {
 
 // Answers every question with Yes, every other box with its default.
 class Yes : public ui::ScriptedDialogs {

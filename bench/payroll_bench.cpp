@@ -8,6 +8,7 @@
 // --keep DIR makes the company in DIR and leaves it there; a later run with the same DIR uses it
 // again (for profiling the run alone).
 
+#include "bench/cpu_clock.h"
 #include "payroll/run/payroll_run.h"
 #include "shell/demo/sample_company.h"
 
@@ -35,14 +36,9 @@
 
 using namespace dufo;
 
-namespace {
+using dufo::bench::cpuSeconds;
 
-double cpuSeconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
+namespace {
 
 // The process's CPU time in the kernel (system calls, page faults, in-kernel copies).
 double systemSeconds()

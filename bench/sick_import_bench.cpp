@@ -5,6 +5,7 @@
 // import, from the reading of the folder to the files set aside, and the time per notification.
 //   bench_sick_import [--notifications 1000] [--repeat 3]
 
+#include "bench/cpu_clock.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/ui/dialogs.h"
@@ -35,16 +36,11 @@
 using namespace dufo;
 using namespace dufo::sickness;
 
+using dufo::bench::cpuSeconds;
+
 namespace {
 
 constexpr int kPeriod = 202511;
-
-double cpuSeconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
 
 struct Person {
     qint64 ccis = 0;
