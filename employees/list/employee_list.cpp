@@ -3,6 +3,7 @@
 #include "employees/rows/rows.h"
 #include "monthly/standing/standing.h"
 
+#include "platform/table/engine/record_io.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/value/period.h"
@@ -13,6 +14,9 @@
 
 #include <QDate>
 #include <QStringList>
+
+#include <map>
+#include <vector>
 
 namespace dufo::employees {
 
@@ -39,30 +43,78 @@ qint64 navrhCisla(std::optional<qint64> highest)
 
 bool obnovTexty(WorkArea& prac, WorkArea& poj, QString* error)
 {
+    // The insurers' names by number, each sought once.
     const qint64 pojAt = poj.recno();
     const QString pojOrder = poj.order();
-    bool ok = true;
-    eachStoredRow(prac, [&] {
-        const int cpom = int(fieldOf(prac, u"CPOM").integer());
-        const int czdan = int(fieldOf(prac, u"CZDAN").integer());
-        const int cpoj = int(fieldOf(prac, u"CPOJ").integer());
-        QString pojName = QStringLiteral("???");
-        if (poj.setOrder(QStringLiteral("JCIS")) && poj.seek(Value(Decimal(cpoj))) && poj.found())
-            pojName = fieldOf(poj, u"JNAZ").text();
-        const std::pair<const char16_t*, QString> texts[] = {
-            {u"CPOM_TX", dpom(cpom)}, {u"CZDAN_TX", ddan(czdan)}, {u"CPOJ_TX", pojName}};
-        for (const auto& [field, text] : texts) {
-            if (fieldOf(prac, field).text().trimmed() == text.trimmed())
-                continue;
-            if (!prac.replace(field, Value(text)) || !commitRow(prac)) {
-                ok = false;
-                if (error)
-                    *error = prac.lastError();
-                return false;
-            }
+    std::map<int, QString> insurers;
+    const auto insurer = [&](int cpoj) -> const QString& {
+        auto it = insurers.find(cpoj);
+        if (it == insurers.end()) {
+            QString name = QStringLiteral("???");
+            if (poj.setOrder(QStringLiteral("JCIS")) && poj.seek(Value(Decimal(cpoj))) && poj.found())
+                name = fieldOf(poj, u"JNAZ").text();
+            it = insurers.emplace(cpoj, std::move(name)).first;
         }
-        return true;
-    });
+        return it->second;
+    };
+
+    // The rows whose stored texts differ, with the texts they get and the bytes they were read as.
+    struct Change {
+        std::uint32_t recno;
+        FieldValues values;
+        QByteArray stored;
+    };
+    Table& table = prac.table();
+    const FieldSet f(table, {"CPOM", "CZDAN", "CPOJ", "CPOM_TX", "CZDAN_TX", "CPOJ_TX"});
+    std::vector<Change> changes;
+    const auto check = [&](std::uint32_t recno, const auto& read, QByteArrayView stored) {
+        const std::pair<int, QString> texts[] = {{f[3], dpom(int(read(f[0]).integer()))},
+                                                 {f[4], ddan(int(read(f[1]).integer()))},
+                                                 {f[5], insurer(int(read(f[2]).integer()))}};
+        FieldValues changed;
+        for (const auto& [field, text] : texts)
+            if (read(field).text().trimmed() != text.trimmed())
+                changed.emplace_back(field, Value(text));
+        if (!changed.empty())
+            changes.push_back({recno, std::move(changed), stored.toByteArray()});
+    };
+    const qint64 at = prac.recno();
+    bool ok = true;
+    const auto failed = [&](const QString& why) {
+        ok = false;
+        if (error)
+            *error = why;
+    };
+    if (prac.hasChanges()) {
+        // Buffered edits count as the rows' values, and the rows are written through the buffer.
+        eachStoredRow(prac, [&] {
+            check(std::uint32_t(prac.recno()),
+                  [&](int field) { return field < 0 ? Value() : prac.value(field).value_or(Value()); }, {});
+            return true;
+        });
+        for (const Change& c : changes)
+            if (!prac.go(c.recno) || !prac.replace(c.values) || !commitRow(prac)) {
+                failed(prac.lastError());
+                break;
+            }
+    } else {
+        // Nothing buffered: the rows read in one scan, the changed ones written in one batch, each
+        // refused when another user changed it since the scan.
+        scanRows(table, [&](std::uint32_t recno, const RecordView& row) {
+            check(recno, [&](int field) { return row.value(field); }, row.bytes());
+        });
+        if (!changes.empty()) {
+            TableBatch batch(table, TableBatch::Kind::Write);
+            for (const Change& c : changes)
+                if (!table.writeChecked(c.recno, c.values, std::nullopt, &c.stored)) {
+                    failed(table.lastError());
+                    break;
+                }
+            if (!batch.end() && ok)
+                failed(table.lastError());
+        }
+    }
+    prac.go(at);
     poj.setOrder(pojOrder);
     poj.go(pojAt);
     return ok;
