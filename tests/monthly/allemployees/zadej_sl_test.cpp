@@ -118,6 +118,51 @@ TEST_F(Grid, CursorInNameOrderWhenTheCompanySortsByName)
     EXPECT_EQ(names, (QStringList{QStringLiteral("Adámek"), QStringLiteral("Beneš"), QStringLiteral("Nováková")}));
 }
 
+// From load to load the cursor holds the lines, whether their number stays or changes, and a tag
+// made for an order on the way is kept up to date.
+TEST_F(Grid, CursorFollowsTheLinesFromLoadToLoad)
+{
+    put("MESDATA", wage(2, 330, 1000));
+    put("MESDATA", wage(1, 200, 50));
+    put("MESDATA", wage(2, 330, 2000));
+    put("MESDATA", wage(3, 200, 70));
+    const auto lines = [&] {
+        QStringList out;
+        for (const Line& l : grid->lines())
+            out << QStringLiteral("%1/%2/%3/%4").arg(l.ccis).arg(l.dcastka.normalized().toString()).arg(l.zaznam).arg(l.cpri);
+        return out;
+    };
+    const auto cursorRows = [&] {
+        QStringList out;
+        Table& t = grid->cursor()->table();
+        for (std::uint32_t r = 1; r <= t.recordCount(); ++r)
+            out << QStringLiteral("%1/%2/%3/%4")
+                       .arg(t.value(r, 1)->integer())
+                       .arg(t.value(r, 11)->number().normalized().toString())
+                       .arg(t.value(r, 12)->integer())
+                       .arg(t.value(r, 3)->text().trimmed());
+        return out;
+    };
+    EXPECT_FALSE(grid->makeTag(QStringLiteral("DCASTKA")));
+    ASSERT_TRUE(grid->makeTag(QStringLiteral("cjme")));
+    ASSERT_TRUE(grid->chooseComponent(200));   // as many lines as before
+    EXPECT_EQ(cursorRows(), lines());
+    EXPECT_EQ(grid->lines()[0].dcastka, Decimal(50));
+    ASSERT_TRUE(grid->chooseComponent(330));   // one line more
+    EXPECT_EQ(cursorRows(), lines());
+    EXPECT_EQ(grid->lines().size(), 4u);
+    ASSERT_TRUE(grid->chooseComponent(200));   // and one less again
+    EXPECT_EQ(cursorRows(), lines());
+    EXPECT_EQ(grid->lines()[1].dcastka, Decimal(0));
+
+    WorkArea* c = grid->cursor();
+    ASSERT_TRUE(c->setOrder(QStringLiteral("CJME")));
+    qint64 rows = 0;
+    for (bool more = c->goTop(); more && !c->eof(); more = c->skip(1))
+        ++rows;
+    EXPECT_EQ(rows, 3);
+}
+
 TEST_F(Grid, ChangesGoToMesdataAtOnce)
 {
     ASSERT_TRUE(grid->chooseComponent(330));
