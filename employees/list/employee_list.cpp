@@ -58,63 +58,25 @@ bool obnovTexty(WorkArea& prac, WorkArea& poj, QString* error)
         return it->second;
     };
 
-    // The rows whose stored texts differ, with the texts they get and the bytes they were read as.
-    struct Change {
-        std::uint32_t recno;
-        FieldValues values;
-        QByteArray stored;
-    };
-    Table& table = prac.table();
-    const FieldSet f(table, {"CPOM", "CZDAN", "CPOJ", "CPOM_TX", "CZDAN_TX", "CPOJ_TX"});
-    std::vector<Change> changes;
-    const auto check = [&](std::uint32_t recno, const auto& read, QByteArrayView stored) {
-        const std::pair<int, QString> texts[] = {{f[3], dpom(int(read(f[0]).integer()))},
-                                                 {f[4], ddan(int(read(f[1]).integer()))},
-                                                 {f[5], insurer(int(read(f[2]).integer()))}};
+    // The rows whose stored texts differ, with the texts they get.
+    const FieldSet f(prac.table(), {"CPOM", "CZDAN", "CPOJ", "CPOM_TX", "CZDAN_TX", "CPOJ_TX"});
+    std::vector<RowChange> changes;
+    readStoredRows(prac, [&](const StoredRow& row) {
+        const std::pair<int, QString> texts[] = {{f[3], dpom(int(row.value(f[0]).integer()))},
+                                                 {f[4], ddan(int(row.value(f[1]).integer()))},
+                                                 {f[5], insurer(int(row.value(f[2]).integer()))}};
         FieldValues changed;
         for (const auto& [field, text] : texts)
-            if (read(field).text().trimmed() != text.trimmed())
+            if (row.value(field).text().trimmed() != text.trimmed())
                 changed.emplace_back(field, Value(text));
         if (!changed.empty())
-            changes.push_back({recno, std::move(changed), stored.toByteArray()});
-    };
-    const qint64 at = prac.recno();
-    bool ok = true;
-    const auto failed = [&](const QString& why) {
-        ok = false;
+            changes.push_back({row.recno, std::move(changed), row.bytes().toByteArray()});
+    });
+    const bool ok = writeStoredRows(prac, changes, [&](const QString& why) {
         if (error)
             *error = why;
-    };
-    if (prac.hasChanges()) {
-        // Buffered edits count as the rows' values, and the rows are written through the buffer.
-        eachStoredRow(prac, [&] {
-            check(std::uint32_t(prac.recno()),
-                  [&](int field) { return field < 0 ? Value() : prac.value(field).value_or(Value()); }, {});
-            return true;
-        });
-        for (const Change& c : changes)
-            if (!prac.go(c.recno) || !prac.replace(c.values) || !commitRow(prac)) {
-                failed(prac.lastError());
-                break;
-            }
-    } else {
-        // Nothing buffered: the rows read in one scan, the changed ones written in one batch, each
-        // refused when another user changed it since the scan.
-        scanRows(table, [&](std::uint32_t recno, const RecordView& row) {
-            check(recno, [&](int field) { return row.value(field); }, row.bytes());
-        });
-        if (!changes.empty()) {
-            TableBatch batch(table, TableBatch::Kind::Write);
-            for (const Change& c : changes)
-                if (!table.writeChecked(c.recno, c.values, std::nullopt, &c.stored)) {
-                    failed(table.lastError());
-                    break;
-                }
-            if (!batch.end() && ok)
-                failed(table.lastError());
-        }
-    }
-    prac.go(at);
+        return false;
+    });
     poj.setOrder(pojOrder);
     poj.go(pojAt);
     return ok;
