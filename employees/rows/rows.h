@@ -5,6 +5,7 @@
 // record-number walk that ignores order and filter (and its bulk form over the table, with the
 // writes of the rows it found changed), and reading and writing the current row.
 
+#include "platform/table/engine/record_io.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 
@@ -13,6 +14,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include <type_traits>
@@ -122,6 +124,35 @@ struct RowChange {
 // written.
 bool writeStoredRows(WorkArea& area, const std::vector<RowChange>& changes,
                      const std::function<bool(const QString& error)>& failed);
+
+// The fields of an area's current row by indexes looked up once; a name the table lacks, or a
+// row that cannot be read, gives null.
+class RowFields {
+public:
+    RowFields(WorkArea& area, std::initializer_list<const char*> names) : a_(area), f_(area.table(), names) {}
+    Value operator[](int i) const { return f_[i] < 0 ? Value() : a_.value(f_[i]).value_or(Value()); }
+
+private:
+    WorkArea& a_;
+    FieldSet f_;
+};
+
+// Appends one row per item to a table (a result set): values(item) gives (field index, value)
+// pairs. Through the bulk row builder: a field without a value is 0, false or blank by its type;
+// a row with a value its field refuses is left out, as an append refuses it.
+template <class Items, class Values>
+void appendRows(Table& table, const Items& items, Values&& values)
+{
+    RecordBuilder b(table);
+    for (const auto& item : items) {
+        b.start();
+        bool fits = true;
+        for (const auto& [field, value] : values(item))
+            fits = b.set(field, value) && fits;
+        if (fits)
+            b.append();
+    }
+}
 
 // The field of the current row; null when it cannot be read.
 inline Value fieldOf(WorkArea& area, QStringView name)

@@ -2,6 +2,7 @@
 
 #include "monthly/entry/component_rules.h"
 
+#include "employees/rows/rows.h"
 #include "platform/table/engine/record_io.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
@@ -25,19 +26,13 @@ Value field(WorkArea& a, const char* name) { return a.value(QString::fromLatin1(
 Decimal number(WorkArea& a, const char* name) { return field(a, name).number(); }
 int whole(WorkArea& a, const char* name) { return int(field(a, name).integer()); }
 
-// The fields of an area's current row by indexes looked up once (a name the table lacks reads
-// as null).
-class Fields {
+// The fields of an area's current row, with numbers and texts.
+class Fields : public employees::RowFields {
 public:
-    Fields(WorkArea& area, std::initializer_list<const char*> names) : a_(area), f_(area.table(), names) {}
-    Value operator[](int i) const { return f_[i] < 0 ? Value() : a_.value(f_[i]).value_or(Value()); }
+    using RowFields::RowFields;
     Decimal number(int i) const { return (*this)[i].number(); }
     int whole(int i) const { return int((*this)[i].integer()); }
     QString text(int i) const { return (*this)[i].text(); }
-
-private:
-    WorkArea& a_;
-    FieldSet f_;
 };
 
 // What make(read) gives for every row the area shows, in its order, read(field) being the row's

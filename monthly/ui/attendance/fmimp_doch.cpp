@@ -9,7 +9,7 @@
 #include "monthly/ui/attendance/fmimp_doch1.h"
 #include "monthly/ui/attendance/fmimp_doch2.h"
 #include "platform/expr/context.h"
-#include "platform/table/engine/record_io.h"
+#include "employees/rows/rows.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/ui/modal.h"
@@ -44,23 +44,6 @@ const QString kNotRead = QStringLiteral("Nejprve načtěte soubor docházky.");
 
 Value n(const Decimal& d) { return Value(d); }
 Value n(qint64 i) { return Value(Decimal(i)); }
-
-// Appends one row per item to a result set, its values in field order; a row with a value its
-// field refuses is left out, as an append refuses it.
-template <class Items, class Values>
-void appendRows(Table& table, const Items& items, Values&& values)
-{
-    RecordBuilder b(table);
-    for (const auto& item : items) {
-        b.start();
-        int field = 0;
-        bool fits = true;
-        for (const Value& v : values(item))
-            fits = b.set(field++, v) && fits;
-        if (fits)
-            b.append();
-    }
-}
 
 }  // namespace
 
@@ -191,9 +174,10 @@ void fmimp_doch::fillDoch1(bool filtered)
     WorkArea* a = doch1();
     a->clearFilter();
     a->table().zap();
-    appendRows(a->table(), rows_, [](const DochRow& r) {
-        return std::array{n(r.ccis), Value(r.jmeno), n(r.dslm), Value(r.slm_naz), Value(r.slm_typ), n(r.dhod),
-                          n(r.ddnu), n(r.dproc), n(r.dcena), n(r.dcastka), Value(r.prvni)};
+    employees::appendRows(a->table(), rows_, [](const DochRow& r) {
+        return std::to_array<std::pair<int, Value>>(
+            {{0, n(r.ccis)}, {1, Value(r.jmeno)}, {2, n(r.dslm)}, {3, Value(r.slm_naz)}, {4, Value(r.slm_typ)},
+             {5, n(r.dhod)}, {6, n(r.ddnu)}, {7, n(r.dproc)}, {8, n(r.dcena)}, {9, n(r.dcastka)}, {10, Value(r.prvni)}});
     });
     if (filtered)
         a->setFilter([](WorkArea& w) {
@@ -210,9 +194,10 @@ void fmimp_doch::fillPrac1()
     WorkArea* a = prac1();
     const qint64 at = a->eof() ? 0 : a->value(u"CCIS").value_or(Value()).integer();
     a->table().zap();
-    appendRows(a->table(), prac1_, [](const ImportEmployee& e) {
-        return std::array{n(e.ccis), Value(e.jmeno()), Value(e.czar), Value(e.cdatz), Value(e.cdatk), Value(e.cvyr),
-                          Value(e.doch_typm), n(e.doch_cast), n(e.doch_slm), n(e.doch_slmp)};
+    employees::appendRows(a->table(), prac1_, [](const ImportEmployee& e) {
+        return std::to_array<std::pair<int, Value>>(
+            {{0, n(e.ccis)}, {1, Value(e.jmeno())}, {2, Value(e.czar)}, {3, Value(e.cdatz)}, {4, Value(e.cdatk)},
+             {5, Value(e.cvyr)}, {6, Value(e.doch_typm)}, {7, n(e.doch_cast)}, {8, n(e.doch_slm)}, {9, n(e.doch_slmp)}});
     });
     a->goTop();
     for (; at && !a->eof(); a->skip())
