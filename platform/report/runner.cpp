@@ -163,8 +163,9 @@ private:
     bool inPage_ = false;
     int open_ = 0;  // the groups, outermost first, whose rows are being printed
     QHash<QString, QImage> images_;
-    // Read batches over the tables that the driving area's relations move: their seeks take no
-    // lock and re-read no header during the run; each new page lets other writers in.
+    // Read batches over the driving table and the tables that its relations move: their steps
+    // and seeks take no lock and re-read no header during the run; each new page lets other
+    // writers in.
     std::vector<std::unique_ptr<TableBatch>> batches_;
 };
 
@@ -179,8 +180,9 @@ void Run::holdRelated()
         for (WorkArea* a : all)
             if (a && std::find(reached.begin(), reached.end(), a) == reached.end() && reached[i]->hasRelation(*a))
                 reached.push_back(a);
-    for (size_t i = 1; i < reached.size(); ++i) {
-        if (reached[i]->isCursor())
+    for (size_t i = 0; i < reached.size(); ++i) {
+        // The driving area too, unless a buffered row of it is to be written as it moves.
+        if (reached[i]->isCursor() || (i == 0 && reached[i]->hasChanges()))
             continue;
         auto b = std::make_unique<TableBatch>(reached[i]->table(), TableBatch::Kind::Read);
         if (b->ok())
