@@ -15,6 +15,7 @@
 #include "vq_class/vq_proc.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 namespace dufo::allemployees {
@@ -47,16 +48,16 @@ std::vector<PracRow> readPrac(WorkArea& prac, int quarter)
                                     "CPRUH3", "CPRUH4"});
     scanRows(prac.table(), [&](std::uint32_t, const RecordView& row) {
         PracRow r;
-        r.cstr = int(row.value(f[0]).integer());
-        r.ccis = row.value(f[1]).integer();
+        r.cstr = int(row.integer(f[0]));
+        r.ccis = row.integer(f[1]);
         r.cjme = row.text(f[2]).trimmed();
         r.cpri = row.text(f[3]).trimmed().left(22);
-        r.chodd = row.value(f[4]).number();
-        r.cvyr = row.value(f[5]).logical();
-        r.cpom = int(row.value(f[6]).integer());
-        r.clen_oo = row.value(f[7]).logical();
+        r.chodd = row.num(f[4]);
+        r.cvyr = row.logical(f[5]);
+        r.cpom = int(row.integer(f[6]));
+        r.clen_oo = row.logical(f[7]);
         if (quarter >= 0 && quarter < 4)
-            r.average = row.value(f[8 + quarter]).number();
+            r.average = row.num(f[8 + quarter]);
         out.push_back(r);
     });
     std::stable_sort(out.begin(), out.end(), [](const PracRow& a, const PracRow& b) { return a.ccis < b.ccis; });
@@ -77,25 +78,28 @@ Line lineOf(const PracRow& p)
 }
 
 // The fields of a line's cursor row: its employee's, then its values.
-FieldValues employeeFields(const Line& l)
+std::array<std::pair<int, Value>, 5> employeeFields(const Line& l)
 {
-    return {{0, Value(Decimal(l.cstr))}, {1, Value(Decimal(l.ccis))}, {2, Value(l.cjme)}, {3, Value(l.cpri)}, {4, Value(l.chodd)}};
+    return {{{0, Value(Decimal(l.cstr))}, {1, Value(Decimal(l.ccis))}, {2, Value(l.cjme)}, {3, Value(l.cpri)},
+             {4, Value(l.chodd)}}};
 }
-FieldValues valueFields(const Line& l)
+std::array<std::pair<int, Value>, 8> valueFields(const Line& l)
 {
-    return {{5, Value(l.datod)}, {6, Value(l.datdo)}, {7, Value(l.dhod)},    {8, Value(l.ddnu)},
-            {9, Value(l.dproc)}, {10, Value(l.dcena)}, {11, Value(l.dcastka)}, {12, Value(Decimal(l.zaznam))}};
+    return {{{5, Value(l.datod)}, {6, Value(l.datdo)}, {7, Value(l.dhod)}, {8, Value(l.ddnu)}, {9, Value(l.dproc)},
+             {10, Value(l.dcena)}, {11, Value(l.dcastka)}, {12, Value(Decimal(l.zaznam))}}};
 }
 
 // The line's whole cursor row built in `b`; false when a value does not fit its field.
 bool rowOf(RecordBuilder& b, const Line& l)
 {
     b.start();
-    for (const FieldValues& part : {employeeFields(l), valueFields(l)})
-        for (const auto& [field, value] : part)
+    const auto fits = [&](const auto& fields) {
+        for (const auto& [field, value] : fields)
             if (!b.set(field, value))
                 return false;
-    return true;
+        return true;
+    };
+    return fits(employeeFields(l)) && fits(valueFields(l));
 }
 
 }  // namespace
@@ -297,7 +301,8 @@ bool ZadejSl::putLine(std::size_t index)
     if (!c || index >= lines_.size())
         return false;
     const Line& l = lines_[index];
-    return c->table().replace(std::uint32_t(index + 1), valueFields(l)) && c->refresh();
+    const auto values = valueFields(l);
+    return c->table().replace(std::uint32_t(index + 1), FieldValues(values.begin(), values.end())) && c->refresh();
 }
 
 bool ZadejSl::holidayEnabled() const
