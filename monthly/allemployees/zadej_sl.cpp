@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <map>
 
 namespace dufo::allemployees {
@@ -343,34 +344,58 @@ bool ZadejSl::loadLines()
     Table& t = mesdata->table();
     const RecordReader reader(t);
     const FieldSet f(t, {"DPRAC", "DSLM", "DATOD", "DATDO", "DDNU", "DHOD", "DCENA", "DPROC", "DCASTKA"});
+    std::map<qint64, std::vector<Line>> further;   // lines of the rows beyond an employee's lines
     t.scan(1, t.recordCount(), [&](std::uint32_t recno, QByteArrayView rec) {
         const RecordView row(reader, rec);
         if (rec.isEmpty() || rec[0] == '*' || row.integer(f[1]) != cslm_)
             return true;
         const qint64 ccis = row.integer(f[0]);
-        // The employee's first line without a row (the lines are in number order).
+        // The employee's first line without a row (the lines are in number order); a row more
+        // gets a line of its own after the employee's others, or at the place of his number.
         auto line = std::lower_bound(lines_.begin(), lines_.end(), ccis, [](const Line& l, qint64 n) { return l.ccis < n; });
         while (line != lines_.end() && line->ccis == ccis && line->zaznam != 0)
             ++line;
-        if (line == lines_.end() || line->ccis != ccis) {
+        Line* bound = line != lines_.end() && line->ccis == ccis ? &*line : nullptr;
+        if (!bound) {
             const auto p = byNumber.find(ccis);
             if (p == byNumber.end())
                 return true;   // an employee missing from PRAC gets no line
-            // after the employee's other lines, or at the place of his number
-            auto at = std::upper_bound(lines_.begin(), lines_.end(), ccis,
-                                       [](qint64 n, const Line& l) { return n < l.ccis; });
-            line = lines_.insert(at, lineOf(*p->second));
+            std::vector<Line>& his = further[ccis];
+            his.push_back(lineOf(*p->second));
+            bound = &his.back();
         }
-        line->datod = row.date(f[2]);
-        line->datdo = row.date(f[3]);
-        line->ddnu = row.num(f[4]);
-        line->dhod = row.num(f[5]);
-        line->dcena = row.num(f[6]);
-        line->dproc = row.num(f[7]);
-        line->dcastka = row.num(f[8]);
-        line->zaznam = recno;
+        bound->datod = row.date(f[2]);
+        bound->datdo = row.date(f[3]);
+        bound->ddnu = row.num(f[4]);
+        bound->dhod = row.num(f[5]);
+        bound->dcena = row.num(f[6]);
+        bound->dproc = row.num(f[7]);
+        bound->dcastka = row.num(f[8]);
+        bound->zaznam = recno;
         return true;
     });
+    if (!further.empty()) {
+        // The lines of the further rows after the lines of their employees.
+        std::vector<Line> merged;
+        merged.reserve(lines_.size() + further.size());
+        auto next = further.begin();
+        for (std::size_t i = 0; i <= lines_.size(); ++i) {
+            const bool last = i == lines_.size();
+            while (next != further.end() && (last || next->first < lines_[i].ccis)) {
+                std::move(next->second.begin(), next->second.end(), std::back_inserter(merged));
+                ++next;
+            }
+            if (last)
+                break;
+            merged.push_back(std::move(lines_[i]));
+            if (next != further.end() && next->first == merged.back().ccis
+                && (i + 1 == lines_.size() || lines_[i + 1].ccis != next->first)) {
+                std::move(next->second.begin(), next->second.end(), std::back_inserter(merged));
+                ++next;
+            }
+        }
+        lines_ = std::move(merged);
+    }
 
     if (averages) {
         for (Line& l : lines_) {

@@ -105,6 +105,27 @@ TEST_F(Grid, LinesBindToTheComponentsRows)
     EXPECT_EQ(grid->lineOfRow(3), std::optional<std::size_t>(2));
 }
 
+// Rows beyond an employee's line get lines after his, in the order of the rows; a retired
+// employee's rows stand at the place of his number.
+TEST_F(Grid, FurtherRowsGetLinesAfterTheirEmployee)
+{
+    put("PRAC", employee(5));
+    put("MESDATA", wage(4, 330, 40));
+    put("MESDATA", wage(1, 330, 11));
+    put("MESDATA", wage(5, 330, 50));
+    put("MESDATA", wage(1, 330, 12));
+    put("MESDATA", wage(4, 330, 41));
+    put("MESDATA", wage(1, 330, 13));
+    ASSERT_TRUE(grid->chooseComponent(330));
+    std::vector<std::pair<qint64, Decimal>> got;
+    for (const Line& l : grid->lines())
+        got.emplace_back(l.ccis, l.dcastka);
+    const std::vector<std::pair<qint64, Decimal>> want = {{1, 11}, {1, 12}, {1, 13}, {2, 0}, {3, 0},
+                                                          {4, 40}, {4, 41}, {5, 50}};
+    EXPECT_EQ(got, want);
+    EXPECT_EQ(grid->cursor()->recordCount(), want.size());
+}
+
 TEST_F(Grid, CursorInNameOrderWhenTheCompanySortsByName)
 {
     setDod({{"A_TRIDIT", Value(true)}});
