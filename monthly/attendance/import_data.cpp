@@ -12,7 +12,6 @@
 #include "vq_class/vq_proc.h"
 
 #include <algorithm>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -35,20 +34,31 @@ public:
     QString text(int i) const { return (*this)[i].text(); }
 };
 
-// What make(read) gives for every row the area shows, in its order, read(field) being the row's
-// value of a field (null for an index below 0). The rows are found by walking the area and read
-// from one scan of the table, or from the area itself while it holds buffered changes. The
-// area's position is kept.
+// The current row of an area read as a RecordView reads a record: by field index, null (0,
+// false, empty) for an index below 0.
+struct AreaRow {
+    WorkArea& a;
+    Value value(int f) const { return f < 0 ? Value() : a.value(f).value_or(Value()); }
+    Decimal num(int f) const { return value(f).number(); }
+    qint64 integer(int f) const { return value(f).integer(); }
+    QDate date(int f) const { return value(f).date(); }
+    bool logical(int f) const { return value(f).logical(); }
+    QString text(int f) const { return value(f).text(); }
+};
+
+// What make(row) gives for every row the area shows, in its order, row being a RecordView or an
+// AreaRow. The rows are found by walking the area and read from one scan of the table, or from
+// the area itself while it holds buffered changes. The area's position is kept.
 template <class Make>
 auto shownRows(WorkArea& area, Make&& make)
 {
-    using Row = decltype(make(std::declval<std::function<Value(int)>>()));
+    using Row = decltype(make(std::declval<const AreaRow&>()));
     std::vector<Row> rows;
     const qint64 at = area.recno();
     if (area.hasChanges()) {
-        const auto read = [&](int field) { return field < 0 ? Value() : area.value(field).value_or(Value()); };
+        const AreaRow row{area};
         for (area.goTop(); !area.eof(); area.skip())
-            rows.push_back(make(read));
+            rows.push_back(make(row));
         area.go(at);
         return rows;
     }
@@ -66,10 +76,8 @@ auto shownRows(WorkArea& area, Make&& make)
     Table& table = area.table();
     const RecordReader reader(table);
     table.scan(1, std::uint32_t(place.size() - 1), [&](std::uint32_t recno, QByteArrayView record) {
-        if (const int i = place[recno]; i >= 0) {
-            const RecordView row(reader, record);
-            made[std::size_t(i)] = make([&](int field) { return row.value(field); });
-        }
+        if (const int i = place[recno]; i >= 0)
+            made[std::size_t(i)] = make(RecordView(reader, record));
         return true;
     });
     rows.reserve(made.size());
@@ -87,25 +95,24 @@ FieldSet pracFields(const Table& prac)
                            "DOCH_SLM", "DOCH_SLMP", "CPRUH1", "CPRUH2", "CPRUH3", "CPRUH4"});
 }
 
-// The employee of a PRAC row; read(field) gives the row's value of a field.
-template <class Read>
-ImportEmployee employeeOf(const FieldSet& f, const Read& read)
+// The employee of a PRAC row (a RecordView or an AreaRow).
+template <class Row>
+ImportEmployee employeeOf(const FieldSet& f, const Row& row)
 {
-    const auto v = [&](int i) { return read(f[i]); };
     ImportEmployee e;
-    e.ccis = v(CCIS).integer();
-    e.cpri = v(CPRI).text().trimmed();
-    e.cjme = v(CJME).text().trimmed();
-    e.czar = v(CZAR).text().trimmed();
-    e.cdatz = v(CDATZ).date();
-    e.cdatk = v(CDATK).date();
-    e.cvyr = v(CVYR).logical();
-    e.chodd = v(CHODD).number();
-    e.doch_typm = v(DOCH_TYPM).text().trimmed().toUpper();
-    e.doch_cast = v(DOCH_CAST).number();
-    e.doch_slm = int(v(DOCH_SLM).integer());
-    e.doch_slmp = int(v(DOCH_SLMP).integer());
-    e.cpruh = {v(CPRUH1).number(), v(CPRUH1 + 1).number(), v(CPRUH1 + 2).number(), v(CPRUH1 + 3).number()};
+    e.ccis = row.integer(f[CCIS]);
+    e.cpri = row.text(f[CPRI]).trimmed();
+    e.cjme = row.text(f[CJME]).trimmed();
+    e.czar = row.text(f[CZAR]).trimmed();
+    e.cdatz = row.date(f[CDATZ]);
+    e.cdatk = row.date(f[CDATK]);
+    e.cvyr = row.logical(f[CVYR]);
+    e.chodd = row.num(f[CHODD]);
+    e.doch_typm = row.text(f[DOCH_TYPM]).trimmed().toUpper();
+    e.doch_cast = row.num(f[DOCH_CAST]);
+    e.doch_slm = int(row.integer(f[DOCH_SLM]));
+    e.doch_slmp = int(row.integer(f[DOCH_SLMP]));
+    e.cpruh = {row.num(f[CPRUH1]), row.num(f[CPRUH1 + 1]), row.num(f[CPRUH1 + 2]), row.num(f[CPRUH1 + 3])};
     return e;
 }
 
@@ -123,7 +130,7 @@ bool findEmployee(WorkArea& prac, qint64 ccis)
 
 ImportEmployee employeeOf(WorkArea& p)
 {
-    return employeeOf(pracFields(p.table()), [&](int field) { return field < 0 ? Value() : p.value(field).value_or(Value()); });
+    return employeeOf(pracFields(p.table()), AreaRow{p});
 }
 
 std::optional<ImportContext> loadImportContext(DataSession& session)
@@ -143,7 +150,7 @@ std::optional<ImportContext> loadImportContext(DataSession& session)
         ctx.slm.insert(s.whole(4), Component{s.text(0), s.text(1), s.whole(2), s.number(3)});
     slm->go(slmAt);
     const FieldSet p = pracFields(prac->table());
-    for (const ImportEmployee& e : shownRows(*prac, [&](const auto& read) { return employeeOf(p, read); }))
+    for (const ImportEmployee& e : shownRows(*prac, [&](const auto& row) { return employeeOf(p, row); }))
         ctx.employees.insert(e.ccis, e);
     if (WorkArea* mes = session.area(QStringLiteral("MESDATA"))) {
         const Fields m(*mes, {"DPRAC", "DSLM"});
