@@ -90,7 +90,8 @@ std::array<std::pair<int, Value>, 8> valueFields(const Line& l)
              {10, Value(l.dcena)}, {11, Value(l.dcastka)}, {12, Value(Decimal(l.zaznam))}}};
 }
 
-// The line's whole cursor row built in `b`; false when a value does not fit its field.
+// The line's whole cursor row built in `b`; false when a value does not fit its field. The
+// builder's record starts with zeros and empty dates, which a line without values keeps.
 bool rowOf(RecordBuilder& b, const Line& l)
 {
     b.start();
@@ -100,7 +101,9 @@ bool rowOf(RecordBuilder& b, const Line& l)
                 return false;
         return true;
     };
-    return fits(employeeFields(l)) && fits(valueFields(l));
+    const bool blank = !l.datod.isValid() && !l.datdo.isValid() && l.dhod.isZero() && l.ddnu.isZero()
+        && l.dproc.isZero() && l.dcena.isZero() && l.dcastka.isZero() && l.zaznam == 0;
+    return fits(employeeFields(l)) && (blank || fits(valueFields(l)));
 }
 
 }  // namespace
@@ -329,12 +332,16 @@ bool ZadejSl::loadLines()
     const bool averages = cslm_ != 0 && (k == u"N" || (k == u"P" && typ_p_ == 2));
     const int quarter = obdobi_.quarter() - 1;
     const std::vector<PracRow> people = readPrac(*prac, averages ? quarter : -1);
-    std::map<qint64, const PracRow*> byNumber;
-    for (const PracRow& p : people) {
-        byNumber.emplace(p.ccis, &p);
+    // The first employee of a number (people are in number order).
+    const auto byNumber = [&](qint64 ccis) -> const PracRow* {
+        const auto p = std::lower_bound(people.begin(), people.end(), ccis,
+                                        [](const PracRow& r, qint64 n) { return r.ccis < n; });
+        return p != people.end() && p->ccis == ccis ? &*p : nullptr;
+    };
+    lines_.reserve(people.size());
+    for (const PracRow& p : people)
         if (!p.cvyr)
             lines_.push_back(lineOf(p));
-    }
     if (cslm_ == 0)
         return syncCursor();
 
@@ -357,11 +364,11 @@ bool ZadejSl::loadLines()
             ++line;
         Line* bound = line != lines_.end() && line->ccis == ccis ? &*line : nullptr;
         if (!bound) {
-            const auto p = byNumber.find(ccis);
-            if (p == byNumber.end())
+            const PracRow* p = byNumber(ccis);
+            if (!p)
                 return true;   // an employee missing from PRAC gets no line
             std::vector<Line>& his = further[ccis];
-            his.push_back(lineOf(*p->second));
+            his.push_back(lineOf(*p));
             bound = &his.back();
         }
         bound->datod = row.date(f[2]);
@@ -399,9 +406,9 @@ bool ZadejSl::loadLines()
 
     if (averages) {
         for (Line& l : lines_) {
-            const auto p = byNumber.find(l.ccis);
-            if (p != byNumber.end() && quarter >= 0 && quarter < 4)
-                l.dcena = p->second->average;
+            const PracRow* p = byNumber(l.ccis);
+            if (p && quarter >= 0 && quarter < 4)
+                l.dcena = p->average;
         }
     }
     return syncCursor();
