@@ -61,7 +61,9 @@ std::vector<PracRow> readPrac(WorkArea& prac, int quarter)
             r.average = row.num(f[8 + quarter]);
         out.push_back(r);
     });
-    std::stable_sort(out.begin(), out.end(), [](const PracRow& a, const PracRow& b) { return a.ccis < b.ccis; });
+    const auto byNumber = [](const PracRow& a, const PracRow& b) { return a.ccis < b.ccis; };
+    if (!std::is_sorted(out.begin(), out.end(), byNumber))  // PRAC is mostly stored in number order
+        std::stable_sort(out.begin(), out.end(), byNumber);
     return out;
 }
 
