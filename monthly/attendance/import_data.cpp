@@ -22,7 +22,6 @@ using PracF = rec::PRAC::F;
 namespace {
 
 Value field(WorkArea& a, const char* name) { return a.value(QString::fromLatin1(name)).value_or(Value()); }
-Decimal number(WorkArea& a, const char* name) { return field(a, name).number(); }
 int whole(WorkArea& a, const char* name) { return int(field(a, name).integer()); }
 
 // The fields of an area's current row, with numbers and texts.

@@ -5,7 +5,6 @@
 #include "platform/table/engine/record_io.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/value/dates.h"
-#include "records/prac.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 
@@ -13,11 +12,8 @@
 
 namespace dufo {
 
-using PracF = rec::PRAC::F;
-
 namespace {
 
-using employees::commitRow;
 using employees::fieldOf;
 
 SickNote noteOf(WorkArea& nemdata)
@@ -73,7 +69,8 @@ bool prepoc(AppState& app, WorkArea& prac, WorkArea& nemdata, int p)
     const FieldSet n(nemdata.table(), {"DOBD", "DPRAC", "DATOD", "DATDO", "UKON"});
     employees::readStoredRows(nemdata, [&](const employees::StoredRow& row) {
         if (row.value(n[0]).integer() == p)
-            byEmployee[row.value(n[1]).integer()] << SickNote{row.value(n[2]).date(), row.value(n[3]).date(), row.value(n[4]).logical()};
+            byEmployee[row.value(n[1]).integer()]
+                << SickNote{row.value(n[2]).date(), row.value(n[3]).date(), row.value(n[4]).logical()};
     });
     const FieldSet f(prac.table(), {"CCIS", "CNEMOC"});
     std::vector<employees::RowChange> changes;
