@@ -1,7 +1,8 @@
 // bench_windows [--employees N] [NAME ...]: opens every window of the table of pictures (or the
 // named ones) on a fresh demo installation (of N employees; the demo's own number unless told),
 // offscreen, and prints the time from building the window to its first paint: the first opening
-// and the best of three.
+// and the best of three. Under callgrind (--collect-atstart=no) only the openings are counted,
+// each dumped apart as "NAME round N".
 #include "shell/demo/demo.h"
 #include "shell/ui/screens/screens.h"
 #include "shell/ui/screens/stage.h"
@@ -15,6 +16,13 @@
 
 #include <algorithm>
 #include <cstdio>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#define CALLGRIND_DUMP_STATS_AT(name) ((void)(name))
+#endif
 
 namespace {
 
@@ -64,14 +72,19 @@ int main(int argc, char** argv)
             QApplication::processEvents();
             QElapsedTimer t;
             t.start();
+            CALLGRIND_TOGGLE_COLLECT;
             QWidget* w = screen.show(stage);
+            if (w) {
+                if (!w->isVisible())
+                    w->show();
+                QApplication::processEvents();
+                w->grab();
+            }
+            CALLGRIND_TOGGLE_COLLECT;
+            const double ms = double(t.nsecsElapsed()) / 1e6;
+            CALLGRIND_DUMP_STATS_AT(qPrintable(QStringLiteral("%1 round %2").arg(screen.name).arg(round + 1)));
             if (!w)
                 break;
-            if (!w->isVisible())
-                w->show();
-            QApplication::processEvents();
-            w->grab();
-            const double ms = double(t.nsecsElapsed()) / 1e6;
             if (first < 0)
                 first = ms;
             best = best < 0 ? ms : std::min(best, ms);

@@ -6,6 +6,7 @@
 #include "records/benlim_pr.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 namespace dufo::employees::benefits {
@@ -39,11 +40,13 @@ std::map<qint64, Person> employees(DataSession& s)
 std::map<qint64, Decimal> storedLimits(DataSession& s, int year)
 {
     std::map<qint64, Decimal> out;
-    if (WorkArea* l = s.area(kLimits))
-        eachRow(*l, [&](WorkArea& row) {
-            if (whole(row, "ROK") == year)
-                out.emplace(whole(row, "BCIS"), num(row, "BENEFIT"));
+    if (WorkArea* l = s.area(kLimits)) {
+        const RowFields f(*l, {"ROK", "BCIS", "BENEFIT"});
+        eachRow(*l, [&] {
+            if (f[0].number().toInt64() == year)
+                out.emplace(f[1].number().toInt64(), f[2].number());
         });
+    }
     return out;
 }
 
@@ -71,17 +74,18 @@ WorkArea* loadLimits(DataSession& s, int year)
     KeepSelection keep(s);
     struct Row { qint64 cislo; QString jmeno; QDate zar; };
     std::vector<Row> rows;
-    if (WorkArea* p = s.area(QStringLiteral("PRAC")))
-        eachRow(*p, [&](WorkArea& row) {
-            if (cell(row, "CVYR").logical())
+    if (WorkArea* p = s.area(QStringLiteral("PRAC"))) {
+        const RowFields f(*p, {"CVYR", "CDATK", "CCIS", "CPRI", "CJME", "CDATZ"});
+        eachRow(*p, [&] {
+            if (f[0].logical())
                 return;
-            const QDate end = cell(row, "CDATK").date();
+            const QDate end = f[1].date();
             if (end.isValid() && end.year() < year)
                 return;
-            rows.push_back({whole(row, "CCIS"),
-                            txt(row, "CPRI").trimmed() + QLatin1Char(' ') + txt(row, "CJME").trimmed(),
-                            cell(row, "CDATZ").date()});
+            rows.push_back({f[2].number().toInt64(), f[3].text().trimmed() + QLatin1Char(' ') + f[4].text().trimmed(),
+                            f[5].date()});
         });
+    }
     std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.cislo < b.cislo; });
     const std::map<qint64, Decimal> stored = storedLimits(s, year);
 
@@ -91,12 +95,12 @@ WorkArea* loadLimits(DataSession& s, int year)
     WorkArea* d = s.createCursor(kData, f);
     if (!d)
         return nullptr;
-    for (const Row& r : rows) {
+    appendRows(d->table(), rows, [&](const Row& r) {
         const auto it = stored.find(r.cislo);
-        d->append({{1, Value(Decimal(r.cislo))}, {2, Value(year)},
-                   {3, Value(it == stored.end() ? Decimal(0) : it->second)}, {4, Value(Decimal(r.cislo))},
-                   {5, Value(r.jmeno)}, {6, Value(r.zar)}, {7, Value(yearsOfService(r.zar, year))}});
-    }
+        return std::to_array<std::pair<int, Value>>(
+            {{1, Value(Decimal(r.cislo))}, {2, Value(year)}, {3, Value(it == stored.end() ? Decimal(0) : it->second)},
+             {4, Value(Decimal(r.cislo))}, {5, Value(r.jmeno)}, {6, Value(r.zar)}, {7, Value(yearsOfService(r.zar, year))}});
+    });
     d->goTop();
     return d;
 }

@@ -3,6 +3,7 @@
 #include "employees/rows/rows.h"
 #include "monthly/standing/standing.h"
 
+#include "platform/table/engine/record_io.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/value/period.h"
@@ -13,6 +14,9 @@
 
 #include <QDate>
 #include <QStringList>
+
+#include <map>
+#include <vector>
 
 namespace dufo::employees {
 
@@ -39,29 +43,39 @@ qint64 navrhCisla(std::optional<qint64> highest)
 
 bool obnovTexty(WorkArea& prac, WorkArea& poj, QString* error)
 {
+    // The insurers' names by number, each sought once.
     const qint64 pojAt = poj.recno();
     const QString pojOrder = poj.order();
-    bool ok = true;
-    eachStoredRow(prac, [&] {
-        const int cpom = int(fieldOf(prac, u"CPOM").integer());
-        const int czdan = int(fieldOf(prac, u"CZDAN").integer());
-        const int cpoj = int(fieldOf(prac, u"CPOJ").integer());
-        QString pojName = QStringLiteral("???");
-        if (poj.setOrder(QStringLiteral("JCIS")) && poj.seek(Value(Decimal(cpoj))) && poj.found())
-            pojName = fieldOf(poj, u"JNAZ").text();
-        const std::pair<const char16_t*, QString> texts[] = {
-            {u"CPOM_TX", dpom(cpom)}, {u"CZDAN_TX", ddan(czdan)}, {u"CPOJ_TX", pojName}};
-        for (const auto& [field, text] : texts) {
-            if (fieldOf(prac, field).text().trimmed() == text.trimmed())
-                continue;
-            if (!prac.replace(field, Value(text)) || !commitRow(prac)) {
-                ok = false;
-                if (error)
-                    *error = prac.lastError();
-                return false;
-            }
+    std::map<int, QString> insurers;
+    const auto insurer = [&](int cpoj) -> const QString& {
+        auto it = insurers.find(cpoj);
+        if (it == insurers.end()) {
+            QString name = QStringLiteral("???");
+            if (poj.setOrder(QStringLiteral("JCIS")) && poj.seek(Value(Decimal(cpoj))) && poj.found())
+                name = fieldOf(poj, u"JNAZ").text();
+            it = insurers.emplace(cpoj, std::move(name)).first;
         }
-        return true;
+        return it->second;
+    };
+
+    // The rows whose stored texts differ, with the texts they get.
+    const FieldSet f(prac.table(), {"CPOM", "CZDAN", "CPOJ", "CPOM_TX", "CZDAN_TX", "CPOJ_TX"});
+    std::vector<RowChange> changes;
+    readStoredRows(prac, [&](const StoredRow& row) {
+        const std::pair<int, QString> texts[] = {{f[3], dpom(int(row.value(f[0]).integer()))},
+                                                 {f[4], ddan(int(row.value(f[1]).integer()))},
+                                                 {f[5], insurer(int(row.value(f[2]).integer()))}};
+        FieldValues changed;
+        for (const auto& [field, text] : texts)
+            if (row.value(field).text().trimmed() != text.trimmed())
+                changed.emplace_back(field, Value(text));
+        if (!changed.empty())
+            changes.push_back({row.recno, std::move(changed), row.bytes().toByteArray()});
+    });
+    const bool ok = writeStoredRows(prac, changes, [&](const QString& why) {
+        if (error)
+            *error = why;
+        return false;
     });
     poj.setOrder(pojOrder);
     poj.go(pojAt);

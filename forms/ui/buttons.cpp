@@ -1,5 +1,6 @@
 // Picture buttons and button strips.
 #include "forms/ui/buttons.h"
+#include "platform/ui/standard_icons.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -41,7 +42,7 @@ buttons::buttons(QWidget* parent) : QWidget(parent)
     Shape1->resize(qMax(0, width() - 4), 3);
     Cmdbutton1 = new cmdbutton(this);
     Cmdbutton1->setObjectName(QStringLiteral("Cmdbutton1"));
-    Cmdbutton1->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    Cmdbutton1->setIcon(ui::standardIcon(this, QStyle::SP_DialogSaveButton));
     row->addWidget(Cmdbutton1);
     row->addStretch(1);
 }
@@ -57,7 +58,7 @@ ciselnik::ciselnik(QWidget* parent) : buttons(parent)
     auto* row = static_cast<QHBoxLayout*>(layout());
     const auto button = [this](QStyle::StandardPixmap pixmap, const QString& tip) {
         auto* b = new cmdbutton(this);
-        b->setIcon(style()->standardIcon(pixmap));
+        b->setIcon(ui::standardIcon(this, pixmap));
         b->setToolTip(tip);
         b->setFocusPolicy(Qt::NoFocus);
         return b;
@@ -74,11 +75,11 @@ ciselnik::ciselnik(QWidget* parent) : buttons(parent)
     txtNazev->setToolTip(QStringLiteral("Název položky"));
     cmdZrusit = button(QStyle::SP_DialogCancelButton, QStringLiteral("Zrušit položku."));
     imgNova = new QLabel(this);
-    imgNova->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(16, 16));
+    imgNova->setPixmap(ui::standardIcon(this, QStyle::SP_MessageBoxInformation).pixmap(16, 16));
     imgNova->setToolTip(
         QStringLiteral("Nová položka - zadejte nové číslo do pole vpravo od této pomůcky."));
     cmdTisk = new cmdrunbutton(this);
-    cmdTisk->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    cmdTisk->setIcon(ui::standardIcon(this, QStyle::SP_FileDialogDetailedView));
     // After the save button: sorting, the balloon, the number, the name, cancel, print.
     int at = 1;
     for (QWidget* w : {static_cast<QWidget*>(cmdAbeceda), static_cast<QWidget*>(cmdCisla),

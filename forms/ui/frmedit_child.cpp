@@ -5,6 +5,7 @@
 #include "forms/ui/buttons.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
+#include "platform/ui/standard_icons.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -24,7 +25,7 @@ frmedit_child::frmedit_child(Desktop& desktop, QWidget* parent) : frmparent(desk
     Buttons1->Cmdbutton1->setToolTip(QStringLiteral("Uložit změny"));
     Cmdbutton2 = new cmdbutton(Buttons1);
     Cmdbutton2->setObjectName(QStringLiteral("Cmdbutton2"));
-    Cmdbutton2->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    Cmdbutton2->setIcon(ui::standardIcon(this, QStyle::SP_DialogCancelButton));
     Cmdbutton2->setToolTip(QStringLiteral("Zrušit změny"));
     static_cast<QHBoxLayout*>(Buttons1->layout())->insertWidget(1, Cmdbutton2);
 

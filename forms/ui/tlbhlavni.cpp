@@ -5,6 +5,7 @@
 #include "forms/frm_admin.h"
 #include "forms/ui/desktop.h"
 #include "vq_class/app_state.h"
+#include "platform/ui/standard_icons.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -31,7 +32,7 @@ QToolButton* picture(QToolBar* bar, QToolButton* b, const QString& name, QStyle:
                      const QString& tip, bool enabled)
 {
     b->setObjectName(name);
-    b->setIcon(bar->style()->standardIcon(pixmap));
+    b->setIcon(ui::standardIcon(bar, pixmap));
     b->setToolTip(tip);
     b->setEnabled(enabled);
     bar->addWidget(b);
@@ -147,7 +148,7 @@ tlbhlavni::tlbhlavni(Desktop& desktop, QWidget* parent) : QToolBar(parent), desk
             frm_reg(desktop_, Value(QStringLiteral("FMKALKUL")), Value(0));
     });
     archiv = runButton(this, QStringLiteral("archiv"), QStringLiteral("Archiv"), QStringLiteral("Tisk sestav z archivu"));
-    archiv->setIcon(style()->standardIcon(QStyle::SP_DirIcon));
+    archiv->setIcon(ui::standardIcon(this, QStyle::SP_DirIcon));
     archiv->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     connect(archiv, &QToolButton::clicked, this, [this] {
         if (!refused())

@@ -2,6 +2,7 @@
 
 #include "monthly/entry/component_rules.h"
 #include "payroll/run/payroll_run.h"
+#include "platform/table/engine/record_io.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/value/dates.h"
@@ -14,6 +15,8 @@
 #include "vq_class/vq_proc.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <map>
 
 namespace dufo::allemployees {
@@ -35,36 +38,32 @@ struct PracRow {
     bool cvyr = false;
     int cpom = 0;
     bool clen_oo = false;
-    Decimal cpruh[4];
+    Decimal average;  // CPRUH1..4 of the quarter asked for
 };
 
-std::vector<PracRow> readPrac(WorkArea& prac)
+// quarter: 0..3 for that quarter's average, else none read.
+std::vector<PracRow> readPrac(WorkArea& prac, int quarter)
 {
     std::vector<PracRow> out;
-    Table& t = prac.table();
-    auto idx = [&](const char* n) { return prac.fieldIndex(QString::fromLatin1(n)); };
-    const int fCstr = idx("CSTR"), fCcis = idx("CCIS"), fCjme = idx("CJME"), fCpri = idx("CPRI"),
-              fChodd = idx("CHODD"), fCvyr = idx("CVYR"), fCpom = idx("CPOM"), fClen = idx("CLEN_OO");
-    const int fPruh[4] = {idx("CPRUH1"), idx("CPRUH2"), idx("CPRUH3"), idx("CPRUH4")};
-    auto get = [&](QByteArrayView rec, int f) { return f < 0 ? Value() : t.value(rec, f).value_or(Value()); };
-    t.scan(1, t.recordCount(), [&](std::uint32_t, QByteArrayView rec) {
-        if (!rec.isEmpty() && rec[0] == '*')
-            return true;
+    const FieldSet f(prac.table(), {"CSTR", "CCIS", "CJME", "CPRI", "CHODD", "CVYR", "CPOM", "CLEN_OO", "CPRUH1", "CPRUH2",
+                                    "CPRUH3", "CPRUH4"});
+    scanRows(prac.table(), [&](std::uint32_t, const RecordView& row) {
         PracRow r;
-        r.cstr = int(get(rec, fCstr).integer());
-        r.ccis = get(rec, fCcis).integer();
-        r.cjme = get(rec, fCjme).text().trimmed();
-        r.cpri = get(rec, fCpri).text().trimmed().left(22);
-        r.chodd = get(rec, fChodd).number();
-        r.cvyr = get(rec, fCvyr).logical();
-        r.cpom = int(get(rec, fCpom).integer());
-        r.clen_oo = get(rec, fClen).logical();
-        for (int q = 0; q < 4; ++q)
-            r.cpruh[q] = get(rec, fPruh[q]).number();
+        r.cstr = int(row.integer(f[0]));
+        r.ccis = row.integer(f[1]);
+        r.cjme = row.text(f[2]).trimmed();
+        r.cpri = row.text(f[3]).trimmed().left(22);
+        r.chodd = row.num(f[4]);
+        r.cvyr = row.logical(f[5]);
+        r.cpom = int(row.integer(f[6]));
+        r.clen_oo = row.logical(f[7]);
+        if (quarter >= 0 && quarter < 4)
+            r.average = row.num(f[8 + quarter]);
         out.push_back(r);
-        return true;
     });
-    std::stable_sort(out.begin(), out.end(), [](const PracRow& a, const PracRow& b) { return a.ccis < b.ccis; });
+    const auto byNumber = [](const PracRow& a, const PracRow& b) { return a.ccis < b.ccis; };
+    if (!std::is_sorted(out.begin(), out.end(), byNumber))  // PRAC is mostly stored in number order
+        std::stable_sort(out.begin(), out.end(), byNumber);
     return out;
 }
 
@@ -79,6 +78,34 @@ Line lineOf(const PracRow& p)
     l.cpom = p.cpom;
     l.clen_oo = p.clen_oo;
     return l;
+}
+
+// The fields of a line's cursor row: its employee's, then its values.
+std::array<std::pair<int, Value>, 5> employeeFields(const Line& l)
+{
+    return {{{0, Value(Decimal(l.cstr))}, {1, Value(Decimal(l.ccis))}, {2, Value(l.cjme)}, {3, Value(l.cpri)},
+             {4, Value(l.chodd)}}};
+}
+std::array<std::pair<int, Value>, 8> valueFields(const Line& l)
+{
+    return {{{5, Value(l.datod)}, {6, Value(l.datdo)}, {7, Value(l.dhod)}, {8, Value(l.ddnu)}, {9, Value(l.dproc)},
+             {10, Value(l.dcena)}, {11, Value(l.dcastka)}, {12, Value(Decimal(l.zaznam))}}};
+}
+
+// The line's whole cursor row built in `b`; false when a value does not fit its field. The
+// builder's record starts with zeros and empty dates, which a line without values keeps.
+bool rowOf(RecordBuilder& b, const Line& l)
+{
+    b.start();
+    const auto fits = [&](const auto& fields) {
+        for (const auto& [field, value] : fields)
+            if (!b.set(field, value))
+                return false;
+        return true;
+    };
+    const bool blank = !l.datod.isValid() && !l.datdo.isValid() && l.dhod.isZero() && l.ddnu.isZero()
+        && l.dproc.isZero() && l.dcena.isZero() && l.dcastka.isZero() && l.zaznam == 0;
+    return fits(employeeFields(l)) && (blank || fits(valueFields(l)));
 }
 
 }  // namespace
@@ -213,6 +240,7 @@ bool ZadejSl::syncCursor()
 {
     WorkArea* c = cursor();
     const int current = s_.currentSlot();
+    const bool made = !c;
     if (!c) {
         c = s_.createCursor(QStringLiteral("ZADEJ_SL"),
                             {{"CSTR", 'N', 3, 0}, {"CCIS", 'N', 10, 0}, {"CJME", 'C', 15, 0}, {"CPRI", 'C', 22, 0},
@@ -221,27 +249,56 @@ bool ZadejSl::syncCursor()
                              {"ZAZNAM", 'N', 10, 0}});
         if (!c)
             return false;
-        for (const char* tag : {"CSTR", "CCIS", "CJME", "CPRI"})
-            if (!c->table().createTag({QString::fromLatin1(tag), QString::fromLatin1(tag), {}, false, false}))
-                return false;
         bool byName = false;
         if (WorkArea* dod = s_.area(QStringLiteral("DOD")))
             byName = CompanySettings::read(*dod).a_tridit;
+        for (const char* tag : {"CSTR", "CCIS"})
+            if (!makeTag(QString::fromLatin1(tag)))
+                return false;
+        if (byName && !makeTag(QStringLiteral("CPRI")))
+            return false;
         c->setOrder(byName ? QStringLiteral("CPRI") : QStringLiteral("CCIS"));
         s_.select(current);
-    } else if (!c->table().zap()) {
-        return false;
     }
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        const Line& l = lines_[i];
-        if (!c->append({{0, Value(Decimal(l.cstr))}, {1, Value(Decimal(l.ccis))}, {2, Value(l.cjme)},
-                        {3, Value(l.cpri)}, {4, Value(l.chodd)}}))
+    Table& t = c->table();
+    RecordBuilder b(t);
+    if (!made && t.recordCount() == lines_.size()) {
+        // As many rows as lines: only the rows that differ from their lines are written again, so
+        // that the keys of the rows whose names and numbers stay are left alone.
+        std::vector<std::pair<std::uint32_t, QByteArray>> changed;
+        bool fits = true;
+        t.scan(1, t.recordCount(), [&](std::uint32_t recno, QByteArrayView stored) {
+            fits = rowOf(b, lines_[recno - 1]);
+            if (fits && stored != QByteArrayView(b.record()))
+                changed.emplace_back(recno, b.record());
+            return fits;
+        });
+        if (!fits)
             return false;
-        if (!putLine(i))
+        for (const auto& [recno, record] : changed)
+            if (!t.writeRecord(recno, record))
+                return false;
+    } else {
+        if (!made && !t.zap())
             return false;
+        for (const Line& l : lines_)
+            if (!rowOf(b, l) || !b.append())
+                return false;
     }
     c->goTop();
     return true;
+}
+
+bool ZadejSl::makeTag(const QString& field)
+{
+    WorkArea* c = cursor();
+    if (!c)
+        return false;
+    Table& t = c->table();
+    const QString name = field.trimmed().toUpper();
+    if (name != u"CSTR" && name != u"CCIS" && name != u"CJME" && name != u"CPRI")
+        return false;
+    return t.tagDef(name) || t.createTag({name, name, {}, false, false});
 }
 
 bool ZadejSl::putLine(std::size_t index)
@@ -250,11 +307,8 @@ bool ZadejSl::putLine(std::size_t index)
     if (!c || index >= lines_.size())
         return false;
     const Line& l = lines_[index];
-    return c->table().replace(std::uint32_t(index + 1),
-                              {{5, Value(l.datod)}, {6, Value(l.datdo)}, {7, Value(l.dhod)}, {8, Value(l.ddnu)},
-                               {9, Value(l.dproc)}, {10, Value(l.dcena)}, {11, Value(l.dcastka)},
-                               {12, Value(Decimal(l.zaznam))}})
-        && c->refresh();
+    const auto values = valueFields(l);
+    return c->table().replace(std::uint32_t(index + 1), FieldValues(values.begin(), values.end())) && c->refresh();
 }
 
 bool ZadejSl::holidayEnabled() const
@@ -275,13 +329,21 @@ bool ZadejSl::loadLines()
     WorkArea* prac = s_.area(QStringLiteral("PRAC"));
     if (!prac)
         return false;
-    const std::vector<PracRow> people = readPrac(*prac);
-    std::map<qint64, const PracRow*> byNumber;
-    for (const PracRow& p : people) {
-        byNumber.emplace(p.ccis, &p);
+    // The quarter averages are the rate of kinds N and P with base kind 2.
+    const QString k = tslm_;
+    const bool averages = cslm_ != 0 && (k == u"N" || (k == u"P" && typ_p_ == 2));
+    const int quarter = obdobi_.quarter() - 1;
+    const std::vector<PracRow> people = readPrac(*prac, averages ? quarter : -1);
+    // The first employee of a number (people are in number order).
+    const auto byNumber = [&](qint64 ccis) -> const PracRow* {
+        const auto p = std::lower_bound(people.begin(), people.end(), ccis,
+                                        [](const PracRow& r, qint64 n) { return r.ccis < n; });
+        return p != people.end() && p->ccis == ccis ? &*p : nullptr;
+    };
+    lines_.reserve(people.size());
+    for (const PracRow& p : people)
         if (!p.cvyr)
             lines_.push_back(lineOf(p));
-    }
     if (cslm_ == 0)
         return syncCursor();
 
@@ -289,43 +351,66 @@ bool ZadejSl::loadLines()
     if (!mesdata)
         return false;
     Table& t = mesdata->table();
-    auto idx = [&](const char* n) { return mesdata->fieldIndex(QString::fromLatin1(n)); };
-    const int fPrac = idx("DPRAC"), fSlm = idx("DSLM"), fOd = idx("DATOD"), fDo = idx("DATDO"), fDnu = idx("DDNU"),
-              fHod = idx("DHOD"), fCena = idx("DCENA"), fProc = idx("DPROC"), fCastka = idx("DCASTKA");
+    const RecordReader reader(t);
+    const FieldSet f(t, {"DPRAC", "DSLM", "DATOD", "DATDO", "DDNU", "DHOD", "DCENA", "DPROC", "DCASTKA"});
+    std::map<qint64, std::vector<Line>> further;   // lines of the rows beyond an employee's lines
     t.scan(1, t.recordCount(), [&](std::uint32_t recno, QByteArrayView rec) {
-        auto get = [&](int f) { return t.value(rec, f).value_or(Value()); };
-        if (rec.isEmpty() || rec[0] == '*' || get(fSlm).integer() != cslm_)
+        const RecordView row(reader, rec);
+        if (rec.isEmpty() || rec[0] == '*' || row.integer(f[1]) != cslm_)
             return true;
-        const qint64 ccis = get(fPrac).integer();
-        auto line = std::find_if(lines_.begin(), lines_.end(),
-                                 [&](const Line& l) { return l.ccis == ccis && l.zaznam == 0; });
-        if (line == lines_.end()) {
-            const auto p = byNumber.find(ccis);
-            if (p == byNumber.end())
+        const qint64 ccis = row.integer(f[0]);
+        // The employee's first line without a row (the lines are in number order); a row more
+        // gets a line of its own after the employee's others, or at the place of his number.
+        auto line = std::lower_bound(lines_.begin(), lines_.end(), ccis, [](const Line& l, qint64 n) { return l.ccis < n; });
+        while (line != lines_.end() && line->ccis == ccis && line->zaznam != 0)
+            ++line;
+        Line* bound = line != lines_.end() && line->ccis == ccis ? &*line : nullptr;
+        if (!bound) {
+            const PracRow* p = byNumber(ccis);
+            if (!p)
                 return true;   // an employee missing from PRAC gets no line
-            // after the employee's other lines, or at the place of his number
-            auto at = std::upper_bound(lines_.begin(), lines_.end(), ccis,
-                                       [](qint64 n, const Line& l) { return n < l.ccis; });
-            line = lines_.insert(at, lineOf(*p->second));
+            std::vector<Line>& his = further[ccis];
+            his.push_back(lineOf(*p));
+            bound = &his.back();
         }
-        line->datod = get(fOd).date();
-        line->datdo = get(fDo).date();
-        line->ddnu = get(fDnu).number();
-        line->dhod = get(fHod).number();
-        line->dcena = get(fCena).number();
-        line->dproc = get(fProc).number();
-        line->dcastka = get(fCastka).number();
-        line->zaznam = recno;
+        bound->datod = row.date(f[2]);
+        bound->datdo = row.date(f[3]);
+        bound->ddnu = row.num(f[4]);
+        bound->dhod = row.num(f[5]);
+        bound->dcena = row.num(f[6]);
+        bound->dproc = row.num(f[7]);
+        bound->dcastka = row.num(f[8]);
+        bound->zaznam = recno;
         return true;
     });
+    if (!further.empty()) {
+        // The lines of the further rows after the lines of their employees.
+        std::vector<Line> merged;
+        merged.reserve(lines_.size() + further.size());
+        auto next = further.begin();
+        for (std::size_t i = 0; i <= lines_.size(); ++i) {
+            const bool last = i == lines_.size();
+            while (next != further.end() && (last || next->first < lines_[i].ccis)) {
+                std::move(next->second.begin(), next->second.end(), std::back_inserter(merged));
+                ++next;
+            }
+            if (last)
+                break;
+            merged.push_back(std::move(lines_[i]));
+            if (next != further.end() && next->first == merged.back().ccis
+                && (i + 1 == lines_.size() || lines_[i + 1].ccis != next->first)) {
+                std::move(next->second.begin(), next->second.end(), std::back_inserter(merged));
+                ++next;
+            }
+        }
+        lines_ = std::move(merged);
+    }
 
-    const QString k = tslm_;
-    if (k == u"N" || (k == u"P" && typ_p_ == 2)) {
-        const int quarter = obdobi_.quarter() - 1;
+    if (averages) {
         for (Line& l : lines_) {
-            const auto p = byNumber.find(l.ccis);
-            if (p != byNumber.end() && quarter >= 0 && quarter < 4)
-                l.dcena = p->second->cpruh[quarter];
+            const PracRow* p = byNumber(l.ccis);
+            if (p && quarter >= 0 && quarter < 4)
+                l.dcena = p->average;
         }
     }
     return syncCursor();

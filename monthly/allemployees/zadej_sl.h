@@ -96,9 +96,13 @@ public:
     bool importEnabled() const { return cslm_ != 0 && tslm_ == QStringLiteral("S"); }
 
     // The working cursor ZADEJ_SL: one row per line in the lines' order (row n is line n - 1),
-    // tags CSTR, CCIS, CJME and CPRI, ordered by CCIS (by CPRI when the company sorts by name).
-    // Rebuilt with every load; each change of a line is put into its row.
+    // ordered by CCIS (by CPRI when the company sorts by name), with the tags CSTR and CCIS and
+    // the one it is ordered by; makeTag adds the tag of CJME or CPRI when an order by it is asked
+    // for. Brought up to date with every load; each change of a line is put into its row.
     WorkArea* cursor() const;
+    // The cursor's tag of one of its fields CSTR, CCIS, CJME and CPRI (named like the field),
+    // made from its rows unless it is there. False for another field or when it cannot be made.
+    bool makeTag(const QString& field);
     // The line of a cursor row.
     std::optional<std::size_t> lineOfRow(qint64 recno) const;
     // The line's values copied into its cursor row.

@@ -2,6 +2,8 @@
 
 #include "monthly/entry/component_rules.h"
 
+#include "employees/rows/rows.h"
+#include "platform/table/engine/record_io.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "records/prac.h"
@@ -10,6 +12,8 @@
 #include "vq_class/vq_proc.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace dufo::attendance {
 
@@ -18,14 +22,105 @@ using PracF = rec::PRAC::F;
 namespace {
 
 Value field(WorkArea& a, const char* name) { return a.value(QString::fromLatin1(name)).value_or(Value()); }
-Decimal number(WorkArea& a, const char* name) { return field(a, name).number(); }
 int whole(WorkArea& a, const char* name) { return int(field(a, name).integer()); }
+
+// The fields of an area's current row, with numbers and texts.
+class Fields : public employees::RowFields {
+public:
+    using RowFields::RowFields;
+    Decimal number(int i) const { return (*this)[i].number(); }
+    int whole(int i) const { return int((*this)[i].integer()); }
+    QString text(int i) const { return (*this)[i].text(); }
+};
+
+// The current row of an area read as a RecordView reads a record: by field index, null (0,
+// false, empty) for an index below 0.
+struct AreaRow {
+    WorkArea& a;
+    Value value(int f) const { return f < 0 ? Value() : a.value(f).value_or(Value()); }
+    Decimal num(int f) const { return value(f).number(); }
+    qint64 integer(int f) const { return value(f).integer(); }
+    QDate date(int f) const { return value(f).date(); }
+    bool logical(int f) const { return value(f).logical(); }
+    QString text(int f) const { return value(f).text(); }
+};
+
+// What make(row) gives for every row the area shows, in its order, row being a RecordView or an
+// AreaRow. The rows are found by walking the area and read from one scan of the table, or from
+// the area itself while it holds buffered changes. The area's position is kept.
+template <class Make>
+auto shownRows(WorkArea& area, Make&& make)
+{
+    using Row = decltype(make(std::declval<const AreaRow&>()));
+    std::vector<Row> rows;
+    const qint64 at = area.recno();
+    if (area.hasChanges()) {
+        const AreaRow row{area};
+        for (area.goTop(); !area.eof(); area.skip())
+            rows.push_back(make(row));
+        area.go(at);
+        return rows;
+    }
+    std::vector<std::uint32_t> shown;
+    for (area.goTop(); !area.eof(); area.skip())
+        shown.push_back(std::uint32_t(area.recno()));
+    area.go(at);
+    if (shown.empty())
+        return rows;
+    // Where each record stands among the rows shown (a record shown twice cannot be).
+    std::vector<int> place(*std::max_element(shown.begin(), shown.end()) + 1, -1);
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        place[shown[i]] = int(i);
+    std::vector<std::optional<Row>> made(shown.size());
+    Table& table = area.table();
+    const RecordReader reader(table);
+    table.scan(1, std::uint32_t(place.size() - 1), [&](std::uint32_t recno, QByteArrayView record) {
+        if (const int i = place[recno]; i >= 0)
+            made[std::size_t(i)] = make(RecordView(reader, record));
+        return true;
+    });
+    rows.reserve(made.size());
+    for (auto& m : made)
+        if (m)
+            rows.push_back(std::move(*m));
+    return rows;
+}
+
+enum PracField { CCIS, CPRI, CJME, CZAR, CDATZ, CDATK, CVYR, CHODD, DOCH_TYPM, DOCH_CAST, DOCH_SLM, DOCH_SLMP, CPRUH1 };
+
+FieldSet pracFields(const Table& prac)
+{
+    return FieldSet(prac, {"CCIS", "CPRI", "CJME", "CZAR", "CDATZ", "CDATK", "CVYR", "CHODD", "DOCH_TYPM", "DOCH_CAST",
+                           "DOCH_SLM", "DOCH_SLMP", "CPRUH1", "CPRUH2", "CPRUH3", "CPRUH4"});
+}
+
+// The employee of a PRAC row (a RecordView or an AreaRow).
+template <class Row>
+ImportEmployee employeeOf(const FieldSet& f, const Row& row)
+{
+    ImportEmployee e;
+    e.ccis = row.integer(f[CCIS]);
+    e.cpri = row.text(f[CPRI]).trimmed();
+    e.cjme = row.text(f[CJME]).trimmed();
+    e.czar = row.text(f[CZAR]).trimmed();
+    e.cdatz = row.date(f[CDATZ]);
+    e.cdatk = row.date(f[CDATK]);
+    e.cvyr = row.logical(f[CVYR]);
+    e.chodd = row.num(f[CHODD]);
+    e.doch_typm = row.text(f[DOCH_TYPM]).trimmed().toUpper();
+    e.doch_cast = row.num(f[DOCH_CAST]);
+    e.doch_slm = int(row.integer(f[DOCH_SLM]));
+    e.doch_slmp = int(row.integer(f[DOCH_SLMP]));
+    e.cpruh = {row.num(f[CPRUH1]), row.num(f[CPRUH1 + 1]), row.num(f[CPRUH1 + 2]), row.num(f[CPRUH1 + 3])};
+    return e;
+}
 
 // Puts PRAC on the employee's row (record order scan: PRAC1 is small next to a seek's setup).
 bool findEmployee(WorkArea& prac, qint64 ccis)
 {
+    const Fields p(prac, {"CCIS"});
     for (prac.goTop(); !prac.eof(); prac.skip())
-        if (field(prac, "CCIS").integer() == ccis)
+        if (p[0].integer() == ccis)
             return true;
     return false;
 }
@@ -34,21 +129,7 @@ bool findEmployee(WorkArea& prac, qint64 ccis)
 
 ImportEmployee employeeOf(WorkArea& p)
 {
-    ImportEmployee e;
-    e.ccis = field(p, "CCIS").integer();
-    e.cpri = field(p, "CPRI").text().trimmed();
-    e.cjme = field(p, "CJME").text().trimmed();
-    e.czar = field(p, "CZAR").text().trimmed();
-    e.cdatz = field(p, "CDATZ").date();
-    e.cdatk = field(p, "CDATK").date();
-    e.cvyr = field(p, "CVYR").logical();
-    e.chodd = number(p, "CHODD");
-    e.doch_typm = field(p, "DOCH_TYPM").text().trimmed().toUpper();
-    e.doch_cast = number(p, "DOCH_CAST");
-    e.doch_slm = whole(p, "DOCH_SLM");
-    e.doch_slmp = whole(p, "DOCH_SLMP");
-    e.cpruh = {number(p, "CPRUH1"), number(p, "CPRUH2"), number(p, "CPRUH3"), number(p, "CPRUH4")};
-    return e;
+    return employeeOf(pracFields(p.table()), AreaRow{p});
 }
 
 std::optional<ImportContext> loadImportContext(DataSession& session)
@@ -63,20 +144,17 @@ std::optional<ImportContext> loadImportContext(DataSession& session)
     ctx.dod = CompanySettings::read(*dod);
     ctx.period = ctx.dod.dobdz;
     const qint64 slmAt = slm->recno();
-    for (slm->goTop(); !slm->eof(); slm->skip()) {
-        Component c{field(*slm, "LNAZ").text(), field(*slm, "LTYP").text(), whole(*slm, "LSKU"), number(*slm, "LCAS")};
-        ctx.slm.insert(whole(*slm, "LCIS"), c);
-    }
+    const Fields s(*slm, {"LNAZ", "LTYP", "LSKU", "LCAS", "LCIS"});
+    for (slm->goTop(); !slm->eof(); slm->skip())
+        ctx.slm.insert(s.whole(4), Component{s.text(0), s.text(1), s.whole(2), s.number(3)});
     slm->go(slmAt);
-    const qint64 pracAt = prac->recno();
-    for (prac->goTop(); !prac->eof(); prac->skip()) {
-        const ImportEmployee e = employeeOf(*prac);
+    const FieldSet p = pracFields(prac->table());
+    for (const ImportEmployee& e : shownRows(*prac, [&](const auto& row) { return employeeOf(p, row); }))
         ctx.employees.insert(e.ccis, e);
-    }
-    prac->go(pracAt);
     if (WorkArea* mes = session.area(QStringLiteral("MESDATA"))) {
+        const Fields m(*mes, {"DPRAC", "DSLM"});
         for (mes->goTop(); !mes->eof(); mes->skip())
-            ctx.monthlyPairs.insert({field(*mes, "DPRAC").integer(), whole(*mes, "DSLM")});
+            ctx.monthlyPairs.insert({m[0].integer(), m.whole(1)});
     }
     return ctx;
 }
@@ -269,12 +347,13 @@ bool settingsFromStanding(AppState& app, DataSession& session, const ImportConte
     WorkArea* zal = session.area(QStringLiteral("ZALDATA"));
     // The lowest standing component of each employee with its rate.
     QHash<qint64, std::pair<int, Decimal>> lowest;
+    const Fields z(*zal, {"DPRAC", "DSLM", "DCENA"});
     for (zal->goTop(); !zal->eof(); zal->skip()) {
-        const qint64 who = field(*zal, "DPRAC").integer();
-        const int c = whole(*zal, "DSLM");
+        const qint64 who = z[0].integer();
+        const int c = z.whole(1);
         const auto it = lowest.find(who);
         if (it == lowest.end() || c < it->first)
-            lowest.insert(who, {c, number(*zal, "DCENA")});
+            lowest.insert(who, {c, z.number(2)});
     }
     if (!wasOpen && !app.vq->closeReported(session, QStringLiteral("ZALDATA"), QStringLiteral("IMPORT_DOCH")))
         return false;

@@ -2,9 +2,9 @@
 #include "monthly/hub/sick_days.h"
 
 #include "employees/rows/rows.h"
+#include "platform/table/engine/record_io.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/value/dates.h"
-#include "records/prac.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 
@@ -12,11 +12,8 @@
 
 namespace dufo {
 
-using PracF = rec::PRAC::F;
-
 namespace {
 
-using employees::commitRow;
 using employees::fieldOf;
 
 SickNote noteOf(WorkArea& nemdata)
@@ -69,25 +66,25 @@ QList<SickNote> sickNotes(WorkArea& nemdata, qint64 ccis, int p)
 bool prepoc(AppState& app, WorkArea& prac, WorkArea& nemdata, int p)
 {
     QHash<qint64, QList<SickNote>> byEmployee;
-    employees::eachStoredRow(nemdata, [&] {
-        if (fieldOf(nemdata, u"DOBD").integer() == p)
-            byEmployee[fieldOf(nemdata, u"DPRAC").integer()] << noteOf(nemdata);
-        return true;
+    const FieldSet n(nemdata.table(), {"DOBD", "DPRAC", "DATOD", "DATDO", "UKON"});
+    employees::readStoredRows(nemdata, [&](const employees::StoredRow& row) {
+        if (row.value(n[0]).integer() == p)
+            byEmployee[row.value(n[1]).integer()]
+                << SickNote{row.value(n[2]).date(), row.value(n[3]).date(), row.value(n[4]).logical()};
     });
-    bool ok = true;
-    employees::eachStoredRow(prac, [&] {
-        const auto notes = byEmployee.constFind(fieldOf(prac, u"CCIS").integer());
+    const FieldSet f(prac.table(), {"CCIS", "CNEMOC"});
+    std::vector<employees::RowChange> changes;
+    employees::readStoredRows(prac, [&](const employees::StoredRow& row) {
+        const auto notes = byEmployee.constFind(row.value(f[0]).integer());
         const int days = notes == byEmployee.constEnd() ? 0 : sickDayCount(p, *notes);
-        if (fieldOf(prac, u"CNEMOC").number() == Decimal(days))
-            return true;
-        if (!prac.replace(PracF::cnemoc, Value(Decimal(days))) || !commitRow(prac)) {
-            app.vq->chyba(1, prac.lastError(), QStringLiteral("FMVYPLATY.PREPOC"));
-            prac.revert(false);
-            ok = false;
-        }
+        if (row.value(f[1]).number() != Decimal(days))
+            changes.push_back({row.recno, {{f[1], Value(Decimal(days))}}, row.bytes().toByteArray()});
+    });
+    return employees::writeStoredRows(prac, changes, [&](const QString& why) {
+        app.vq->chyba(1, why, QStringLiteral("FMVYPLATY.PREPOC"));
+        prac.revert(false);
         return true;
     });
-    return ok;
 }
 
 }  // namespace dufo

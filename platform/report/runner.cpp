@@ -24,6 +24,30 @@ QString ReportError::toString() const
     return QStringLiteral("Chyba ve výrazu \"%1\" na pozici %2: %3").arg(expression).arg(position + 1).arg(message);
 }
 
+namespace {
+
+// DD.MM.YYYY of a date, as QDate::toString("dd.MM.yyyy") gives it.
+QString dateText(const QDate& d)
+{
+    int y = 0, m = 0, day = 0;
+    d.getDate(&y, &m, &day);
+    if (y < 1 || y > 9999)
+        return d.toString(QStringLiteral("dd.MM.yyyy"));
+    QString out(10, u'.');
+    QChar* p = out.data();
+    const auto two = [](QChar* at, int n) {
+        at[0] = QChar(u'0' + n / 10);
+        at[1] = QChar(u'0' + n % 10);
+    };
+    two(p, day);
+    two(p + 3, m);
+    two(p + 6, y / 100);
+    two(p + 8, y % 100);
+    return out;
+}
+
+}  // namespace
+
 QString formatValue(const Value& v, const QString& picture)
 {
     if (!picture.isEmpty())
@@ -33,7 +57,7 @@ QString formatValue(const Value& v, const QString& picture)
     case Value::Type::Text: return rt::rtrim(v.text());
     case Value::Type::Number:
     case Value::Type::Integer: return v.number().toString().replace(u'.', u',');
-    case Value::Type::Date: return v.date().isValid() ? v.date().toString(QStringLiteral("dd.MM.yyyy")) : QString();
+    case Value::Type::Date: return v.date().isValid() ? dateText(v.date()) : QString();
     case Value::Type::DateTime:
     case Value::Type::Logical: return v.toText();
     }
@@ -90,7 +114,10 @@ public:
         return ok;
     }
     bool usesPageTotal() const { return usesPageTotal_; }
-    std::optional<PageList> run(int pageTotal);
+    // The pages with `pageTotal` as the page total. layoutOnly: only the pages' layout is made
+    // (every expression still evaluated, so that a run fails as the full one does): the texts of
+    // objects that do not stretch and the pictures are left out, their heights being fixed.
+    std::optional<PageList> run(int pageTotal, bool layoutOnly = false);
 
 private:
     std::unique_ptr<Expression> compileText(const QString& text, bool& ok);
@@ -129,14 +156,16 @@ private:
     PageList out_;
     int pageNo_ = 0;
     int pageTotal_ = 0;
+    bool layoutOnly_ = false;
     int y_ = 0;
     int bodyTop_ = 0;  // below the page header
     bool body_ = false;
     bool inPage_ = false;
     int open_ = 0;  // the groups, outermost first, whose rows are being printed
     QHash<QString, QImage> images_;
-    // Read batches over the tables that the driving area's relations move: their seeks take no
-    // lock and re-read no header during the run; each new page lets other writers in.
+    // Read batches over the driving table and the tables that its relations move: their steps
+    // and seeks take no lock and re-read no header during the run; each new page lets other
+    // writers in.
     std::vector<std::unique_ptr<TableBatch>> batches_;
 };
 
@@ -151,8 +180,9 @@ void Run::holdRelated()
         for (WorkArea* a : all)
             if (a && std::find(reached.begin(), reached.end(), a) == reached.end() && reached[i]->hasRelation(*a))
                 reached.push_back(a);
-    for (size_t i = 1; i < reached.size(); ++i) {
-        if (reached[i]->isCursor())
+    for (size_t i = 0; i < reached.size(); ++i) {
+        // The driving area too, unless a buffered row of it is to be written as it moves.
+        if (reached[i]->isCursor() || (i == 0 && reached[i]->hasChanges()))
             continue;
         auto b = std::make_unique<TableBatch>(reached[i]->table(), TableBatch::Kind::Read);
         if (b->ok())
@@ -365,6 +395,12 @@ bool Run::prepare(CBand& band, Prepared& out)
                 return false;
             continue;
         }
+        if (layoutOnly_ && !(o.kind == ObjectKind::Field && o.stretch)) {
+            // Its height is its own: only its value is evaluated, for the errors it may give.
+            if (o.kind == ObjectKind::Field && c.value && !eval(*c.value))
+                return false;
+            continue;
+        }
         const size_t first = out.items.size();
         Item it;
         it.rect = QRect(o.x, o.y, o.width, o.height);
@@ -561,12 +597,13 @@ bool Run::footers(int from)
     return true;
 }
 
-std::optional<PageList> Run::run(int pageTotal)
+std::optional<PageList> Run::run(int pageTotal, bool layoutOnly)
 {
     out_ = PageList{};
     out_.width = layout_.pageWidth();
     out_.height = layout_.pageHeight();
     pageTotal_ = pageTotal;
+    layoutOnly_ = layoutOnly;
     pageNo_ = 0;
     inPage_ = false;
     open_ = 0;
@@ -695,12 +732,12 @@ std::optional<PageList> runReport(const Layout& layout, const RunInput& input, R
         return std::nullopt;
     if (!run.usesPageTotal())
         return run.run(0);
-    // The page total is known after a run: most documents are a page long, so the first run
-    // takes one, and a run whose count differs is done again with the count it gave.
-    auto pages = run.run(1);
-    if (pages && pages->pageCount() != 1)
-        pages = run.run(pages->pageCount());
-    return pages;
+    // The page total is known after a run: the pages are laid out first with one page as the
+    // total (as a document of one page has it), then made with the count that gave.
+    const auto laidOut = run.run(1, true);
+    if (!laidOut)
+        return laidOut;
+    return run.run(laidOut->pageCount());
 }
 
 }  // namespace dufo::report

@@ -1,5 +1,6 @@
 // The error window fm_chyba.
 #include "platform/ui/error_window.h"
+#include "platform/ui/standard_icons.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -21,7 +22,7 @@ ErrorWindow::ErrorWindow(const ErrorReport& report, QWidget* parent, UrlOpener o
     setWindowTitle(report.caption);
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    const QIcon stop = style()->standardIcon(QStyle::SP_MessageBoxCritical);
+    const QIcon stop = ui::standardIcon(this, QStyle::SP_MessageBoxCritical);
     const QIcon own = QFileInfo::exists(report.iconFile) ? QIcon(report.iconFile) : QIcon();
     setWindowIcon(own.isNull() ? stop : own);
 

@@ -21,6 +21,7 @@
 #include "vq_class/print/tiskw.h"
 #include "vq_class/ui/controls/vq_pageframe.h"
 #include "vq_class/vq_proc.h"
+#include "platform/ui/standard_icons.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -63,7 +64,7 @@ fmpracedit::fmpracedit(forms::Desktop& desktop, QWidget* parent) : frmedit_child
     auto* trv = textButton(Buttons1, QStringLiteral("Trv.srážky"), QStringLiteral("Trvalé srážky pracovníka"));
     auto* stale = textButton(Buttons1, QStringLiteral("Stálé sl."), QStringLiteral("Stálé složky mzdy"));
     print_ = new forms::cmdbutton(Buttons1);
-    print_->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    print_->setIcon(ui::standardIcon(this, QStyle::SP_FileDialogDetailedView));
     print_->setToolTip(QStringLiteral("Tisk karty pracovníka"));
     print_->setObjectName(QStringLiteral("Tisk karty pracovníka"));
     strip->insertWidget(2, trv);

@@ -17,6 +17,7 @@
 #include "vq_class/ui/grid/mask_delegates.h"
 #include "vq_class/ui/grid/vq_grid.h"
 #include "vq_class/vq_proc.h"
+#include "platform/ui/standard_icons.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -84,7 +85,7 @@ page_deti::page_deti(CardContext& context, QWidget* parent)
     add_ = new vq_commandbutton(QStringLiteral("+"), this);
     add_->setToolTip(QStringLiteral("Přidat dítě do tabulky"));
     delete_ = new vq_commandbutton(QString(), this);
-    delete_->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+    delete_->setIcon(ui::standardIcon(this, QStyle::SP_TrashIcon));
     delete_->setToolTip(QStringLiteral("Vymazat řádek v tabulce dětí"));
     for (QPushButton* b : {add_, delete_})
         b->setFixedWidth(32);
@@ -127,7 +128,7 @@ page_deti::page_deti(CardContext& context, QWidget* parent)
                                        std::pair{QStringLiteral(" v roce"),
                                                  QStringLiteral("Vytiskne přehled uplatněných zvýhodnění na děti")}}) {
         auto* b = new vq_commandbutton(caption, this);
-        b->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+        b->setIcon(ui::standardIcon(this, QStyle::SP_FileDialogDetailedView));
         b->setToolTip(tip);
         connect(b, &QPushButton::clicked, this, [this, which] { tisk(which); });
         ++which;

@@ -19,6 +19,7 @@
 #include "vq_class/ui/controls/vq_pageframe.h"
 #include "vq_class/vq_proc.h"
 #include "forms/ui/screen_stage.h"
+#include "platform/ui/standard_icons.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -234,7 +235,7 @@ fmslozkat::fmslozkat(AppState& app, QWidget* parent) : frmmodal(app, parent)
     uloz_ = new QPushButton(QStringLiteral("Uložit"), this);
     storno_ = new QPushButton(QStringLiteral("Storno"), this);
     opis_ = new QPushButton(QStringLiteral(" opis"), this);
-    opis_->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    opis_->setIcon(ui::standardIcon(this, QStyle::SP_FileDialogDetailedView));
     opis_->setFocusPolicy(Qt::NoFocus);
     for (QPushButton* b : {uloz_, storno_, opis_})
         b->setAutoDefault(false);

@@ -8,6 +8,7 @@
 #include "vq_class/app_state.h"
 #include "vq_class/ui/grid/vq_grid.h"
 #include "vq_class/vq_proc.h"
+#include "platform/ui/standard_icons.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -43,7 +44,7 @@ void EmployeeListWindow::build(EmployeeListSetup setup)
         } else {
             b = toolButton(this, t.text, t.tip);
             if (t.text.isEmpty())
-                b->setIcon(style()->standardIcon(t.icon));
+                b->setIcon(ui::standardIcon(this, t.icon));
         }
         connect(b, &QAbstractButton::clicked, this, t.action);
         strip()->addWidget(b);

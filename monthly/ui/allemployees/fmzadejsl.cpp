@@ -212,8 +212,10 @@ bool fmzadejsl::Init(const QList<Value>&)
     // Headers of the first four columns sort by their field; the others do nothing.
     grid_->horizontalHeader()->setSectionsClickable(true);
     connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
-        if (column < 4)
+        if (column < 4) {
+            logic_->makeTag(QString::fromLatin1(kColumns[column].field));
             grid_->reorder(column, true);
+        }
     });
     nastav();
     return true;

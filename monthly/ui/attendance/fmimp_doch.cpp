@@ -9,6 +9,7 @@
 #include "monthly/ui/attendance/fmimp_doch1.h"
 #include "monthly/ui/attendance/fmimp_doch2.h"
 #include "platform/expr/context.h"
+#include "employees/rows/rows.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/ui/modal.h"
@@ -27,6 +28,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <array>
 
 namespace dufo::attendance {
 
@@ -171,9 +174,11 @@ void fmimp_doch::fillDoch1(bool filtered)
     WorkArea* a = doch1();
     a->clearFilter();
     a->table().zap();
-    for (const DochRow& r : rows_)
-        a->append({{0, n(r.ccis)}, {1, Value(r.jmeno)}, {2, n(r.dslm)}, {3, Value(r.slm_naz)}, {4, Value(r.slm_typ)},
-                   {5, n(r.dhod)}, {6, n(r.ddnu)}, {7, n(r.dproc)}, {8, n(r.dcena)}, {9, n(r.dcastka)}, {10, Value(r.prvni)}});
+    employees::appendRows(a->table(), rows_, [](const DochRow& r) {
+        return std::to_array<std::pair<int, Value>>(
+            {{0, n(r.ccis)}, {1, Value(r.jmeno)}, {2, n(r.dslm)}, {3, Value(r.slm_naz)}, {4, Value(r.slm_typ)},
+             {5, n(r.dhod)}, {6, n(r.ddnu)}, {7, n(r.dproc)}, {8, n(r.dcena)}, {9, n(r.dcastka)}, {10, Value(r.prvni)}});
+    });
     if (filtered)
         a->setFilter([](WorkArea& w) {
             const auto num = [&](const char16_t* f) { return w.value(QStringView(f)).value_or(Value()).number(); };
@@ -189,9 +194,11 @@ void fmimp_doch::fillPrac1()
     WorkArea* a = prac1();
     const qint64 at = a->eof() ? 0 : a->value(u"CCIS").value_or(Value()).integer();
     a->table().zap();
-    for (const ImportEmployee& e : prac1_)
-        a->append({{0, n(e.ccis)}, {1, Value(e.jmeno())}, {2, Value(e.czar)}, {3, Value(e.cdatz)}, {4, Value(e.cdatk)},
-                   {5, Value(e.cvyr)}, {6, Value(e.doch_typm)}, {7, n(e.doch_cast)}, {8, n(e.doch_slm)}, {9, n(e.doch_slmp)}});
+    employees::appendRows(a->table(), prac1_, [](const ImportEmployee& e) {
+        return std::to_array<std::pair<int, Value>>(
+            {{0, n(e.ccis)}, {1, Value(e.jmeno())}, {2, Value(e.czar)}, {3, Value(e.cdatz)}, {4, Value(e.cdatk)},
+             {5, Value(e.cvyr)}, {6, Value(e.doch_typm)}, {7, n(e.doch_cast)}, {8, n(e.doch_slm)}, {9, n(e.doch_slmp)}});
+    });
     a->goTop();
     for (; at && !a->eof(); a->skip())
         if (a->value(u"CCIS").value_or(Value()).integer() == at)

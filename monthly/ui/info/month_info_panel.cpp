@@ -1,5 +1,6 @@
 // The month information panel.
 #include "monthly/ui/info/month_info_panel.h"
+#include "platform/ui/standard_icons.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -39,7 +40,7 @@ MonthInfoPanel::MonthInfoPanel(QWidget* parent) : QWidget(parent)
     lab_dpp_->setObjectName(QStringLiteral("lab_dpp"));
     fill_ = new QToolButton(this);
     fill_->setText(QStringLiteral(" doplnit"));
-    fill_->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    fill_->setIcon(ui::standardIcon(this, QStyle::SP_BrowserReload));
     fill_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     fill_->setFocusPolicy(Qt::NoFocus);
 

@@ -15,6 +15,7 @@
 #include "vq_class/ui/grid/vq_grid.h"
 #include "vq_class/vq_proc.h"
 #include "forms/ui/screen_stage.h"
+#include "platform/ui/standard_icons.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -40,7 +41,7 @@ QToolButton* tool(QWidget* parent, const QString& text, const QString& tip, QSty
     b->setObjectName(tip);
     b->setFocusPolicy(Qt::NoFocus);
     if (picture != QStyle::SP_CustomBase) {
-        b->setIcon(parent->style()->standardIcon(picture));
+        b->setIcon(ui::standardIcon(parent, picture));
         b->setAccessibleName(tip);
     } else {
         b->setText(text);

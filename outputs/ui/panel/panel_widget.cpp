@@ -7,6 +7,7 @@
 #include "platform/ui/save_dialog.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/controls/base_controls.h"
+#include "platform/ui/standard_icons.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -105,7 +106,7 @@ PanelWidget::PanelWidget(tiskv& panel, QWidget* parent) : QWidget(parent), panel
         QAbstractButton* button;
         if (b.caption.isEmpty()) {
             auto* t = new QToolButton(box);
-            t->setIcon(style()->standardIcon(b.picture));
+            t->setIcon(ui::standardIcon(this, b.picture));
             t->setAutoRaise(false);
             button = t;
         } else {

@@ -12,6 +12,7 @@
 #include "vq_class/ui/controls/base_controls.h"
 #include "vq_class/vq_proc.h"
 #include "forms/ui/screen_stage.h"
+#include "platform/ui/standard_icons.h"
 
 #include <QAbstractTableModel>
 #include <QBrush>
@@ -220,7 +221,7 @@ fmedit_mzdy::fmedit_mzdy(forms::Desktop& desktop, QWidget* parent) : frmchild(de
         bottom->addWidget(b);
         buttons_ << b;
     }
-    buttons_.last()->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    buttons_.last()->setIcon(ui::standardIcon(this, QStyle::SP_DialogSaveButton));
     bottom->addWidget(dpp_);
     bottom->addStretch();
     connect(dpp_, &QCheckBox::toggled, this, [this](bool on) {

@@ -13,6 +13,7 @@
 #include "vq_class/ui/grid/vq_grid.h"
 #include "vq_class/vq_proc.h"
 #include "forms/ui/screen_stage.h"
+#include "platform/ui/standard_icons.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -59,8 +60,8 @@ CodeListWindow::CodeListWindow(forms::Desktop& desktop, WindowSetup setup)
     body_ = new QWidget(detail);
     back_ = forms::toolButton(detail, QStringLiteral("<"), QStringLiteral("Předchozí"));
     forward_ = forms::toolButton(detail, QStringLiteral(">"), setup_.forwardTip);
-    back_->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
-    forward_->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+    back_->setIcon(ui::standardIcon(this, QStyle::SP_ArrowLeft));
+    forward_->setIcon(ui::standardIcon(this, QStyle::SP_ArrowRight));
     save_ = new QPushButton(QStringLiteral("Uložit"), detail);
     save_->setAutoDefault(false);
     connect(back_, &QToolButton::clicked, this, &CodeListWindow::predchozi);

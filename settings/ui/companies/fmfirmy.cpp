@@ -15,6 +15,7 @@
 #include "vq_class/ui/controls/vq_nastform.h"
 #include "vq_class/vq_proc.h"
 #include "forms/ui/screen_stage.h"
+#include "platform/ui/standard_icons.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -29,7 +30,7 @@ namespace {
 forms::cmdbutton* pictureButton(QWidget* parent, QStyle::StandardPixmap pixmap, const QString& tip)
 {
     auto* b = new forms::cmdbutton(parent);
-    b->setIcon(parent->style()->standardIcon(pixmap));
+    b->setIcon(ui::standardIcon(parent, pixmap));
     b->setToolTip(tip);
     b->setIconSize(QSize(20, 20));
     b->setFocusPolicy(Qt::TabFocus);

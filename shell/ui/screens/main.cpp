@@ -1,6 +1,7 @@
-// dufo_screens OUTDIR [--demo FOLDER] [NAME ...]: renders every window of the table of pictures
-// (or the named ones) offscreen on a demo installation to OUTDIR/<name>.png. Without --demo a
-// fresh demo is made in a temporary folder. The exit code is the number of pictures that failed.
+// dufo_screens OUTDIR [--demo FOLDER] [--employees N] [NAME ...]: renders every window of the table
+// of pictures (or the named ones) offscreen on a demo installation to OUTDIR/<name>.png. Without
+// --demo a fresh demo is made in a temporary folder; a demo made here has N employees (the demo's
+// own number unless told). The exit code is the number of pictures that failed.
 #include "shell/demo/demo.h"
 #include "shell/ui/screens/screens.h"
 #include "shell/ui/screens/stage.h"
@@ -62,7 +63,7 @@ int main(int argc, char** argv)
 
     QStringList args = QApplication::arguments().mid(1);
     if (args.isEmpty() || args.first().startsWith(u'-')) {
-        std::fprintf(stderr, "usage: dufo_screens OUTDIR [--demo FOLDER] [NAME ...]\n");
+        std::fprintf(stderr, "usage: dufo_screens OUTDIR [--demo FOLDER] [--employees N] [NAME ...]\n");
         return 2;
     }
     const QString out = QDir(args.takeFirst()).absolutePath();
@@ -76,6 +77,10 @@ int main(int argc, char** argv)
         return 1;
     }
     dufo::demo::DemoOptions options;
+    if (const int i = args.indexOf(QStringLiteral("--employees")); i >= 0 && i + 1 < args.size()) {
+        options.employees = args.at(i + 1).toInt();
+        args.remove(i, 2);
+    }
     options.version = QStringLiteral(DUFO_VERSION);
     QString error;
     if (!dufo::demo::ensureDemo(demoFolder, options, &error)) {

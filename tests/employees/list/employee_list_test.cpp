@@ -71,15 +71,46 @@ TEST_F(EmployeeRules, DisplayTextsFollowTypeDeclarationAndInsurer)
     employee(1, "Malá", false, 11);
     company.append("PRAC", {{"CCIS", num(2)}, {"CPOM", num(3)}, {"CZDAN", num(1)}, {"CPOJ", num(55)},
                             {"CPOM_TX", Value(QStringLiteral("HLAVNÍ"))}});
+    employee(3, "Malý", false, 11);  // the insurer of an earlier row again
+    employee(4, "Smazaný", false, 11);
     WorkArea* prac = open("PRAC");
     WorkArea* poj = open("POJ");
+    prac->goTop();
+    while (!prac->eof() && prac->value(u"CCIS")->integer() != 4)
+        prac->skip(1);
+    ASSERT_TRUE(prac->deleteRecord());
     ASSERT_TRUE(obnovTexty(*prac, *poj));
     EXPECT_EQ(company.rowsOf("PRAC", "CCIS", 1, "CPOJ_TX").value(0).text().trimmed(), QStringLiteral("VZP ČR"));
+    EXPECT_EQ(company.rowsOf("PRAC", "CCIS", 3, "CPOJ_TX").value(0).text().trimmed(), QStringLiteral("VZP ČR"));
     EXPECT_EQ(company.rowsOf("PRAC", "CCIS", 1, "CZDAN_TX").value(0).text().trimmed(), QStringLiteral("ANO-prohl"));
     EXPECT_EQ(company.rowsOf("PRAC", "CCIS", 1, "CPOM_TX").value(0).text().trimmed(), QStringLiteral("HLAVNÍ"));
     EXPECT_EQ(company.rowsOf("PRAC", "CCIS", 2, "CPOJ_TX").value(0).text().trimmed(), QStringLiteral("???"));
     EXPECT_EQ(company.rowsOf("PRAC", "CCIS", 2, "CZDAN_TX").value(0).text().trimmed(), QStringLiteral("NE-prohl"));
     EXPECT_EQ(company.rowsOf("PRAC", "CCIS", 2, "CPOM_TX").value(0).text().trimmed(), QStringLiteral("D.PROV.PR."));
+    auto t = company.table("PRAC");
+    const int ccis = t->fieldIndex(u"CCIS"), tx = t->fieldIndex(u"CPOJ_TX");
+    for (std::uint32_t r = 1; r <= t->recordCount(); ++r)
+        if (t->value(r, ccis)->integer() == 4)
+            EXPECT_TRUE(t->value(r, tx)->text().trimmed().isEmpty()) << "a deleted row is left alone";
+}
+
+// A buffered edit of a row's code counts: the text follows the edited code, and both are stored.
+TEST_F(EmployeeRules, DisplayTextsFollowBufferedCodes)
+{
+    employee(1, "Malá", false, 11);
+    employee(2, "Velký", false, 11);
+    WorkArea* prac = open("PRAC");
+    WorkArea* poj = open("POJ");
+    ASSERT_TRUE(prac->setBuffering(Buffering::OptimisticRow));
+    prac->goTop();
+    while (!prac->eof() && prac->value(u"CCIS")->integer() != 2)
+        prac->skip(1);
+    ASSERT_TRUE(prac->replace(u"CPOJ", num(55)));
+    ASSERT_TRUE(obnovTexty(*prac, *poj));
+    EXPECT_FALSE(prac->hasChanges());
+    EXPECT_EQ(company.rowsOf("PRAC", "CCIS", 1, "CPOJ_TX").value(0).text().trimmed(), QStringLiteral("VZP ČR"));
+    EXPECT_EQ(company.rowsOf("PRAC", "CCIS", 2, "CPOJ").value(0).integer(), 55);
+    EXPECT_EQ(company.rowsOf("PRAC", "CCIS", 2, "CPOJ_TX").value(0).text().trimmed(), QStringLiteral("???"));
 }
 
 // The retirement removes the standing components only; the deductions stay valid while the

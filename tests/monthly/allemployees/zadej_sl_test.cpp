@@ -105,6 +105,27 @@ TEST_F(Grid, LinesBindToTheComponentsRows)
     EXPECT_EQ(grid->lineOfRow(3), std::optional<std::size_t>(2));
 }
 
+// Rows beyond an employee's line get lines after his, in the order of the rows; a retired
+// employee's rows stand at the place of his number.
+TEST_F(Grid, FurtherRowsGetLinesAfterTheirEmployee)
+{
+    put("PRAC", employee(5));
+    put("MESDATA", wage(4, 330, 40));
+    put("MESDATA", wage(1, 330, 11));
+    put("MESDATA", wage(5, 330, 50));
+    put("MESDATA", wage(1, 330, 12));
+    put("MESDATA", wage(4, 330, 41));
+    put("MESDATA", wage(1, 330, 13));
+    ASSERT_TRUE(grid->chooseComponent(330));
+    std::vector<std::pair<qint64, Decimal>> got;
+    for (const Line& l : grid->lines())
+        got.emplace_back(l.ccis, l.dcastka);
+    const std::vector<std::pair<qint64, Decimal>> want = {{1, 11}, {1, 12}, {1, 13}, {2, 0}, {3, 0},
+                                                          {4, 40}, {4, 41}, {5, 50}};
+    EXPECT_EQ(got, want);
+    EXPECT_EQ(grid->cursor()->recordCount(), want.size());
+}
+
 TEST_F(Grid, CursorInNameOrderWhenTheCompanySortsByName)
 {
     setDod({{"A_TRIDIT", Value(true)}});
@@ -116,6 +137,51 @@ TEST_F(Grid, CursorInNameOrderWhenTheCompanySortsByName)
     for (bool more = c->goTop(); more && !c->eof(); more = c->skip(1))
         names << c->value(u"CPRI")->text().trimmed();
     EXPECT_EQ(names, (QStringList{QStringLiteral("Adámek"), QStringLiteral("Beneš"), QStringLiteral("Nováková")}));
+}
+
+// From load to load the cursor holds the lines, whether their number stays or changes, and a tag
+// made for an order on the way is kept up to date.
+TEST_F(Grid, CursorFollowsTheLinesFromLoadToLoad)
+{
+    put("MESDATA", wage(2, 330, 1000));
+    put("MESDATA", wage(1, 200, 50));
+    put("MESDATA", wage(2, 330, 2000));
+    put("MESDATA", wage(3, 200, 70));
+    const auto lines = [&] {
+        QStringList out;
+        for (const Line& l : grid->lines())
+            out << QStringLiteral("%1/%2/%3/%4").arg(l.ccis).arg(l.dcastka.normalized().toString()).arg(l.zaznam).arg(l.cpri);
+        return out;
+    };
+    const auto cursorRows = [&] {
+        QStringList out;
+        Table& t = grid->cursor()->table();
+        for (std::uint32_t r = 1; r <= t.recordCount(); ++r)
+            out << QStringLiteral("%1/%2/%3/%4")
+                       .arg(t.value(r, 1)->integer())
+                       .arg(t.value(r, 11)->number().normalized().toString())
+                       .arg(t.value(r, 12)->integer())
+                       .arg(t.value(r, 3)->text().trimmed());
+        return out;
+    };
+    EXPECT_FALSE(grid->makeTag(QStringLiteral("DCASTKA")));
+    ASSERT_TRUE(grid->makeTag(QStringLiteral("cjme")));
+    ASSERT_TRUE(grid->chooseComponent(200));   // as many lines as before
+    EXPECT_EQ(cursorRows(), lines());
+    EXPECT_EQ(grid->lines()[0].dcastka, Decimal(50));
+    ASSERT_TRUE(grid->chooseComponent(330));   // one line more
+    EXPECT_EQ(cursorRows(), lines());
+    EXPECT_EQ(grid->lines().size(), 4u);
+    ASSERT_TRUE(grid->chooseComponent(200));   // and one less again
+    EXPECT_EQ(cursorRows(), lines());
+    EXPECT_EQ(grid->lines()[1].dcastka, Decimal(0));
+
+    WorkArea* c = grid->cursor();
+    ASSERT_TRUE(c->setOrder(QStringLiteral("CJME")));
+    qint64 rows = 0;
+    for (bool more = c->goTop(); more && !c->eof(); more = c->skip(1))
+        ++rows;
+    EXPECT_EQ(rows, 3);
 }
 
 TEST_F(Grid, ChangesGoToMesdataAtOnce)

@@ -35,6 +35,41 @@ TEST_F(AttendanceSettings, ListAndPreviewOfTheOpenPeriod)
     EXPECT_EQ(previewRows(prac1, ctx)[0].slm_typ, QStringLiteral("H"));
 }
 
+// The employees are those the PRAC area shows, with the values it shows: its filter and the
+// session's hiding of deleted rows count, and so do edits still held in its buffer.
+TEST_F(AttendanceSettings, ContextTakesTheEmployeesAsTheAreaShowsThem)
+{
+    employee(4, "H", "150", 102, 0);
+    context();
+    DataSession& s = app.vq->session();
+    SessionSettings hiding = s.settings();
+    hiding.deletedHidden = true;
+    s.setSettings(hiding);
+    WorkArea* prac = s.area(QStringLiteral("PRAC"));
+    const auto to = [&](qint64 ccis) {
+        for (prac->goTop(); !prac->eof(); prac->skip())
+            if (prac->value(u"CCIS")->integer() == ccis)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(to(4));
+    ASSERT_TRUE(prac->deleteRecord());
+    prac->setFilter([](WorkArea& a) { return a.value(u"CCIS")->integer() != 3; });
+    auto ctx = loadImportContext(s);
+    ASSERT_TRUE(ctx);
+    EXPECT_EQ(QSet<qint64>(ctx->employees.keyBegin(), ctx->employees.keyEnd()), (QSet<qint64>{1, 2}));
+    EXPECT_EQ(ctx->employees.value(1).doch_cast, Decimal(200));
+
+    ASSERT_TRUE(prac->setBuffering(Buffering::OptimisticTable));
+    ASSERT_TRUE(to(1));
+    ASSERT_TRUE(prac->replace(u"DOCH_CAST", num(250)));
+    ctx = loadImportContext(s);
+    ASSERT_TRUE(ctx);
+    EXPECT_EQ(ctx->employees.value(1).doch_cast, Decimal(250));
+    EXPECT_EQ(ctx->employees.value(2).doch_typm, QStringLiteral("M"));
+    EXPECT_EQ(ctx->employees.size(), 2);
+}
+
 TEST_F(AttendanceSettings, OnlyEntryComponentsOfTheCodeListAreAccepted)
 {
     append("SLM", {{"LCIS", num(500)}, {"LTYP", Value(QStringLiteral("S"))}});

@@ -84,5 +84,27 @@ TEST_F(SickCompany, PrepocWritesEveryEmployeeRetiredAndAgencyIncluded)
     EXPECT_TRUE(sickNotes(*s.area(QStringLiteral("NEMDATA")), 4, 202503).isEmpty());
 }
 
+// As the hub's window has PRAC: row buffering, the pointer on a row that gets written. The row
+// shows its new count at once; a deleted row is left as it is.
+TEST_F(SickCompany, PrepocInABufferedAreaShowsTheWrittenRow)
+{
+    c.append("PRAC", {{"CCIS", test::num(2)}, {"CPRI", Value("Smazaná")}, {"CNEMOC", test::num(1)}});
+    ASSERT_TRUE(vquse(c.app, QStringLiteral("PRAC"), QStringLiteral("PRAC")));
+    ASSERT_TRUE(vquse(c.app, QStringLiteral("NEMDATA"), QStringLiteral("NEMDATA")));
+    DataSession& s = c.app.vq->session();
+    WorkArea* prac = s.area(QStringLiteral("PRAC"));
+    ASSERT_TRUE(prac->go(5));
+    ASSERT_TRUE(prac->deleteRecord());
+    ASSERT_TRUE(prac->setBuffering(Buffering::OptimisticRow));
+    ASSERT_TRUE(prac->go(2));
+    ASSERT_TRUE(prepoc(c.app, *prac, *s.area(QStringLiteral("NEMDATA")), 202503));
+    EXPECT_EQ(prac->recno(), 2);
+    EXPECT_EQ(prac->value(u"CNEMOC")->integer(), 7);
+    EXPECT_FALSE(prac->hasChanges());
+    auto t = c.table("PRAC");
+    EXPECT_EQ(t->value(5, t->fieldIndex(u"CNEMOC"))->integer(), 1) << "the deleted row";
+    EXPECT_EQ(t->value(1, t->fieldIndex(u"CNEMOC"))->integer(), 0);
+}
+
 }  // namespace
 }  // namespace dufo

@@ -191,6 +191,25 @@ TEST_F(ReportRun, StretchedTextGrowsItsBandAndPushesTheRest)
     EXPECT_EQ(empties, 0);
 }
 
+// The page total counts the pages that stretched rows add.
+TEST_F(ReportRun, PageTotalCountsThePagesOfStretchedRows)
+{
+    Layout l = layout();
+    l.groups.clear();
+    ReportError err;
+    auto plain = run(l, &err);
+    ASSERT_TRUE(plain) << err.toString().toStdString();
+    for (bool more = area->goTop(); more && !area->eof(); more = area->skip(1))
+        ASSERT_TRUE(area->replace(4, Value(QString("slovo ").repeated(40).trimmed())));
+    auto pages = run(l, &err);
+    ASSERT_TRUE(pages) << err.toString().toStdString();
+    ASSERT_GT(pages->pageCount(), plain->pageCount());
+    for (int i = 0; i < pages->pageCount(); ++i)
+        EXPECT_TRUE(pages->pages[size_t(i)].texts().contains(
+            QStringLiteral("Strana %1 z %2").arg(i + 1).arg(pages->pageCount())))
+            << i << ": " << join(pages->pages[size_t(i)].texts());
+}
+
 TEST_F(ReportRun, ContextReachesScopeInObjectFunctionsRelationsAndPageNumbers)
 {
     WorkArea* odd = sessions.defaultSession().createCursor("ODDEL", {{"KOD", 'C', 10, 0}, {"NAZEV", 'C', 30, 0}});
@@ -356,6 +375,10 @@ TEST(ReportFormat, PicturesAndPlainValues)
     };
     for (const auto& c : cases)
         EXPECT_EQ(formatValue(c.value, c.picture), QString::fromUtf8(c.shown)) << c.value << " " << c.picture;
+    // Dates read as the calendar writes them, whatever the year.
+    for (const QDate& d : {QDate(1, 1, 1), QDate(99, 3, 4), QDate(812, 7, 9), QDate(1999, 12, 31), QDate(9999, 12, 31),
+                           QDate(10000, 1, 1), QDate(-44, 3, 15)})
+        EXPECT_EQ(formatValue(Value(d), QString()), d.toString(QStringLiteral("dd.MM.yyyy"))) << d.toJulianDay();
 }
 
 TEST(ReportRunNoData, ALayoutWithoutADrivingAreaPrintsItsDetailOnce)

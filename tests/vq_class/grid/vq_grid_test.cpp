@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -352,3 +353,25 @@ TEST_F(GridFixture, LargeTableOpensWithoutReadingEveryRow)
 }
 
 }  // namespace
+
+// A cell measures as the style measures it, whatever cells of the same text were measured
+// before: with the grid's font and with a larger one.
+TEST_F(GridFixture, CellSizesAreTheStylesOwn)
+{
+    open(40);
+    makeGrid();
+    QStyledItemDelegate plain;
+    QStyleOptionViewItem option;
+    option.widget = grid;
+    option.font = grid->font();
+    option.rect = QRect(0, 0, 100, 20);
+    for (const int size : {0, 16}) {
+        if (size)
+            option.font.setPointSize(size);
+        for (int r = 0; r < grid->model()->rowCount(); ++r)
+            for (int c = 0; c < grid->model()->columnCount(); ++c) {
+                const QModelIndex i = grid->model()->index(r, c);
+                EXPECT_EQ(grid->itemDelegate()->sizeHint(option, i), plain.sizeHint(option, i)) << r << " " << c << " " << size;
+            }
+    }
+}

@@ -1,4 +1,5 @@
 #include "vq_class/ui/dochaz/buttons.h"
+#include "platform/ui/standard_icons.h"
 
 namespace dufo::dochaz {
 
@@ -11,7 +12,7 @@ cmdbutton::cmdbutton(QWidget* parent) : QToolButton(parent)
 cmdbutton::cmdbutton(const QString& caption, QStyle::StandardPixmap picture, QWidget* parent)
     : cmdbutton(caption, QIcon(), parent)
 {
-    setIcon(style()->standardIcon(picture));
+    setIcon(ui::standardIcon(this, picture));
 }
 
 cmdbutton::cmdbutton(const QString& caption, const QIcon& picture, QWidget* parent) : cmdbutton(parent)

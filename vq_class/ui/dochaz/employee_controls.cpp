@@ -11,6 +11,7 @@
 #include "vq_class/ui/grid/vq_grid.h"
 #include "vq_class/vq_proc.h"
 #include "forms/ui/screen_stage.h"
+#include "platform/ui/standard_icons.h"
 
 #include <QCheckBox>
 #include <QFocusEvent>
@@ -153,10 +154,10 @@ fmvybprac::fmvybprac(AppState& app, QWidget* parent) : frmmodal(app, parent)
         grid_->refresh();
         grid_->setFocus();
     });
-    vyber_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral(" Vyber"), this);
+    vyber_ = new QPushButton(ui::standardIcon(this, QStyle::SP_DialogSaveButton), QStringLiteral(" Vyber"), this);
     vyber_->setAutoDefault(false);
     connect(vyber_, &QPushButton::clicked, this, &fmvybprac::vyber);
-    konec_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral(" Konec"), this);
+    konec_ = new QPushButton(ui::standardIcon(this, QStyle::SP_DialogCancelButton), QStringLiteral(" Konec"), this);
     konec_->setAutoDefault(false);
     connect(konec_, &QPushButton::clicked, this, &fmvybprac::vyber);
 

@@ -4,6 +4,7 @@
 #include "platform/ui/modal.h"
 #include "forms/ui/buttons.h"
 #include "vq_class/ui/grid/vq_grid.h"
+#include "platform/ui/standard_icons.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -49,7 +50,7 @@ fmgrid::fmgrid(AppState& app, WorkArea& rows, QWidget* parent) : frmmodal(app, p
     });
     vsechny_ = new forms::cmdbutton(strip_);
     vsechny_->setObjectName(QStringLiteral("vsechny"));
-    vsechny_->setIcon(style()->standardIcon(QStyle::SP_FileDialogListView));
+    vsechny_->setIcon(ui::standardIcon(this, QStyle::SP_FileDialogListView));
     vsechny_->setToolTip(QStringLiteral("Označit všechny sloupce mřížky pro zobrazení."));
     static_cast<QHBoxLayout*>(strip_->layout())->insertWidget(1, vsechny_);
     connect(vsechny_, &QToolButton::clicked, this, &fmgrid::oznacVse);

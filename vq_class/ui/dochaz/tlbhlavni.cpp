@@ -10,6 +10,7 @@
 #include "vq_class/dochaz/control_rules.h"
 #include "vq_class/ui/dochaz/buttons.h"
 #include "vq_class/vq_proc.h"
+#include "platform/ui/standard_icons.h"
 
 #include <QAction>
 #include <QApplication>
@@ -56,7 +57,7 @@ tlbhlavni::tlbhlavni(forms::Desktop& desktop, QWidget* parent)
     for (const auto& d : dev) {
         auto* b = new QToolButton(this);
         b->setObjectName(QString::fromLatin1(d.name));
-        b->setIcon(style()->standardIcon(d.pixmap));
+        b->setIcon(ui::standardIcon(this, d.pixmap));
         b->setToolTip(QString::fromUtf8(d.tip));
         QAction* a = addWidget(b);
         a->setVisible(vyvojShown_);

@@ -1,6 +1,7 @@
 #include "vq_class/ui/dochaz/windows.h"
 
 #include "forms/ui/buttons.h"
+#include "platform/ui/standard_icons.h"
 
 #include <QStyle>
 
@@ -10,7 +11,7 @@ namespace {
 
 void captioned(QToolButton* b, QStyle::StandardPixmap picture, const QString& caption, const QString& tip)
 {
-    b->setIcon(b->style()->standardIcon(picture));
+    b->setIcon(ui::standardIcon(b, picture));
     b->setText(caption);
     b->setToolTip(tip);
     b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);

@@ -27,6 +27,34 @@ QRect GridDelegate::checkRect(const QStyleOptionViewItem& option, const QModelIn
                                option.rect.adjusted(3, 0, -3, 0));
 }
 
+QSize GridDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const QVariant given = index.data(Qt::SizeHintRole);
+    if (given.isValid())
+        return qvariant_cast<QSize>(given);
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    const QWidget* w = option.widget;
+    QStyle* style = w ? w->style() : QApplication::style();
+    // A cell with a picture is measured each time; any other is the same size as a cell of the
+    // same text, font, features and geometry seen before.
+    if (opt.features & QStyleOptionViewItem::HasDecoration)
+        return style->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), w);
+    const SizeKey key{style,
+                      w,
+                      {int(opt.features), int(opt.displayAlignment), int(opt.checkState), int(opt.direction),
+                       opt.rect.width(), opt.rect.height(), int(opt.decorationPosition), int(opt.textElideMode),
+                       opt.decorationSize.width(), opt.decorationSize.height()},
+                      opt.font,
+                      opt.text};
+    auto known = sizes_.constFind(key);
+    if (known != sizes_.constEnd())
+        return *known;
+    if (sizes_.size() >= 20000)
+        sizes_.clear();
+    return *sizes_.insert(key, style->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), w));
+}
+
 void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     if (!isCheckCell(index)) {

@@ -10,6 +10,7 @@
 #include "vq_class/ui/controls/base_controls.h"
 #include "vq_class/vq_proc.h"
 #include "forms/ui/screen_stage.h"
+#include "platform/ui/standard_icons.h"
 
 #include <QDir>
 #include <QFile>
@@ -81,7 +82,7 @@ fm_tiskw::fm_tiskw(AppState& app, fm_tiskw_logic& logic, QWidget* parent) : frmm
     cboSestava = new vq_combobox(frmSestava);
     cboSestava->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     cmdEdit = new vq_commandbutton(QString(), frmSestava);
-    cmdEdit->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    cmdEdit->setIcon(ui::standardIcon(this, QStyle::SP_FileDialogDetailedView));
     cmdEdit->setToolTip(QStringLiteral("Editace vybrané uživatelské sestavy."));
     frmSestava->layout()->addWidget(lblSestava);
     frmSestava->layout()->addWidget(cboSestava);

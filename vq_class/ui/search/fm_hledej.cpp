@@ -4,6 +4,7 @@
 #include "platform/ui/modal.h"
 #include "vq_class/ui/controls/vq_nastform.h"
 #include "vq_class/vq_proc.h"
+#include "platform/ui/standard_icons.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -62,7 +63,7 @@ public:
 
 QIcon closeIcon(QStyle* style)
 {
-    QIcon icon = style->standardIcon(QStyle::SP_DialogCloseButton);
+    QIcon icon = ui::standardIcon(style, QStyle::SP_DialogCloseButton);
     if (!icon.isNull())
         return icon;
     QPixmap pm(16, 16);

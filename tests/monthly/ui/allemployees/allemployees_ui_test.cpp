@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
@@ -134,6 +135,31 @@ TEST_F(Window, TypedComponentAndCellsWrittenAtOnce)
     }
     EXPECT_EQ(pickers, 1);
     EXPECT_EQ(w->number()->text(), QStringLiteral("340"));
+}
+
+// The headers of the number, centre and name columns put the lines in their order.
+TEST_F(Window, HeadersOrderTheLines)
+{
+    choose(340);
+    WorkArea* c = w->logic().cursor();
+    ASSERT_NE(c, nullptr);
+    const struct {
+        int section;
+        const char* tag;
+    } cases[] = {{3, "CJME"}, {2, "CPRI"}, {0, "CSTR"}, {1, "CCIS"}};
+    for (const auto& k : cases) {
+        emit w->grid()->horizontalHeader()->sectionClicked(k.section);
+        QApplication::processEvents();
+        EXPECT_EQ(c->order(), QString::fromLatin1(k.tag));
+        QList<qint64> keys;
+        std::size_t rows = 0;
+        for (bool more = c->goTop(); more && !c->eof(); more = c->skip(1), ++rows)
+            if (k.section < 2)
+                keys << c->value(QString::fromLatin1(k.tag))->integer();
+        c->goTop();
+        EXPECT_EQ(rows, w->logic().lines().size()) << k.tag;
+        EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end())) << k.tag;
+    }
 }
 
 TEST_F(Window, HolidayFillerThroughItsDialog)
