@@ -1,6 +1,6 @@
 #pragma once
 // What the payroll run writes: the rows of VYPLATY from the input records and the computed rows,
-// the working rows into PRAC_V, the employee records, and the copy MESIC.DBF.
+// the working rows into PRAC_V and the employee records.
 
 #include "payroll/compute/component_sums.h"
 #include "payroll/run/run_data.h"

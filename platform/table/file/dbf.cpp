@@ -207,6 +207,7 @@ std::uint8_t DbfFile::codePageMark() const { return d->cpMark; }
 bool DbfFile::isExclusive() const { return d->exclusive; }
 bool DbfFile::isReadOnly() const { return d->readOnly; }
 bool DbfFile::isInMemory() const { return d->inMemory; }
+void DbfFile::setMemoryLimit(std::int64_t bytes) { d->memoryLimit = bytes; }
 bool DbfFile::hasMemo() const { return d->memo != nullptr; }
 QStringList DbfFile::warnings() const { return d->warnings; }
 const QList<FieldDef>& DbfFile::fields() const { return d->publicFields; }

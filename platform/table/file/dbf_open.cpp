@@ -53,6 +53,9 @@ void DbfFile::Impl::unmap()
 bool DbfFile::Impl::closeAll()
 {
     unmap();
+    owed.reset();  // a copy owed is made now
+    if (holdRows)
+        giveRowBuffer(std::move(pending));
     memo.reset();
     // rows still held back are lost with the open (their failure was reported); the space set
     // aside for them goes back to the disk
@@ -88,6 +91,7 @@ bool DbfFile::Impl::attach(int newFd, const QString& filePath, bool excl, bool r
     exclusive = excl;
     readOnly = ro;
     inMemory = false;
+    holdRows = false;
     unnamedFile = false;
     warnings.clear();
     publicFields.clear();
@@ -357,6 +361,7 @@ std::unique_ptr<DbfFile> DbfFile::open(const QString& name, const OpenMode& mode
     setKind(DbfError::None);
     try {
         const bool excl = mode.share == ShareMode::Exclusive;
+        payCopiesOwedTo(name);
         std::optional<QString> resolved = paths::resolveExisting(name, {}, QStringLiteral("dbf"));
         if (!resolved) {
             // a replacement committed by a process that died before the last rename

@@ -778,6 +778,93 @@ TEST_F(DbfFileTest, PrivateTablesStayInMemoryUntilTheyGrow)
     EXPECT_TRUE(QFile::exists(path("memo.dbf")));
 }
 
+// A copy owed by a table in memory holds its rows as they were when it was owed: made when this
+// process opens the target, before the rows change, when the table closes, or when the last
+// holder of the debt lets it go; a later debt to the same file takes the place of an earlier one;
+// what keeps it from being written shows when it is owed.
+TEST_F(DbfFileTest, ACopyOwedIsMadeOnceOfTheRowsAsTheyWere)
+{
+    const QList<FieldDef> fields = {{"ID", 'N', 6, 0}, {"NAME", 'C', 12, 0}};
+    CreateOptions o;
+    o.durable = false;
+    o.inMemory = true;
+    auto table = [&](const QString& name, int rows, int from = 1) {
+        auto t = create(name, fields, o);
+        for (int i = from; t && i < from + rows; ++i)
+            EXPECT_TRUE(t->append({{0, qint64(i)}, {1, QStringLiteral("n%1").arg(i)}}));
+        return t;
+    };
+    auto idsOf = [&](const QString& name) {
+        std::vector<qint64> ids;
+        auto c = open(name);
+        for (std::uint32_t r = 1; c && r <= c->recordCount(); ++r)
+            ids.push_back(c->value(r, 0)->integer());
+        return ids;
+    };
+    const std::vector<qint64> oneToThree = {1, 2, 3};
+
+    // opened here: made first; the rows changed afterwards do not reach it
+    auto a = table("a.dbf", 3);
+    ASSERT_TRUE(a->oweCopy(path("copy.dbf")));
+    EXPECT_FALSE(QFile::exists(path("copy.dbf")));
+    EXPECT_EQ(idsOf("copy.dbf"), oneToThree);
+    ASSERT_TRUE(a->writeValues(1, {{0, qint64(100)}}));
+    EXPECT_EQ(idsOf("copy.dbf"), oneToThree);
+    EXPECT_EQ(a->value(1, 0)->integer(), 100);
+
+    // before a change, and when the table closes
+    ASSERT_TRUE(QFile::remove(path("copy.dbf")));
+    ASSERT_TRUE(a->oweCopy(path("copy.dbf")));
+    ASSERT_TRUE(a->append({{0, qint64(4)}}));
+    ASSERT_TRUE(QFile::exists(path("copy.dbf")));
+    EXPECT_EQ(idsOf("copy.dbf"), (std::vector<qint64>{100, 2, 3}));
+    ASSERT_TRUE(a->oweCopy(path("copy.dbf")));
+    ASSERT_TRUE(a->close());
+    EXPECT_EQ(idsOf("copy.dbf"), (std::vector<qint64>{100, 2, 3, 4}));
+
+    // a later debt to the file takes the place of the earlier one, which is never made
+    auto b = table("b.dbf", 2, 10);
+    auto c = table("c.dbf", 1, 20);
+    const QByteArray fourRows = readFile(path("copy.dbf"));
+    ASSERT_TRUE(b->oweCopy(path("copy.dbf")) && c->oweCopy(path("copy.dbf")));
+    ASSERT_TRUE(b->close());
+    EXPECT_EQ(readFile(path("copy.dbf")), fourRows);
+    EXPECT_EQ(idsOf("copy.dbf"), (std::vector<qint64>{20}));
+    ASSERT_TRUE(c->close());
+
+    // handed over: made when let go, unless forgotten
+    auto d = table("d.dbf", 1, 30);
+    ASSERT_TRUE(d->oweCopy(path("copy.dbf")));
+    const QByteArray oneRow = readFile(path("copy.dbf"));
+    {
+        OwedCopy handed = d->takeOwedCopy();
+        EXPECT_TRUE(handed);
+        ASSERT_TRUE(d->close());
+        EXPECT_EQ(readFile(path("copy.dbf")), oneRow) << "still owed";
+    }
+    auto e = table("e.dbf", 1, 40);
+    ASSERT_TRUE(e->oweCopy(path("copy.dbf")));
+    e->takeOwedCopy().forget();
+    ASSERT_TRUE(e->close());
+    EXPECT_EQ(idsOf("copy.dbf"), (std::vector<qint64>{30}));
+
+    // what keeps it from being written: nothing owed
+    ASSERT_TRUE(QDir().mkpath(path("folder.dbf")));
+    auto f = table("f.dbf", 1);
+    EXPECT_FALSE(f->oweCopy(path("folder.dbf")));
+    EXPECT_FALSE(f->takeOwedCopy());
+    auto held = open("copy.dbf", OpenMode{ShareMode::Exclusive});
+    EXPECT_FALSE(f->oweCopy(path("copy.dbf")));
+    held.reset();
+    EXPECT_EQ(idsOf("copy.dbf"), (std::vector<qint64>{30}));
+    // a table in its file is copied at once
+    auto g = create("g.dbf", fields);
+    ASSERT_TRUE(g && g->append({{0, qint64(50)}}));
+    ASSERT_TRUE(g->oweCopy(path("copy.dbf")));
+    EXPECT_FALSE(g->takeOwedCopy());
+    EXPECT_EQ(idsOf("copy.dbf"), (std::vector<qint64>{50}));
+}
+
 TEST_F(DbfFileTest, OpenToleratesLengthsThatDisagree)
 {
     {
