@@ -100,8 +100,21 @@ MonthlyRows readMonthlyRows(Inputs& in, const std::set<qint64>* only)
         const auto less = [](const Key& a, const Key& b) {
             return a.dprac != b.dprac ? a.dprac < b.dprac : a.dslm != b.dslm ? a.dslm < b.dslm : a.i < b.i;
         };
-        if (!std::is_sorted(keys.begin(), keys.end(), less))
-            std::sort(keys.begin(), keys.end(), less);
+        if (!std::is_sorted(keys.begin(), keys.end(), less)) {
+            // Rows kept by employee need only each employee's rows sorted; others are sorted whole.
+            const auto byEmployee = [](const Key& a, const Key& b) { return a.dprac < b.dprac; };
+            if (std::is_sorted(keys.begin(), keys.end(), byEmployee)) {
+                for (auto from = keys.begin(); from != keys.end();) {
+                    auto to = from + 1;
+                    while (to != keys.end() && to->dprac == from->dprac)
+                        ++to;
+                    std::sort(from, to, less);
+                    from = to;
+                }
+            } else {
+                std::sort(keys.begin(), keys.end(), less);
+            }
+        }
         out.rows.reserve(keys.size());
         out.record.reserve(keys.size());
         out.noHours.reserve(keys.size());

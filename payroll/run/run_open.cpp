@@ -99,7 +99,7 @@ bool openPeriod(AppState& app, DataSession& session, Period open, const Range& r
     } sink(rows, app, employees, updates, options.nehlasit_neni);
     period.computeAll(sink);
 
-    const bool flushed = vyplaty->table().flush();
+    const bool flushed = rows.flush() && vyplaty->table().flush();
     steps.done("compute and write VYPLATY");
 
     // The employee records: notional bases of everyone, month totals of the computed.

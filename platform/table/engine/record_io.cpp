@@ -64,7 +64,7 @@ qint64 RecordReader::integer(QByteArrayView record, int field) const
     std::int64_t m;
     if ((f.type == 'N' || f.type == 'F') && f.decimals >= 0 && f.decimals <= 18 && f.offset + f.width <= record.size()
         && dbfimpl::plainNumber(record.constData() + f.offset, f.width, f.decimals, m))
-        return m / kPow10[f.decimals];
+        return f.decimals == 0 ? m : m / kPow10[f.decimals];
     return num(record, field).trunc(0).toInt64();
 }
 
@@ -205,14 +205,6 @@ QByteArray RecordBuilder::encode(int field, const Value& value)
     return scratch_.mid(offsets_[static_cast<std::size_t>(field)], width);
 }
 
-void RecordBuilder::put(int field, QByteArrayView bytes)
-{
-    if (field < 0 || bytes.isEmpty())
-        return;
-    std::memcpy(record_.data() + offsets_[static_cast<std::size_t>(field)], bytes.constData(),
-                static_cast<std::size_t>(bytes.size()));
-}
-
 bool RecordBuilder::alsoInto(Table* table)
 {
     also_ = nullptr;
@@ -233,9 +225,32 @@ bool appendTo(Table& table, QByteArrayView record)
 
 bool RecordBuilder::append()
 {
+    if (batchRows_ > 0) {
+        const qsizetype length = record_.size();
+        if (batch_.size() < qsizetype(batchRows_) * length)
+            batch_.resize(qsizetype(batchRows_) * length);
+        std::memcpy(batch_.data() + qsizetype(held_) * length, record_.constData(), std::size_t(length));
+        return ++held_ < batchRows_ || flush();
+    }
     if (also_ && !alsoFailed_ && !appendTo(*also_, record_))
         alsoFailed_ = true;
     return appendTo(table_, record_);
+}
+
+bool RecordBuilder::flush()
+{
+    if (held_ == 0)
+        return true;
+    const QByteArrayView rows(batch_.constData(), qsizetype(held_) * record_.size());
+    held_ = 0;
+    if (also_ && !alsoFailed_ && !appendTo(*also_, rows))
+        alsoFailed_ = true;
+    return appendTo(table_, rows);
+}
+
+RecordBuilder::~RecordBuilder()
+{
+    static_cast<void>(flush());
 }
 
 FieldCopier::FieldCopier(Table& from, Table& to, const QStringList& names) : from_(from), to_(to)

@@ -14,6 +14,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QStringList>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <vector>
@@ -92,11 +93,24 @@ public:
     // The bytes of a value in a field, to be put into records later; empty when it does not fit.
     QByteArray encode(int field, const Value& value);
     // Encoded bytes (from encode) into the working record.
-    void put(int field, QByteArrayView bytes);
+    void put(int field, QByteArrayView bytes)
+    {
+        if (field >= 0 && !bytes.isEmpty())
+            std::memcpy(record_.data() + offsets_[static_cast<std::size_t>(field)], bytes.constData(),
+                        static_cast<std::size_t>(bytes.size()));
+    }
     QByteArray& record() { return record_; }
     // The working record appended to the table (and to the second table when one is given),
     // through Table::appendRecords.
     bool append();
+    // From now on the records are appended `rows` at a time (and the rest by flush(), or when
+    // the builder goes): until then the table does not have them. A batch that fails makes
+    // append() or flush() false.
+    void batch(int rows) { batchRows_ = rows; }
+    bool flush();
+    ~RecordBuilder();
+    RecordBuilder(const RecordBuilder&) = delete;
+    RecordBuilder& operator=(const RecordBuilder&) = delete;
     // A second table that gets every record appended: false (and none) when its records are not
     // of this table's length; null: none.
     bool alsoInto(Table* table);
@@ -113,6 +127,8 @@ private:
     std::vector<int> widths_, decimals_;
     Table* also_ = nullptr;
     bool alsoFailed_ = false;
+    int batchRows_ = 0, held_ = 0;
+    QByteArray batch_;
 };
 
 // Copies the named fields of a record of one table into a record of another: the bytes where

@@ -221,6 +221,16 @@ std::uint32_t DbfFile::recordCount() const { return d->totalRows(); }
 int DbfFile::fieldIndex(QStringView name) const
 {
     const QStringView n = name.trimmed();
+    // by the upper-case name (as names are nearly always given, without a copy), confirmed
+    const auto at = [&](const QString& key) {
+        const auto it = d->fieldByName.constFind(key);
+        return it != d->fieldByName.constEnd() && n.compare(d->publicFields[*it].name, Qt::CaseInsensitive) == 0
+            ? *it : -1;
+    };
+    if (const int i = at(QString::fromRawData(n.data(), n.size())); i >= 0)
+        return i;
+    if (const int i = at(n.toString().toUpper()); i >= 0)
+        return i;
     for (int i = 0; i < int(d->publicFields.size()); ++i) {
         if (n.compare(d->publicFields[i].name, Qt::CaseInsensitive) == 0)
             return i;

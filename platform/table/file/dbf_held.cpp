@@ -227,10 +227,9 @@ void OwedCopy::forget()
         std::exchange(s_, nullptr)->cancel();
 }
 
-void DbfFile::Impl::settleOwed()
+void DbfFile::Impl::payOwed()
 {
-    if (owed)
-        std::exchange(owed, nullptr)->pay(nullptr);
+    std::exchange(owed, nullptr)->pay(nullptr);
 }
 
 bool DbfFile::oweCopy(const QString& newPath, const CopyOptions& options)

@@ -7,6 +7,7 @@
 #include "platform/table/file/dbf_memo.h"
 
 #include <QDate>
+#include <QHash>
 #include <array>
 #include <vector>
 #include <set>
@@ -131,7 +132,12 @@ struct DbfFile::Impl {
     // A copy of the held rows owed to another table file (DbfFile::oweCopy).
     std::shared_ptr<OwedCopy::State> owed;
     // Pays a copy owed before the rows change.
-    void settleOwed();
+    void settleOwed()
+    {
+        if (owed)
+            payOwed();
+    }
+    void payOwed();
 
     // --- structure
     std::uint8_t version = 0;
@@ -141,6 +147,7 @@ struct DbfFile::Impl {
     std::uint8_t cpMark = 0;
     const dbfimpl::CodePageTable* cpt = nullptr;
     QList<FieldDef> publicFields;
+    QHash<QString, int> fieldByName;  // upper-case name -> its first field
     std::vector<FieldInfo> info;  // parallel to publicFields
     int nullFlagsOffset = -1;
     int nullFlagsWidth = 0;

@@ -53,31 +53,56 @@ char* numberText(char* end, Whole whole, std::uint64_t fraction, int dec, bool n
     return pos;
 }
 
-// mantissa * 10^-scale (0 <= scale <= dec) written with 64-bit arithmetic. False when the
-// general way must do it (larger values, or a value too wide, whose error it words).
+constexpr std::uint64_t kPow10u[20] = {1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL,
+    1000000ULL, 10000000ULL, 100000000ULL, 1000000000ULL, 10000000000ULL, 100000000000ULL,
+    1000000000000ULL, 10000000000000ULL, 100000000000000ULL, 1000000000000000ULL,
+    10000000000000000ULL, 100000000000000000ULL, 1000000000000000000ULL, 10000000000000000000ULL};
+
+// The number of decimal digits of n (1 for 0).
+int digitCount(std::uint64_t n)
+{
+    int d = 1;
+    while (d < 20 && n >= kPow10u[d])
+        ++d;
+    return d;
+}
+
+// mantissa * 10^-scale (0 <= scale <= dec) written with 64-bit arithmetic straight into the
+// field, as numberText lays it out. False (nothing written) when the general way must do it
+// (larger values, or a value too wide, whose error it words).
 bool encodeNumber64(int width, int dec, std::int64_t m, int s, char* p)
 {
-    static constexpr std::uint64_t kPow10u[19] = {1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL,
-        1000000ULL, 10000000ULL, 100000000ULL, 1000000000ULL, 10000000000ULL, 100000000000ULL,
-        1000000000000ULL, 10000000000000ULL, 100000000000000ULL, 1000000000000000ULL,
-        10000000000000000ULL, 100000000000000000ULL, 1000000000000000000ULL};
     if (m == INT64_MIN || s < 0 || s > dec || dec > 18)
         return false;
     const bool neg = m < 0;
     std::uint64_t a = neg ? std::uint64_t(-m) : std::uint64_t(m);
-    const std::uint64_t up = kPow10u[dec - s];
-    if (a > UINT64_MAX / up)
+    if (__builtin_mul_overflow(a, kPow10u[dec - s], &a))
         return false;
-    a *= up;
-    const std::uint64_t unit = kPow10u[dec];
-    const std::uint64_t whole = a / unit;
-    char buf[48];
-    char* const end = buf + sizeof buf;
-    const char* start = numberText(end, whole, a - whole * unit, dec, neg, width);
-    const int len = int(end - start);
-    if (len > width)
+    // the digits of the value at the field's decimals: the fraction, the point, the whole part
+    // (at least its zero), the sign; the leading zero goes when only it is too much ("-.50" in
+    // N4.2)
+    const int digits = digitCount(a);
+    int wholeLength = digits > dec ? digits - dec : 1;
+    const int fractionLength = dec > 0 ? dec + 1 : 0;
+    if (wholeLength + fractionLength + int(neg) > width && dec > 0 && digits <= dec)
+        wholeLength = 0;
+    if (wholeLength + fractionLength + int(neg) > width)
         return false;
-    writeDigits(p, width, start, len);
+    char* pos = p + width;
+    for (int i = 0; i < dec; ++i) {
+        *--pos = char('0' + int(a % 10));
+        a /= 10;
+    }
+    if (dec > 0)
+        *--pos = '.';
+    for (int i = 0; i < wholeLength; ++i) {
+        *--pos = char('0' + int(a % 10));
+        a /= 10;
+    }
+    if (neg)
+        *--pos = '-';
+    while (pos > p)
+        *--pos = ' ';
     return true;
 }
 
@@ -273,6 +298,45 @@ bool plainNumberWide(const char* p, int width, int decimals, std::int64_t& manti
 
 bool plainNumber(const char* p, int width, int decimals, std::int64_t& mantissa)
 {
+    // The form this layer writes, read from the right: the decimals after a point (none
+    // without decimals), the whole digits, an optional "-", blanks. Anything else below.
+    if (width <= 18 && decimals >= 0 && decimals < width) {
+        int i = width - 1;
+        std::int64_t fraction = 0;
+        bool usual = true;
+        if (decimals > 0) {
+            const int point = width - 1 - decimals;
+            usual = p[point] == '.';
+            for (int k = point + 1; usual && k < width; ++k) {
+                const unsigned d = unsigned(std::uint8_t(p[k])) - unsigned('0');
+                usual = d <= 9;
+                fraction = fraction * 10 + std::int64_t(d);
+            }
+            i = point - 1;
+        }
+        if (usual) {
+            std::int64_t whole = 0, unit = 1;
+            const int last = i;
+            for (; i >= 0; --i) {
+                const unsigned d = unsigned(std::uint8_t(p[i])) - unsigned('0');
+                if (d > 9)
+                    break;
+                whole += std::int64_t(d) * unit;
+                unit *= 10;
+            }
+            const bool digits = decimals > 0 || i < last;
+            const bool negative = i >= 0 && p[i] == '-';
+            if (negative)
+                --i;
+            while (i >= 0 && (p[i] == ' ' || p[i] == '\0'))
+                --i;
+            if (i < 0 && digits) {
+                const std::int64_t m = whole * kPlainPow10[decimals] + fraction;
+                mantissa = negative ? -m : m;
+                return true;
+            }
+        }
+    }
     int i = 0;
     while (i < width && (p[i] == ' ' || p[i] == '\0'))
         ++i;

@@ -95,6 +95,7 @@ bool DbfFile::Impl::attach(int newFd, const QString& filePath, bool excl, bool r
     unnamedFile = false;
     warnings.clear();
     publicFields.clear();
+    fieldByName.clear();
     info.clear();
     nullFlagsOffset = -1;
     nullFlagsWidth = 0;
@@ -246,6 +247,7 @@ bool DbfFile::Impl::attach(int newFd, const QString& filePath, bool excl, bool r
             memoFields = true;
         }
         offset += r.width;
+        fieldByName.insert(f.def.name.toUpper(), int(publicFields.size()));  // the first of a name
         publicFields.append(f.def);
         info.push_back(f);
     }

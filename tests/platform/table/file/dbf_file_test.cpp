@@ -206,6 +206,42 @@ TEST(PlainNumbers, ReadAsTheParserReadsThem)
     EXPECT_GT(taken, 1000);
 }
 
+// The fast number writer lays a number out as its text at the field's decimals, right-aligned,
+// the leading zero dropped when only it is too much; what does not fit is left to the general
+// writer, and what it writes reads back as the number.
+TEST(PlainNumbers, WrittenAsTheirText)
+{
+    QRandomGenerator random(20251228);
+    int written = 0;
+    for (int n = 0; n < 20000; ++n) {
+        const int width = 1 + int(random.bounded(20));
+        const int decimals = int(random.bounded(std::min(width, 6)));
+        const int scale = int(random.bounded(decimals + 1));
+        const int digits = 1 + int(random.bounded(18));
+        std::int64_t m = std::int64_t(random.generate64() % 1000000000000000000ULL);
+        for (int i = digits; i < 18; ++i)
+            m /= 10;
+        if (random.bounded(2))
+            m = -m;
+        const Decimal value = Decimal::fromMantissa(m, scale);
+        QString text = value.toString(decimals);
+        if (text.size() > width && decimals > 0 && (text.startsWith(u"0.") || text.startsWith(u"-0.")))
+            text.remove(text.indexOf(u'0'), 1);
+        QByteArray field(width, '#');
+        const bool ok = dbfimpl::encodePlainNumber(width, decimals, value, field.data());
+        if (text.size() > width) {
+            EXPECT_FALSE(ok) << text.toStdString() << " in " << width;
+            EXPECT_EQ(field, QByteArray(width, '#')) << "nothing written";
+            continue;
+        }
+        ASSERT_TRUE(ok) << text.toStdString();
+        ++written;
+        ASSERT_EQ(field, text.rightJustified(width).toLatin1()) << " decimals " << decimals;
+        EXPECT_EQ(dbfimpl::parseNumber(field.constData(), width, decimals), value) << field.constData();
+    }
+    EXPECT_GT(written, 5000);
+}
+
 TEST_F(DbfFileTest, StoringFollowsTheRuntimeRules)
 {
     auto t = create("rules.dbf", {{"TXT", 'C', 5, 0}, {"AMT", 'N', 6, 2}, {"FR", 'N', 4, 2},
