@@ -19,12 +19,19 @@ RecordReader::RecordReader(Table& table) : table_(table)
 {
     DbfFile& file = table.file();
     const QList<FieldDef>& fields = table.fields();
+    const dbfimpl::CodePageTable& texts = dbfimpl::codePageTable(file.codePage());
+    if (!texts.multiByte) {
+        texts_ = &texts;
+        bytes_ = &dbfimpl::latin1Table();
+    }
     for (int i = 0; i < fields.size(); ++i) {
         const FieldDef& f = fields[i];
         char type = f.type;
         if (f.nullable || ((type == 'N' || type == 'F') && f.width < 1) || (type == 'D' && f.width != 8 && f.width != 0))
             type = '?';
-        fields_.push_back({type, file.fieldOffset(i), f.type == 'D' ? 8 : f.width, f.decimals});
+        // texts of a single-byte code page (or of bytes) are decoded here
+        const dbfimpl::CodePageTable* text = type == 'C' ? (f.binary ? bytes_ : texts_) : nullptr;
+        fields_.push_back({type, file.fieldOffset(i), f.type == 'D' ? 8 : f.width, f.decimals, text});
     }
 }
 
@@ -39,6 +46,11 @@ Value RecordReader::value(QByteArrayView record, int field) const
         return Value(date(record, field));
     case 'L':
         return Value(logical(record, field));
+    case 'C':
+        // the whole width, as the table decodes it
+        if (f.text && f.offset + f.width <= record.size())
+            return Value(dbfimpl::decodeText(*f.text, record.constData() + f.offset, f.width));
+        return table_.value(record, field).value_or(Value());
     default:
         return table_.value(record, field).value_or(Value());
     }

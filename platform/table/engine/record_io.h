@@ -21,6 +21,10 @@
 
 namespace dufo {
 
+namespace dbfimpl {
+struct CodePageTable;
+}
+
 // Field indexes of a table by name (-1 for a name the table lacks).
 class FieldSet {
 public:
@@ -50,9 +54,12 @@ private:
     struct Field {
         char type;
         int offset, width, decimals;
+        const dbfimpl::CodePageTable* text;  // how a text decodes here (null: through the table)
     };
     Table& table_;
     std::vector<Field> fields_;
+    const dbfimpl::CodePageTable* texts_ = nullptr;  // single-byte code pages
+    const dbfimpl::CodePageTable* bytes_ = nullptr;  // binary texts
 };
 
 // The values of one record; a field index below 0 gives the empty value.

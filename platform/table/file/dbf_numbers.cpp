@@ -3,6 +3,7 @@
 #include "platform/table/file/dbf_impl.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -61,10 +62,11 @@ constexpr std::uint64_t kPow10u[20] = {1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 1
 // The number of decimal digits of n (1 for 0).
 int digitCount(std::uint64_t n)
 {
-    int d = 1;
-    while (d < 20 && n >= kPow10u[d])
-        ++d;
-    return d;
+    // from the bits (log10(2) is about 1233 / 4096): t digits after the first, or one fewer;
+    // n | 1 has as many digits as n, and at least one
+    const std::uint64_t v = n | 1;
+    const int t = ((64 - std::countl_zero(v)) * 1233) >> 12;
+    return t + 1 - int(v < kPow10u[t]);
 }
 
 // mantissa * 10^-scale (0 <= scale <= dec) written with 64-bit arithmetic straight into the
@@ -298,43 +300,39 @@ bool plainNumberWide(const char* p, int width, int decimals, std::int64_t& manti
 
 bool plainNumber(const char* p, int width, int decimals, std::int64_t& mantissa)
 {
-    // The form this layer writes, read from the right: the decimals after a point (none
-    // without decimals), the whole digits, an optional "-", blanks. Anything else below.
+    // The form this layer writes: blanks, an optional "-", the whole digits, the point and all
+    // the decimals (none without decimals). Anything else below.
     if (width <= 18 && decimals >= 0 && decimals < width) {
-        int i = width - 1;
-        std::int64_t fraction = 0;
-        bool usual = true;
-        if (decimals > 0) {
-            const int point = width - 1 - decimals;
-            usual = p[point] == '.';
-            for (int k = point + 1; usual && k < width; ++k) {
-                const unsigned d = unsigned(std::uint8_t(p[k])) - unsigned('0');
-                usual = d <= 9;
-                fraction = fraction * 10 + std::int64_t(d);
+        int i = 0;
+        // the blanks before the number, eight at a time
+        for (std::uint64_t w; i + 8 <= width; i += 8) {
+            std::memcpy(&w, p + i, 8);
+            w ^= 0x2020202020202020ULL;  // blanks are 0
+            if (w != 0) {
+                if constexpr (std::endian::native == std::endian::little)
+                    i += __builtin_ctzll(w) / 8;
+                break;
             }
-            i = point - 1;
+        }
+        while (i < width && (p[i] == ' ' || p[i] == '\0'))
+            ++i;
+        const bool negative = i < width && p[i] == '-';
+        if (negative)
+            ++i;
+        std::int64_t m = 0;
+        const int first = i;
+        for (unsigned d; i < width && (d = unsigned(std::uint8_t(p[i])) - unsigned('0')) <= 9; ++i)
+            m = m * 10 + std::int64_t(d);
+        bool usual = i == width ? decimals == 0 && i > first
+                                : decimals > 0 && i + 1 + decimals == width && p[i] == '.';
+        for (int k = i + 1; usual && k < width; ++k) {
+            const unsigned d = unsigned(std::uint8_t(p[k])) - unsigned('0');
+            usual = d <= 9;
+            m = m * 10 + std::int64_t(d);
         }
         if (usual) {
-            std::int64_t whole = 0, unit = 1;
-            const int last = i;
-            for (; i >= 0; --i) {
-                const unsigned d = unsigned(std::uint8_t(p[i])) - unsigned('0');
-                if (d > 9)
-                    break;
-                whole += std::int64_t(d) * unit;
-                unit *= 10;
-            }
-            const bool digits = decimals > 0 || i < last;
-            const bool negative = i >= 0 && p[i] == '-';
-            if (negative)
-                --i;
-            while (i >= 0 && (p[i] == ' ' || p[i] == '\0'))
-                --i;
-            if (i < 0 && digits) {
-                const std::int64_t m = whole * kPlainPow10[decimals] + fraction;
-                mantissa = negative ? -m : m;
-                return true;
-            }
+            mantissa = negative ? -m : m;
+            return true;
         }
     }
     int i = 0;
