@@ -21,7 +21,7 @@ namespace {
 
 FieldRowReader::FieldRowReader(Table& t, const QStringList* only) : reader_(t), templateBytes_(t.blankRecord())
 {
-    QList<FieldSpec> specs;
+    QList<FieldSpec> layout;
     const QList<FieldDef>& fields = t.fields();
     for (int i = 0; i < fields.size(); ++i) {
         const FieldDef& f = fields[i];
@@ -29,11 +29,11 @@ FieldRowReader::FieldRowReader(Table& t, const QStringList* only) : reader_(t), 
             continue;
         if (only && !only->contains(f.name, Qt::CaseInsensitive))
             continue;
-        specs << FieldSpec{f.name, f.type, f.width, f.decimals, {}};
+        layout << FieldSpec{f.name, f.type, f.width, f.decimals, {}};
         const int width = f.type == 'D' ? 8 : f.type == 'L' ? 1 : f.width;
         fields_.push_back({i, t.file().fieldOffset(i), width, false});
     }
-    template_ = FieldRow::fromLayout(specs);
+    template_ = FieldRow::fromLayout(layout);
     const auto same = [](const Value& a, const Value& b) {
         return a.type() == b.type() && a == b
             && (a.type() != Value::Type::Number || a.number().scale() == b.number().scale());
