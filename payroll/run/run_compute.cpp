@@ -123,9 +123,10 @@ bool OpenPeriod::prepare(const Range& range, const std::function<void(const char
 
     sumInputs(in, work, env, lookup);
     // The rows of an employee stand together (rows left out are marked -1).
+    firstEntry_.reserve(work.rows.size());
     for (std::size_t i = 0; i < in.rows.size(); ++i)
-        if (in.rows[i].dprac >= 0)
-            firstEntry_.emplace(in.rows[i].dprac, i);
+        if (in.rows[i].dprac >= 0 && (i == 0 || in.rows[i - 1].dprac != in.rows[i].dprac))
+            firstEntry_.try_emplace(in.rows[i].dprac, i);
     for (auto& [ccis, r] : work.rows)
         storeAsTable(r);
     done("sort and sums");

@@ -5,6 +5,7 @@
 #include "platform/table/file/dbf_impl.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace dufo {
@@ -33,6 +34,17 @@ RecordReader::RecordReader(Table& table) : table_(table)
         const dbfimpl::CodePageTable* text = type == 'C' ? (f.binary ? bytes_ : texts_) : nullptr;
         fields_.push_back({type, file.fieldOffset(i), f.type == 'D' ? 8 : f.width, f.decimals, text});
     }
+    if constexpr (std::endian::native == std::endian::little) {
+        last_.resize(fields_.size());
+        for (std::size_t i = 0; i < fields_.size(); ++i) {
+            const int n = fields_[i].width;
+            if (n < 1 || n > 16)
+                continue;  // no mask: never equal, never kept
+            // the low bytes come first: the first n bytes of the two words
+            last_[i].mask[0] = n >= 8 ? ~0ULL : (1ULL << (8 * n)) - 1;
+            last_[i].mask[1] = n >= 16 ? ~0ULL : n <= 8 ? 0 : (1ULL << (8 * (n - 8))) - 1;
+        }
+    }
 }
 
 Value RecordReader::value(QByteArrayView record, int field) const
@@ -56,12 +68,39 @@ Value RecordReader::value(QByteArrayView record, int field) const
     }
 }
 
+bool RecordReader::plainNumber(std::size_t field, QByteArrayView record, std::int64_t& mantissa) const
+{
+    const Field& f = fields_[field];
+    if ((f.type != 'N' && f.type != 'F') || f.offset + f.width > record.size())
+        return false;
+    const char* p = record.constData() + f.offset;
+    const qsizetype room = record.size() - f.offset;
+    if (last_.empty() || room < 16)
+        return dbfimpl::plainNumber(p, f.width, f.decimals, mantissa);
+    // the field's 16 bytes from its start (those beyond its width do not count)
+    Last& last = last_[field];
+    std::uint64_t w[2];
+    std::memcpy(w, p, 16);
+    if (last.valid && ((w[0] ^ last.bytes[0]) & last.mask[0]) == 0 && ((w[1] ^ last.bytes[1]) & last.mask[1]) == 0) {
+        mantissa = last.mantissa;
+        return true;
+    }
+    if (!dbfimpl::plainNumber(p, f.width, f.decimals, mantissa))
+        return false;
+    if (last.mask[0] != 0) {
+        last.bytes[0] = w[0];
+        last.bytes[1] = w[1];
+        last.mantissa = mantissa;
+        last.valid = true;
+    }
+    return true;
+}
+
 Decimal RecordReader::num(QByteArrayView record, int field) const
 {
     const Field& f = fields_[static_cast<std::size_t>(field)];
     std::int64_t m;
-    if ((f.type == 'N' || f.type == 'F') && f.offset + f.width <= record.size()
-        && dbfimpl::plainNumber(record.constData() + f.offset, f.width, f.decimals, m))
+    if (plainNumber(static_cast<std::size_t>(field), record, m))
         return Decimal::fromMantissa(m, f.decimals);
     return table_.value(record, field).value_or(Value()).number();
 }
@@ -74,8 +113,7 @@ qint64 RecordReader::integer(QByteArrayView record, int field) const
         100000000000000000LL, 1000000000000000000LL};
     const Field& f = fields_[static_cast<std::size_t>(field)];
     std::int64_t m;
-    if ((f.type == 'N' || f.type == 'F') && f.decimals >= 0 && f.decimals <= 18 && f.offset + f.width <= record.size()
-        && dbfimpl::plainNumber(record.constData() + f.offset, f.width, f.decimals, m))
+    if (f.decimals >= 0 && f.decimals <= 18 && plainNumber(static_cast<std::size_t>(field), record, m))
         return f.decimals == 0 ? m : m / kPow10[f.decimals];
     return num(record, field).trunc(0).toInt64();
 }
@@ -121,11 +159,14 @@ bool scanRows(Table& table, const std::function<void(std::uint32_t, const Record
 RecordBuilder::RecordBuilder(Table& table) : table_(table), template_(table.blankRecord())
 {
     const QList<FieldDef>& fields = table.fields();
+    const dbfimpl::CodePageTable& texts = dbfimpl::codePageTable(table.file().codePage());
     for (int i = 0; i < fields.size(); ++i) {
         offsets_.push_back(table.file().fieldOffset(i));
         types_.push_back(fields[i].nullable ? '?' : fields[i].type);
         widths_.push_back(fields[i].width);
         decimals_.push_back(fields[i].decimals);
+        texts_.push_back(types_.back() != 'C' || texts.multiByte ? nullptr
+                         : fields[i].binary ? &dbfimpl::latin1Table() : &texts);
         switch (fields[i].type) {
         case 'N':
         case 'F':
@@ -181,6 +222,16 @@ bool RecordBuilder::set(int field, const Value& value)
                     p[k] = char('0' + n % 10);
                 return true;
             }
+        }
+        break;
+    case Value::Type::Text:
+        // as the table writes it: the text in the code page, blanks after it
+        if (texts_[i]) {
+            char* p = record_.data() + offsets_[i];
+            const int out = dbfimpl::encodeText(*texts_[i], value.text(), p, widths_[i]);
+            if (out < widths_[i])
+                std::memset(p + out, ' ', static_cast<std::size_t>(widths_[i] - out));
+            return true;
         }
         break;
     case Value::Type::Logical:

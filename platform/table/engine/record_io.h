@@ -56,8 +56,18 @@ private:
         int offset, width, decimals;
         const dbfimpl::CodePageTable* text;  // how a text decodes here (null: through the table)
     };
+    // The bytes of a number field last read, with their value: numbers repeat from row to row
+    // (an employee's number, zeros), and bytes equal to them need not be read again.
+    struct Last {
+        std::uint64_t bytes[2] = {0, 0};  // the field's first 16 bytes as last read
+        std::uint64_t mask[2] = {0, 0};   // those of them that belong to the field
+        std::int64_t mantissa = 0;
+        bool valid = false;
+    };
+    bool plainNumber(std::size_t field, QByteArrayView record, std::int64_t& mantissa) const;
     Table& table_;
     std::vector<Field> fields_;
+    mutable std::vector<Last> last_;
     const dbfimpl::CodePageTable* texts_ = nullptr;  // single-byte code pages
     const dbfimpl::CodePageTable* bytes_ = nullptr;  // binary texts
 };
@@ -132,6 +142,7 @@ private:
     std::vector<int> offsets_;
     std::vector<char> types_;
     std::vector<int> widths_, decimals_;
+    std::vector<const dbfimpl::CodePageTable*> texts_;  // how a text encodes here (null: through the table)
     Table* also_ = nullptr;
     bool alsoFailed_ = false;
     int batchRows_ = 0, held_ = 0;

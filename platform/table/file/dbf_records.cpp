@@ -456,6 +456,8 @@ bool DbfFile::scan(std::uint32_t from, std::uint32_t to, const RecordVisitor& vi
             if (r > d->count)
                 std::memcpy(block.data(), d->pending.constData() + qsizetype(r - d->count - 1) * d->recordLength,
                             std::size_t(block.size()));
+            else if (d->mapActive && r + rows - 1 <= d->mapRows)
+                std::memcpy(block.data(), d->map + d->recordOffset(r), std::size_t(block.size()));
             else if (!readAt(d->fd, block.data(), std::size_t(block.size()), d->recordOffset(r), &err))
                 return d->fail(QStringLiteral("record %1: %2").arg(r).arg(err));
             for (std::uint32_t i = 0; i < rows; ++i) {
