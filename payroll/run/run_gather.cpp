@@ -64,8 +64,11 @@ MonthlyRows readMonthlyRows(Inputs& in, const std::set<qint64>* only)
         std::vector<Key> keys;
         std::vector<bool> zero;
         if (!only) {
-            keys.reserve(in.mesdata.table->recordCount());
-            in.monthly.reserve(in.mesdata.table->recordCount());
+            const std::size_t rows = in.mesdata.table->recordCount();
+            keys.reserve(rows);
+            zero.reserve(rows);
+            in.monthly.reserve(rows);
+            in.mesdataRecno.reserve(rows);
         }
         in.mesdata.wholeTable = !only;
         using M = rec::MESDATA::F;
@@ -74,7 +77,7 @@ MonthlyRows readMonthlyRows(Inputs& in, const std::set<qint64>* only)
         const auto take = [&](std::uint32_t recno, const RecordView& r) {
             const std::uint32_t i = in.mesdata.add(r.bytes());
             in.mesdataRecno.push_back(recno);
-            WageRow w;
+            WageRow& w = in.monthly.emplace_back();
             w.dprac = r.integer(f[0]);
             w.dslm = static_cast<int>(r.integer(f[1]));
             // The dates count only for sickness items with days.
@@ -88,7 +91,6 @@ MonthlyRows readMonthlyRows(Inputs& in, const std::set<qint64>* only)
             w.dcastka = r.num(f[7]);
             zero.push_back(w.dhod.isZero());
             keys.push_back({w.dprac, w.dslm, i});
-            in.monthly.push_back(std::move(w));
         };
         if (only) {
             // The rows of the employees asked for, each one's in record order, as a scan meets them.

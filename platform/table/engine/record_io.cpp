@@ -167,6 +167,7 @@ RecordBuilder::RecordBuilder(Table& table) : table_(table), template_(table.blan
         decimals_.push_back(fields[i].decimals);
         texts_.push_back(types_.back() != 'C' || texts.multiByte ? nullptr
                          : fields[i].binary ? &dbfimpl::latin1Table() : &texts);
+        lastNumbers_.emplace_back();
         switch (fields[i].type) {
         case 'N':
         case 'F':
@@ -254,10 +255,25 @@ bool RecordBuilder::setNumber(int field, const Decimal& value)
     if (field < 0)
         return false;
     const std::size_t i = static_cast<std::size_t>(field);
-    if ((types_[i] == 'N' || types_[i] == 'F')
-        && dbfimpl::encodePlainNumber(widths_[i], decimals_[i], value, record_.data() + offsets_[i]))
+    if (types_[i] != 'N' && types_[i] != 'F')
+        return table_.setValue(record_, field, Value(value));
+    char* p = record_.data() + offsets_[i];
+    const std::size_t width = static_cast<std::size_t>(widths_[i]);
+    // a number written to the field before is written as then (numbers repeat from row to row)
+    LastNumber& last = lastNumbers_[i];
+    if (last.valid && last.mantissa == value.mantissa() && last.scale == value.scale()) {
+        copyFieldBytes(p, last.bytes, width);
         return true;
-    return table_.setValue(record_, field, Value(value));
+    }
+    if (!dbfimpl::encodePlainNumber(widths_[i], decimals_[i], value, p))
+        return table_.setValue(record_, field, Value(value));
+    if (width <= sizeof last.bytes) {
+        copyFieldBytes(last.bytes, p, width);
+        last.mantissa = value.mantissa();
+        last.scale = value.scale();
+        last.valid = true;
+    }
+    return true;
 }
 
 QByteArray RecordBuilder::encode(int field, const Value& value)
@@ -359,7 +375,7 @@ void FieldCopier::copy(QByteArrayView source, QByteArray& target) const
     if (sourceEnd_ <= source.size() && targetEnd_ <= target.size()) {
         char* out = target.data();
         for (const Pair& p : runs_)
-            std::memcpy(out + p.toOffset, source.data() + p.fromOffset, static_cast<std::size_t>(p.width));
+            copyFieldBytes(out + p.toOffset, source.data() + p.fromOffset, static_cast<std::size_t>(p.width));
     } else {
         for (const Pair& p : runs_)
             if (p.fromOffset + p.width <= source.size() && p.toOffset + p.width <= target.size())

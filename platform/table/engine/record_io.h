@@ -14,6 +14,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QStringList>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <initializer_list>
@@ -23,6 +24,34 @@ namespace dufo {
 
 namespace dbfimpl {
 struct CodePageTable;
+}
+
+// n bytes from one buffer to another that do not overlap: those of a field, which are few,
+// without a call.
+inline void copyFieldBytes(char* to, const char* from, std::size_t n)
+{
+    if (n > 16) {
+        std::memcpy(to, from, n);
+        return;
+    }
+    // two moves that meet or overlap in the middle
+    if (n >= 8) {
+        std::uint64_t a, b;
+        std::memcpy(&a, from, 8);
+        std::memcpy(&b, from + n - 8, 8);
+        std::memcpy(to, &a, 8);
+        std::memcpy(to + n - 8, &b, 8);
+    } else if (n >= 4) {
+        std::uint32_t a, b;
+        std::memcpy(&a, from, 4);
+        std::memcpy(&b, from + n - 4, 4);
+        std::memcpy(to, &a, 4);
+        std::memcpy(to + n - 4, &b, 4);
+    } else if (n > 0) {
+        to[0] = from[0];
+        to[n / 2] = from[n / 2];
+        to[n - 1] = from[n - 1];
+    }
 }
 
 // Field indexes of a table by name (-1 for a name the table lacks).
@@ -113,8 +142,8 @@ public:
     void put(int field, QByteArrayView bytes)
     {
         if (field >= 0 && !bytes.isEmpty())
-            std::memcpy(record_.data() + offsets_[static_cast<std::size_t>(field)], bytes.constData(),
-                        static_cast<std::size_t>(bytes.size()));
+            copyFieldBytes(record_.data() + offsets_[static_cast<std::size_t>(field)], bytes.constData(),
+                           static_cast<std::size_t>(bytes.size()));
     }
     QByteArray& record() { return record_; }
     // The working record appended to the table (and to the second table when one is given),
@@ -143,6 +172,14 @@ private:
     std::vector<char> types_;
     std::vector<int> widths_, decimals_;
     std::vector<const dbfimpl::CodePageTable*> texts_;  // how a text encodes here (null: through the table)
+    // The number last written to each field, with its bytes.
+    struct LastNumber {
+        Decimal::Mantissa mantissa = 0;
+        int scale = 0;
+        bool valid = false;
+        char bytes[20];
+    };
+    std::vector<LastNumber> lastNumbers_;
     Table* also_ = nullptr;
     bool alsoFailed_ = false;
     int batchRows_ = 0, held_ = 0;
