@@ -3,11 +3,9 @@
 #include "platform/table/file/dbf_stage.h"
 #include "platform/table/file/paths.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <atomic>
 #include <mutex>
-#include <sys/stat.h>
 #include <utility>
 #include <vector>
 
@@ -257,13 +255,9 @@ bool DbfFile::oweCopy(const QString& newPath, const CopyOptions& options)
             d->settleOwed();
             return copyTo(newPath, options);  // made now
         }
-        const std::optional<QString> target = paths::resolveForCreate(newPath, {}, QStringLiteral("dbf"));
+        const std::optional<QString> target = copyTarget(*d, newPath, DbfError::BadValue);
         if (!target)
-            return d->fail(QStringLiteral("%1: folder not found").arg(newPath));
-        struct stat a, b;
-        if (::stat(QFile::encodeName(*target).constData(), &b) == 0 && ::fstat(d->fd, &a) == 0
-            && a.st_ino == b.st_ino && a.st_dev == b.st_dev)
-            return d->fail(QStringLiteral("cannot copy a table onto itself"), DbfError::BadValue);
+            return false;
         {
             // what would keep the copy from being written shows now
             QString err;

@@ -317,6 +317,9 @@ std::unique_ptr<DbfFile::Impl> openWriter(dbfstage::Stage& s, const QByteArray& 
                                           CodePage cp, const QString& label, QString* error);
 // The staged table's rows written (and synced when durable); the writer closed.
 bool finishWriter(DbfFile::Impl& w, QString* error, bool durable = true);
+// The file a copy of d goes to: newPath resolved, and not d's own file. Null after the error
+// (of kind `itself` when it is d's own file).
+std::optional<QString> copyTarget(DbfFile::Impl& d, const QString& newPath, DbfError itself);
 
 // Rows held in memory (dbf_held.cpp).
 // The buffer of held rows of a table that closed, kept for the next table that grows large (its

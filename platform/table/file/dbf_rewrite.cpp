@@ -100,6 +100,22 @@ std::unique_ptr<DbfFile::Impl> openWriter(dbfstage::Stage& s, const QByteArray& 
     return w;
 }
 
+std::optional<QString> copyTarget(DbfFile::Impl& d, const QString& newPath, DbfError itself)
+{
+    const std::optional<QString> target = paths::resolveForCreate(newPath, {}, QStringLiteral("dbf"));
+    if (!target) {
+        d.fail(QStringLiteral("%1: folder not found").arg(newPath));
+        return std::nullopt;
+    }
+    struct stat a, b;
+    if (::stat(QFile::encodeName(*target).constData(), &b) == 0 && ::fstat(d.fd, &a) == 0
+        && a.st_ino == b.st_ino && a.st_dev == b.st_dev) {
+        d.fail(QStringLiteral("cannot copy a table onto itself"), itself);
+        return std::nullopt;
+    }
+    return target;
+}
+
 bool finishWriter(DbfFile::Impl& w, QString* error, bool durable)
 {
     bool ok = w.flushPending();
@@ -438,13 +454,9 @@ bool DbfFile::copyTo(const QString& newPath, const CopyOptions& options)
         const QList<FieldDef> fields = fieldsFor(chosen, format);
         if (std::optional<QString> bad = validateFields(fields, format))
             return d->fail(*bad, DbfError::BadField);
-        const std::optional<QString> target = paths::resolveForCreate(newPath, {}, QStringLiteral("dbf"));
+        const std::optional<QString> target = copyTarget(*d, newPath, DbfError::BadValue);
         if (!target)
-            return d->fail(QStringLiteral("%1: folder not found").arg(newPath));
-        struct stat a, b;
-        if (::stat(QFile::encodeName(*target).constData(), &b) == 0 && ::fstat(d->fd, &a) == 0
-            && a.st_ino == b.st_ino && a.st_dev == b.st_dev)
-            return d->fail(QStringLiteral("cannot copy a table onto itself"), DbfError::BadValue);
+            return false;
         const bool withMemo = formatHasMemo(fields);
         QString err;
         dbfstage::Stage s;
@@ -576,13 +588,9 @@ std::unique_ptr<DbfFile::RowCopy> DbfFile::beginRowCopy(const QString& newPath, 
         const QList<FieldDef> fields = fieldsFor(d->publicFields, format);
         if (std::optional<QString> bad = validateFields(fields, format))
             return refuse(*bad);
-        const std::optional<QString> target = paths::resolveForCreate(newPath, {}, QStringLiteral("dbf"));
+        const std::optional<QString> target = copyTarget(*d, newPath, DbfError::Io);
         if (!target)
-            return refuse(QStringLiteral("%1: folder not found").arg(newPath));
-        struct stat a, b;
-        if (::stat(QFile::encodeName(*target).constData(), &b) == 0 && ::fstat(d->fd, &a) == 0
-            && a.st_ino == b.st_ino && a.st_dev == b.st_dev)
-            return refuse(QStringLiteral("cannot copy a table onto itself"));
+            return std::unique_ptr<RowCopy>();
         std::unique_ptr<RowCopy> copy(new RowCopy());
         RowCopy::State& s = *copy->s_;
         QString err;
