@@ -159,14 +159,17 @@ void OpenPeriod::compute(prac& p, qint64 ccis, PeriodSink& sink)
         r = p;
         storeAsTable(r);
     }
-    std::vector<VyplRow> computed;
+    // (the row lists of one employee after another keep their room)
+    std::vector<VyplRow>& computed = computed_;
+    computed.clear();
     static const std::vector<TrvRow> none;
     const auto trv = in.trv.find(ccis);
     napln_vps(p, trv == in.trv.end() ? none : trv->second, computed);
 
     // The input rows of the employee and the computed ones, by component; the input rows of a
     // component before the computed ones.
-    std::vector<const VyplRow*> ordered;
+    std::vector<const VyplRow*>& ordered = ordered_;
+    ordered.clear();
     ordered.reserve(computed.size());
     for (const VyplRow& c : computed)
         ordered.push_back(&c);
