@@ -113,8 +113,8 @@ bool OpenPeriod::prepare(const Range& range, const std::function<void(const char
     const WorkingRowBuilder builder(employees.list.empty() ? FieldRow() : employees.list.front().row);
     const Selection selection(range, dobdz);
     for (const Employee& e : employees.list)
-        if (selection.inEmployment(e))
-            work.rows[e.ccis] = builder.build(e.row, dobdz, true);
+        if (selection.inEmployment(e))  // (employees come in ascending numbers, as a rule)
+            work.rows.insert_or_assign(work.rows.end(), e.ccis, builder.build(e.row, dobdz, true));
     done("working rows");
 
     gatherInputs(in, monthly, components, range, work, dobdz, t.trvdata->table());
