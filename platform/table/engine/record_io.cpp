@@ -68,53 +68,13 @@ Value RecordReader::value(QByteArrayView record, int field) const
     }
 }
 
-bool RecordReader::plainNumber(std::size_t field, QByteArrayView record, std::int64_t& mantissa) const
+Decimal RecordReader::numThroughTable(QByteArrayView record, int field) const
 {
-    const Field& f = fields_[field];
-    if ((f.type != 'N' && f.type != 'F') || f.offset + f.width > record.size())
-        return false;
-    const char* p = record.constData() + f.offset;
-    const qsizetype room = record.size() - f.offset;
-    if (last_.empty() || room < 16)
-        return dbfimpl::plainNumber(p, f.width, f.decimals, mantissa);
-    // the field's 16 bytes from its start (those beyond its width do not count)
-    Last& last = last_[field];
-    std::uint64_t w[2];
-    std::memcpy(w, p, 16);
-    if (last.valid && ((w[0] ^ last.bytes[0]) & last.mask[0]) == 0 && ((w[1] ^ last.bytes[1]) & last.mask[1]) == 0) {
-        mantissa = last.mantissa;
-        return true;
-    }
-    if (!dbfimpl::plainNumber(p, f.width, f.decimals, mantissa))
-        return false;
-    if (last.mask[0] != 0) {
-        last.bytes[0] = w[0];
-        last.bytes[1] = w[1];
-        last.mantissa = mantissa;
-        last.valid = true;
-    }
-    return true;
-}
-
-Decimal RecordReader::num(QByteArrayView record, int field) const
-{
-    const Field& f = fields_[static_cast<std::size_t>(field)];
-    std::int64_t m;
-    if (plainNumber(static_cast<std::size_t>(field), record, m))
-        return Decimal::fromMantissa(m, f.decimals);
     return table_.value(record, field).value_or(Value()).number();
 }
 
-qint64 RecordReader::integer(QByteArrayView record, int field) const
+qint64 RecordReader::integerThroughTable(QByteArrayView record, int field) const
 {
-    static constexpr std::int64_t kPow10[19] = {1LL, 10LL, 100LL, 1000LL, 10000LL, 100000LL, 1000000LL,
-        10000000LL, 100000000LL, 1000000000LL, 10000000000LL, 100000000000LL, 1000000000000LL,
-        10000000000000LL, 100000000000000LL, 1000000000000000LL, 10000000000000000LL,
-        100000000000000000LL, 1000000000000000000LL};
-    const Field& f = fields_[static_cast<std::size_t>(field)];
-    std::int64_t m;
-    if (f.decimals >= 0 && f.decimals <= 18 && plainNumber(static_cast<std::size_t>(field), record, m))
-        return f.decimals == 0 ? m : m / kPow10[f.decimals];
     return num(record, field).trunc(0).toInt64();
 }
 

@@ -24,6 +24,7 @@ namespace dufo {
 
 namespace dbfimpl {
 struct CodePageTable;
+bool plainNumber(const char* p, int width, int decimals, std::int64_t& mantissa);
 }
 
 // n bytes from one buffer to another that do not overlap: those of a field, which are few,
@@ -94,6 +95,8 @@ private:
         bool valid = false;
     };
     bool plainNumber(std::size_t field, QByteArrayView record, std::int64_t& mantissa) const;
+    Decimal numThroughTable(QByteArrayView record, int field) const;
+    qint64 integerThroughTable(QByteArrayView record, int field) const;
     Table& table_;
     std::vector<Field> fields_;
     mutable std::vector<Last> last_;
@@ -206,5 +209,55 @@ private:
     std::vector<Pair> runs_;   // byte copies, neighbours joined
     int sourceEnd_ = 0, targetEnd_ = 0;
 };
+
+// RecordReader's number readers, inline: they read most of the fields of a bulk read.
+
+inline bool RecordReader::plainNumber(std::size_t field, QByteArrayView record, std::int64_t& mantissa) const
+{
+    const Field& f = fields_[field];
+    if ((f.type != 'N' && f.type != 'F') || f.offset + f.width > record.size())
+        return false;
+    const char* p = record.constData() + f.offset;
+    if (last_.empty() || record.size() - f.offset < 16)
+        return dbfimpl::plainNumber(p, f.width, f.decimals, mantissa);
+    // the field's 16 bytes from its start (those beyond its width do not count)
+    Last& last = last_[field];
+    std::uint64_t w[2];
+    std::memcpy(w, p, 16);
+    if (last.valid && ((w[0] ^ last.bytes[0]) & last.mask[0]) == 0 && ((w[1] ^ last.bytes[1]) & last.mask[1]) == 0) {
+        mantissa = last.mantissa;
+        return true;
+    }
+    if (!dbfimpl::plainNumber(p, f.width, f.decimals, mantissa))
+        return false;
+    if (last.mask[0] != 0) {
+        last.bytes[0] = w[0];
+        last.bytes[1] = w[1];
+        last.mantissa = mantissa;
+        last.valid = true;
+    }
+    return true;
+}
+
+inline Decimal RecordReader::num(QByteArrayView record, int field) const
+{
+    std::int64_t m;
+    if (plainNumber(static_cast<std::size_t>(field), record, m))
+        return Decimal::fromMantissa(m, fields_[static_cast<std::size_t>(field)].decimals);
+    return numThroughTable(record, field);
+}
+
+inline qint64 RecordReader::integer(QByteArrayView record, int field) const
+{
+    static constexpr std::int64_t kPow10[19] = {1LL, 10LL, 100LL, 1000LL, 10000LL, 100000LL, 1000000LL,
+        10000000LL, 100000000LL, 1000000000LL, 10000000000LL, 100000000000LL, 1000000000000LL,
+        10000000000000LL, 100000000000000LL, 1000000000000000LL, 10000000000000000LL,
+        100000000000000000LL, 1000000000000000000LL};
+    const Field& f = fields_[static_cast<std::size_t>(field)];
+    std::int64_t m;
+    if (f.decimals >= 0 && f.decimals <= 18 && plainNumber(static_cast<std::size_t>(field), record, m))
+        return f.decimals == 0 ? m : m / kPow10[f.decimals];
+    return integerThroughTable(record, field);
+}
 
 }  // namespace dufo
