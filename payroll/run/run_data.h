@@ -39,8 +39,8 @@ public:
         for (std::size_t j = 0; j < fields_.size(); ++j) {
             const Field& f = fields_[j];
             if (f.asTemplate && f.offset + f.width <= record.size()
-                && std::memcmp(record.constData() + f.offset, templateBytes_.constData() + f.offset,
-                               static_cast<std::size_t>(f.width)) == 0)
+                && sameFieldBytes(record.constData() + f.offset, templateBytes_.constData() + f.offset,
+                                  static_cast<std::size_t>(f.width)))
                 continue;
             if (!reader_.blank(record, f.index))
                 row.setAt(static_cast<int>(j), reader_.value(record, f.index));

@@ -55,6 +55,30 @@ inline void copyFieldBytes(char* to, const char* from, std::size_t n)
     }
 }
 
+// Whether n bytes of two buffers agree, the few bytes of a field without a call.
+inline bool sameFieldBytes(const char* a, const char* b, std::size_t n)
+{
+    if (n > 16)
+        return std::memcmp(a, b, n) == 0;
+    if (n >= 8) {
+        std::uint64_t a0, a1, b0, b1;
+        std::memcpy(&a0, a, 8);
+        std::memcpy(&b0, b, 8);
+        std::memcpy(&a1, a + n - 8, 8);
+        std::memcpy(&b1, b + n - 8, 8);
+        return a0 == b0 && a1 == b1;
+    }
+    if (n >= 4) {
+        std::uint32_t a0, a1, b0, b1;
+        std::memcpy(&a0, a, 4);
+        std::memcpy(&b0, b, 4);
+        std::memcpy(&a1, a + n - 4, 4);
+        std::memcpy(&b1, b + n - 4, 4);
+        return a0 == b0 && a1 == b1;
+    }
+    return n == 0 || (a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1]);
+}
+
 // Field indexes of a table by name (-1 for a name the table lacks).
 class FieldSet {
 public:
