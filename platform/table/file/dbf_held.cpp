@@ -73,6 +73,7 @@ void giveRowBuffer(QByteArray&& bytes)
 struct OwedCopy::State {
     QString target;     // as resolved when the debt was made
     QString key;        // keyOf(target)
+    QString name;       // the target's file name, case-folded
     QByteArray header;  // the copy's header (count 0)
     QByteArray rows;    // shared with the table's held rows until they change
     std::uint32_t count = 0;
@@ -195,6 +196,18 @@ void payCopiesOwedTo(const QString& path)
     Debts& all = debts();
     if (all.size.load(std::memory_order_relaxed) == 0)
         return;
+    // a table of another name is not looked up on the disk
+    const QString name = paths::fileNameOf(paths::withDefaultSuffix(paths::normalizeSeparators(path), QStringLiteral("dbf")))
+                             .toCaseFolded();
+    {
+        const std::lock_guard<std::mutex> lock(all.mutex);
+        bool named = false;
+        for (const auto& weak : all.list)
+            if (const auto s = weak.lock(); s && !s->settled && s->name == name)
+                named = true;
+        if (!named)
+            return;
+    }
     const QString key = keyOf(path);
     std::vector<std::shared_ptr<OwedCopy::State>> owed;
     {
@@ -268,6 +281,7 @@ bool DbfFile::oweCopy(const QString& newPath, const CopyOptions& options)
         auto state = std::make_shared<OwedCopy::State>();
         state->target = *target;
         state->key = keyOf(*target);
+        state->name = paths::fileNameOf(*target).toCaseFolded();
         state->header = header;
         state->rows = d->pending;
         state->count = d->totalRows();
