@@ -69,13 +69,10 @@ bool openPeriod(AppState& app, DataSession& session, Period open, const Range& r
         previous = old->table().file().takeOwedCopy();
     if (!session.close(QStringLiteral("VYPLATC")))
         return false;
-    WorkArea* vyplaty = cre_cur_v(session, 2);
+    WorkArea* vyplaty = newResultSet(session);
     if (!vyplaty)
         return false;
     previous.forget();
-    // The result set stays in memory whatever the size of the company (its readers take it
-    // whole), short of a size no company comes near.
-    vyplaty->table().file().setMemoryLimit(std::int64_t(1) << 30);
     VyplatyRows rows(vyplaty->table(), &period.in, period.dobdz);
 
     struct Sink : PeriodSink {
