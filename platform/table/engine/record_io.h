@@ -1,12 +1,14 @@
 #pragma once
 // The engine's bulk row reader and writer, for work over every row of a table: chosen fields
 // decoded straight from the records of a scan (numbers, dates and logicals in the form the file
-// layer writes them; any other form, texts and other types through the table, to the same
-// value), rows built on a template that holds the zeros already, encoded field bytes kept for
-// values that repeat, and fields copied between two layouts byte for byte where they agree.
+// layer writes them, texts of single-byte code pages; any other form and other types through
+// the table, to the same value), rows built on a template that holds the zeros already, encoded
+// field bytes kept for values that repeat (and the last number of each field, read or written),
+// and fields copied between two layouts byte for byte where they agree.
 //
 // A reader or builder holds its table by reference: the table outlives it, and its structure
-// does not change meanwhile (no alterStructure while one exists).
+// does not change meanwhile (no alterStructure while one exists). One reader or builder per
+// thread.
 
 #include "platform/table/engine/table.h"
 #include "platform/value/value.h"
