@@ -27,6 +27,14 @@ bool missingTable(AppState& app, const QString& alias)
     return false;
 }
 
+WorkArea* newResultSet(DataSession& session)
+{
+    WorkArea* vyplaty = cre_cur_v(session, 2);
+    if (vyplaty)
+        vyplaty->table().file().setMemoryLimit(std::int64_t(1) << 30);
+    return vyplaty;
+}
+
 WorkArea* needArea(AppState& app, DataSession& session, const char* alias)
 {
     const QString name = QString::fromLatin1(alias);
@@ -62,7 +70,7 @@ bool closedPeriods(AppState& app, DataSession& session, const Range& range, Peri
             present << c;
         }
 
-    WorkArea* vyplaty = cre_cur_v(session, 2);
+    WorkArea* vyplaty = newResultSet(session);
     if (!vyplaty)
         return false;
     Table& out = vyplaty->table();

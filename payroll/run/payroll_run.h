@@ -4,7 +4,8 @@
 // it gathers the monthly rows, sick-pay items and employer-paid insurance, sums them into the
 // working rows PRAC_V, computes the further employments of a person before the main one and
 // hands their bases on, computes everybody, appends the result rows, writes the month totals
-// into PRAC and copies the rows into MESIC.DBF in the company folder.
+// into PRAC and leaves a copy of the rows owed to MESIC.DBF in the company folder (written when
+// VYPLATY's rows change or it closes, or when the program opens that table; see OwedCopy).
 
 #include "platform/value/period.h"
 #include "vq_class/employee_number.h"

@@ -113,8 +113,8 @@ bool OpenPeriod::prepare(const Range& range, const std::function<void(const char
     const WorkingRowBuilder builder(employees.list.empty() ? FieldRow() : employees.list.front().row);
     const Selection selection(range, dobdz);
     for (const Employee& e : employees.list)
-        if (selection.inEmployment(e))
-            work.rows[e.ccis] = builder.build(e.row, dobdz, true);
+        if (selection.inEmployment(e))  // (employees come in ascending numbers, as a rule)
+            work.rows.insert_or_assign(work.rows.end(), e.ccis, builder.build(e.row, dobdz, true));
     done("working rows");
 
     gatherInputs(in, monthly, components, range, work, dobdz, t.trvdata->table());
@@ -123,9 +123,10 @@ bool OpenPeriod::prepare(const Range& range, const std::function<void(const char
 
     sumInputs(in, work, env, lookup);
     // The rows of an employee stand together (rows left out are marked -1).
+    firstEntry_.reserve(work.rows.size());
     for (std::size_t i = 0; i < in.rows.size(); ++i)
-        if (in.rows[i].dprac >= 0)
-            firstEntry_.emplace(in.rows[i].dprac, i);
+        if (in.rows[i].dprac >= 0 && (i == 0 || in.rows[i - 1].dprac != in.rows[i].dprac))
+            firstEntry_.try_emplace(in.rows[i].dprac, i);
     for (auto& [ccis, r] : work.rows)
         storeAsTable(r);
     done("sort and sums");
@@ -158,14 +159,17 @@ void OpenPeriod::compute(prac& p, qint64 ccis, PeriodSink& sink)
         r = p;
         storeAsTable(r);
     }
-    std::vector<VyplRow> computed;
+    // (the row lists of one employee after another keep their room)
+    std::vector<VyplRow>& computed = computed_;
+    computed.clear();
     static const std::vector<TrvRow> none;
     const auto trv = in.trv.find(ccis);
     napln_vps(p, trv == in.trv.end() ? none : trv->second, computed);
 
     // The input rows of the employee and the computed ones, by component; the input rows of a
     // component before the computed ones.
-    std::vector<const VyplRow*> ordered;
+    std::vector<const VyplRow*>& ordered = ordered_;
+    ordered.clear();
     ordered.reserve(computed.size());
     for (const VyplRow& c : computed)
         ordered.push_back(&c);

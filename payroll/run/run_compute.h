@@ -80,6 +80,8 @@ private:
     const Period period_;
     std::unique_ptr<prac> own_;
     std::unordered_map<qint64, std::size_t> firstEntry_;
+    std::vector<VyplRow> computed_;
+    std::vector<const VyplRow*> ordered_;
 };
 
 // The employment numbers of the person an employee belongs to: the main employment (his CCISH,

@@ -9,6 +9,7 @@
 #include "records/prac.h"
 #include "records/slm.h"
 #include <array>
+#include <cstring>
 #include "platform/table/engine/record_io.h"
 
 namespace dufo::run {
@@ -17,6 +18,39 @@ namespace {
 
 
 }  // namespace
+
+FieldRowReader::FieldRowReader(Table& t, const QStringList* only) : reader_(t), templateBytes_(t.blankRecord())
+{
+    QList<FieldSpec> layout;
+    const QList<FieldDef>& fields = t.fields();
+    for (int i = 0; i < fields.size(); ++i) {
+        const FieldDef& f = fields[i];
+        if (f.type == 'M' || f.type == 'G' || f.type == 'P')
+            continue;
+        if (only && !only->contains(f.name, Qt::CaseInsensitive))
+            continue;
+        layout << FieldSpec{f.name, f.type, f.width, f.decimals, {}};
+        const int width = f.type == 'D' ? 8 : f.type == 'L' ? 1 : f.width;
+        fields_.push_back({i, t.file().fieldOffset(i), width, false});
+    }
+    template_ = FieldRow::fromLayout(layout);
+    const auto same = [](const Value& a, const Value& b) {
+        return a.type() == b.type() && a == b
+            && (a.type() != Value::Type::Number || a.number().scale() == b.number().scale());
+    };
+    for (std::size_t j = 0; j < fields_.size(); ++j) {
+        Field& r = fields_[j];
+        const FieldDef& f = fields[r.index];
+        if (f.type == 'C')
+            template_.setAt(static_cast<int>(j), Value(QString(f.width, QLatin1Char(' '))));
+        else if (f.type == 'N' || f.type == 'F')
+            template_.setAt(static_cast<int>(j), Value(Decimal::fromMantissa(0, f.decimals)));
+        // The bytes of a zero or a .F. as the table writes them read back as the template's value.
+        if (!f.nullable && (f.type == 'N' || f.type == 'F' || f.type == 'L')
+            && t.setValue(templateBytes_, r.index, template_.at(static_cast<int>(j))))
+            r.asTemplate = same(reader_.value(templateBytes_, r.index), template_.at(static_cast<int>(j)));
+    }
+}
 
 const QStringList& employeeFields()
 {
@@ -65,16 +99,37 @@ bool Components::read(Table& slm)
 {
     info.rows.clear();
     FieldRowReader reader(slm);
-    return scanRows(slm, [&](std::uint32_t, const RecordView& r) {
+    const bool ok = scanRows(slm, [&](std::uint32_t, const RecordView& r) {
         const FieldRow row = reader.read(r.bytes());
         const int lcis = rec::get(row, rec::SLM::F::lcis).toInt();
         if (!info.rows.contains(lcis))
             info.rows.insert(lcis, ComponentInfo::fromRow(row));
     });
+    byNumber_.assign(std::size_t(kHighest - kLowest + 1), nullptr);
+    byTheHour_.assign(std::size_t(kHighest - kLowest + 1), 0);
+    for (auto it = info.rows.cbegin(); it != info.rows.cend(); ++it) {
+        if (it.key() < kLowest || it.key() > kHighest)
+            continue;
+        byNumber_[std::size_t(it.key() - kLowest)] = &it.value();
+        byTheHour_[std::size_t(it.key() - kLowest)] = paidByTheHour(*it) ? 1 : 0;
+    }
+    return ok;
+}
+
+ComponentLookup Components::lookup() const
+{
+    return [this](int n) -> const ComponentInfo* {
+        if (n >= kLowest && n <= kHighest && !byNumber_.empty())
+            return byNumber_[std::size_t(n - kLowest)];
+        const auto it = info.rows.constFind(n);
+        return it == info.rows.constEnd() ? nullptr : &it.value();
+    };
 }
 
 bool Components::byTheHour(int n) const
 {
+    if (n >= kLowest && n <= kHighest && !byTheHour_.empty())
+        return byTheHour_[std::size_t(n - kLowest)] != 0;
     const auto it = info.rows.constFind(n);
     return it != info.rows.constEnd() && paidByTheHour(*it);
 }
@@ -86,9 +141,10 @@ std::uint32_t RawRecords::add(QByteArrayView record)
         if (table && wholeTable)
             bytes.reserve(qsizetype(table->recordCount()) * length);
     }
-    const std::uint32_t i = static_cast<std::uint32_t>(bytes.size() / length);
-    bytes.append(record.constData(), length);
-    return i;
+    const qsizetype at = bytes.size();
+    bytes.resize(at + length);  // within the room reserved, or growing as append would
+    std::memcpy(bytes.data() + at, record.constData(), static_cast<std::size_t>(length));
+    return static_cast<std::uint32_t>(at / length);
 }
 
 WageReader::WageReader(Inputs& in)

@@ -14,6 +14,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -26,47 +27,36 @@ class Table;
 namespace run {
 
 // A FieldRow of every field of the table but memos, filled from each record. Blank fields keep
-// the template's value, which is what the table gives for them (a text of blanks, 0, no date).
+// the template's value, which is what the table gives for them (a text of blanks, 0, no date),
+// and so do numbers and logicals whose bytes are those the table writes for that value (0, .F.).
 class FieldRowReader {
 public:
     // Every field of the table but memos, or those of `only`.
-    explicit FieldRowReader(Table& t, const QStringList* only = nullptr) : reader_(t)
-    {
-        QList<FieldSpec> specs;
-        const QList<FieldDef>& fields = t.fields();
-        for (int i = 0; i < fields.size(); ++i) {
-            const FieldDef& f = fields[i];
-            if (f.type == 'M' || f.type == 'G' || f.type == 'P')
-                continue;
-            if (only && !only->contains(f.name, Qt::CaseInsensitive))
-                continue;
-            specs << FieldSpec{f.name, f.type, f.width, f.decimals, {}};
-            fields_.push_back(i);
-        }
-        template_ = FieldRow::fromLayout(specs);
-        for (int j = 0; j < static_cast<int>(fields_.size()); ++j) {
-            const FieldDef& f = fields[fields_[static_cast<std::size_t>(j)]];
-            if (f.type == 'C')
-                template_.setAt(j, Value(QString(f.width, QLatin1Char(' '))));
-            else if (f.type == 'N' || f.type == 'F')
-                template_.setAt(j, Value(Decimal::fromMantissa(0, f.decimals)));
-        }
-    }
+    explicit FieldRowReader(Table& t, const QStringList* only = nullptr);
     FieldRow read(QByteArrayView record) const
     {
         FieldRow row = template_;
-        for (int j = 0; j < static_cast<int>(fields_.size()); ++j) {
-            const int i = fields_[static_cast<std::size_t>(j)];
-            if (!reader_.blank(record, i))
-                row.setAt(j, reader_.value(record, i));
+        for (std::size_t j = 0; j < fields_.size(); ++j) {
+            const Field& f = fields_[j];
+            if (f.asTemplate && f.offset + f.width <= record.size()
+                && sameFieldBytes(record.constData() + f.offset, templateBytes_.constData() + f.offset,
+                                  static_cast<std::size_t>(f.width)))
+                continue;
+            if (!reader_.blank(record, f.index))
+                row.setAt(static_cast<int>(j), reader_.value(record, f.index));
         }
         return row;
     }
 
 private:
+    struct Field {
+        int index, offset, width;
+        bool asTemplate;  // templateBytes_ holds the bytes of the template's value
+    };
     RecordReader reader_;
-    std::vector<int> fields_;
+    std::vector<Field> fields_;
     FieldRow template_;
+    QByteArray templateBytes_;
 };
 
 
@@ -98,9 +88,15 @@ private:
 struct Components {
     bool read(Table& slm);
     MemoryComponents info;
-    ComponentLookup lookup() const { return info.lookup(); }
+    // The rows of info by number (as info.lookup() finds them), as last read.
+    ComponentLookup lookup() const;
     // Kinds "N" and "H": paid by the hour, left out with no hours.
     bool byTheHour(int n) const;
+
+private:
+    static constexpr int kLowest = -99, kHighest = 999;
+    std::vector<const ComponentInfo*> byNumber_;  // from kLowest, as read
+    std::vector<std::uint8_t> byTheHour_;
 };
 
 // Records of one table, copied out of a scan.

@@ -64,8 +64,11 @@ MonthlyRows readMonthlyRows(Inputs& in, const std::set<qint64>* only)
         std::vector<Key> keys;
         std::vector<bool> zero;
         if (!only) {
-            keys.reserve(in.mesdata.table->recordCount());
-            in.monthly.reserve(in.mesdata.table->recordCount());
+            const std::size_t rows = in.mesdata.table->recordCount();
+            keys.reserve(rows);
+            zero.reserve(rows);
+            in.monthly.reserve(rows);
+            in.mesdataRecno.reserve(rows);
         }
         in.mesdata.wholeTable = !only;
         using M = rec::MESDATA::F;
@@ -74,7 +77,7 @@ MonthlyRows readMonthlyRows(Inputs& in, const std::set<qint64>* only)
         const auto take = [&](std::uint32_t recno, const RecordView& r) {
             const std::uint32_t i = in.mesdata.add(r.bytes());
             in.mesdataRecno.push_back(recno);
-            WageRow w;
+            WageRow& w = in.monthly.emplace_back();
             w.dprac = r.integer(f[0]);
             w.dslm = static_cast<int>(r.integer(f[1]));
             // The dates count only for sickness items with days.
@@ -88,7 +91,6 @@ MonthlyRows readMonthlyRows(Inputs& in, const std::set<qint64>* only)
             w.dcastka = r.num(f[7]);
             zero.push_back(w.dhod.isZero());
             keys.push_back({w.dprac, w.dslm, i});
-            in.monthly.push_back(std::move(w));
         };
         if (only) {
             // The rows of the employees asked for, each one's in record order, as a scan meets them.
@@ -100,8 +102,21 @@ MonthlyRows readMonthlyRows(Inputs& in, const std::set<qint64>* only)
         const auto less = [](const Key& a, const Key& b) {
             return a.dprac != b.dprac ? a.dprac < b.dprac : a.dslm != b.dslm ? a.dslm < b.dslm : a.i < b.i;
         };
-        if (!std::is_sorted(keys.begin(), keys.end(), less))
-            std::sort(keys.begin(), keys.end(), less);
+        if (!std::is_sorted(keys.begin(), keys.end(), less)) {
+            // Rows kept by employee need only each employee's rows sorted; others are sorted whole.
+            const auto byEmployee = [](const Key& a, const Key& b) { return a.dprac < b.dprac; };
+            if (std::is_sorted(keys.begin(), keys.end(), byEmployee)) {
+                for (auto from = keys.begin(); from != keys.end();) {
+                    auto to = from + 1;
+                    while (to != keys.end() && to->dprac == from->dprac)
+                        ++to;
+                    std::sort(from, to, less);
+                    from = to;
+                }
+            } else {
+                std::sort(keys.begin(), keys.end(), less);
+            }
+        }
         out.rows.reserve(keys.size());
         out.record.reserve(keys.size());
         out.noHours.reserve(keys.size());

@@ -22,14 +22,6 @@
 
 #include <QElapsedTimer>
 
-#include <algorithm>
-#include <condition_variable>
-#include <exception>
-#include <mutex>
-#include <thread>
-
-#include <list>
-
 namespace dufo::run {
 
 namespace {
@@ -48,119 +40,6 @@ public:
 private:
     std::vector<std::pair<const char*, double>>* out_;
     QElapsedTimer clock_;
-};
-
-// MESIC.DBF made from VYPLATY's file: the rows copied on a thread as they are written (a
-// DbfFile::RowCopy), else the whole file copied once it is written.
-class MesicCopy {
-public:
-    MesicCopy(DbfFile& source, const QString& target, const CopyOptions& options)
-        : source_(source), target_(target), options_(options)
-    {
-        follow_ = source.beginRowCopy(target, options);
-        if (!follow_)
-            return;
-        try {
-            thread_ = std::thread([this] { follow(); });
-        } catch (const std::exception&) {
-            follow_.reset();  // no thread: the whole file at the end
-        }
-    }
-    ~MesicCopy()
-    {
-        stop();
-        if (thread_.joinable())
-            thread_.join();
-    }
-    // After rows were appended: the rows the file holds by now go to the copy.
-    void written()
-    {
-        if (!follow_)
-            return;
-        const std::uint32_t n = source_.writtenRows();
-        if (n == published_)
-            return;
-        published_ = n;
-        {
-            const std::lock_guard<std::mutex> lock(mutex_);
-            rows_ = n;
-        }
-        wake_.notify_one();
-    }
-    // Every row written: the copy is finished (on its thread, or made whole now on another).
-    void finish()
-    {
-        finishing_ = true;
-        if (follow_) {
-            {
-                const std::lock_guard<std::mutex> lock(mutex_);
-                rows_ = source_.writtenRows();
-                final_ = true;
-            }
-            wake_.notify_one();
-            return;
-        }
-        auto whole = [this] { copied_ = source_.copyTo(target_, options_); };
-        try {
-            thread_ = std::thread(whole);
-        } catch (const std::exception&) {
-            whole();  // no thread to be had: here and now
-        }
-    }
-    // Whether the copy was made (false when finish() was never called).
-    bool wait()
-    {
-        if (thread_.joinable())
-            thread_.join();
-        return finishing_ && copied_;
-    }
-
-private:
-    void stop()
-    {
-        {
-            const std::lock_guard<std::mutex> lock(mutex_);
-            stop_ = true;
-        }
-        wake_.notify_one();
-    }
-    void follow()
-    {
-        try {
-            bool ok = true;
-            for (;;) {
-                std::uint32_t rows = 0;
-                bool final = false;
-                {
-                    std::unique_lock<std::mutex> lock(mutex_);
-                    wake_.wait(lock, [this] { return stop_ || final_ || rows_ > taken_; });
-                    if (!final_ && stop_)
-                        return;  // given up: the staged copy is removed
-                    rows = taken_ = rows_;
-                    final = final_;
-                }
-                if (final) {
-                    // A copy that failed on the way is made again whole.
-                    copied_ = (ok && follow_->finish(rows)) || source_.copyTo(target_, options_);
-                    return;
-                }
-                ok = ok && follow_->copyRows(rows);
-            }
-        } catch (const std::exception&) {
-            copied_ = false;
-        }
-    }
-
-    DbfFile& source_;
-    QString target_;
-    CopyOptions options_;
-    std::unique_ptr<DbfFile::RowCopy> follow_;
-    std::thread thread_;
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::uint32_t rows_ = 0, taken_ = 0, published_ = 0;
-    bool final_ = false, stop_ = false, finishing_ = false;
-    bool copied_ = false;
 };
 
 }  // namespace
@@ -183,31 +62,27 @@ bool openPeriod(AppState& app, DataSession& session, Period open, const Range& r
 
     // Everybody: computed (the further employments keep their result), result rows, warnings,
     // month totals; the rows of each employee in component order into VYPLATY.
+    // The copy the last run owes to MESIC.DBF is made from its rows when this run cannot make
+    // its own result set; once it has one, this run's copy takes its place.
+    OwedCopy previous;
+    if (WorkArea* old = session.area(QStringLiteral("VYPLATY")))
+        previous = old->table().file().takeOwedCopy();
     if (!session.close(QStringLiteral("VYPLATC")))
         return false;
-    WorkArea* vyplaty = cre_cur_v(session, 2);
+    WorkArea* vyplaty = newResultSet(session);
     if (!vyplaty)
         return false;
+    previous.forget();
     VyplatyRows rows(vyplaty->table(), &period.in, period.dobdz);
-    // The copy for other programs (MESIC.DBF) follows VYPLATY's rows on a thread of its own as
-    // they reach the file, and is committed whole once they are all written.
-    const QString mesic = mesicDbfPath(app);
-    DbfFile& vyplatyFile = vyplaty->table().file();
-    CopyOptions co;
-    co.replace = true;
-    co.durable = false;  // like the index: a copy the next run makes again
-    MesicCopy mesicCopy(vyplatyFile, mesic, co);
 
     struct Sink : PeriodSink {
         VyplatyRows& rows;
-        MesicCopy& copy;
         AppState& app;
         Employees& employees;
         std::vector<QList<std::pair<QString, Value>>>& updates;
         bool quiet;
-        Sink(VyplatyRows& r, MesicCopy& c, AppState& a, Employees& e, std::vector<QList<std::pair<QString, Value>>>& u,
-             bool q)
-            : rows(r), copy(c), app(a), employees(e), updates(u), quiet(q) {}
+        Sink(VyplatyRows& r, AppState& a, Employees& e, std::vector<QList<std::pair<QString, Value>>>& u, bool q)
+            : rows(r), app(a), employees(e), updates(u), quiet(q) {}
         void input(const Entry& e) override { rows.input(e); }
         void made(const VyplRow& r) override { rows.made(r); }
         void computed(qint64 ccis, prac& p) override
@@ -217,16 +92,12 @@ bool openPeriod(AppState& app, DataSession& session, Period open, const Range& r
                     app.vq->info(w);
             if (const Employee* e = employees.find(ccis))
                 updates[static_cast<std::size_t>(e - employees.list.data())] += monthTotals(p, true);
-            copy.written();
         }
-    } sink(rows, mesicCopy, app, employees, updates, options.nehlasit_neni);
+    } sink(rows, app, employees, updates, options.nehlasit_neni);
     period.computeAll(sink);
 
-    const bool flushed = vyplaty->table().flush();
+    const bool flushed = rows.flush() && vyplaty->table().flush();
     steps.done("compute and write VYPLATY");
-    // Nothing else uses VYPLATY's file until the copy is done.
-    if (flushed)
-        mesicCopy.finish();
 
     // The employee records: notional bases of everyone, month totals of the computed.
     RowUpdates prac(period.tables.prac->table());
@@ -239,8 +110,14 @@ bool openPeriod(AppState& app, DataSession& session, Period open, const Range& r
         writeWorkingRows(*prac_v, period.work);
     steps.done("write PRAC_V");
 
+    // The copy for other programs: MESIC.DBF is owed by VYPLATY's rows, written when they first
+    // change or VYPLATY closes (or when this program opens that table), unless a later run's
+    // copy takes its place; what would keep it from being written shows now.
     app.vq->wait(QStringLiteral("Kopíruji data do souboru MESIC.DBF"));
-    if (!mesicCopy.wait())
+    CopyOptions co;
+    co.replace = true;
+    co.durable = false;  // like the index: a copy the next run makes again
+    if (!flushed || !vyplaty->table().file().oweCopy(mesicDbfPath(app), co))
         app.vq->info(QStringLiteral("Kopírování do souboru MESIC.DBF se nezdařilo.\n"
                                     "Tato chyba nemá vliv na zpracování mezd."));
     steps.done("MESIC.DBF");

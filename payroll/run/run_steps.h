@@ -24,6 +24,10 @@ bool openPeriod(AppState& app, DataSession& session, Period period, const Range&
 // The stored rows of the periods from..to copied for the range.
 bool closedPeriods(AppState& app, DataSession& session, const Range& range, Period from, Period to);
 
+// The new, empty result set VYPLATY (cre_cur_v), held in memory whatever the size of the company
+// (its readers take it whole), short of a size no company comes near; null when it cannot be made.
+WorkArea* newResultSet(DataSession& session);
+
 // A stop message naming a table that is not open; false.
 bool missingTable(AppState& app, const QString& alias);
 // The areas the run needs, or null after the message.

@@ -36,9 +36,18 @@ const QStringList kNemdataColumns = {
 
 }  // namespace
 
+namespace {
+
+// The component numbers whose field bytes are kept (the statistic rows from -10).
+constexpr int kLowestComponent = -99;
+constexpr int kHighestComponent = 999;
+
+}  // namespace
+
 VyplatyRows::VyplatyRows(Table& target, Inputs* inputs, int dobd)
     : builder_(target), in_(inputs), dobd_(dobd)
 {
+    builder_.batch(256);
     for (int i = 0; i < NCOLS; ++i)
         f_[i] = target.fieldIndex(QString::fromLatin1(kCols[i]));
     if (dobd_ != 0) {
@@ -88,10 +97,16 @@ bool VyplatyRows::made(const VyplRow& r)
 
 QByteArrayView VyplatyRows::component(int n)
 {
-    auto it = components_.constFind(n);
-    if (it == components_.constEnd())
-        it = components_.insert(n, builder_.encode(f_[DSLM], Value(Decimal(n))));
-    return *it;
+    if (n < kLowestComponent || n > kHighestComponent) {
+        otherComponent_ = builder_.encode(f_[DSLM], Value(Decimal(n)));
+        return otherComponent_;
+    }
+    if (components_.empty())
+        components_.resize(std::size_t(kHighestComponent - kLowestComponent + 1));
+    QByteArray& bytes = components_[std::size_t(n - kLowestComponent)];
+    if (bytes.isNull())
+        bytes = builder_.encode(f_[DSLM], Value(Decimal(n)));
+    return bytes;
 }
 
 void VyplatyRows::setCommon(const VyplRow& r)
@@ -136,7 +151,7 @@ void VyplatyRows::setCommon(const VyplRow& r)
     whole(DSRS, r.dsrs);
     whole(DSRV, r.dsrv);
     whole(DSRK, r.dsrk);
-    if (r.dsku == QLatin1String("T"))
+    if (r.dsku.size() == 1 && r.dsku.front() == u'T')
         builder_.put(f_[DSKU], groupT_);
     else if (!r.dsku.isEmpty())
         builder_.set(f_[DSKU], Value(r.dsku));
@@ -175,10 +190,18 @@ bool writeWorkingRows(WorkArea& prac_v, const WorkingRows& rows)
 void RowUpdates::add(std::uint32_t recno, const QList<std::pair<QString, Value>>& values)
 {
     FieldValues fv;
-    for (const auto& [name, v] : values) {
-        const int i = field(name);
-        if (i >= 0)
-            fv.emplace_back(i, v);
+    fv.reserve(static_cast<std::size_t>(values.size()));
+    if (last_.size() < static_cast<std::size_t>(values.size()))
+        last_.resize(static_cast<std::size_t>(values.size()));
+    for (qsizetype k = 0; k < values.size(); ++k) {
+        const auto& [name, v] = values[k];
+        auto& [lastName, lastField] = last_[static_cast<std::size_t>(k)];
+        if (name.constData() != lastName.constData() || name.size() != lastName.size()) {
+            lastName = name;
+            lastField = field(name);
+        }
+        if (lastField >= 0)
+            fv.emplace_back(lastField, v);
     }
     if (!fv.empty())
         rows_.emplace_back(recno, std::move(fv));

@@ -1,6 +1,6 @@
 #pragma once
 // What the payroll run writes: the rows of VYPLATY from the input records and the computed rows,
-// the working rows into PRAC_V, the employee records, and the copy MESIC.DBF.
+// the working rows into PRAC_V and the employee records.
 
 #include "payroll/compute/component_sums.h"
 #include "payroll/run/run_data.h"
@@ -26,6 +26,8 @@ public:
     bool input(const Entry& e);
     // A computed or made row.
     bool made(const VyplRow& r);
+    // The rows appended so far in the table (they go in batches).
+    bool flush() { return builder_.flush(); }
     Table& table() { return builder_.table(); }
     // Every row also appended to this table (false, and none, when its layout is another).
     bool alsoInto(Table* table) { return builder_.alsoInto(table); }
@@ -42,7 +44,8 @@ private:
     int f_[22];
     int nemHours_ = -1, nemId_ = -1;
     QByteArray dobdBytes_, typ1_, groupT_;
-    QHash<int, QByteArray> components_;
+    std::vector<QByteArray> components_;  // by number from kLowestComponent
+    QByteArray otherComponent_;
     qint64 heldPrac_ = -1;
     int heldStr_ = -1, heldNakl_ = -1;
     QByteArray pracBytes_, strBytes_, naklBytes_;
@@ -64,6 +67,8 @@ private:
     int field(const QString& name);
     Table& table_;
     QHash<QString, int> fields_;
+    // The names of the last values added, with their fields: the next row's come in that order.
+    std::vector<std::pair<QString, int>> last_;
     std::vector<std::pair<std::uint32_t, FieldValues>> rows_;
 };
 

@@ -500,6 +500,16 @@ TEST_F(GeneratedRun, ClosedPeriodGivesBackWhatWasStored)
 TEST_F(GeneratedRun, MesicDbfReadByAnIndependentReader)
 {
     ASSERT_TRUE(vyplaty(app, *s, app.obdobi, {}, {}, VyplatyOptions{true}));
+    QJsonArray rows;
+    WorkArea& v = area("VYPLATY");
+    for (bool more = v.goTop(); more && !v.eof(); more = v.skip(1))
+        rows.append(QJsonArray{v.value(u"DPRAC")->integer(), v.value(u"DSLM")->integer(),
+                               v.value(u"DCASTKA")->number().toString(2), v.value(u"DOBD")->integer(),
+                               v.value(u"DSKU")->text().trimmed(), v.value(u"DSRU")->text().trimmed(),
+                               v.value(u"TYP")->integer()});
+    ASSERT_GT(rows.size(), 1000);
+    // Another program finds the run's rows once they leave this one (VYPLATY closed).
+    ASSERT_TRUE(s->close(QStringLiteral("VYPLATY")));
     const char* script = R"PY(
 import json, sys, dbfread
 t = dbfread.DBF(sys.argv[1], encoding='cp1250', load=True)
@@ -519,14 +529,6 @@ print(json.dumps({'fields': [[f.name, f.type, f.length, f.decimal_count] for f i
                                  f.type == 'D' ? 8 : f.type == 'L' ? 1 : f.width, f.decimals});
     EXPECT_EQ(out.value(QStringLiteral("fields")).toArray(), fields);
 
-    QJsonArray rows;
-    WorkArea& v = area("VYPLATY");
-    for (bool more = v.goTop(); more && !v.eof(); more = v.skip(1))
-        rows.append(QJsonArray{v.value(u"DPRAC")->integer(), v.value(u"DSLM")->integer(),
-                               v.value(u"DCASTKA")->number().toString(2), v.value(u"DOBD")->integer(),
-                               v.value(u"DSKU")->text().trimmed(), v.value(u"DSRU")->text().trimmed(),
-                               v.value(u"TYP")->integer()});
-    ASSERT_GT(rows.size(), 1000);
     const QJsonArray read = out.value(QStringLiteral("rows")).toArray();
     ASSERT_EQ(read.size(), rows.size());
     for (qsizetype i = 0; i < rows.size(); ++i)
@@ -549,6 +551,50 @@ TEST_F(PayrollRun, MesicDbfThatCannotBeWrittenLeavesTheRunComplete)
     WorkArea& prac = area("PRAC");
     ASSERT_TRUE(seekInTag(prac, QStringLiteral("CCIS"), n(1)));
     EXPECT_EQ(prac.value(u"K_VYPLATE")->number(), resultOf(1)[900]);
+}
+
+// MESIC.DBF holds the rows of the last run of the open period as the run left them, whatever is
+// done to VYPLATY afterwards and whichever run replaces it.
+TEST_F(PayrollRun, MesicDbfHoldsTheRowsOfTheLastRun)
+{
+    put("PRAC", employee(1));
+    put("MESDATA", wage(1, 200, 20000));
+    const auto rowsOf = [](Table& t) {
+        QStringList out;
+        for (std::uint32_t r = 1; r <= t.recordCount(); ++r) {
+            QStringList values;
+            for (int f = 0; f < t.fieldCount(); ++f)
+                values << t.value(r, f).value_or(Value()).toText();
+            out << values.join(u'|');
+        }
+        return out;
+    };
+    const auto mesic = [&] {
+        TableOptions o;
+        o.readOnly = true;
+        QString error;
+        auto t = Table::open(mesicDbfPath(app), o, &error);
+        EXPECT_TRUE(t) << error.toStdString();
+        return t ? rowsOf(*t) : QStringList();
+    };
+
+    ASSERT_TRUE(vyplaty(app, *s, app.obdobi));
+    const QStringList first = rowsOf(area("VYPLATY").table());
+    ASSERT_GT(first.size(), 3);
+    EXPECT_EQ(mesic(), first);
+    WorkArea& v = area("VYPLATY");
+    ASSERT_TRUE(v.goTop() && v.replace(u"DCASTKA", n(1)));
+    EXPECT_EQ(mesic(), first);
+
+    WorkArea& wages = area("MESDATA");
+    ASSERT_TRUE(wages.goTop() && wages.replace(u"DCASTKA", n(25000)));
+    ASSERT_TRUE(vyplaty(app, *s, app.obdobi));
+    const QStringList second = rowsOf(area("VYPLATY").table());
+    ASSERT_NE(second, first);
+    ASSERT_TRUE(vyplaty(app, *s, Period(202502)));  // a closed period's stored rows
+    EXPECT_EQ(area("VYPLATY").recordCount(), 0u);
+    EXPECT_EQ(mesic(), second);
+    EXPECT_TRUE(dialogs.messages().isEmpty());
 }
 
 TEST_F(PayrollRun, StoredRowsThatCannotBeReadAreReported)

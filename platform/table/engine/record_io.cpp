@@ -5,6 +5,7 @@
 #include "platform/table/file/dbf_impl.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace dufo {
@@ -19,12 +20,30 @@ RecordReader::RecordReader(Table& table) : table_(table)
 {
     DbfFile& file = table.file();
     const QList<FieldDef>& fields = table.fields();
+    const dbfimpl::CodePageTable& texts = dbfimpl::codePageTable(file.codePage());
+    if (!texts.multiByte) {
+        texts_ = &texts;
+        bytes_ = &dbfimpl::latin1Table();
+    }
     for (int i = 0; i < fields.size(); ++i) {
         const FieldDef& f = fields[i];
         char type = f.type;
         if (f.nullable || ((type == 'N' || type == 'F') && f.width < 1) || (type == 'D' && f.width != 8 && f.width != 0))
             type = '?';
-        fields_.push_back({type, file.fieldOffset(i), f.type == 'D' ? 8 : f.width, f.decimals});
+        // texts of a single-byte code page (or of bytes) are decoded here
+        const dbfimpl::CodePageTable* text = type == 'C' ? (f.binary ? bytes_ : texts_) : nullptr;
+        fields_.push_back({type, file.fieldOffset(i), f.type == 'D' ? 8 : f.width, f.decimals, text});
+    }
+    if constexpr (std::endian::native == std::endian::little) {
+        last_.resize(fields_.size());
+        for (std::size_t i = 0; i < fields_.size(); ++i) {
+            const int n = fields_[i].width;
+            if (n < 1 || n > 16)
+                continue;  // no mask: never equal, never kept
+            // the low bytes come first: the first n bytes of the two words
+            last_[i].mask[0] = n >= 8 ? ~0ULL : (1ULL << (8 * n)) - 1;
+            last_[i].mask[1] = n >= 16 ? ~0ULL : n <= 8 ? 0 : (1ULL << (8 * (n - 8))) - 1;
+        }
     }
 }
 
@@ -39,32 +58,23 @@ Value RecordReader::value(QByteArrayView record, int field) const
         return Value(date(record, field));
     case 'L':
         return Value(logical(record, field));
+    case 'C':
+        // the whole width, as the table decodes it
+        if (f.text && f.offset + f.width <= record.size())
+            return Value(dbfimpl::decodeText(*f.text, record.constData() + f.offset, f.width));
+        return table_.value(record, field).value_or(Value());
     default:
         return table_.value(record, field).value_or(Value());
     }
 }
 
-Decimal RecordReader::num(QByteArrayView record, int field) const
+Decimal RecordReader::numThroughTable(QByteArrayView record, int field) const
 {
-    const Field& f = fields_[static_cast<std::size_t>(field)];
-    std::int64_t m;
-    if ((f.type == 'N' || f.type == 'F') && f.offset + f.width <= record.size()
-        && dbfimpl::plainNumber(record.constData() + f.offset, f.width, f.decimals, m))
-        return Decimal::fromMantissa(m, f.decimals);
     return table_.value(record, field).value_or(Value()).number();
 }
 
-qint64 RecordReader::integer(QByteArrayView record, int field) const
+qint64 RecordReader::integerThroughTable(QByteArrayView record, int field) const
 {
-    static constexpr std::int64_t kPow10[19] = {1LL, 10LL, 100LL, 1000LL, 10000LL, 100000LL, 1000000LL,
-        10000000LL, 100000000LL, 1000000000LL, 10000000000LL, 100000000000LL, 1000000000000LL,
-        10000000000000LL, 100000000000000LL, 1000000000000000LL, 10000000000000000LL,
-        100000000000000000LL, 1000000000000000000LL};
-    const Field& f = fields_[static_cast<std::size_t>(field)];
-    std::int64_t m;
-    if ((f.type == 'N' || f.type == 'F') && f.decimals >= 0 && f.decimals <= 18 && f.offset + f.width <= record.size()
-        && dbfimpl::plainNumber(record.constData() + f.offset, f.width, f.decimals, m))
-        return m / kPow10[f.decimals];
     return num(record, field).trunc(0).toInt64();
 }
 
@@ -109,11 +119,15 @@ bool scanRows(Table& table, const std::function<void(std::uint32_t, const Record
 RecordBuilder::RecordBuilder(Table& table) : table_(table), template_(table.blankRecord())
 {
     const QList<FieldDef>& fields = table.fields();
+    const dbfimpl::CodePageTable& texts = dbfimpl::codePageTable(table.file().codePage());
     for (int i = 0; i < fields.size(); ++i) {
         offsets_.push_back(table.file().fieldOffset(i));
         types_.push_back(fields[i].nullable ? '?' : fields[i].type);
         widths_.push_back(fields[i].width);
         decimals_.push_back(fields[i].decimals);
+        texts_.push_back(types_.back() != 'C' || texts.multiByte ? nullptr
+                         : fields[i].binary ? &dbfimpl::latin1Table() : &texts);
+        lastNumbers_.emplace_back();
         switch (fields[i].type) {
         case 'N':
         case 'F':
@@ -171,6 +185,16 @@ bool RecordBuilder::set(int field, const Value& value)
             }
         }
         break;
+    case Value::Type::Text:
+        // as the table writes it: the text in the code page, blanks after it
+        if (texts_[i]) {
+            char* p = record_.data() + offsets_[i];
+            const int out = dbfimpl::encodeText(*texts_[i], value.text(), p, widths_[i]);
+            if (out < widths_[i])
+                std::memset(p + out, ' ', static_cast<std::size_t>(widths_[i] - out));
+            return true;
+        }
+        break;
     case Value::Type::Logical:
         if (types_[i] == 'L' && widths_[i] >= 1) {
             char* p = record_.data() + offsets_[i];
@@ -191,10 +215,25 @@ bool RecordBuilder::setNumber(int field, const Decimal& value)
     if (field < 0)
         return false;
     const std::size_t i = static_cast<std::size_t>(field);
-    if ((types_[i] == 'N' || types_[i] == 'F')
-        && dbfimpl::encodePlainNumber(widths_[i], decimals_[i], value, record_.data() + offsets_[i]))
+    if (types_[i] != 'N' && types_[i] != 'F')
+        return table_.setValue(record_, field, Value(value));
+    char* p = record_.data() + offsets_[i];
+    const std::size_t width = static_cast<std::size_t>(widths_[i]);
+    // a number written to the field before is written as then (numbers repeat from row to row)
+    LastNumber& last = lastNumbers_[i];
+    if (last.valid && last.mantissa == value.mantissa() && last.scale == value.scale()) {
+        copyFieldBytes(p, last.bytes, width);
         return true;
-    return table_.setValue(record_, field, Value(value));
+    }
+    if (!dbfimpl::encodePlainNumber(widths_[i], decimals_[i], value, p))
+        return table_.setValue(record_, field, Value(value));
+    if (width <= sizeof last.bytes) {
+        copyFieldBytes(last.bytes, p, width);
+        last.mantissa = value.mantissa();
+        last.scale = value.scale();
+        last.valid = true;
+    }
+    return true;
 }
 
 QByteArray RecordBuilder::encode(int field, const Value& value)
@@ -203,14 +242,6 @@ QByteArray RecordBuilder::encode(int field, const Value& value)
         return {};
     const int width = table_.fields()[field].type == 'D' ? 8 : table_.fields()[field].width;
     return scratch_.mid(offsets_[static_cast<std::size_t>(field)], width);
-}
-
-void RecordBuilder::put(int field, QByteArrayView bytes)
-{
-    if (field < 0 || bytes.isEmpty())
-        return;
-    std::memcpy(record_.data() + offsets_[static_cast<std::size_t>(field)], bytes.constData(),
-                static_cast<std::size_t>(bytes.size()));
 }
 
 bool RecordBuilder::alsoInto(Table* table)
@@ -233,9 +264,32 @@ bool appendTo(Table& table, QByteArrayView record)
 
 bool RecordBuilder::append()
 {
+    if (batchRows_ > 0) {
+        const qsizetype length = record_.size();
+        if (batch_.size() < qsizetype(batchRows_) * length)
+            batch_.resize(qsizetype(batchRows_) * length);
+        std::memcpy(batch_.data() + qsizetype(held_) * length, record_.constData(), std::size_t(length));
+        return ++held_ < batchRows_ || flush();
+    }
     if (also_ && !alsoFailed_ && !appendTo(*also_, record_))
         alsoFailed_ = true;
     return appendTo(table_, record_);
+}
+
+bool RecordBuilder::flush()
+{
+    if (held_ == 0)
+        return true;
+    const QByteArrayView rows(batch_.constData(), qsizetype(held_) * record_.size());
+    held_ = 0;
+    if (also_ && !alsoFailed_ && !appendTo(*also_, rows))
+        alsoFailed_ = true;
+    return appendTo(table_, rows);
+}
+
+RecordBuilder::~RecordBuilder()
+{
+    static_cast<void>(flush());
 }
 
 FieldCopier::FieldCopier(Table& from, Table& to, const QStringList& names) : from_(from), to_(to)
@@ -281,7 +335,7 @@ void FieldCopier::copy(QByteArrayView source, QByteArray& target) const
     if (sourceEnd_ <= source.size() && targetEnd_ <= target.size()) {
         char* out = target.data();
         for (const Pair& p : runs_)
-            std::memcpy(out + p.toOffset, source.data() + p.fromOffset, static_cast<std::size_t>(p.width));
+            copyFieldBytes(out + p.toOffset, source.data() + p.fromOffset, static_cast<std::size_t>(p.width));
     } else {
         for (const Pair& p : runs_)
             if (p.fromOffset + p.width <= source.size() && p.toOffset + p.width <= target.size())

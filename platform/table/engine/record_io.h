@@ -1,12 +1,14 @@
 #pragma once
 // The engine's bulk row reader and writer, for work over every row of a table: chosen fields
 // decoded straight from the records of a scan (numbers, dates and logicals in the form the file
-// layer writes them; any other form, texts and other types through the table, to the same
-// value), rows built on a template that holds the zeros already, encoded field bytes kept for
-// values that repeat, and fields copied between two layouts byte for byte where they agree.
+// layer writes them, texts of single-byte code pages; any other form and other types through
+// the table, to the same value), rows built on a template that holds the zeros already, encoded
+// field bytes kept for values that repeat (and the last number of each field, read or written),
+// and fields copied between two layouts byte for byte where they agree.
 //
 // A reader or builder holds its table by reference: the table outlives it, and its structure
-// does not change meanwhile (no alterStructure while one exists).
+// does not change meanwhile (no alterStructure while one exists). One reader or builder per
+// thread.
 
 #include "platform/table/engine/table.h"
 #include "platform/value/value.h"
@@ -14,11 +16,70 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QStringList>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <vector>
 
 namespace dufo {
+
+namespace dbfimpl {
+struct CodePageTable;
+bool plainNumber(const char* p, int width, int decimals, std::int64_t& mantissa);
+}
+
+// n bytes from one buffer to another that do not overlap: those of a field, which are few,
+// without a call.
+inline void copyFieldBytes(char* to, const char* from, std::size_t n)
+{
+    if (n > 16) {
+        std::memcpy(to, from, n);
+        return;
+    }
+    // two moves that meet or overlap in the middle
+    if (n >= 8) {
+        std::uint64_t a, b;
+        std::memcpy(&a, from, 8);
+        std::memcpy(&b, from + n - 8, 8);
+        std::memcpy(to, &a, 8);
+        std::memcpy(to + n - 8, &b, 8);
+    } else if (n >= 4) {
+        std::uint32_t a, b;
+        std::memcpy(&a, from, 4);
+        std::memcpy(&b, from + n - 4, 4);
+        std::memcpy(to, &a, 4);
+        std::memcpy(to + n - 4, &b, 4);
+    } else if (n > 0) {
+        to[0] = from[0];
+        to[n / 2] = from[n / 2];
+        to[n - 1] = from[n - 1];
+    }
+}
+
+// Whether n bytes of two buffers agree, the few bytes of a field without a call.
+inline bool sameFieldBytes(const char* a, const char* b, std::size_t n)
+{
+    if (n > 16)
+        return std::memcmp(a, b, n) == 0;
+    if (n >= 8) {
+        std::uint64_t a0, a1, b0, b1;
+        std::memcpy(&a0, a, 8);
+        std::memcpy(&b0, b, 8);
+        std::memcpy(&a1, a + n - 8, 8);
+        std::memcpy(&b1, b + n - 8, 8);
+        return a0 == b0 && a1 == b1;
+    }
+    if (n >= 4) {
+        std::uint32_t a0, a1, b0, b1;
+        std::memcpy(&a0, a, 4);
+        std::memcpy(&b0, b, 4);
+        std::memcpy(&a1, a + n - 4, 4);
+        std::memcpy(&b1, b + n - 4, 4);
+        return a0 == b0 && a1 == b1;
+    }
+    return n == 0 || (a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1]);
+}
 
 // Field indexes of a table by name (-1 for a name the table lacks).
 class FieldSet {
@@ -49,9 +110,24 @@ private:
     struct Field {
         char type;
         int offset, width, decimals;
+        const dbfimpl::CodePageTable* text;  // how a text decodes here (null: through the table)
     };
+    // The bytes of a number field last read, with their value: numbers repeat from row to row
+    // (an employee's number, zeros), and bytes equal to them need not be read again.
+    struct Last {
+        std::uint64_t bytes[2] = {0, 0};  // the field's first 16 bytes as last read
+        std::uint64_t mask[2] = {0, 0};   // those of them that belong to the field
+        std::int64_t mantissa = 0;
+        bool valid = false;
+    };
+    bool plainNumber(std::size_t field, QByteArrayView record, std::int64_t& mantissa) const;
+    Decimal numThroughTable(QByteArrayView record, int field) const;
+    qint64 integerThroughTable(QByteArrayView record, int field) const;
     Table& table_;
     std::vector<Field> fields_;
+    mutable std::vector<Last> last_;
+    const dbfimpl::CodePageTable* texts_ = nullptr;  // single-byte code pages
+    const dbfimpl::CodePageTable* bytes_ = nullptr;  // binary texts
 };
 
 // The values of one record; a field index below 0 gives the empty value.
@@ -92,11 +168,24 @@ public:
     // The bytes of a value in a field, to be put into records later; empty when it does not fit.
     QByteArray encode(int field, const Value& value);
     // Encoded bytes (from encode) into the working record.
-    void put(int field, QByteArrayView bytes);
+    void put(int field, QByteArrayView bytes)
+    {
+        if (field >= 0 && !bytes.isEmpty())
+            copyFieldBytes(record_.data() + offsets_[static_cast<std::size_t>(field)], bytes.constData(),
+                           static_cast<std::size_t>(bytes.size()));
+    }
     QByteArray& record() { return record_; }
     // The working record appended to the table (and to the second table when one is given),
     // through Table::appendRecords.
     bool append();
+    // From now on the records are appended `rows` at a time (and the rest by flush(), or when
+    // the builder goes): until then the table does not have them. A batch that fails makes
+    // append() or flush() false.
+    void batch(int rows) { batchRows_ = rows; }
+    bool flush();
+    ~RecordBuilder();
+    RecordBuilder(const RecordBuilder&) = delete;
+    RecordBuilder& operator=(const RecordBuilder&) = delete;
     // A second table that gets every record appended: false (and none) when its records are not
     // of this table's length; null: none.
     bool alsoInto(Table* table);
@@ -111,8 +200,19 @@ private:
     std::vector<int> offsets_;
     std::vector<char> types_;
     std::vector<int> widths_, decimals_;
+    std::vector<const dbfimpl::CodePageTable*> texts_;  // how a text encodes here (null: through the table)
+    // The number last written to each field, with its bytes.
+    struct LastNumber {
+        Decimal::Mantissa mantissa = 0;
+        int scale = 0;
+        bool valid = false;
+        char bytes[20];
+    };
+    std::vector<LastNumber> lastNumbers_;
     Table* also_ = nullptr;
     bool alsoFailed_ = false;
+    int batchRows_ = 0, held_ = 0;
+    QByteArray batch_;
 };
 
 // Copies the named fields of a record of one table into a record of another: the bytes where
@@ -135,5 +235,55 @@ private:
     std::vector<Pair> runs_;   // byte copies, neighbours joined
     int sourceEnd_ = 0, targetEnd_ = 0;
 };
+
+// RecordReader's number readers, inline: they read most of the fields of a bulk read.
+
+inline bool RecordReader::plainNumber(std::size_t field, QByteArrayView record, std::int64_t& mantissa) const
+{
+    const Field& f = fields_[field];
+    if ((f.type != 'N' && f.type != 'F') || f.offset + f.width > record.size())
+        return false;
+    const char* p = record.constData() + f.offset;
+    if (last_.empty() || record.size() - f.offset < 16)
+        return dbfimpl::plainNumber(p, f.width, f.decimals, mantissa);
+    // the field's 16 bytes from its start (those beyond its width do not count)
+    Last& last = last_[field];
+    std::uint64_t w[2];
+    std::memcpy(w, p, 16);
+    if (last.valid && ((w[0] ^ last.bytes[0]) & last.mask[0]) == 0 && ((w[1] ^ last.bytes[1]) & last.mask[1]) == 0) {
+        mantissa = last.mantissa;
+        return true;
+    }
+    if (!dbfimpl::plainNumber(p, f.width, f.decimals, mantissa))
+        return false;
+    if (last.mask[0] != 0) {
+        last.bytes[0] = w[0];
+        last.bytes[1] = w[1];
+        last.mantissa = mantissa;
+        last.valid = true;
+    }
+    return true;
+}
+
+inline Decimal RecordReader::num(QByteArrayView record, int field) const
+{
+    std::int64_t m;
+    if (plainNumber(static_cast<std::size_t>(field), record, m))
+        return Decimal::fromMantissa(m, fields_[static_cast<std::size_t>(field)].decimals);
+    return numThroughTable(record, field);
+}
+
+inline qint64 RecordReader::integer(QByteArrayView record, int field) const
+{
+    static constexpr std::int64_t kPow10[19] = {1LL, 10LL, 100LL, 1000LL, 10000LL, 100000LL, 1000000LL,
+        10000000LL, 100000000LL, 1000000000LL, 10000000000LL, 100000000000LL, 1000000000000LL,
+        10000000000000LL, 100000000000000LL, 1000000000000000LL, 10000000000000000LL,
+        100000000000000000LL, 1000000000000000000LL};
+    const Field& f = fields_[static_cast<std::size_t>(field)];
+    std::int64_t m;
+    if (f.decimals >= 0 && f.decimals <= 18 && plainNumber(static_cast<std::size_t>(field), record, m))
+        return f.decimals == 0 ? m : m / kPow10[f.decimals];
+    return integerThroughTable(record, field);
+}
 
 }  // namespace dufo

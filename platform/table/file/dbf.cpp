@@ -207,6 +207,7 @@ std::uint8_t DbfFile::codePageMark() const { return d->cpMark; }
 bool DbfFile::isExclusive() const { return d->exclusive; }
 bool DbfFile::isReadOnly() const { return d->readOnly; }
 bool DbfFile::isInMemory() const { return d->inMemory; }
+void DbfFile::setMemoryLimit(std::int64_t bytes) { d->memoryLimit = bytes; }
 bool DbfFile::hasMemo() const { return d->memo != nullptr; }
 QStringList DbfFile::warnings() const { return d->warnings; }
 const QList<FieldDef>& DbfFile::fields() const { return d->publicFields; }
@@ -242,6 +243,16 @@ bool sameFieldName(QStringView a, QStringView b)
 int DbfFile::fieldIndex(QStringView name) const
 {
     const QStringView n = name.trimmed();
+    // by the upper-case name (as names are nearly always given, without a copy), confirmed
+    const auto at = [&](const QString& key) {
+        const auto it = d->fieldByName.constFind(key);
+        return it != d->fieldByName.constEnd() && n.compare(d->publicFields[*it].name, Qt::CaseInsensitive) == 0
+            ? *it : -1;
+    };
+    if (const int i = at(QString::fromRawData(n.data(), n.size())); i >= 0)
+        return i;
+    if (const int i = at(n.toString().toUpper()); i >= 0)
+        return i;
     for (int i = 0; i < int(d->publicFields.size()); ++i) {
         if (sameFieldName(n, d->publicFields[i].name))
             return i;

@@ -133,10 +133,12 @@ struct CreateOptions {
     // sets): the path is taken as given and must not exist; the files are written in place with
     // no syncs and no write journal, and the table stays open exclusively.
     bool durable = true;
-    // With durable false and no memo fields: the table is held in an unnamed file of path's
-    // folder (or, where the file system has none, in an anonymous memory file): nothing at
-    // `path` until it grows past memoryLimit bytes; then it takes the name `path` (the unnamed
+    // With durable false and no memo fields: the table is held in memory, its rows in this
+    // process and its header in an unnamed file of path's folder (or, where the file system has
+    // none, in an anonymous memory file): nothing at `path` until it grows past memoryLimit
+    // bytes; then the rows are written to that file, which takes the name `path` (the unnamed
     // file by a link, the memory file by a copy) and goes on there. path() names it either way.
+    // Rows the file does not take (a full disk) stay in memory.
     bool inMemory = false;
     std::int64_t memoryLimit = std::int64_t(32) << 20;
 };
@@ -181,6 +183,28 @@ struct CopyOptions {
     bool durable = true;
 };
 
+// A copy of a table's rows owed to a table file (DbfFile::oweCopy). It is made once: by pay(),
+// or when the last one holding it lets it go, unless forget() or a later debt to the same file
+// cancelled it first. This process sees the file as if it were made: opening, creating,
+// copying onto or removing that table file through this layer pays the debt first.
+class OwedCopy {
+public:
+    struct State;
+    OwedCopy();
+    explicit OwedCopy(std::shared_ptr<State> state);
+    ~OwedCopy();  // pays what is still owed (an error is lost)
+    OwedCopy(OwedCopy&& other) noexcept;
+    OwedCopy& operator=(OwedCopy&& other) noexcept;  // pays what this one still owed
+    explicit operator bool() const;                  // something is owed
+    // The copy made now; true when it was made (or nothing was owed), else the error.
+    bool pay(QString* error = nullptr);
+    // Nothing owed any more; the copy is not made.
+    void forget();
+
+private:
+    std::shared_ptr<State> s_;
+};
+
 // The Value type a field of this type reads as (see the table at the top); nullopt for a raw
 // field type this layer does not know.
 std::optional<Value::Type> valueTypeOf(char fieldType);
@@ -219,6 +243,8 @@ public:
     bool isExclusive() const;
     bool isReadOnly() const;
     bool isInMemory() const;  // held in memory (CreateOptions::inMemory), nothing at path() yet
+    // A table in memory: the size past which it goes to its file, from the next append on.
+    void setMemoryLimit(std::int64_t bytes);
     bool hasMemo() const;
     QStringList warnings() const;  // what open tolerated (trailing bytes, clamped count)
 
@@ -339,6 +365,19 @@ public:
     };
     // Null, with lastError(), when the table cannot be followed so (copyTo then).
     std::unique_ptr<RowCopy> beginRowCopy(const QString& newPath, const CopyOptions& options = {});
+
+    // A copy of the rows as they are now owed to newPath, as copyTo(newPath, options) makes it
+    // (see OwedCopy): made before the rows first change, when the table closes, or when asked
+    // for. Only a table in memory whose rows copy byte for byte (no filter, all fields, the same
+    // format and code page) defers it; any other is copied now. Checked now that the copy can be
+    // written there (its folder, the staged file beside it, an old table there not open
+    // elsewhere): false, with the error, when not, and nothing is owed. A debt owed before is
+    // cancelled when it was to the same file, else paid.
+    bool oweCopy(const QString& newPath, const CopyOptions& options = {});
+    // The owed copy made now (true when nothing is owed).
+    bool payCopy();
+    // The debt handed to the caller: the table owes nothing from now on.
+    OwedCopy takeOwedCopy();
     // Exclusive opens: the rows on disk (recordCount() without the rows held back).
     std::uint32_t writtenRows() const;
     bool copyStructure(const QString& newPath, const QStringList& fields = {},

@@ -91,6 +91,7 @@ std::unique_ptr<DbfFile> DbfFile::createInPlace(const QString& path, const QList
         return failed(why);
     }
     impl->inMemory = memory;
+    impl->holdRows = memory;
     impl->unnamedFile = unnamed;
     impl->memoryLimit = options.memoryLimit;
     return std::unique_ptr<DbfFile>(new DbfFile(std::move(impl)));
@@ -134,6 +135,7 @@ std::unique_ptr<DbfFile> DbfFile::create(const QString& path, const QList<FieldD
             return nullptr;
         }
         const QString label = QFileInfo(*target).fileName().toUpper();
+        payCopiesOwedTo(*target);
         dbfstage::Stage s;
         if (!dbfstage::begin(s, *target, withMemo ? QStringLiteral("fpt") : QString(), true, !options.replace, error)) {
             setKind(DbfError::InUse);
@@ -188,6 +190,7 @@ bool DbfFile::remove(const QString& name, QString* error, DbfError* kind)
     if (kind)
         *kind = DbfError::None;
     try {
+        payCopiesOwedTo(name);
         const std::optional<QString> path = paths::resolveExisting(name, {}, QStringLiteral("dbf"));
         if (!path)
             return failed(QStringLiteral("table %1 not found").arg(name), DbfError::NotFound);

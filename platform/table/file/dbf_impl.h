@@ -7,6 +7,7 @@
 #include "platform/table/file/dbf_memo.h"
 
 #include <QDate>
+#include <QHash>
 #include <array>
 #include <vector>
 #include <set>
@@ -125,6 +126,18 @@ struct DbfFile::Impl {
     bool inMemory = false;        // an anonymous memory file (private tables); moves to `path`
     bool unnamedFile = false;     // that file is an unnamed file of path's folder: moved by a link
     std::int64_t memoryLimit = 0; // past this size
+    // An in-memory table's rows are held in `pending` (the file has the header only) until they
+    // pass memoryLimit; then they are written to the file and the table goes on in it.
+    bool holdRows = false;
+    // A copy of the held rows owed to another table file (DbfFile::oweCopy).
+    std::shared_ptr<OwedCopy::State> owed;
+    // Pays a copy owed before the rows change.
+    void settleOwed()
+    {
+        if (owed)
+            payOwed();
+    }
+    void payOwed();
 
     // --- structure
     std::uint8_t version = 0;
@@ -134,6 +147,7 @@ struct DbfFile::Impl {
     std::uint8_t cpMark = 0;
     const dbfimpl::CodePageTable* cpt = nullptr;
     QList<FieldDef> publicFields;
+    QHash<QString, int> fieldByName;  // upper-case name -> its first field
     std::vector<FieldInfo> info;  // parallel to publicFields
     int nullFlagsOffset = -1;
     int nullFlagsWidth = 0;
@@ -206,7 +220,11 @@ struct DbfFile::Impl {
     bool checkRecno(std::uint32_t recno);
     bool readRecord(std::uint32_t recno, char* out);
     bool writeRecordSpan(std::uint32_t recno, int from, QByteArrayView bytes);
+    // Appended rows held back to the file; rows held in memory (holdRows) stay there.
     bool flushPending();
+    // The held rows written to the file, which the table goes on in (taking its name when past
+    // memoryLimit). When the file does not take them they stay held for good: false.
+    bool releaseHeldRows();
     bool keepWrittenRows(std::size_t written, const QString& why);  // after a failed flushPending
     bool moveToFile();  // an in-memory table to a file at `path`
     void invalidateCache()
@@ -251,6 +269,10 @@ struct DbfFile::Impl {
 
 }  // namespace dufo
 
+namespace dufo::dbfstage {
+struct Stage;
+}
+
 namespace dufo::dbfimpl {
 
 inline void setOut(QString* out, const QString& text)
@@ -282,6 +304,34 @@ bool forEachRow(DbfFile::Impl& src, std::uint32_t last, DbfFile::Impl& reportTo,
 // Rows of src through plan (null: the same layout, memos moved) appended to the writer w.
 bool copyRows(DbfFile::Impl& src, DbfFile::Impl& w, const std::vector<FieldMap>* plan,
               const RecordFilter& filter, bool dropDeleted);
+
+// Whole-table rewrites and copies (dbf_rewrite.cpp).
+// The format to write a copy of a table in when none is asked for.
+DbfFormat formatOf(const DbfFile::Impl& d);
+// A field list carried over into another format: fixed widths recomputed, flags the format
+// lacks dropped.
+QList<FieldDef> fieldsFor(const QList<FieldDef>& fields, DbfFormat format);
+// A staged table open for writing (exclusive, buffered) while it is filled.
+std::unique_ptr<DbfFile::Impl> openWriter(dbfstage::Stage& s, const QByteArray& header,
+                                          std::optional<MemoFile::Format> memoFormat, int blockSize,
+                                          CodePage cp, const QString& label, QString* error);
+// The staged table's rows written (and synced when durable); the writer closed.
+bool finishWriter(DbfFile::Impl& w, QString* error, bool durable = true);
+// The file a copy of d goes to: newPath resolved, and not d's own file. Null after the error
+// (of kind `itself` when it is d's own file).
+std::optional<QString> copyTarget(DbfFile::Impl& d, const QString& newPath, DbfError itself);
+
+// Rows held in memory (dbf_held.cpp).
+// The buffer of held rows of a table that closed, kept for the next table that grows large (its
+// capacity, with its pages in place): empty when none is kept, or when it is smaller than
+// `bytes`.
+QByteArray takeRowBuffer(qsizetype bytes);
+// The buffer of a table's held rows when it is done with them (kept when it is large and not
+// shared, else freed).
+void giveRowBuffer(QByteArray&& bytes);
+// Pays the copies owed to the table file `path` (as the caller names it) before this process
+// opens, creates, copies onto or removes it.
+void payCopiesOwedTo(const QString& path);
 
 // Runs a public call of DbfFile, turning exceptions into an error.
 template <typename R, typename F>

@@ -3,6 +3,7 @@
 #include "platform/table/file/dbf_impl.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -53,31 +54,57 @@ char* numberText(char* end, Whole whole, std::uint64_t fraction, int dec, bool n
     return pos;
 }
 
-// mantissa * 10^-scale (0 <= scale <= dec) written with 64-bit arithmetic. False when the
-// general way must do it (larger values, or a value too wide, whose error it words).
+constexpr std::uint64_t kPow10u[20] = {1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL,
+    1000000ULL, 10000000ULL, 100000000ULL, 1000000000ULL, 10000000000ULL, 100000000000ULL,
+    1000000000000ULL, 10000000000000ULL, 100000000000000ULL, 1000000000000000ULL,
+    10000000000000000ULL, 100000000000000000ULL, 1000000000000000000ULL, 10000000000000000000ULL};
+
+// The number of decimal digits of n (1 for 0).
+int digitCount(std::uint64_t n)
+{
+    // from the bits (log10(2) is about 1233 / 4096): t digits after the first, or one fewer;
+    // n | 1 has as many digits as n, and at least one
+    const std::uint64_t v = n | 1;
+    const int t = ((64 - std::countl_zero(v)) * 1233) >> 12;
+    return t + 1 - int(v < kPow10u[t]);
+}
+
+// mantissa * 10^-scale (0 <= scale <= dec) written with 64-bit arithmetic straight into the
+// field, as numberText lays it out. False (nothing written) when the general way must do it
+// (larger values, or a value too wide, whose error it words).
 bool encodeNumber64(int width, int dec, std::int64_t m, int s, char* p)
 {
-    static constexpr std::uint64_t kPow10u[19] = {1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL,
-        1000000ULL, 10000000ULL, 100000000ULL, 1000000000ULL, 10000000000ULL, 100000000000ULL,
-        1000000000000ULL, 10000000000000ULL, 100000000000000ULL, 1000000000000000ULL,
-        10000000000000000ULL, 100000000000000000ULL, 1000000000000000000ULL};
     if (m == INT64_MIN || s < 0 || s > dec || dec > 18)
         return false;
     const bool neg = m < 0;
     std::uint64_t a = neg ? std::uint64_t(-m) : std::uint64_t(m);
-    const std::uint64_t up = kPow10u[dec - s];
-    if (a > UINT64_MAX / up)
+    if (__builtin_mul_overflow(a, kPow10u[dec - s], &a))
         return false;
-    a *= up;
-    const std::uint64_t unit = kPow10u[dec];
-    const std::uint64_t whole = a / unit;
-    char buf[48];
-    char* const end = buf + sizeof buf;
-    const char* start = numberText(end, whole, a - whole * unit, dec, neg, width);
-    const int len = int(end - start);
-    if (len > width)
+    // the digits of the value at the field's decimals: the fraction, the point, the whole part
+    // (at least its zero), the sign; the leading zero goes when only it is too much ("-.50" in
+    // N4.2)
+    const int digits = digitCount(a);
+    int wholeLength = digits > dec ? digits - dec : 1;
+    const int fractionLength = dec > 0 ? dec + 1 : 0;
+    if (wholeLength + fractionLength + int(neg) > width && dec > 0 && digits <= dec)
+        wholeLength = 0;
+    if (wholeLength + fractionLength + int(neg) > width)
         return false;
-    writeDigits(p, width, start, len);
+    char* pos = p + width;
+    for (int i = 0; i < dec; ++i) {
+        *--pos = char('0' + int(a % 10));
+        a /= 10;
+    }
+    if (dec > 0)
+        *--pos = '.';
+    for (int i = 0; i < wholeLength; ++i) {
+        *--pos = char('0' + int(a % 10));
+        a /= 10;
+    }
+    if (neg)
+        *--pos = '-';
+    while (pos > p)
+        *--pos = ' ';
     return true;
 }
 
@@ -273,6 +300,41 @@ bool plainNumberWide(const char* p, int width, int decimals, std::int64_t& manti
 
 bool plainNumber(const char* p, int width, int decimals, std::int64_t& mantissa)
 {
+    // The form this layer writes: blanks, an optional "-", the whole digits, the point and all
+    // the decimals (none without decimals). Anything else below.
+    if (width <= 18 && decimals >= 0 && decimals < width) {
+        int i = 0;
+        // the blanks before the number, eight at a time
+        for (std::uint64_t w; i + 8 <= width; i += 8) {
+            std::memcpy(&w, p + i, 8);
+            w ^= 0x2020202020202020ULL;  // blanks are 0
+            if (w != 0) {
+                if constexpr (std::endian::native == std::endian::little)
+                    i += __builtin_ctzll(w) / 8;
+                break;
+            }
+        }
+        while (i < width && (p[i] == ' ' || p[i] == '\0'))
+            ++i;
+        const bool negative = i < width && p[i] == '-';
+        if (negative)
+            ++i;
+        std::int64_t m = 0;
+        const int first = i;
+        for (unsigned d; i < width && (d = unsigned(std::uint8_t(p[i])) - unsigned('0')) <= 9; ++i)
+            m = m * 10 + std::int64_t(d);
+        bool usual = i == width ? decimals == 0 && i > first
+                                : decimals > 0 && i + 1 + decimals == width && p[i] == '.';
+        for (int k = i + 1; usual && k < width; ++k) {
+            const unsigned d = unsigned(std::uint8_t(p[k])) - unsigned('0');
+            usual = d <= 9;
+            m = m * 10 + std::int64_t(d);
+        }
+        if (usual) {
+            mantissa = negative ? -m : m;
+            return true;
+        }
+    }
     int i = 0;
     while (i < width && (p[i] == ' ' || p[i] == '\0'))
         ++i;

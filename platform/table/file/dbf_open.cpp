@@ -53,6 +53,9 @@ void DbfFile::Impl::unmap()
 bool DbfFile::Impl::closeAll()
 {
     unmap();
+    owed.reset();  // a copy owed is made now
+    if (holdRows)
+        giveRowBuffer(std::move(pending));
     memo.reset();
     // rows still held back are lost with the open (their failure was reported); the space set
     // aside for them goes back to the disk
@@ -88,9 +91,11 @@ bool DbfFile::Impl::attach(int newFd, const QString& filePath, bool excl, bool r
     exclusive = excl;
     readOnly = ro;
     inMemory = false;
+    holdRows = false;
     unnamedFile = false;
     warnings.clear();
     publicFields.clear();
+    fieldByName.clear();
     info.clear();
     nullFlagsOffset = -1;
     nullFlagsWidth = 0;
@@ -242,6 +247,7 @@ bool DbfFile::Impl::attach(int newFd, const QString& filePath, bool excl, bool r
             memoFields = true;
         }
         offset += r.width;
+        fieldByName.insert(f.def.name.toUpper(), int(publicFields.size()));  // the first of a name
         publicFields.append(f.def);
         info.push_back(f);
     }
@@ -357,6 +363,7 @@ std::unique_ptr<DbfFile> DbfFile::open(const QString& name, const OpenMode& mode
     setKind(DbfError::None);
     try {
         const bool excl = mode.share == ShareMode::Exclusive;
+        payCopiesOwedTo(name);
         std::optional<QString> resolved = paths::resolveExisting(name, {}, QStringLiteral("dbf"));
         if (!resolved) {
             // a replacement committed by a process that died before the last rename

@@ -100,6 +100,7 @@ bool DbfFile::Impl::writeRecordSpan(std::uint32_t recno, int from, QByteArrayVie
     DUFO_ASSERT(recno >= 1 && recno <= totalRows(), "a record write lies within the table");
     DUFO_ASSERT(!readOnly, "a read-only open never writes");
     DUFO_ASSERT(holdsRecord(recno), "a record write of a shared open holds the record or table lock");
+    settleOwed();
     if (exclusive && recno > count) {
         std::memcpy(pending.data() + qsizetype(recno - count - 1) * recordLength + from,
                     bytes.data(), std::size_t(bytes.size()));
@@ -219,7 +220,7 @@ bool DbfFile::Impl::flushPending()
 {
     if (!writeFailure.isEmpty())
         return fail(QStringLiteral("%1: an earlier write failed: %2").arg(tableName, writeFailure));
-    if (pendingRows == 0)
+    if (pendingRows == 0 || holdRows)
         return true;
     DUFO_ASSERT(exclusive && pending.size() == qsizetype(pendingRows) * recordLength,
                 "only an exclusive open holds appended rows back, whole rows");
@@ -243,6 +244,28 @@ bool DbfFile::Impl::flushPending()
     count += pendingRows;
     pending.resize(0);  // keeps its capacity for the rows that follow
     pendingRows = 0;
+    return true;
+}
+
+bool DbfFile::Impl::releaseHeldRows()
+{
+    DUFO_ASSERT(holdRows && count == 0, "held rows are all the table has");
+    // the rows, then the end mark, then the count: a failure leaves the count at none
+    QString err;
+    const std::int64_t end = recordOffset(pendingRows + 1);
+    const char eof = 0x1A;
+    if (!writeAt(fd, pending.constData(), std::size_t(pending.size()), recordOffset(1), &err)
+        || !writeAt(fd, &eof, 1, end, &err) || !writeCount(pendingRows)) {
+        memoryLimit = std::numeric_limits<std::int64_t>::max();  // held in memory from now on
+        return fail(QStringLiteral("%1: %2").arg(tableName, err.isEmpty() ? error : err));
+    }
+    holdRows = false;
+    count = pendingRows;
+    pendingRows = 0;
+    pending = QByteArray();
+    invalidateCache();
+    if (inMemory && end > memoryLimit)
+        return moveToFile();
     return true;
 }
 
@@ -321,6 +344,28 @@ bool DbfFile::Impl::appendRecords(const char* rows, std::uint32_t n, std::uint32
     if (exclusive) {
         if (std::uint64_t(totalRows()) + n > 0xFFFFFFFEull)
             return fail(QStringLiteral("too many records"));
+        const qsizetype bytes = qsizetype(n) * recordLength;
+        // Rows held in memory go to the file once they pass the limit (where it takes them).
+        if (holdRows && recordOffset(totalRows() + n + 1) > memoryLimit)
+            static_cast<void>(releaseHeldRows());
+        if (holdRows) {
+            settleOwed();
+            *firstRecno = totalRows() + 1;
+            const qsizetype at = pending.size();
+            if (at + bytes > pending.capacity()) {
+                // a large table takes the memory a table before it left, where there is such
+                QByteArray room = takeRowBuffer(at + bytes);
+                if (room.capacity() > 0) {
+                    room.resize(at);
+                    std::memcpy(room.data(), pending.constData(), std::size_t(at));
+                    pending.swap(room);
+                }
+            }
+            pending.resize(at + bytes);
+            std::memcpy(pending.data() + at, rows, std::size_t(bytes));
+            pendingRows += n;
+            return true;
+        }
         // A row is taken only where the disk has room for it (and the end mark after it): an
         // append that returns a record number is never lost to a full disk later.
         bool reserved = false;
@@ -332,7 +377,6 @@ bool DbfFile::Impl::appendRecords(const char* rows, std::uint32_t n, std::uint32
         // resize and copy: the buffer keeps its capacity between flushes, and a plain copy is
         // cheaper than append's general insert
         const qsizetype at = pending.size();
-        const qsizetype bytes = qsizetype(n) * recordLength;
         pending.resize(at + bytes);
         std::memcpy(pending.data() + at, rows, std::size_t(bytes));
         pendingRows += n;
@@ -397,14 +441,24 @@ bool DbfFile::scan(std::uint32_t from, std::uint32_t to, const RecordVisitor& vi
             return false;
         if (from == 0)
             from = 1;
-        const std::uint32_t last = to == 0 ? d->count : std::min(to, d->count);
+        const std::uint32_t total = d->totalRows();  // rows held in memory follow the written ones
+        const std::uint32_t last = to == 0 ? total : std::min(to, total);
         const std::uint32_t perBlock = std::uint32_t(std::max<qsizetype>(1, kScanBytes / d->recordLength));
         QByteArray block;
         QString err;
         for (std::uint32_t r = from; r <= last && r != 0;) {
-            const std::uint32_t rows = std::min(perBlock, last - r + 1);
+            // a block of written rows, or of held ones (copied: the visitor may change the table)
+            const std::uint32_t rows = std::min(perBlock, r <= d->count ? std::min(last, d->count) - r + 1 : last - r + 1);
             block.resize(qsizetype(rows) * d->recordLength);
-            if (!readAt(d->fd, block.data(), std::size_t(block.size()), d->recordOffset(r), &err))
+            if (r > d->count && qsizetype(r - d->count - 1 + rows) * d->recordLength > d->pending.size())
+                return d->fail(QStringLiteral("record %1 out of range (1..%2)").arg(r).arg(d->totalRows()),
+                               DbfError::NotFound);
+            if (r > d->count)
+                std::memcpy(block.data(), d->pending.constData() + qsizetype(r - d->count - 1) * d->recordLength,
+                            std::size_t(block.size()));
+            else if (d->mapActive && r + rows - 1 <= d->mapRows)
+                std::memcpy(block.data(), d->map + d->recordOffset(r), std::size_t(block.size()));
+            else if (!readAt(d->fd, block.data(), std::size_t(block.size()), d->recordOffset(r), &err))
                 return d->fail(QStringLiteral("record %1: %2").arg(r).arg(err));
             for (std::uint32_t i = 0; i < rows; ++i) {
                 if (!visit(r + i, QByteArrayView(block.constData() + qsizetype(i) * d->recordLength, d->recordLength)))

@@ -30,7 +30,10 @@ QString extensionOf(MemoFile::Format f)
     return f == MemoFile::Format::Fpt ? QStringLiteral("fpt") : QStringLiteral("dbt");
 }
 
-// The format to write a copy of a table in when none is asked for.
+}  // namespace
+
+namespace dbfimpl {
+
 DbfFormat formatOf(const DbfFile::Impl& d)
 {
     if (d.visual)
@@ -47,8 +50,6 @@ DbfFormat formatOf(const DbfFile::Impl& d)
     return DbfFormat::Visual;
 }
 
-// A field list carried over into another format: fixed widths recomputed, flags the format
-// lacks dropped.
 QList<FieldDef> fieldsFor(const QList<FieldDef>& fields, DbfFormat format)
 {
     QList<FieldDef> out;
@@ -64,7 +65,6 @@ QList<FieldDef> fieldsFor(const QList<FieldDef>& fields, DbfFormat format)
     return normalizedFields(out, format);
 }
 
-// A staged table open for writing (exclusive, buffered) while it is filled.
 std::unique_ptr<DbfFile::Impl> openWriter(dbfstage::Stage& s, const QByteArray& header,
                                           std::optional<MemoFile::Format> memoFormat, int blockSize,
                                           CodePage cp, const QString& label, QString* error)
@@ -100,7 +100,23 @@ std::unique_ptr<DbfFile::Impl> openWriter(dbfstage::Stage& s, const QByteArray& 
     return w;
 }
 
-bool finishWriter(DbfFile::Impl& w, QString* error, bool durable = true)
+std::optional<QString> copyTarget(DbfFile::Impl& d, const QString& newPath, DbfError itself)
+{
+    const std::optional<QString> target = paths::resolveForCreate(newPath, {}, QStringLiteral("dbf"));
+    if (!target) {
+        d.fail(QStringLiteral("%1: folder not found").arg(newPath));
+        return std::nullopt;
+    }
+    struct stat a, b;
+    if (::stat(QFile::encodeName(*target).constData(), &b) == 0 && ::fstat(d.fd, &a) == 0
+        && a.st_ino == b.st_ino && a.st_dev == b.st_dev) {
+        d.fail(QStringLiteral("cannot copy a table onto itself"), itself);
+        return std::nullopt;
+    }
+    return target;
+}
+
+bool finishWriter(DbfFile::Impl& w, QString* error, bool durable)
 {
     bool ok = w.flushPending();
     if (ok && durable && ::fdatasync(w.fd) != 0)
@@ -113,6 +129,10 @@ bool finishWriter(DbfFile::Impl& w, QString* error, bool durable = true)
     w.closeAll();
     return ok;
 }
+
+}  // namespace dbfimpl
+
+namespace {
 
 // Whether rows of src can be copied into w byte for byte: the same fields at the same offsets,
 // the same code page, no memo fields.
@@ -168,20 +188,26 @@ bool copyBytes(int from, std::int64_t fromAt, int to, std::int64_t toAt, std::in
     return true;
 }
 
-// The records of src appended to the empty w as they are.
+// The records of src appended to the empty w as they are: those of its file, then those it holds
+// in memory.
 bool copyRowBytes(DbfFile::Impl& src, DbfFile::Impl& w)
 {
     DUFO_ASSERT(w.count == 0 && w.pendingRows == 0, "a byte copy fills an empty table");
-    const std::int64_t total = std::int64_t(src.count) * src.recordLength;
+    const std::int64_t written = std::int64_t(src.count) * src.recordLength;
+    const std::int64_t total = written + src.pending.size();
+    DUFO_ASSERT(src.holdRows || src.pending.isEmpty(), "only held rows are left in memory");
     QString err;
-    if (!copyBytes(src.fd, src.headerLength, w.fd, w.headerLength, total, &err))
+    if (!copyBytes(src.fd, src.headerLength, w.fd, w.headerLength, written, &err))
         return w.fail(err.startsWith(QLatin1String("read: ")) ? QStringLiteral("%1: %2").arg(src.tableName, err.mid(6)) : err);
+    if (!src.pending.isEmpty()
+        && !writeAt(w.fd, src.pending.constData(), std::size_t(src.pending.size()), w.headerLength + written, &err))
+        return w.fail(err);
     const char end = char(0x1A);
     if (!writeAt(w.fd, &end, 1, w.headerLength + total, &err))
         return w.fail(err);
-    if (!w.writeCount(src.count))
+    if (!w.writeCount(src.totalRows()))
         return false;
-    w.count = src.count;
+    w.count = src.totalRows();
     return true;
 }
 
@@ -204,6 +230,7 @@ bool exclusiveWrite(DbfFile::Impl& d, const char* what)
         return false;
     if (!d.exclusive)
         return d.fail(QStringLiteral("%1 needs the table open exclusively").arg(QLatin1String(what)), DbfError::NeedsExclusive);
+    d.settleOwed();
     return true;
 }
 
@@ -427,16 +454,13 @@ bool DbfFile::copyTo(const QString& newPath, const CopyOptions& options)
         const QList<FieldDef> fields = fieldsFor(chosen, format);
         if (std::optional<QString> bad = validateFields(fields, format))
             return d->fail(*bad, DbfError::BadField);
-        const std::optional<QString> target = paths::resolveForCreate(newPath, {}, QStringLiteral("dbf"));
+        const std::optional<QString> target = copyTarget(*d, newPath, DbfError::BadValue);
         if (!target)
-            return d->fail(QStringLiteral("%1: folder not found").arg(newPath));
-        struct stat a, b;
-        if (::stat(QFile::encodeName(*target).constData(), &b) == 0 && ::fstat(d->fd, &a) == 0
-            && a.st_ino == b.st_ino && a.st_dev == b.st_dev)
-            return d->fail(QStringLiteral("cannot copy a table onto itself"), DbfError::BadValue);
+            return false;
         const bool withMemo = formatHasMemo(fields);
         QString err;
         dbfstage::Stage s;
+        payCopiesOwedTo(*target);
         if (!dbfstage::begin(s, *target, withMemo ? QStringLiteral("fpt") : QString(), true, !options.replace, &err))
             return d->fail(err);
         const QString label = QFileInfo(*target).fileName().toUpper();
@@ -557,20 +581,20 @@ std::unique_ptr<DbfFile::RowCopy> DbfFile::beginRowCopy(const QString& newPath, 
             || !options.fields.isEmpty() || (options.format && *options.format != formatOf(*d))
             || (options.codePage && *options.codePage != d->cp) || d->cp == CodePage::Utf8)
             return refuse(QStringLiteral("%1: its rows cannot be followed by a copy").arg(d->tableName));
+        // rows held in memory go to the file first: the copy follows the file
+        if (d->holdRows && !d->releaseHeldRows())
+            return refuse(d->error);
         const DbfFormat format = formatOf(*d);
         const QList<FieldDef> fields = fieldsFor(d->publicFields, format);
         if (std::optional<QString> bad = validateFields(fields, format))
             return refuse(*bad);
-        const std::optional<QString> target = paths::resolveForCreate(newPath, {}, QStringLiteral("dbf"));
+        const std::optional<QString> target = copyTarget(*d, newPath, DbfError::Io);
         if (!target)
-            return refuse(QStringLiteral("%1: folder not found").arg(newPath));
-        struct stat a, b;
-        if (::stat(QFile::encodeName(*target).constData(), &b) == 0 && ::fstat(d->fd, &a) == 0
-            && a.st_ino == b.st_ino && a.st_dev == b.st_dev)
-            return refuse(QStringLiteral("cannot copy a table onto itself"));
+            return std::unique_ptr<RowCopy>();
         std::unique_ptr<RowCopy> copy(new RowCopy());
         RowCopy::State& s = *copy->s_;
         QString err;
+        payCopiesOwedTo(*target);
         if (!dbfstage::begin(s.stage, *target, QString(), true, !options.replace, &err))
             return refuse(err);
         const QString label = QFileInfo(*target).fileName().toUpper();
@@ -661,7 +685,7 @@ std::optional<std::uint32_t> DbfFile::appendFrom(DbfFile& source, const RecordFi
             return true;
         };
         QByteArray out;
-        ok = forEachRow(src, src.count, *d, [&](std::uint32_t recno, const char* rec) {
+        ok = forEachRow(src, src.totalRows(), *d, [&](std::uint32_t recno, const char* rec) {
             if (filter && !filter(recno, QByteArrayView(rec, src.recordLength)))
                 return true;
             out = blank;

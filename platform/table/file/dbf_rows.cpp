@@ -119,15 +119,17 @@ bool convertRow(DbfFile::Impl& src, const char* srcRec, DbfFile::Impl& dst, char
 
 
 
-// Visits rows 1..last of src read in large blocks (src has no pending appends).
+// Visits rows 1..last of src: the written ones read in large blocks, then those held in memory
+// (src has no pending appends).
 bool forEachRow(DbfFile::Impl& src, std::uint32_t last, DbfFile::Impl& reportTo,
                 const std::function<bool(std::uint32_t, const char*)>& visit)
 {
     const std::uint32_t perBlock = std::uint32_t(std::max(1, (256 * 1024) / src.recordLength));
+    const std::uint32_t written = std::min(last, src.count);
     QByteArray block;
     QString err;
-    for (std::uint32_t r = 1; r <= last;) {
-        const std::uint32_t rows = std::min(perBlock, last - r + 1);
+    for (std::uint32_t r = 1; r <= written;) {
+        const std::uint32_t rows = std::min(perBlock, written - r + 1);
         block.resize(qsizetype(rows) * src.recordLength);
         if (!readAt(src.fd, block.data(), std::size_t(block.size()), src.recordOffset(r), &err))
             return reportTo.fail(QStringLiteral("%1, record %2: %3").arg(src.tableName).arg(r).arg(err));
@@ -136,6 +138,11 @@ bool forEachRow(DbfFile::Impl& src, std::uint32_t last, DbfFile::Impl& reportTo,
                 return false;
         }
         r += rows;
+    }
+    DUFO_ASSERT(last <= src.totalRows(), "rows visited are rows of the table");
+    for (std::uint32_t r = written + 1; r <= last; ++r) {
+        if (!visit(r, src.pending.constData() + qsizetype(r - src.count - 1) * src.recordLength))
+            return false;
     }
     return true;
 }
@@ -150,7 +157,7 @@ bool copyRows(DbfFile::Impl& src, DbfFile::Impl& w, const std::vector<FieldMap>*
     if (w.nullFlagsOffset >= 0)
         std::memset(blank.data() + w.nullFlagsOffset, 0, std::size_t(w.nullFlagsWidth));
     QByteArray out;
-    return forEachRow(src, src.count, w, [&](std::uint32_t recno, const char* rec) {
+    return forEachRow(src, src.totalRows(), w, [&](std::uint32_t recno, const char* rec) {
         if (dropDeleted && rec[0] == '*')
             return true;
         if (filter && !filter(recno, QByteArrayView(rec, src.recordLength)))

@@ -6,6 +6,7 @@ set(DUFO_TABLE_DBF_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/dbf.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dbf_open.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dbf_records.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/dbf_held.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dbf_values.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dbf_codec.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dbf_numbers.cpp

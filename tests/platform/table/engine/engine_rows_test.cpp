@@ -46,7 +46,8 @@ protected:
 };
 
 // Every byte form of a field reads the same through the reader as through the table: those the
-// fast readers take and those they leave to the table.
+// fast readers take and those they leave to the table, in any order (the reader keeps the last
+// number of a field), read again at once or after others.
 TEST_F(RowsTest, TheReaderGivesWhatTheTableGivesForEveryByteForm)
 {
     struct Case {
@@ -65,7 +66,13 @@ TEST_F(RowsTest, TheReaderGivesWhatTheTableGivesForEveryByteForm)
         {4, "Novák"}, {5, "   0.125"}, {5, "  -1.5  "}, {5, "1.25E1"}, {5, "  -2.999"}, {0, "   -12345.99"},
     };
     const RecordReader reader(*table);
-    for (const Case& c : cases) {
+    std::vector<const Case*> order;
+    for (const Case& c : cases)
+        order.insert(order.end(), 2, &c);
+    for (auto it = std::rbegin(cases); it != std::rend(cases); ++it)
+        order.push_back(&*it);
+    for (const Case* read : order) {
+        const Case& c = *read;
         const QByteArray rec = recordWith(c.field, c.bytes);
         const std::optional<Value> want = table->value(rec, c.field);
         ASSERT_TRUE(want.has_value()) << table->lastError().toStdString();

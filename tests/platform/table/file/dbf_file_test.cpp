@@ -210,6 +210,42 @@ TEST(PlainNumbers, ReadAsTheParserReadsThem)
     EXPECT_GT(taken, 1000);
 }
 
+// The fast number writer lays a number out as its text at the field's decimals, right-aligned,
+// the leading zero dropped when only it is too much; what does not fit is left to the general
+// writer, and what it writes reads back as the number.
+TEST(PlainNumbers, WrittenAsTheirText)
+{
+    QRandomGenerator random(20251228);
+    int written = 0;
+    for (int n = 0; n < 20000; ++n) {
+        const int width = 1 + int(random.bounded(20));
+        const int decimals = int(random.bounded(std::min(width, 6)));
+        const int scale = int(random.bounded(decimals + 1));
+        const int digits = 1 + int(random.bounded(18));
+        std::int64_t m = std::int64_t(random.generate64() % 1000000000000000000ULL);
+        for (int i = digits; i < 18; ++i)
+            m /= 10;
+        if (random.bounded(2))
+            m = -m;
+        const Decimal value = Decimal::fromMantissa(m, scale);
+        QString text = value.toString(decimals);
+        if (text.size() > width && decimals > 0 && (text.startsWith(u"0.") || text.startsWith(u"-0.")))
+            text.remove(text.indexOf(u'0'), 1);
+        QByteArray field(width, '#');
+        const bool ok = dbfimpl::encodePlainNumber(width, decimals, value, field.data());
+        if (text.size() > width) {
+            EXPECT_FALSE(ok) << text.toStdString() << " in " << width;
+            EXPECT_EQ(field, QByteArray(width, '#')) << "nothing written";
+            continue;
+        }
+        ASSERT_TRUE(ok) << text.toStdString();
+        ++written;
+        ASSERT_EQ(field, text.rightJustified(width).toLatin1()) << " decimals " << decimals;
+        EXPECT_EQ(dbfimpl::parseNumber(field.constData(), width, decimals), value) << field.constData();
+    }
+    EXPECT_GT(written, 5000);
+}
+
 TEST_F(DbfFileTest, StoringFollowsTheRuntimeRules)
 {
     auto t = create("rules.dbf", {{"TXT", 'C', 5, 0}, {"AMT", 'N', 6, 2}, {"FR", 'N', 4, 2},
@@ -780,6 +816,93 @@ TEST_F(DbfFileTest, PrivateTablesStayInMemoryUntilTheyGrow)
     ASSERT_TRUE(m);
     EXPECT_FALSE(m->isInMemory());
     EXPECT_TRUE(QFile::exists(path("memo.dbf")));
+}
+
+// A copy owed by a table in memory holds its rows as they were when it was owed: made when this
+// process opens the target, before the rows change, when the table closes, or when the last
+// holder of the debt lets it go; a later debt to the same file takes the place of an earlier one;
+// what keeps it from being written shows when it is owed.
+TEST_F(DbfFileTest, ACopyOwedIsMadeOnceOfTheRowsAsTheyWere)
+{
+    const QList<FieldDef> fields = {{"ID", 'N', 6, 0}, {"NAME", 'C', 12, 0}};
+    CreateOptions o;
+    o.durable = false;
+    o.inMemory = true;
+    auto table = [&](const QString& name, int rows, int from = 1) {
+        auto t = create(name, fields, o);
+        for (int i = from; t && i < from + rows; ++i)
+            EXPECT_TRUE(t->append({{0, qint64(i)}, {1, QStringLiteral("n%1").arg(i)}}));
+        return t;
+    };
+    auto idsOf = [&](const QString& name) {
+        std::vector<qint64> ids;
+        auto c = open(name);
+        for (std::uint32_t r = 1; c && r <= c->recordCount(); ++r)
+            ids.push_back(c->value(r, 0)->integer());
+        return ids;
+    };
+    const std::vector<qint64> oneToThree = {1, 2, 3};
+
+    // opened here: made first; the rows changed afterwards do not reach it
+    auto a = table("a.dbf", 3);
+    ASSERT_TRUE(a->oweCopy(path("copy.dbf")));
+    EXPECT_FALSE(QFile::exists(path("copy.dbf")));
+    EXPECT_EQ(idsOf("copy.dbf"), oneToThree);
+    ASSERT_TRUE(a->writeValues(1, {{0, qint64(100)}}));
+    EXPECT_EQ(idsOf("copy.dbf"), oneToThree);
+    EXPECT_EQ(a->value(1, 0)->integer(), 100);
+
+    // before a change, and when the table closes
+    ASSERT_TRUE(QFile::remove(path("copy.dbf")));
+    ASSERT_TRUE(a->oweCopy(path("copy.dbf")));
+    ASSERT_TRUE(a->append({{0, qint64(4)}}));
+    ASSERT_TRUE(QFile::exists(path("copy.dbf")));
+    EXPECT_EQ(idsOf("copy.dbf"), (std::vector<qint64>{100, 2, 3}));
+    ASSERT_TRUE(a->oweCopy(path("copy.dbf")));
+    ASSERT_TRUE(a->close());
+    EXPECT_EQ(idsOf("copy.dbf"), (std::vector<qint64>{100, 2, 3, 4}));
+
+    // a later debt to the file takes the place of the earlier one, which is never made
+    auto b = table("b.dbf", 2, 10);
+    auto c = table("c.dbf", 1, 20);
+    const QByteArray fourRows = readFile(path("copy.dbf"));
+    ASSERT_TRUE(b->oweCopy(path("copy.dbf")) && c->oweCopy(path("copy.dbf")));
+    ASSERT_TRUE(b->close());
+    EXPECT_EQ(readFile(path("copy.dbf")), fourRows);
+    EXPECT_EQ(idsOf("copy.dbf"), (std::vector<qint64>{20}));
+    ASSERT_TRUE(c->close());
+
+    // handed over: made when let go, unless forgotten
+    auto d = table("d.dbf", 1, 30);
+    ASSERT_TRUE(d->oweCopy(path("copy.dbf")));
+    const QByteArray oneRow = readFile(path("copy.dbf"));
+    {
+        OwedCopy handed = d->takeOwedCopy();
+        EXPECT_TRUE(handed);
+        ASSERT_TRUE(d->close());
+        EXPECT_EQ(readFile(path("copy.dbf")), oneRow) << "still owed";
+    }
+    auto e = table("e.dbf", 1, 40);
+    ASSERT_TRUE(e->oweCopy(path("copy.dbf")));
+    e->takeOwedCopy().forget();
+    ASSERT_TRUE(e->close());
+    EXPECT_EQ(idsOf("copy.dbf"), (std::vector<qint64>{30}));
+
+    // what keeps it from being written: nothing owed
+    ASSERT_TRUE(QDir().mkpath(path("folder.dbf")));
+    auto f = table("f.dbf", 1);
+    EXPECT_FALSE(f->oweCopy(path("folder.dbf")));
+    EXPECT_FALSE(f->takeOwedCopy());
+    auto held = open("copy.dbf", OpenMode{ShareMode::Exclusive});
+    EXPECT_FALSE(f->oweCopy(path("copy.dbf")));
+    held.reset();
+    EXPECT_EQ(idsOf("copy.dbf"), (std::vector<qint64>{30}));
+    // a table in its file is copied at once
+    auto g = create("g.dbf", fields);
+    ASSERT_TRUE(g && g->append({{0, qint64(50)}}));
+    ASSERT_TRUE(g->oweCopy(path("copy.dbf")));
+    EXPECT_FALSE(g->takeOwedCopy());
+    EXPECT_EQ(idsOf("copy.dbf"), (std::vector<qint64>{50}));
 }
 
 TEST_F(DbfFileTest, OpenToleratesLengthsThatDisagree)
