@@ -23,6 +23,7 @@
 
 namespace dufo {
 struct AppState;
+struct CompanySettings;
 class DataSession;
 class WorkArea;
 }
@@ -87,6 +88,8 @@ private:
     bool checkItems(const std::vector<Item>& items);
     // With a current item: where the list stands and the chosen items, checked.
     bool start(qint64& at, std::vector<Item>& items);
+    // start, then the company settings read afresh (false without a row of DOD).
+    bool startOutput(qint64& at, std::vector<Item>& items, CompanySettings& settings);
     void markDone(const QString& question);
     // After a verified file: the marking question, the list back, the message.
     void exported(qint64 at, const QString& path);

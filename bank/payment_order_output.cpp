@@ -185,16 +185,24 @@ std::vector<BankPayment> PaymentOrder::doBanky()
     return out;
 }
 
+bool PaymentOrder::startOutput(qint64& at, std::vector<Item>& items, CompanySettings& settings)
+{
+    if (!start(at, items))
+        return false;
+    WorkArea* d = dod();
+    if (!d)
+        return false;
+    settings = CompanySettings::read(*d);
+    return true;
+}
+
 void PaymentOrder::exportBanka()
 {
     qint64 at = 0;
     std::vector<Item> items;
-    if (!start(at, items))
+    CompanySettings s;
+    if (!startOutput(at, items, s))
         return;
-    WorkArea* d = dod();
-    if (!d)
-        return;
-    const CompanySettings s = CompanySettings::read(*d);
     const auto format = bankFormat(s.dbanka);
     if (!format) {
         app_.vq->stop(QStringLiteral("Neznámá banka"));
@@ -222,7 +230,7 @@ void PaymentOrder::exportBanka()
         return;
     }
     exp_cislo = nextNumber(number);
-    d = dod();
+    WorkArea* d = dod();
     if (!d || !d->replace(u"DBUCIS", Value(Decimal(exp_cislo))))
         app_.vq->chyba(0, d ? d->lastError() : session_.lastError(), QStringLiteral("FMVYPR"));
     exported(at, path);
@@ -232,12 +240,9 @@ void PaymentOrder::doUcetnictvi()
 {
     qint64 at = 0;
     std::vector<Item> items;
-    if (!start(at, items))
+    CompanySettings s;
+    if (!startOutput(at, items, s))
         return;
-    WorkArea* d = dod();
-    if (!d)
-        return;
-    const CompanySettings s = CompanySettings::read(*d);
     const QString path = pkbFilePath(folderOnDisk(app_, s.dusoub), s.zkr_fm);
     std::vector<PkbRow> rows;
     for (const Item& it : items)
