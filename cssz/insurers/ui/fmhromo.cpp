@@ -240,15 +240,20 @@ forms::WindowDeclaration fmhromoWindow()
     forms::RegistryEntry entry;
     entry.code = code;
     entry.title = QStringLiteral("Hromadné oznámení ZP");
-    // the list as the clerk sees it after choosing the first insurer of the demo company
+    // the list as the clerk sees it after choosing the first insurer with notices this period
     forms::Screen filled{code, [](forms::ScreenStage& s) -> QWidget* {
                              auto* w = forms::openOnStage<fmhromo>(s);
                              if (!w)
                                  return nullptr;
-                             WorkArea* poj = w->session().area(QStringLiteral("POJ"));
-                             if (poj && poj->goTop() && !poj->eof()) {
-                                 w->pojistovna()->setText(poj->value(u"JCIS").value_or(Value()).number().toString());
+                             QList<int> insurers;
+                             if (WorkArea* poj = w->session().area(QStringLiteral("POJ")))
+                                 for (bool more = poj->goTop(); more && !poj->eof(); more = poj->skip(1))
+                                     insurers << int(numberOf(*poj, u"JCIS"));
+                             for (const int jcis : insurers) {
+                                 w->pojistovna()->setText(QString::number(jcis));
                                  w->takeInsurer(false);
+                                 if (WorkArea* pzp = w->list(); pzp && pzpHasEmployee(*pzp))
+                                     break;
                              }
                              return forms::frameOrWindow(w);
                          }};
