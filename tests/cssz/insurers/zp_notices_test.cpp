@@ -6,6 +6,8 @@
 #include "tests/payroll/run_fixture.h"
 
 #include "cssz/insurers/zp_notices.h"
+#include "tests/vq_class/print/looking_dialog.h"
+#include "tests/vq_class/print/print_fixture.h"
 #include "vq_class/export/authority/checked_write.h"
 
 #include <QFile>
@@ -395,6 +397,31 @@ TEST_F(ZpNotices, collectiveListHasBothNoticesAndFillsTypedEmployees)
     ASSERT_TRUE(fillPzpRow(*s, *none, 0, d(7, 3, 2025)));
     EXPECT_TRUE(none->value(u"ZPJME")->text().trimmed().isEmpty());
     EXPECT_TRUE(none->value(u"DATZ")->date().isNull());
+}
+
+TEST_F(ZpNotices, printTakesTheInsurersFormOverTheSelectionPaddedToFour)
+{
+    test::LookingDialog seen;
+    test::FakeOutput output;
+    seen.app = &app;
+    app.tiskwDialog = &seen;
+    app.reportOutput = &output;
+    person(1, "Adamová", "Jana", 11, d(3, 3, 2025), d(20, 3, 2025));
+    person(2, "Bílý", "Petr", 11, d(4, 3, 2025));
+    person(3, "Černá", "Eva", 13, d(5, 3, 2025));
+    WorkArea* zp = buildZpPrac(*s, 202503);
+    const auto printed = [&](int jcis) {
+        zpPrint(app, *s, *zp, jcis, true, d(7, 3, 2025), QStringLiteral("03/2025"));
+        QStringList out{seen.layout, seen.alias};
+        for (const FieldRow& r : seen.rows)
+            out << r.text(u"KOD").trimmed();
+        return out.join(u' ');
+    };
+    EXPECT_EQ(printed(11), QStringLiteral("r0zpvzp ZP_PRAC1 O P P "));
+    EXPECT_EQ(printed(13), QStringLiteral("r0zp1 ZP_PRAC1 P   "));  // no code of its own
+    EXPECT_EQ(printed(0), QStringLiteral("r0zp1 ZP_PRAC1 O P P P"));
+    app.tiskwDialog = nullptr;
+    app.reportOutput = nullptr;
 }
 
 TEST_F(ZpNotices, insurerListLeavesOutPensionFunds)
