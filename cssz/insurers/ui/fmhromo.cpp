@@ -3,6 +3,7 @@
 #include "cssz/insurers/ui/declarations.h"
 #include "cssz/insurers/zp_notices.h"
 
+#include "forms/ui/escape.h"
 #include "forms/ui/pickers/fmvyprac.h"
 #include "forms/ui/pickers/fmvybstr.h"
 #include "forms/ui/screen_stage.h"
@@ -74,6 +75,7 @@ fmhromo::fmhromo(forms::Desktop& desktop) : frmchild(desktop)
     auto* konec = new QPushButton(QStringLiteral("Konec"), this);
     connect(tisk, &QPushButton::clicked, this, &fmhromo::print);
     connect(konec, &QPushButton::clicked, this, [this] { release_form(); });
+    forms::escapeClicks(*this, *konec);
 
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("Zdravotní pojišťovna:"), this));

@@ -68,6 +68,23 @@ struct ZpNotices : RunFixture {
                         .with(u"CDATK", Value(end)));
     }
 
+    // An employee of insurer 11 with a nine-digit birth number and a street that with its house
+    // number is longer than a fixed record's field.
+    void longAddress(qint64 ccis, const char* pri, const char* jme, const QDate& start, const QDate& end = {})
+    {
+        put("PRAC", employee(ccis)
+                        .with(u"CPRI", Value(QString::fromUtf8(pri)))
+                        .with(u"CJME", Value(QString::fromUtf8(jme)))
+                        .with(u"CPOJ", Value(Decimal(11)))
+                        .with(u"CRODC", Value("530101/123"))
+                        .with(u"CULI", Value("Nábřeží Kapitána Jaroše a spol"))
+                        .with(u"CULIC", Value("1000/12a"))
+                        .with(u"COBE", Value("Ústí nad Labem"))
+                        .with(u"CPSC", Value(Decimal(40001)))
+                        .with(u"CDATZ", Value(start))
+                        .with(u"CDATK", Value(end)));
+    }
+
     // The rows of an area as "ccis kod date tick" texts.
     static QStringList rows(WorkArea& a)
     {
@@ -178,17 +195,7 @@ TEST_F(ZpNotices, selectionOrderedByCodeAndNameAndPaddedToFourForPrint)
 TEST_F(ZpNotices, fixedRecordsAre138BytesInCodePage852)
 {
     person(1, "Šťastná", "Žofie", 11, d(3, 3, 2025));
-    put("PRAC", employee(2)
-                    .with(u"CPRI", Value("Novák & syn"))
-                    .with(u"CJME", Value("Jan"))
-                    .with(u"CPOJ", Value(Decimal(11)))
-                    .with(u"CRODC", Value("530101/123"))
-                    .with(u"CULI", Value("Nábřeží Kapitána Jaroše a spol"))
-                    .with(u"CULIC", Value("1000/12a"))
-                    .with(u"COBE", Value("Ústí nad Labem"))
-                    .with(u"CPSC", Value(Decimal(40001)))
-                    .with(u"CDATZ", Value(d(1, 1, 2010)))
-                    .with(u"CDATK", Value(d(31, 3, 2025))));
+    longAddress(2, "Novák & syn", "Jan", d(1, 1, 2010), d(31, 3, 2025));
     put("PRAC", employee(3).with(u"CPRI", Value("Bez")).with(u"CJME", Value("Adresy")).with(u"CPOJ", Value(Decimal(11)))
                     .with(u"CRODC", Value("8001011238")).with(u"CULI", Value("Krátká")).with(u"CDATZ", Value(d(2, 3, 2025))));
     WorkArea* zp = buildZpPrac(*s, 202503);
@@ -249,16 +256,7 @@ print(json.dumps(out))
 
 TEST_F(ZpNotices, b2bXmlDeclaresItsCodePageAndEscapes)
 {
-    put("PRAC", employee(2)
-                    .with(u"CPRI", Value("Šťastná & <syn>"))
-                    .with(u"CJME", Value("Žofie"))
-                    .with(u"CPOJ", Value(Decimal(11)))
-                    .with(u"CRODC", Value("530101/123"))
-                    .with(u"CULI", Value("Nábřeží Kapitána Jaroše a spol"))
-                    .with(u"CULIC", Value("1000/12a"))
-                    .with(u"COBE", Value("Ústí nad Labem"))
-                    .with(u"CPSC", Value(Decimal(40001)))
-                    .with(u"CDATZ", Value(d(3, 3, 2025))));
+    longAddress(2, "Šťastná & <syn>", "Žofie", d(3, 3, 2025));
     WorkArea* zp = buildZpPrac(*s, 202503);
     WorkArea* sel = buildZpPrac1(*s, *zp, 11, true, false);
     const QByteArray xml = zpB2bXml(*sel, 1234567890, QDateTime(d(7, 3, 2025), QTime(14, 5, 9)));
