@@ -53,9 +53,9 @@ fmhromo::fmhromo(forms::Desktop& desktop) : frmchild(desktop)
     nazev_ = new vq_tbox(this);
     nazev_->setEnabled(false);
     nazev_->setMinimumWidth(220);
-    connect(poj_, &QLineEdit::returnPressed, this, [this] { takeInsurer(false); });
+    // Enter or leaving the field (not again while its picker runs)
     connect(poj_, &QLineEdit::editingFinished, this, [this] {
-        if (!db_cl)
+        if (!picking_)
             takeInsurer(false);
     });
 
@@ -146,8 +146,11 @@ void fmhromo::takeInsurer(bool picker)
     int chosen = poj_->text().toInt();
     if (picker || !findInsurer(*pojArea, chosen)) {
         db_cl = picker;
+        picking_ = true;
+        app().shared_datasession = dataSession();
         const bool ok = pickers::fmvybstr(app(), QStringLiteral("POJ"), QStringLiteral("JCIS"), QStringLiteral("JNAZ"),
                                           Value(Decimal(chosen)));
+        picking_ = false;
         db_cl = false;
         if (!ok || pojArea->eof())
             return;
@@ -186,6 +189,7 @@ bool fmhromo::takeEmployee(qint64 ccis, bool picker)
     const qint64 row = pzp->recno();
     bool ok = !picker && fillPzpRow(session(), *pzp, ccis, QDate::currentDate());
     if (!ok) {
+        app().shared_datasession = dataSession();
         if (!pickers::fmvyprac(app(), ccis, QStringLiteral("PRAC")) || prac->eof())
             return false;
         pzp->go(row);

@@ -44,6 +44,7 @@ private:
     void refreshGrid();
     vq_grid* grid_ = nullptr;
     QLineEdit *poj_ = nullptr, *nazev_ = nullptr;
+    bool picking_ = false;  // the insurer picker is open
 };
 
 }  // namespace dufo::cssz

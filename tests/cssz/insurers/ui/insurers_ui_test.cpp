@@ -161,6 +161,20 @@ TEST_F(InsurersUi, collectiveListRebuildsOnlyWhenAsked)
     w->takeInsurer(false);
     EXPECT_EQ(w->list()->recordCount(), 2u);
 
+    // a number POJ lacks opens the insurer picker; cancelled, nothing changes
+    QString picker;
+    {
+        ui::ScopedModalHook hook([&](QDialog& dialog) {
+            picker = dialog.windowTitle();
+            dialog.reject();
+        });
+        w->pojistovna()->setText(QStringLiteral("55"));
+        w->takeInsurer(false);
+    }
+    EXPECT_EQ(picker, QStringLiteral("Výběr"));
+    EXPECT_EQ(w->old_poj, 11);
+    EXPECT_EQ(w->nazev()->text(), QStringLiteral("VZP ČR"));
+
     // typing an employee into a row: the name and insured's number follow
     WorkArea* pzp = w->list();
     pzp->goBottom();
@@ -168,6 +182,19 @@ TEST_F(InsurersUi, collectiveListRebuildsOnlyWhenAsked)
     EXPECT_TRUE(w->takeEmployee(3, false));
     EXPECT_EQ(pzp->value(u"ZPJME")->text().trimmed(), QStringLiteral("Černá Eva"));
     EXPECT_EQ(pzp->value(u"ZPRC")->text().trimmed(), QStringLiteral("8001011203"));
+    // an employee PRAC lacks opens the employee picker, which answers with the employee it stands on
+    bool opened = false;
+    {
+        ui::ScopedModalHook hook([&](QDialog& dialog) {
+            opened = true;
+            dialog.reject();
+        });
+        EXPECT_TRUE(w->takeEmployee(77, false));
+    }
+    EXPECT_TRUE(opened);
+    WorkArea* prac = w->session().area(QStringLiteral("PRAC"));
+    EXPECT_EQ(pzp->value(u"ZPCIS")->number(), prac->value(u"CCIS")->number());
+    EXPECT_NE(pzp->value(u"ZPCIS")->number().toInt(), 77);
     w->release_form();
 }
 
