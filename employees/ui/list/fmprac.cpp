@@ -6,6 +6,7 @@
 #include "employees/list/employee_list.h"
 #include "employees/ui/card/fmpracedit.h"
 #include "employees/ui/list/fmvyrad.h"
+#include "cssz/insurers/ui/fmpozp.h"
 #include "employees/ui/lists/fmpract.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
@@ -83,7 +84,16 @@ fmprac::fmprac(forms::Desktop& desktop, QWidget* parent) : EmployeeListWindow(de
         {QStringLiteral("Prům."), kPrum, [this] { registry(QStringLiteral("FMPRNEM"), true); }},
         {QStringLiteral("Doch."), QStringLiteral("Zadání pracovníka  z docházky"), [this] { dochazka(); }},
         {QStringLiteral("ZP př./odhl."), QStringLiteral("Přihlášky / odhlášky zaměstnance k zdravotnímu pojištění"),
-         [this] { notYet(QStringLiteral("Přihlášky / odhlášky k zdravotnímu pojištění")); }},
+         [this] {
+             // a modal dialog in the list's session; PRAC is the current table again afterwards
+             WorkArea* p = list();
+             if (!p || p->eof() || p->bof())
+                 return;
+             app().shared_datasession = dataSession();
+             cssz::fmpozp(app(), this).run();
+             session().select(kPrac);
+             grid()->setFocus();
+         }},
     };
     s.keysLine = QStringLiteral("Enter, F2 - oprava údajů    F3 - zařadit     Del - vyřadit    N - nemocenská     "
                                 "T - trvalé srážky     S - stálé složky mzdy     K - kalkulačka");

@@ -24,6 +24,7 @@
 #include "outputs/ui/payslips/declarations.h"
 #include "outputs/ui/recap/declarations.h"
 #include "outputs/ui/sheets/declarations.h"
+#include "cssz/insurers/ui/declarations.h"
 #include "payroll/close/month_close.h"
 #include "payroll/ui/close/declarations.h"
 #include "payroll/ui/close/fmuzavm.h"
@@ -110,6 +111,7 @@ const forms::WindowDeclarations& programWindows()
         forms::append(all, sickness::importWindows());
         forms::append(all, sickness::attachmentWindows());
         forms::append(all, bank::statementWindows());
+        forms::append(all, cssz::insurerWindows());
         forms::append(all, forms::titleOnly(forms::unbuiltWindows()));
         return all;
     }();

@@ -63,7 +63,7 @@ TEST(RegistryTable, CodesAndFixedTitlesAreDistinct)
         EXPECT_FALSE(titles.contains(t)) << t.toStdString();
         titles << t;
     }
-    EXPECT_EQ(codes.size(), 55);
+    EXPECT_EQ(codes.size(), 56);
 }
 
 // Every code of the registry with its title, rules and rights, as the program has always had them.
@@ -117,6 +117,7 @@ TEST(RegistryTable, EveryCodeAsBefore)
         {"FMDPP", "Příspěvky na penzijní připojištění", R::Fixed, P::Nothing, "", {}},
         {"FMCSSZ", "ONZ - Přihlášky a odhlášky na ČSSZ", R::Fixed, P::Nothing, "", {}},
         {"FMCSSZ1", "Hlášení na ČSSZ - dávka: ", R::First, P::First, "", {}},
+        {"FMHROMO", "Hromadné oznámení ZP", R::Fixed, P::Nothing, "", {}},
         {"FMOSDPP", "Oprav, storno výkaz příjmů DPP", R::Fixed, P::Nothing, "", {}},
         {"FMDANE", "Výpočet daně z příjmů FO", R::Fixed, P::Nothing, "", {}},
         {"FMVYUC", "Vyúčtování daně z příjmů FO", R::Fixed, P::Nothing, "", {}},
