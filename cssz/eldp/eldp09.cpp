@@ -3,6 +3,7 @@
 #include "cssz/eldp/eldp_tables.h"
 
 #include "platform/table/engine/session.h"
+#include "routines/registration.h"
 #include "platform/table/engine/workarea.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
@@ -128,35 +129,7 @@ bool icoPlatne(const QString& ico)
     return ico[7].unicode() - '0' == check;
 }
 
-QString rodneCisloNalez(const QString& digits)
-{
-    const int len = int(digits.size());
-    if (len != 9 && len != 10)
-        return QStringLiteral(" (chybná délka)");
-    const int yy = digits.left(2).toInt();
-    const int rok = len == 9 ? (yy > 53 ? 1800 : 1900) + yy : (yy > 53 ? 1900 : 2000) + yy;
-    int mesic = digits.mid(2, 2).toInt();
-    if (mesic >= 71 && mesic <= 82 && rok > 2003)
-        mesic -= 70;
-    else if (mesic >= 51 && mesic <= 62)
-        mesic -= 50;
-    else if (mesic >= 21 && mesic <= 32 && rok > 2003)
-        mesic -= 20;
-    int den = digits.mid(4, 2).toInt();
-    if (den > 40)
-        den -= 40;
-    if (!QDate(rok, mesic, den).isValid())
-        return QStringLiteral(" (neplatné datum)");
-    if (rok > 1953 && len == 10) {
-        // The remainder of the first nine digits; a remainder of 10 gives the check digit 0.
-        const qint64 prvni = digits.left(9).toLongLong();
-        const int posledni = digits.at(9).unicode() - '0';
-        const bool platne = digits.toLongLong() % 11 == 0 || (prvni % 11 == 10 && posledni == 0);
-        if (!platne)
-            return QStringLiteral(" (kontrolní číslice)");
-    }
-    return QString();
-}
+QString rodneCisloNalez(const QString& digits) { return birthNumberFault(checkBirthNumber(digits)); }
 
 void eldp09::k_org()
 {

@@ -2,7 +2,7 @@
 
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
-#include "records/psc.h"
+#include "routines/tables/registration_tables.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 
@@ -44,31 +44,9 @@ std::optional<rec::PRAC_CSSZ> employeeCssz(DataSession& session, qint64 ccis)
     return byCcis<rec::PRAC_CSSZ>(session, "PRAC_CSSZ", ccis);
 }
 
-QString valrc(const QString& text)
-{
-    QString out;
-    for (const QChar c : text)
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            out += c;
-    return out;
-}
-
 QString postaOf(AppState& app, DataSession& session, qint64 psc)
 {
-    if (psc == 0)
-        return QString();
-    WorkArea* a = session.area(QStringLiteral("PSC"));
-    if (a) {
-        if (a->order() != QLatin1String("PSC"))
-            a->setOrder(QStringLiteral("PSC"));
-        if (a->seek(Value(psc))) {
-            QString name = rec::get(*a, rec::PSC::F::nazpost);
-            name.remove(QLatin1Char(' '));
-            return name.left(5);
-        }
-    }
-    app.vq->info(QStringLiteral("V seznamu nebyla nalezena pošta PSČ: %1").arg(psc), app.msgcap);
-    return QString();
+    return psc == 0 ? QString() : posta5(*app.vq, session, Value(psc));
 }
 
 }  // namespace dufo::cssz

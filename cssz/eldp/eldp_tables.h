@@ -22,11 +22,8 @@ CompanySettings companyOf(DataSession& session);
 std::optional<rec::PRAC> employee(DataSession& session, qint64 ccis);
 // The same in PRAC_CSSZ.
 std::optional<rec::PRAC_CSSZ> employeeCssz(DataSession& session, qint64 ccis);
-// The digits of a birth number, every other character dropped.
-QString valrc(const QString& text);
-// The post office of a postcode for the forms: NAZPOST of PSC without blanks, cut to 5
-// characters. A postcode not in PSC gives "" after the information "V seznamu nebyla nalezena
-// pošta PSČ: " with the postcode; a postcode 0 is an empty one and gives "" without a word.
+// The post office of a postcode for the forms (posta5); a postcode 0 is an empty one and gives ""
+// without a word.
 QString postaOf(AppState& app, DataSession& session, qint64 psc);
 
 }  // namespace dufo::cssz

@@ -5,6 +5,7 @@
 #include "cssz/eldp/reldp_writer.h"
 
 #include "platform/table/engine/session.h"
+#include "routines/registration.h"
 #include "platform/table/engine/workarea.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
