@@ -320,7 +320,7 @@ bool EldpSeznam::exportuj()
     const qint64 zpet = a ? a->recno() : 0;
     bool ok = false;
     if (oznacene().isEmpty()) {
-        app_.vq->warning(QStringLiteral("Žádný pracovník není označen pro export dat\rOznačení pracovníka - mezerníkem nebo dvojklikem myši"),
+        app_.vq->warning(QStringLiteral("Žádný pracovník není označen pro export dat\nOznačení pracovníka - mezerníkem nebo dvojklikem myši"),
                          QStringLiteral("Není vybraný žádný pracovník"));
     } else {
         ok = rok_ >= 2009 ? export2009() : export2008();
@@ -340,8 +340,8 @@ bool EldpSeznam::zapis(const QByteArray& bytes, const QString& proposed, const Q
     if (!authority::writeExportFile(app_, target, bytes))
         return false;
     const QString shown = QDir::toNativeSeparators(QFileInfo(target).absoluteFilePath());
-    const ui::Answer a = app_.vq->zprava({QStringLiteral("Exportní soubor byl vytvořen v adresáři:\r") + shown
-                                              + QStringLiteral("\r\rPřejete si doplnit automaticky datum exportu ?"),
+    const ui::Answer a = app_.vq->zprava({QStringLiteral("Exportní soubor byl vytvořen v adresáři:\n") + shown
+                                              + QStringLiteral("\n\nPřejete si doplnit automaticky datum exportu ?"),
                                           QStringLiteral("Umístění exportního souboru"), ui::Icon::Question, ui::Buttons::YesNo,
                                           ui::Answer::Yes});
     if (a == ui::Answer::Yes) {
