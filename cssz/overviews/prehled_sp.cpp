@@ -131,8 +131,8 @@ void prehled_sp::build(bool y2025)
     authority::XmlDocument x(format);
     const auto n = [](const Decimal& d) { return alltstr(d); };
 
-    x.start(QStringLiteral("pvpoj"));
-    x.attribute(QStringLiteral("xmlns"), y2025 ? kPvpoj2025Namespace : kPvpoj2023Namespace);
+    // The root and the overview both stand at the left margin: the overview is built as the
+    // document and the root's lines are set around it.
     x.start(QStringLiteral("prehled"));
     x.attribute(QStringLiteral("typPrehledu"), QStringLiteral("N"));
     x.attribute(QStringLiteral("verze"), y2025 ? QStringLiteral("2025.0") : QStringLiteral("2023.0"));
@@ -221,8 +221,10 @@ void prehled_sp::build(bool y2025)
         x.end();
     }
     x.end();
-    x.end();
-    xml = decode(x.bytes(), CodePage::Windows1250);
+    QString text = decode(x.bytes(), CodePage::Windows1250);
+    const qsizetype afterDeclaration = text.indexOf(u'\r') + 1;
+    text.insert(afterDeclaration, QStringLiteral("<pvpoj xmlns=\"%1\">\r").arg(y2025 ? kPvpoj2025Namespace : kPvpoj2023Namespace));
+    xml = text + QStringLiteral("</pvpoj>\r");
 }
 
 QByteArray prehled_sp::bytes() const { return encode(xml, CodePage::Windows1250); }
