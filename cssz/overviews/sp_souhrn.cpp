@@ -74,8 +74,8 @@ void SpSouhrn::publish(expr::Variables& v, int rok) const
     set("suma_sl", suma_sl);
     set("sum_snizpoj", sum_snizpoj);
     v.set(QStringLiteral("sp_snizeni"), Value(sp_snizeni));
-    if (sp_snizeni)
-        set("sp_snizvz", sp_snizvz);
+    // 0 without a row of SLEVY_SP, so that a layout may always name it.
+    set("sp_snizvz", sp_snizvz);
     if (rok >= 2025) {
         set("suma_zakl_iv", suma_zakl_iv);
         set("suma_poj_iv", suma_poj_iv);
