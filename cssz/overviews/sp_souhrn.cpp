@@ -226,6 +226,7 @@ WorkArea* vytvorSouhrn(DataSession& session, int obdobi, bool a_tridit, SpSouhrn
 bool tiskSouhrnu(outputs::tiskv& panel, int rok)
 {
     AppState& app = panel.app;
+    registerSumS480(*app.vq);
     const std::optional<CompanySettings> dod =
         panel.session.area(QStringLiteral("DOD")) ? std::optional(CompanySettings::read(*panel.session.area(QStringLiteral("DOD"))))
                                                    : std::nullopt;
