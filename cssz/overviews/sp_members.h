@@ -11,8 +11,9 @@
 // is asked for the file, a refusal named; the write checked, and "Byl uložen soubor:" only after
 // it succeeded.
 //
-// A period of a year without a member here: from 2026 a refusal (the Parts give no rules of
-// those years); 2008 to 2022 the notice of a function not available yet.
+// A period of a year without a member here: from 2026 a refusal (the program has no rules of
+// those years, and the rules of 2016 to 2022 would report a wrong premium); 2008 to 2022 the
+// notice of a function not available yet.
 
 #include "cssz/overviews/sp_overview.h"
 
