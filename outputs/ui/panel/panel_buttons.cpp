@@ -7,6 +7,8 @@
 #include "outputs/panel/sick_lists.h"
 #include "outputs/payments/srazky.h"
 #include "bank/ui/fmvypr.h"
+#include "cssz/overviews/sp_members.h"
+#include "cssz/overviews/ui/fmprehlsp.h"
 #include "outputs/posting/posting_report.h"
 #include "outputs/panel/tiskv.h"
 #include "outputs/ui/recap/fmtisk_rek.h"
@@ -60,6 +62,14 @@ Action withFileDialog(Action action)
     };
 }
 
+// The social-insurance overview with its confirmation dialog in the panel's data session.
+Action socialOverview(bool sestava, bool xml)
+{
+    return [sestava, xml](tiskv& p, QWidget*) {
+        cssz::t0sousp(p, sestava, xml, [&p](cssz::SpHodnoty& h) { cssz::runFmprehlsp(p.app, p.session.id(), h); });
+    };
+}
+
 constexpr auto kXls = QStyle::SP_DialogSaveButton;
 constexpr auto kMail = QStyle::SP_ArrowRight;
 constexpr auto kNone = QStyle::SP_CustomBase;
@@ -90,9 +100,9 @@ const std::vector<PanelButton>& panelButtons()
         {QStringLiteral("Odvody:"), QStringLiteral("Zálohy na DP"), kNone, {}, [](tiskv& p, QWidget*) { t0soudp(p); }},
         {{}, QStringLiteral("Ž.bon."), kNone, QStringLiteral("Žádost o poukázání chybějící částky vyplaceného daňového bonusu"), later("fu_bonus")},
         {{}, QStringLiteral("Odeslání"), kNone, QStringLiteral("Výtvoření XML souboru"), later("fu_bonus")},
-        {QStringLiteral("Sociální pojištění"), QStringLiteral("Přehled"), kNone, {}, later("t0sousp")},
-        {QStringLiteral("Sociální pojištění"), QStringLiteral("Odeslání"), kNone, QStringLiteral("Vytvoření souboru XML"), later("t0sousp")},
-        {QStringLiteral("Sociální pojištění"), QStringLiteral("Sestava"), kNone, {}, later("t0sousp")},
+        {QStringLiteral("Sociální pojištění"), QStringLiteral("Přehled"), kNone, {}, socialOverview(false, false)},
+        {QStringLiteral("Sociální pojištění"), QStringLiteral("Odeslání"), kNone, QStringLiteral("Vytvoření souboru XML"), socialOverview(false, true)},
+        {QStringLiteral("Sociální pojištění"), QStringLiteral("Sestava"), kNone, {}, socialOverview(true, false)},
         {QStringLiteral("Výkaz příjmů DPP"), QStringLiteral("Odeslání"), kNone, {}, later("t0soupdpp")},
         {QStringLiteral("Zdravotní pojištění"), QStringLiteral("Přehledy"), kNone, {}, later("t0souzp")},
         {QStringLiteral("Zdravotní pojištění"), QStringLiteral("Sestava"), kNone, {}, later("t0souzp")},

@@ -2,6 +2,7 @@
 
 #include "bank/ui/declarations.h"
 #include "cssz/eldp/ui/declarations.h"
+#include "cssz/overviews/ui/declarations.h"
 #include "employees/ui/benefits/declarations.h"
 #include "employees/ui/card/declarations.h"
 #include "employees/ui/classification/declarations.h"
@@ -114,6 +115,7 @@ const forms::WindowDeclarations& programWindows()
         forms::append(all, bank::statementWindows());
         forms::append(all, cssz::insurerWindows());
         forms::append(all, cssz::eldpWindows());
+        forms::append(all, cssz::overviewWindows());
         forms::append(all, forms::titleOnly(forms::unbuiltWindows()));
         return all;
     }();

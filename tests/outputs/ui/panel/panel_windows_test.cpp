@@ -90,7 +90,7 @@ TEST_F(PanelWindows, HubOpensThePanelModallyInItsSession)
         // Every button of the table is there, under its caption.
         EXPECT_EQ(pw->buttons().size(), int(outputs::panelButtons().size()));
         c.dialogs.clear();
-        pw->button(QStringLiteral("Sociální pojištění"), QStringLiteral("Přehled"))->click();
+        pw->button(QStringLiteral("Zdravotní pojištění"), QStringLiteral("Přehledy"))->click();
         ASSERT_EQ(c.dialogs.messages().size(), 1);
         notices << c.dialogs.messages()[0].box.text;
 
@@ -111,7 +111,7 @@ TEST_F(PanelWindows, HubOpensThePanelModallyInItsSession)
     QApplication::processEvents();
     EXPECT_TRUE(shown);
     ASSERT_EQ(notices.size(), 1);
-    EXPECT_NE(notices[0].indexOf(QStringLiteral("t0sousp")), -1);
+    EXPECT_NE(notices[0].indexOf(QStringLiteral("t0souzp")), -1);
     // The hub's hand-over closed the panel's tables and reopened its own.
     EXPECT_FALSE(hub->session().area(QStringLiteral("PRAC0")));
     EXPECT_FALSE(hub->session().area(QStringLiteral("JPLATBY")));
