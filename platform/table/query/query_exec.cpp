@@ -1,6 +1,8 @@
 // Running a query: the result structure, into a result set or a table, row by row, as values.
 #include "platform/table/query/query_exec.h"
 
+#include "platform/table/engine/record_io.h"
+
 #include <QDir>
 
 namespace dufo::query {
@@ -143,6 +145,28 @@ bool Query::forEach(const std::function<bool(const Row&)>& visit, QString* error
     if (!err.isEmpty() || (!ok && !stopped)) {
         if (error)
             *error = err.isEmpty() ? t->lastError() : err;
+        return false;
+    }
+    return true;
+}
+
+bool Query::forEachRecord(const std::function<bool(const RecordView&)>& visit, QString* error) const
+{
+    std::unique_ptr<Table> t = toTable(scratchFolder(), QStringLiteral("QUERY"), error);
+    if (!t)
+        return false;
+    const std::uint32_t count = t->recordCount();
+    if (count == 0)
+        return true;
+    const RecordReader reader(*t);
+    bool stopped = false;
+    const bool ok = t->scan(1, count, [&](std::uint32_t, QByteArrayView record) {
+        stopped = !visit(RecordView(reader, record));
+        return !stopped;
+    });
+    if (!ok && !stopped) {
+        if (error)
+            *error = t->lastError();
         return false;
     }
     return true;
