@@ -10,12 +10,9 @@
 #include "platform/table/engine/workarea.h"
 #include "platform/table/query/query.h"
 #include "records/prac.h"
-#include "records/rokdata.h"
 #include "vq_class/app_state.h"
 
 namespace dufo {
-
-using RokF = rec::ROKDATA::F;
 
 namespace {
 
@@ -52,10 +49,10 @@ std::vector<StoredRow> storedRows(DataSession& session, int from, int to, qint64
     q.select({query::col(QStringLiteral("DOBD")), query::col(QStringLiteral("DPRAC")),
               query::col(QStringLiteral("DSLM")), query::col(QStringLiteral("DHOD")),
               query::col(QStringLiteral("DDNU")), query::col(QStringLiteral("DCASTKA"))});
-    q.forEach([&](const query::Row& r) {
-        rows.push_back({static_cast<int>(r.integer(RokF::dobd)), r.integer(RokF::dprac),
-                        static_cast<int>(r.integer(RokF::dslm)), r.number(RokF::dhod), r.number(RokF::ddnu),
-                        r.number(RokF::dcastka)});
+    // (the fields by their place in the columns above)
+    q.forEachRecord([&](const RecordView& r) {
+        rows.push_back({static_cast<int>(r.integer(0)), r.integer(1), static_cast<int>(r.integer(2)), r.num(3),
+                        r.num(4), r.num(5)});
         return true;
     });
     return rows;

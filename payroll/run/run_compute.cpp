@@ -86,11 +86,12 @@ bool OpenPeriod::prepare(const Range& range, const std::function<void(const char
     for (WorkArea* a : {t.prac, t.slm, t.mesdata, t.nemdata, t.trvdata})
         reading.emplace_back(a->table(), TableBatch::Kind::Read);
 
-    if (!employees.read(t.prac->table()) || !components.read(t.slm->table()))
+    const std::set<qint64>* only = range.only ? &*range.only : nullptr;
+    if (!employees.read(t.prac->table(), only) || !components.read(t.slm->table()))
         return missingTable(app_, QStringLiteral("PRAC"));
     done("read PRAC, SLM");
 
-    monthly = readMonthlyRows(in, range.only ? &*range.only : nullptr);
+    monthly = readMonthlyRows(in, only);
     done("read MESDATA");
 
     // Notional bases and insurance flags of agreements, for every employee (from the rows read).

@@ -44,8 +44,8 @@ public:
     // The computation of `period`, the company's open period.
     OpenPeriod(AppState& app, DataSession& session, Period period);
 
-    // Reads DOD, PRAC, SLM, MESDATA, NEMDATA and TRVDATA of the session (MESDATA only for the
-    // employees of range.only, when given), computes the notional bases, sums the input rows of
+    // Reads DOD, PRAC, SLM, MESDATA, NEMDATA and TRVDATA of the session (PRAC, MESDATA, NEMDATA
+    // and TRVDATA only for the employees of range.only, when given), computes the notional bases, sums the input rows of
     // the employees in scope into their working rows, computes the further employments and hands
     // their bases on. False (with the message) when a table is missing. `step` is told the end
     // of each step.

@@ -2,6 +2,7 @@
 #include "payroll/run/run_data.h"
 
 #include "payroll/compute/prac_record.h"
+#include "payroll/tables/table_rows.h"
 
 #include "platform/table/engine/table.h"
 #include "records/mesdata.h"
@@ -67,12 +68,12 @@ const QStringList& employeeFields()
     return fields;
 }
 
-bool Employees::read(Table& prac)
+bool Employees::read(Table& prac, const std::set<qint64>* only)
 {
     list.clear();
     index_.clear();
     FieldRowReader reader(prac, &employeeFields());
-    return scanRows(prac, [&](std::uint32_t recno, const RecordView& r) {
+    return scanRowsIn(prac, u"CCIS", only, [&](std::uint32_t recno, const RecordView& r) {
         Employee e;
         e.row = reader.read(r.bytes());
         e.recno = recno;
@@ -220,10 +221,10 @@ const Decimal* Inputs::amount(std::uint32_t row) const
     return &amounts_[static_cast<std::size_t>(amountSlot_[row])];
 }
 
-bool readPermanentRows(Table& trvdata, Inputs& in)
+bool readPermanentRows(Table& trvdata, Inputs& in, const std::set<qint64>* only)
 {
     FieldRowReader reader(trvdata);
-    return scanRows(trvdata, [&](std::uint32_t, const RecordView& r) {
+    return scanRowsIn(trvdata, u"DPRAC", only, [&](std::uint32_t, const RecordView& r) {
         TrvRow t = TrvRow::fromRow(reader.read(r.bytes()));
         in.trv[t.dprac].push_back(std::move(t));
     });

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -75,7 +76,8 @@ struct Employee : Standing {
 // PRAC in memory, found by the employee number (the first row of a number, as a seek finds it).
 class Employees : public EmployeeTable {
 public:
-    bool read(Table& prac);
+    // Every row of PRAC, or with `only` the rows of those numbers (in record order).
+    bool read(Table& prac, const std::set<qint64>* only = nullptr);
     const FieldRow* najdi(qint64 ccis) override;
     Employee* find(qint64 ccis);
     std::vector<Employee> list;
@@ -158,8 +160,8 @@ private:
     int nem_[8];
 };
 
-// The employees' TRVDATA rows, every one of them.
-bool readPermanentRows(Table& trvdata, Inputs& in);
+// The employees' TRVDATA rows, every one of them, or with `only` those of these employees.
+bool readPermanentRows(Table& trvdata, Inputs& in, const std::set<qint64>* only = nullptr);
 
 }  // namespace run
 }  // namespace dufo

@@ -145,7 +145,9 @@ void gatherInputs(Inputs& in, const MonthlyRows& monthly, const Components& comp
         Table& nem = *in.nemdata.table;
         const FieldSet f(nem, {"DOBD", "DPRAC", "DSLM", "KARANTENA", "IZOLACKA", "IZ_OD", "IZ_DO",
                                "DCASTKA_IZ", "ID"});
-        scanRows(nem, [&](std::uint32_t, const RecordView& r) {
+        const std::set<qint64>* only = range.only ? &*range.only : nullptr;
+        in.nemdata.wholeTable = !only;
+        scanRowsIn(nem, u"DPRAC", only, [&](std::uint32_t, const RecordView& r) {
             const qint64 dprac = r.integer(f[1]);
             if (!takesSickPayItem(r.integer(f[0]), dobdz) || !take.inScope(dprac))
                 return;
@@ -163,7 +165,7 @@ void gatherInputs(Inputs& in, const MonthlyRows& monthly, const Components& comp
         });
     }
     {
-        readPermanentRows(trvdata, in);
+        readPermanentRows(trvdata, in, range.only ? &*range.only : nullptr);
         // readPermanentRows keeps each employee's rows in record order; the insurance rows are
         // taken in the same order, employee by employee after the sort below.
         std::vector<qint64> owners;

@@ -42,14 +42,26 @@ std::optional<QString> tagOnField(Table& table, QStringView field)
 bool scanRowsOf(Table& table, QStringView field, qint64 value,
                 const std::function<void(std::uint32_t recno, const RecordView& row)>& visit)
 {
+    return scanRowsOf(table, field, std::set<qint64>{value}, visit);
+}
+
+bool scanRowsOf(Table& table, QStringView field, const std::set<qint64>& values,
+                const std::function<void(std::uint32_t recno, const RecordView& row)>& visit)
+{
     const int index = table.fieldIndex(field);
-    if (index < 0)
+    if (index < 0 || values.empty())
         return true;
     if (const std::optional<QString> tag = tagOnField(table, field)) {
-        const QByteArray key = table.seekKey(*tag, Value(Decimal(value)));
         std::vector<std::uint32_t> recnos;
-        if (table.collect(*tag, key, key, recnos)) {
+        bool collected = true;
+        for (qint64 value : values) {
+            const QByteArray key = table.seekKey(*tag, Value(Decimal(value)));
+            if (!(collected = table.collect(*tag, key, key, recnos)))
+                break;
+        }
+        if (collected) {
             std::sort(recnos.begin(), recnos.end());
+            recnos.erase(std::unique(recnos.begin(), recnos.end()), recnos.end());
             const RecordReader reader(table);
             QByteArray record;
             for (std::uint32_t recno : recnos) {
@@ -59,16 +71,22 @@ bool scanRowsOf(Table& table, QStringView field, qint64 value,
                     continue;
                 const RecordView row(reader, record);
                 // The tag is trusted only as far as the row itself agrees.
-                if (row.integer(index) == value)
+                if (values.count(row.integer(index)))
                     visit(recno, row);
             }
             return true;
         }
     }
     return scanRows(table, [&](std::uint32_t recno, const RecordView& row) {
-        if (row.integer(index) == value)
+        if (values.count(row.integer(index)))
             visit(recno, row);
     });
+}
+
+bool scanRowsIn(Table& table, QStringView field, const std::set<qint64>* only,
+                const std::function<void(std::uint32_t recno, const RecordView& row)>& visit)
+{
+    return only ? scanRowsOf(table, field, *only, visit) : scanRows(table, visit);
 }
 
 std::vector<std::uint32_t> rowsOf(Table& table, QStringView field, qint64 value)

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace dufo {
@@ -36,6 +37,12 @@ bool seekInTag(WorkArea& area, const QString& tag, const Value& key);
 // field when the table has one, else by a scan of the whole table. False when the table cannot
 // be read.
 bool scanRowsOf(Table& table, QStringView field, qint64 value,
+                const std::function<void(std::uint32_t recno, const RecordView& row)>& visit);
+// The rows of several numbers, in record order (each row once).
+bool scanRowsOf(Table& table, QStringView field, const std::set<qint64>& values,
+                const std::function<void(std::uint32_t recno, const RecordView& row)>& visit);
+// Every row of the table, or with `only` just the rows of those numbers; in record order.
+bool scanRowsIn(Table& table, QStringView field, const std::set<qint64>* only,
                 const std::function<void(std::uint32_t recno, const RecordView& row)>& visit);
 // Their record numbers.
 std::vector<std::uint32_t> rowsOf(Table& table, QStringView field, qint64 value);

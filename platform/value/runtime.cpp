@@ -6,6 +6,10 @@
 #include <QHash>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <optional>
 
 namespace dufo::rt {
 
@@ -214,60 +218,104 @@ namespace {
 
 bool isDigitPosition(QChar c) { return c == u'9' || c == u'#'; }
 
-// A numeric picture applied to a number; see the header.
-QString numberByMask(const Decimal& n, const QString& mask, bool czech)
-{
-    const qsizetype points = mask.count(u'.');
-    const qsizetype pointAt = points == 1 ? mask.indexOf(u'.') : -1;
-    const qsizetype intEnd = pointAt >= 0 ? pointAt : mask.size();
+// What a numeric mask asks for, found once per mask.
+struct NumberMask {
+    qsizetype pointAt = -1;  // the decimal point, when the mask has exactly one "."
+    qsizetype intEnd = 0;    // where the whole part's positions end
     int intPositions = 0, fracPositions = 0;
-    for (qsizetype i = 0; i < mask.size(); ++i)
-        if (isDigitPosition(mask[i]))
-            (i < intEnd ? intPositions : fracPositions) += 1;
 
-    const Decimal r = n.round(fracPositions);
-    const QString plain = r.abs().toString(fracPositions);  // "1234.50"
-    const qsizetype dot = plain.indexOf(u'.');
-    QString whole = dot >= 0 ? plain.left(dot) : plain;
-    const QString frac = dot >= 0 ? plain.mid(dot + 1) : QString();
-    if (whole == u"0" && intPositions == 0)
-        whole.clear();
+    static NumberMask of(const QString& mask)
+    {
+        NumberMask m;
+        const qsizetype points = mask.count(u'.');
+        m.pointAt = points == 1 ? mask.indexOf(u'.') : -1;
+        m.intEnd = m.pointAt >= 0 ? m.pointAt : mask.size();
+        for (qsizetype i = 0; i < mask.size(); ++i)
+            if (isDigitPosition(mask[i]))
+                (i < m.intEnd ? m.intPositions : m.fracPositions) += 1;
+        return m;
+    }
+};
+
+// The digits of a non-negative mantissa into `out` (room for 40), at least `atLeast` of them
+// (leading zeros); their count.
+int digitsOf(Decimal::Mantissa value, int atLeast, char16_t* out)
+{
+    char16_t buf[48];
+    int n = 0;
+    auto u = static_cast<unsigned __int128>(value);
+    while (u > std::numeric_limits<std::uint64_t>::max()) {
+        buf[n++] = char16_t(u'0' + int(u % 10));
+        u /= 10;
+    }
+    for (auto v = static_cast<std::uint64_t>(u); v != 0; v /= 10)
+        buf[n++] = char16_t(u'0' + int(v % 10));
+    while (n < atLeast)
+        buf[n++] = u'0';
+    for (int i = 0; i < n; ++i)
+        out[i] = buf[n - 1 - i];
+    return n;
+}
+
+// A numeric picture applied to a number; see the header.
+QString numberByMask(const Decimal& n, const QString& mask, const NumberMask& m, bool czech)
+{
+    const Decimal r = n.round(m.fracPositions);
+    // The digits of |r| with fracPositions decimals ("1234" "50"); a whole part of at least "0".
+    char16_t digits[48];
+    QString plain;
+    QStringView whole, frac;
+    if (r.scale() == m.fracPositions) {
+        const Decimal::Mantissa mantissa = r.mantissa();
+        const int count = digitsOf(mantissa < 0 ? -mantissa : mantissa, m.fracPositions + 1, digits);
+        whole = QStringView(digits, count - m.fracPositions);
+        frac = QStringView(digits + whole.size(), m.fracPositions);
+    } else {
+        plain = r.abs().toString(m.fracPositions);  // "1234.50"
+        const qsizetype dot = plain.indexOf(u'.');
+        whole = dot >= 0 ? QStringView(plain).left(dot) : QStringView(plain);
+        frac = dot >= 0 ? QStringView(plain).mid(dot + 1) : QStringView();
+    }
+    if (whole == u"0" && m.intPositions == 0)
+        whole = {};
     const bool negative = r.isNegative();
-    const QString stars(mask.size(), QLatin1Char('*'));
-    if (whole.size() + (negative ? 1 : 0) > intPositions)
-        return stars;
+    const auto stars = [&] { return QString(mask.size(), QLatin1Char('*')); };
+    if (whole.size() + (negative ? 1 : 0) > m.intPositions)
+        return stars();
 
-    QString out(mask.size(), QLatin1Char(' '));
+    QString text(mask.size(), QLatin1Char(' '));
+    QChar* out = text.data();
+    const QChar* in = mask.constData();
     qsizetype k = whole.size() - 1;
-    qsizetype first = intEnd;  // the leftmost digit placed
-    for (qsizetype i = intEnd - 1; i >= 0; --i) {
-        const QChar m = mask[i];
-        if (isDigitPosition(m)) {
+    qsizetype first = m.intEnd;  // the leftmost digit placed
+    for (qsizetype i = m.intEnd - 1; i >= 0; --i) {
+        const QChar c = in[i];
+        if (isDigitPosition(c)) {
             if (k >= 0) {
                 out[i] = whole[k--];
                 first = i;
             }
         } else if (k >= 0) {  // literals and group marks left of the number stay blank
-            out[i] = m == u',' ? QChar(czech ? u'.' : u',') : m;
+            out[i] = c == u',' ? QChar(czech ? u'.' : u',') : c;
         }
     }
     if (negative) {  // the sign goes right before the first digit, never after a group mark
         if (first == 0)
-            return stars;
+            return stars();
         out[first - 1] = u'-';
     }
-    if (pointAt >= 0) {
-        out[pointAt] = czech ? u',' : u'.';
+    if (m.pointAt >= 0) {
+        out[m.pointAt] = czech ? u',' : u'.';
         qsizetype f = 0;
-        for (qsizetype i = pointAt + 1; i < mask.size(); ++i) {
-            const QChar m = mask[i];
-            if (isDigitPosition(m))
+        for (qsizetype i = m.pointAt + 1; i < mask.size(); ++i) {
+            const QChar c = in[i];
+            if (isDigitPosition(c))
                 out[i] = f < frac.size() ? frac[f++] : QChar(u'0');
             else
-                out[i] = m == u',' ? QChar(czech ? u'.' : u',') : m;
+                out[i] = c == u',' ? QChar(czech ? u'.' : u',') : c;
         }
     }
-    return out;
+    return text;
 }
 
 QString textByMask(const QString& s, const QString& mask)
@@ -304,18 +352,54 @@ bool hasDigitPositions(const QString& mask)
     return std::any_of(mask.begin(), mask.end(), isDigitPosition);
 }
 
+// A picture taken apart: its functions ("@Z", "@!") and its mask.
+struct Picture {
+    QString picture;
+    QString mask;
+    bool blankWhenZero = false, upperAll = false;
+    bool digits = false;  // the mask has digit positions
+    NumberMask number;
+
+    static Picture of(const QString& picture)
+    {
+        Picture p;
+        p.picture = picture;
+        QString functions;
+        p.mask = picture;
+        if (picture.startsWith(u'@')) {
+            const qsizetype blank = picture.indexOf(u' ');
+            functions = picture.mid(1, blank < 0 ? -1 : blank - 1).toUpper();
+            p.mask = blank < 0 ? QString() : picture.mid(blank + 1);
+        }
+        p.blankWhenZero = functions.contains(u'Z');
+        p.upperAll = functions.contains(u'!');
+        p.digits = hasDigitPositions(p.mask);
+        p.number = NumberMask::of(p.mask);
+        return p;
+    }
+};
+
+// The pictures last used (a report or a column applies a few of them over and over), per thread.
+const Picture& pictureOf(const QString& picture)
+{
+    constexpr std::size_t kKept = 16;
+    thread_local std::array<std::optional<Picture>, kKept> kept;
+    thread_local std::size_t next = 0;
+    for (const std::optional<Picture>& p : kept)
+        if (p && p->picture == picture)
+            return *p;
+    std::optional<Picture>& slot = kept[next];
+    next = (next + 1) % kKept;
+    slot = Picture::of(picture);
+    return *slot;
+}
+
 }  // namespace
 
 QString transform(const Value& v, const QString& picture, bool czech)
 {
-    QString functions, mask = picture;
-    if (picture.startsWith(u'@')) {
-        const qsizetype blank = picture.indexOf(u' ');
-        functions = picture.mid(1, blank < 0 ? -1 : blank - 1).toUpper();
-        mask = blank < 0 ? QString() : picture.mid(blank + 1);
-    }
-    const bool blankWhenZero = functions.contains(u'Z');
-    const bool upperAll = functions.contains(u'!');
+    const Picture& p = pictureOf(picture);
+    const QString& mask = p.mask;
 
     QString out;
     switch (v.type()) {
@@ -323,26 +407,26 @@ QString transform(const Value& v, const QString& picture, bool czech)
     case Value::Type::Number:
     case Value::Type::Integer: {
         const Decimal n = v.number();
-        if (hasDigitPositions(mask))
-            out = numberByMask(n, mask, czech);
+        if (p.digits)
+            out = numberByMask(n, mask, p.number, czech);
         else if (v.type() == Value::Type::Integer)
             out = QString::number(v.integer());
         else
             out = czech ? n.format(-1, false) : n.toString();
-        if (blankWhenZero && n.isZero())
+        if (p.blankWhenZero && n.isZero())
             out.fill(u' ');
         break;
     }
     case Value::Type::Date:
         out = formatDate(v.date());
-        if (blankWhenZero && v.isEmpty())
+        if (p.blankWhenZero && v.isEmpty())
             out.fill(u' ');
         break;
     case Value::Type::DateTime:
     case Value::Type::Logical: out = v.toText(); break;
     case Value::Type::Text: out = mask.isEmpty() ? v.text() : textByMask(v.text(), mask); break;
     }
-    return upperAll ? upper(out) : out;
+    return p.upperAll ? upper(out) : out;
 }
 
 }  // namespace dufo::rt

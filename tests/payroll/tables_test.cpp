@@ -6,6 +6,7 @@
 #include "payroll/tables/table_rows.h"
 #include "payroll_fixture.h"
 
+#include "platform/table/engine/record_io.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/table.h"
 #include "platform/table/engine/workarea.h"
@@ -254,4 +255,34 @@ TEST_F(TablesFixture, SettingsRowReadAsTheCompanySettingsReadIt)
     EXPECT_EQ(roles.dnaho, CompanySettings::read(*dod).dnaho.numbers());
     EXPECT_EQ(legal.dobdz, 202503);
     EXPECT_EQ(roles.ddov, 150);
+}
+
+// The rows of several employees come in record order, each once, deleted rows left out, the same
+// through a tag (DPRAC) as by a scan (a field without a tag).
+TEST_F(TablesFixture, RowsOfSeveralNumbersInRecordOrder)
+{
+    const std::vector<std::pair<qint64, int>> rows = {{3, 10}, {1, 20}, {2, 30}, {1, 40}, {3, 50}, {1, 60}};
+    for (const auto& [ccis, component] : rows)
+        put("MESDATA", mesdata(ccis, component, Decimal(100)));
+    WorkArea* mes = s->area(QStringLiteral("MESDATA"));
+    ASSERT_TRUE(mes->go(4) && mes->deleteRecord());
+    Table& t = mes->table();
+    const auto visited = [&](QStringView field, const std::set<qint64>* only) {
+        std::vector<std::pair<std::uint32_t, qint64>> out;
+        EXPECT_TRUE(scanRowsIn(t, field, only, [&](std::uint32_t recno, const RecordView& r) {
+            out.emplace_back(recno, r.integer(t.fieldIndex(u"DSLM")));
+        }));
+        return out;
+    };
+    using Seen = std::vector<std::pair<std::uint32_t, qint64>>;
+    const std::set<qint64> employees{1, 3};
+    EXPECT_EQ(visited(u"DPRAC", &employees), (Seen{{1, 10}, {2, 20}, {5, 50}, {6, 60}}));
+    const std::set<qint64> components{60, 10, 40, 30};
+    EXPECT_EQ(visited(u"DSLM", &components), (Seen{{1, 10}, {3, 30}, {6, 60}}));
+    EXPECT_EQ(visited(u"DPRAC", nullptr), (Seen{{1, 10}, {2, 20}, {3, 30}, {5, 50}, {6, 60}}));
+    const std::set<qint64> nobody{7};
+    EXPECT_TRUE(visited(u"DPRAC", &nobody).empty());
+    std::vector<std::uint32_t> one;
+    ASSERT_TRUE(scanRowsOf(t, u"DPRAC", 1, [&](std::uint32_t recno, const RecordView&) { one.push_back(recno); }));
+    EXPECT_EQ(one, (std::vector<std::uint32_t>{2, 6}));
 }

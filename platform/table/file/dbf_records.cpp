@@ -515,12 +515,25 @@ bool DbfFile::writeRecordOver(std::uint32_t recno, QByteArrayView old, QByteArra
         // with the stored row at hand only the span that differs is written
         qsizetype from = 0, to = record.size();
         if (old.size() == record.size()) {
-            while (from < to && old[from] == record[from])
-                ++from;
-            while (to > from && old[to - 1] == record[to - 1])
-                --to;
-            if (from == to)
+            const char* a = old.data();
+            const char* b = record.data();
+            if (std::memcmp(a, b, std::size_t(to)) == 0)
                 return true;
+            // the first and the last differing byte, eight bytes at a time while they agree
+            const auto same8 = [&](qsizetype at) {
+                std::uint64_t x, y;
+                std::memcpy(&x, a + at, 8);
+                std::memcpy(&y, b + at, 8);
+                return x == y;
+            };
+            while (to - from >= 8 && same8(from))
+                from += 8;
+            while (a[from] == b[from])
+                ++from;
+            while (to - from >= 8 && same8(to - 8))
+                to -= 8;
+            while (a[to - 1] == b[to - 1])
+                --to;
         }
         return d->writeRecordSpan(recno, int(from), record.sliced(from, to - from));
     });

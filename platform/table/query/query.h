@@ -96,6 +96,10 @@
 #include <optional>
 #include <vector>
 
+namespace dufo {
+class RecordView;
+}
+
 namespace dufo::query {
 
 // --- rows as callables see them -------------------------------------------------------------
@@ -310,6 +314,9 @@ public:
                                    QString* error = nullptr) const;
     // Each result row in turn (return false to stop).
     bool forEach(const std::function<bool(const Row&)>& visit, QString* error = nullptr) const;
+    // Each result row as a record of the result, its fields by position in the order of
+    // select() (return false to stop): many rows read without a lookup by name per value.
+    bool forEachRecord(const std::function<bool(const RecordView&)>& visit, QString* error = nullptr) const;
     // All result rows as values, in result field order.
     std::optional<std::vector<std::vector<Value>>> rows(QString* error = nullptr) const;
     // The result structure (nothing is read).

@@ -1,6 +1,8 @@
 // Running a query: the result structure, into a result set or a table, row by row, as values.
 #include "platform/table/query/query_exec.h"
 
+#include "platform/table/engine/record_io.h"
+
 #include <QDir>
 
 namespace dufo::query {
@@ -122,30 +124,52 @@ WorkArea* Query::into(DataSession& session, const QString& alias, QString* error
     return a;
 }
 
-bool Query::forEach(const std::function<bool(const Row&)>& visit, QString* error) const
+namespace {
+
+// The records of a result table in turn, until the visit says stop. False, with the table's error
+// or `visitError` once the visit has set it, when the table is not there or reading failed.
+bool eachRecord(std::unique_ptr<Table> t, QString* error, const QString& visitError,
+                const std::function<bool(Table&, std::uint32_t, QByteArrayView)>& visit)
 {
-    std::unique_ptr<Table> t = toTable(scratchFolder(), QStringLiteral("QUERY"), error);
     if (!t)
         return false;
     const std::uint32_t count = t->recordCount();
     if (count == 0)
         return true;
-    QString err;
     bool stopped = false;
     const bool ok = t->scan(1, count, [&](std::uint32_t recno, QByteArrayView record) {
-        OutputAccess access(*t, record, recno, &err);
-        if (!visit(Row(&access)) || !err.isEmpty()) {
-            stopped = true;
-            return false;
-        }
-        return true;
+        stopped = !visit(*t, recno, record);
+        return !stopped;
     });
-    if (!err.isEmpty() || (!ok && !stopped)) {
+    if (!visitError.isEmpty() || (!ok && !stopped)) {
         if (error)
-            *error = err.isEmpty() ? t->lastError() : err;
+            *error = visitError.isEmpty() ? t->lastError() : visitError;
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool Query::forEach(const std::function<bool(const Row&)>& visit, QString* error) const
+{
+    QString err;
+    return eachRecord(toTable(scratchFolder(), QStringLiteral("QUERY"), error), error, err,
+                      [&](Table& t, std::uint32_t recno, QByteArrayView record) {
+                          OutputAccess access(t, record, recno, &err);
+                          return visit(Row(&access)) && err.isEmpty();
+                      });
+}
+
+bool Query::forEachRecord(const std::function<bool(const RecordView&)>& visit, QString* error) const
+{
+    std::unique_ptr<RecordReader> reader;
+    return eachRecord(toTable(scratchFolder(), QStringLiteral("QUERY"), error), error, {},
+                      [&](Table& t, std::uint32_t, QByteArrayView record) {
+                          if (!reader)
+                              reader = std::make_unique<RecordReader>(t);
+                          return visit(RecordView(*reader, record));
+                      });
 }
 
 std::optional<std::vector<std::vector<Value>>> Query::rows(QString* error) const

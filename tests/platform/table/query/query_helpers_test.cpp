@@ -1,4 +1,5 @@
 // Query helpers over a small fixture: each case a query and the result rows it must give.
+#include "platform/table/engine/record_io.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/table.h"
 #include "platform/table/query/query.h"
@@ -329,6 +330,28 @@ TEST_F(QueryTest, Errors)
     QString err;
     EXPECT_FALSE(bad.back().second.into(s, "C_BAD", &err));
     EXPECT_EQ(s.area("C_BAD"), nullptr);
+}
+
+// The result records give the columns by their place in select(), as rows() gives them; false
+// from the visit stops.
+TEST_F(QueryTest, ResultRecordsByPlace)
+{
+    const Query q = Query::from(*f.s, "ROKDATA")
+                        .where(between("DOBD", 202502, 202503))
+                        .select({col("DCASTKA"), col("DPRAC"), col("DOBD")});
+    std::vector<std::vector<Value>> read;
+    ASSERT_TRUE(q.forEachRecord([&](const RecordView& r) {
+        read.push_back({Value(r.num(0)), Value(Decimal(r.integer(1))), Value(Decimal(r.integer(2)))});
+        return true;
+    }));
+    const auto rows = q.rows();
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(show(read), show(*rows));
+    EXPECT_EQ(show(read), (std::vector<std::string>{"1000.20|1|202502", "0.20|1|202502", "500.00|2|202502",
+                                                    "999.99|1|202503", "-0.01|1|202503"}));
+    int visits = 0;
+    EXPECT_TRUE(q.forEachRecord([&](const RecordView&) { return ++visits < 2; }));
+    EXPECT_EQ(visits, 2);
 }
 
 }  // namespace
