@@ -1,5 +1,7 @@
 #include "cssz/batch/onz_batch.h"
 
+#include "cssz/cssz.h"
+
 #include "employees/registration/hl_cssz.h"
 #include "platform/codepage/codepage.h"
 #include "platform/table/engine/session.h"
@@ -64,29 +66,20 @@ struct SharedFields {
     }
 };
 
-QString rootStart(int verze)
-{
-    switch (verze) {
-    case 2:
-        return QStringLiteral("<ONZ version=\"2009.1\" xmlns=\"http://schemas.cssz.cz/ONZ2009\">");
-    case 0:
-        return QStringLiteral("<PRIHL>");
-    default:
-        return QStringLiteral("<ONZ version=\"1.3\" xmlns=\"http://schemas.cssz.cz/ONZ2022\" partialAccept=\"A\">");
-    }
-}
-
-QString rootEnd(int verze)
-{
-    return verze == 0 ? QStringLiteral("</PRIHL>") : QStringLiteral("</ONZ>");
-}
-
 const QString kDeclaration = QStringLiteral("<?xml version=\"1.0\" encoding=\"windows-1250\"?>");
 const QChar kCr = QChar(13);
 
 QByteArray wrap(int verze, const QString& notices)
 {
-    return encode(kDeclaration + kCr + rootStart(verze) + kCr + notices + rootEnd(verze) + kCr, CodePage::Windows1250);
+    return encode(kDeclaration + kCr + onz::rootStart(verze) + notices + onz::rootEnd(verze), CodePage::Windows1250);
+}
+
+// Each row of POM1 in its order that is not marked deleted.
+template <class Fn> void forEachNotice(WorkArea& pom1, Fn fn)
+{
+    for (pom1.goTop(); !pom1.eof(); pom1.skip(1))
+        if (!pom1.isDeleted().value_or(true))
+            fn();
 }
 
 QString whoIs(WorkArea& pom1)
@@ -154,8 +147,7 @@ bool holdsEmployee(WorkArea& pom1, qint64 prac)
 {
     const qint64 at = pom1.recno();
     bool found = false;
-    for (pom1.goTop(); !pom1.eof() && !found; pom1.skip(1))
-        found = pom1.value(kPrac).value_or(Value(0)).number() == Decimal(prac);
+    forEachNotice(pom1, [&] { found = found || pom1.value(kPrac).value_or(Value(0)).number() == Decimal(prac); });
     pom1.go(at);
     return found;
 }
@@ -189,8 +181,7 @@ std::optional<Batch> readBatch(WorkArea& cssz, int davka)
 void numberNotices(WorkArea& pom1)
 {
     int k = 0;
-    for (pom1.goTop(); !pom1.eof(); pom1.skip(1))
-        pom1.replace(kSqnr, Value(Decimal(++k)));
+    forEachNotice(pom1, [&] { pom1.replace(kSqnr, Value(Decimal(++k))); });
 }
 
 bool saveBatch(WorkArea& cssz, WorkArea& csszp, WorkArea& pom1, Batch& batch)
@@ -224,14 +215,14 @@ bool saveBatch(WorkArea& cssz, WorkArea& csszp, WorkArea& pom1, Batch& batch)
     numberNotices(pom1);
     std::size_t k = 0;
     bool ok = true;
-    for (pom1.goTop(); ok && !pom1.eof(); pom1.skip(1), ++k) {
+    forEachNotice(pom1, [&] {
+        if (!ok)
+            return;
         FieldValues v = shared.fromPom1(pom1);
         v.push_back({davka, Value(Decimal(batch.davka))});
-        if (k < rows.size())
-            ok = csszp.go(rows[k]) && csszp.replace(v);
-        else
-            ok = csszp.append(v);
-    }
+        ok = k < rows.size() ? csszp.go(rows[k]) && csszp.replace(v) : csszp.append(v);
+        ++k;
+    });
     for (; ok && k < rows.size(); ++k)
         ok = csszp.go(rows[k]) && csszp.deleteRecord();
     csszp.setOrder(order);
@@ -252,17 +243,17 @@ BatchDocument buildBatchDocument(WorkArea& pom1, int verze, const NoticeWriter& 
     BatchDocument doc;
     numberNotices(pom1);
     QString notices;
-    for (pom1.goTop(); !pom1.eof(); pom1.skip(1)) {
+    forEachNotice(pom1, [&] {
         ++doc.notices;
         const NoticeText t = writer(pom1);
         pom1.replace(kIchyba, Value(!t.ok));
         if (!t.ok) {
             ++doc.failed;
             doc.refused << whoIs(pom1) + QLatin1Char('\n') + t.chyba.trimmed();
-            continue;
+            return;
         }
         notices += t.xml + kCr;
-    }
+    });
     pom1.goTop();
     if (doc.failed == 0)
         doc.bytes = wrap(verze, notices);
@@ -275,14 +266,17 @@ namespace {
 // each passes alone.
 QString faultyNotice(WorkArea& pom1, const NoticeWriter& writer, const QString& schema)
 {
-    for (pom1.goTop(); !pom1.eof(); pom1.skip(1)) {
+    QString found;
+    forEachNotice(pom1, [&] {
+        if (!found.isEmpty())
+            return;
         const NoticeText t = writer(pom1);
         const authority::SchemaCheck c = authority::checkAgainstSchema(wrap(3, t.xml + kCr), schema);
         if (c.checked && !c.valid)
-            return whoIs(pom1) + QStringLiteral(" (pořadí ") + QString::number(intOf(pom1, kSqnr))
-                   + QStringLiteral(")\n") + c.error;
-    }
-    return QString();
+            found = whoIs(pom1) + QStringLiteral(" (pořadí ") + QString::number(intOf(pom1, kSqnr))
+                    + QStringLiteral(")\n") + c.error;
+    });
+    return found;
 }
 
 }  // namespace
@@ -292,7 +286,9 @@ bool exportBatch(AppState& app, const CompanySettings& dod, WorkArea& cssz, Work
 {
     vq_proc& vq = *app.vq;
     const QString notCreated = QStringLiteral("Exportní soubor nebyl vytvořen.");
-    if (pom1.recordCount() == 0) {
+    int live = 0;
+    forEachNotice(pom1, [&] { ++live; });
+    if (live == 0) {
         vq.stop(QStringLiteral("Není co exportovat !"), app.msgcap);
         return false;
     }
@@ -337,6 +333,32 @@ bool exportBatch(AppState& app, const CompanySettings& dod, WorkArea& cssz, Work
     }
     vq.info(QStringLiteral("Byl vytvořen exportní soubor:\n") + QDir::toNativeSeparators(target), app.msgcap);
     return true;
+}
+
+NoticeWriter recordWriter(onz::cssz& zaznam)
+{
+    return [&zaznam](WorkArea& pom1) {
+        NoticeText t;
+        zaznam.nacti(pom1);
+        zaznam.chyba.clear();
+        const int verze = zaznam.verze.toInt();
+        t.ok = zaznam.kontrola() && (verze == 2 ? zaznam.gen_xml9() : zaznam.gen_xml());
+        t.chyba = QString(zaznam.chyba).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        if (t.ok)
+            t.xml = zaznam.xml;
+        return t;
+    };
+}
+
+NoticeCheck recordCheck(onz::cssz& zaznam)
+{
+    return [&zaznam](WorkArea& pom1) {
+        NoticeText t;
+        zaznam.nacti(pom1);
+        t.ok = zaznam.kontrola();
+        t.chyba = QString(zaznam.chyba).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        return t;
+    };
 }
 
 }  // namespace dufo::cssz

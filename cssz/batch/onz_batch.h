@@ -19,6 +19,10 @@ class DataSession;
 struct CompanySettings;
 }  // namespace dufo
 
+namespace dufo::onz {
+class cssz;
+}
+
 namespace dufo::cssz {
 
 // Batch states (CSSZ.STAV) and their texts (CSSZ.CSTAV).
@@ -38,6 +42,12 @@ struct NoticeText {
 using NoticeWriter = std::function<NoticeText(WorkArea& pom1)>;
 // Only the check (ok and chyba), for marking the notices when a batch is opened.
 using NoticeCheck = std::function<NoticeText(WorkArea& pom1)>;
+
+// The record's own check and element for the current row of POM1: nacti, kontrola, then gen_xml9
+// for a notice of layout 2 and gen_xml otherwise (which refuses a notice of the layout before
+// 2009, so that such a batch is not exported).
+NoticeWriter recordWriter(onz::cssz& zaznam);
+NoticeCheck recordCheck(onz::cssz& zaznam);
 
 // POM1: the fields of CSSZP, then ICHYBA and the employer's data that the record carries; its
 // order is PRAC. Replaces a POM1 already in the session.

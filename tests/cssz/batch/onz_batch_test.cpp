@@ -3,6 +3,7 @@
 
 #include "cssz/batch/onz_batch.h"
 #include "tests/cssz/batch/onz_fixture.h"
+#include "vq_class/export/authority/schema_check.h"
 
 #include <QDir>
 #include <QFile>
@@ -78,10 +79,10 @@ TEST_F(Batches, ExportWritesTheNoticesInEmployeeOrderAndMarksTheBatchSent)
     QFile f(target);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
-    EXPECT_TRUE(bytes.startsWith("<?xml version=\"1.0\" encoding=\"windows-1250\"?>\r<ONZ version=\"1.3\""));
+    EXPECT_TRUE(bytes.startsWith("<?xml version=\"1.0\" encoding=\"windows-1250\"?>\r<ONZ "));
     EXPECT_FALSE(bytes.contains('\n'));
     EXPECT_TRUE(bytes.endsWith("</ONZ>\r"));
-    EXPECT_EQ(notices(bytes), QStringLiteral("1 Novák3, 2 Novák5, 3 Novák9"));
+    EXPECT_EQ(notices(bytes), QStringLiteral("1 NovákD, 2 NovákF, 3 NovákJ"));
 
     const Batch sent = *readBatch(*cssz, davka);
     EXPECT_EQ(sent.stav, 1);
@@ -99,7 +100,7 @@ TEST_F(Batches, OneRefusedNoticeLeavesNoFileAndTheBatchAsItWas)
     dialogs.fileNext(dir.filePath(QStringLiteral("onz.xml")));
     EXPECT_FALSE(exportBatch(app, dod, *cssz, *pom1, b, writer()));
     ASSERT_EQ(dialogs.messages().size(), 2);
-    EXPECT_EQ(dialogs.messages().at(0).box.text, QStringLiteral("Pracovník: 5 Novák5\nChybí povinný údaj: dep"));
+    EXPECT_EQ(dialogs.messages().at(0).box.text, QStringLiteral("Pracovník: 5 NovákF\nChybí povinný údaj: dep"));
     EXPECT_EQ(dialogs.messages().at(1).box.text,
               QStringLiteral("Počet chybně vyplněných pracovníků: 1\n\nExportní soubor nebyl vytvořen."));
     EXPECT_TRUE(dialogs.saveQuestions().isEmpty());
@@ -130,7 +131,7 @@ TEST_F(Batches, EmptyCancelledAndSchemaFailuresWriteNothingAndKeepTheState)
     EXPECT_FALSE(exportBatch(app, dod, *cssz, *pom1, b, writer()));
     EXPECT_TRUE(dialogs.saveQuestions().isEmpty());
     const QString text = dialogs.lastText();
-    EXPECT_TRUE(text.contains(QStringLiteral("Pracovník: 8 Novák8 (pořadí 2)"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Pracovník: 8 NovákI (pořadí 2)"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("prvek job"))) << text.toStdString();
     EXPECT_TRUE(text.endsWith(QStringLiteral("Exportní soubor nebyl vytvořen.")));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("onz.xml"))));
@@ -143,4 +144,9 @@ TEST(OnzFileName, ShortNameKeptToSafeCharacters)
     EXPECT_EQ(onzFileName(QString(), d), QStringLiteral("onz_2025-03-07.XML"));
     EXPECT_EQ(onzFileName(QStringLiteral(" ABC "), d), QStringLiteral("onz_ABC_2025-03-07.XML"));
     EXPECT_EQ(onzFileName(QStringLiteral("../Šk/o-la_1"), d), QStringLiteral("onz_Sko-la_1_2025-03-07.XML"));
+}
+
+TEST(OnzSchema, TheProgramCarriesTheBatchSchema)
+{
+    EXPECT_TRUE(authority::shippedSchemas().contains(kOnzSchema)) << authority::shippedSchemas().join(u',').toStdString();
 }

@@ -22,6 +22,8 @@
 
 namespace dufo::testing {
 
+namespace onzb = dufo::cssz;
+
 struct OnzBatchFixture : ::testing::Test {
     QTemporaryDir dir;
     ui::ScriptedDialogs dialogs;
@@ -58,21 +60,21 @@ struct OnzBatchFixture : ::testing::Test {
                            {csszp->fieldIndex(u"PRAC"), Value(Decimal(prac))},
                            {csszp->fieldIndex(u"VERZE"), Value(Decimal(3))},
                            {csszp->fieldIndex(u"ACT"), Value(Decimal(1))},
-                           {csszp->fieldIndex(u"CLN_SUR"), Value(QStringLiteral("Novák%1").arg(prac))}});
+                           {csszp->fieldIndex(u"CLN_SUR"), Value(QStringLiteral("Novák") + QChar(u'A' + prac))}});
         return davka;
     }
 
     WorkArea* openBatch(int davka)
     {
-        WorkArea* pom1 = createPom1(session());
-        return pom1 && loadBatch(*csszp, davka, *pom1) ? pom1 : nullptr;
+        WorkArea* pom1 = onzb::createPom1(session());
+        return pom1 && onzb::loadBatch(*csszp, davka, *pom1) ? pom1 : nullptr;
     }
 
     static void addNotice(WorkArea& pom1, int prac)
     {
         pom1.append({{pom1.fieldIndex(u"PRAC"), Value(Decimal(prac))},
                      {pom1.fieldIndex(u"ACT"), Value(Decimal(1))},
-                     {pom1.fieldIndex(u"CLN_SUR"), Value(QStringLiteral("Novák%1").arg(prac))}});
+                     {pom1.fieldIndex(u"CLN_SUR"), Value(QStringLiteral("Novák") + QChar(u'A' + prac))}});
     }
 
     // A field of every row of an area in its order, as whole numbers (a logical as 0 or 1).
@@ -80,6 +82,8 @@ struct OnzBatchFixture : ::testing::Test {
     {
         QList<int> out;
         for (a.goTop(); !a.eof(); a.skip(1)) {
+            if (a.isDeleted().value_or(true))
+                continue;
             const Value v = a.value(QString::fromLatin1(field)).value_or(Value());
             out << (v.type() == Value::Type::Logical ? int(v.logical()) : v.number().toInt());
         }
@@ -110,10 +114,10 @@ struct OnzBatchFixture : ::testing::Test {
         return out.join(QStringLiteral(", "));
     }
 
-    NoticeWriter writer()
+    onzb::NoticeWriter writer()
     {
         return [this](WorkArea& pom1) {
-            NoticeText t;
+            onzb::NoticeText t;
             const qint64 prac = pom1.value(u"PRAC")->number().toInt();
             if (prac == refuse) {
                 t.chyba = QStringLiteral("Chybí povinný údaj: dep");
