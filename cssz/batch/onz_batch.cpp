@@ -16,6 +16,7 @@
 #include "vq_class/vq_proc.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <vector>
 
@@ -89,6 +90,17 @@ QString whoIs(WorkArea& pom1)
 }
 
 }  // namespace
+
+bool openBatchTables(AppState& app, const QStringList& tables)
+{
+    for (const QString& t : tables) {
+        if (t == QStringLiteral("PSC") && !QFile::exists(tableFile(app, t, true)))
+            continue;
+        if (!openTable(app, t))
+            return false;
+    }
+    return true;
+}
 
 QString stavText(int stav)
 {

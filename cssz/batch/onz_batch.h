@@ -25,6 +25,11 @@ class cssz;
 
 namespace dufo::cssz {
 
+// Opens the tables in the service object's current session; the postcode list PSC, which a fresh
+// installation may lack, only when its file exists (the post offices then stay empty). False,
+// after the open's own message, when another table does not open.
+bool openBatchTables(AppState& app, const QStringList& tables);
+
 // Batch states (CSSZ.STAV) and their texts (CSSZ.CSTAV).
 enum Stav { Zalozeno = 0, Odeslano = 1, Potvrzeno = 2, Vymazano = 3 };
 QString stavText(int stav);

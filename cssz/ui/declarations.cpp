@@ -11,6 +11,7 @@
 #include "forms/ui/screen_stage.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
+#include "platform/ui/dialogs.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
 
@@ -22,12 +23,30 @@ namespace dufo::cssz {
 
 namespace {
 
+// The demo company lacks some data the filling asks about (post offices): its messages go to a
+// silent script while a picture is staged.
+bool quietlyFilled(AppState& app, onz::cssz& z, qint64 employee)
+{
+    // the demo's employees have no registration data yet: a row of it for the employee
+    if (WorkArea* pc = app.vq->session().area(QStringLiteral("PRAC_CSSZ"))) {
+        pc->setOrder(QStringLiteral("CCIS"));
+        if (!pc->seek(Value(Decimal(employee))))
+            pc->append({{pc->fieldIndex(u"CCIS"), Value(Decimal(employee))},
+                        {pc->fieldIndex(u"CNARM"), Value(QStringLiteral("Praha"))},
+                        {pc->fieldIndex(u"JB_REL"), Value(QStringLiteral("1"))},
+                        {pc->fieldIndex(u"JB_PER"), Value(QStringLiteral("CZ"))}});
+    }
+    ui::ScriptedDialogs quiet;
+    ui::Dialogs* shown = app.dialogs;
+    app.dialogs = &quiet;
+    const bool ok = z.napln(employee);
+    app.dialogs = shown;
+    return ok;
+}
+
 bool openBatchTables(AppState& app)
 {
-    for (const char* t : {"DOD", "POJ", "PSC", "PRAC", "PRAC_CSSZ", "CSSZ", "CSSZP"})
-        if (!openTable(app, QString::fromLatin1(t)))
-            return false;
-    return true;
+    return cssz::openBatchTables(app, QStringLiteral("DOD POJ PSC PRAC PRAC_CSSZ CSSZ CSSZP").split(QLatin1Char(' ')));
 }
 
 // Three batches of the demo company (created, sent, confirmed), the first with notices of the
@@ -48,9 +67,10 @@ bool sampleBatches(forms::ScreenStage& s)
     prac->setOrder(QStringLiteral("CCIS"));
     onz::cssz z(app, session);
     int n = 0;
-    for (prac->goTop(); !prac->eof() && n < 3; prac->skip(1), ++n) {
-        if (!z.napln(prac->value(u"CCIS")->number().toInt()))
-            return false;
+    for (prac->goTop(); !prac->eof() && n < 3; prac->skip(1)) {
+        // employees without their registration data are left out
+        if (!quietlyFilled(app, z, prac->value(u"CCIS")->number().toInt()))
+            continue;
         const int act[] = {1, 2, 3};
         z.act = Decimal(act[n]);
         z.davka = Decimal(1);
@@ -62,6 +82,7 @@ bool sampleBatches(forms::ScreenStage& s)
             z.fro = QDate(2025, 3, 1);
         if (!csszp->appendBlank() || !z.uloz(*csszp))
             return false;
+        ++n;
     }
     const QDate d = app.uz_datum.isValid() ? app.uz_datum : QDate::currentDate();
     for (int davka = 1; davka <= 3; ++davka) {
@@ -90,10 +111,12 @@ onz::cssz* pictureNotice(forms::ScreenStage& s, int act, int verze)
     DataSession& session = app.vq->session();
     forms::shareServiceSession(s);
     z = std::make_unique<onz::cssz>(app, session);
-    if (!z->napln(forms::firstEmployeeOf(s, QStringLiteral("PRAC"))))
+    if (!quietlyFilled(app, *z, forms::firstEmployeeOf(s, QStringLiteral("PRAC"))))
         return nullptr;
     z->act = Decimal(act);
     z->verze = Decimal(verze);
+    if (!z->dat.isValid())
+        z->dat = QDate::currentDate();
     if (act == 2) {
         z->jb_to = QDate(2025, 2, 28);
         z->un_typeemp = QStringLiteral("1");

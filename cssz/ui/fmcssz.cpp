@@ -70,9 +70,9 @@ fmcssz::fmcssz(forms::Desktop& desktop) : frmchild(desktop)
 
 bool fmcssz::usefiles()
 {
-    for (const char* t : {"DOD", "PRAC", "PRAC_CSSZ", "PSC", "CSSZP", "CSSZ"})
-        if (!openTable(app(), QString::fromLatin1(t)))
-            return false;
+    if (!openBatchTables(app(), {QStringLiteral("DOD"), QStringLiteral("PRAC"), QStringLiteral("PRAC_CSSZ"),
+                                 QStringLiteral("PSC"), QStringLiteral("CSSZP"), QStringLiteral("CSSZ")}))
+        return false;
     for (const char* t : {"CSSZ", "CSSZP", "PRAC_CSSZ"})
         session().area(QString::fromLatin1(t))->setBuffering(Buffering::None);
     return true;

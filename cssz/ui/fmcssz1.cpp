@@ -113,10 +113,9 @@ WorkArea* fmcssz1::area(const char* alias)
 
 bool fmcssz1::usefiles()
 {
-    for (const char* t : {"DOD", "POJ", "PSC", "CSSZ", "PRAC", "PRAC_CSSZ", "CSSZP", "STR", "SLM", "DETI", "DETI_R",
-                          "ROKDATA", "NEMDATA", "TRVDATA"})
-        if (!openTable(app(), QString::fromLatin1(t)))
-            return false;
+    if (!openBatchTables(app(), QStringLiteral("DOD POJ PSC CSSZ PRAC PRAC_CSSZ CSSZP STR SLM DETI DETI_R ROKDATA NEMDATA TRVDATA")
+                                    .split(QLatin1Char(' '))))
+        return false;
     for (const char* t : {"CSSZ", "CSSZP"})
         area(t)->setBuffering(Buffering::None);
     area("STR")->setOrder(QStringLiteral("SCIS"));

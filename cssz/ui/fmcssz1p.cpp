@@ -259,6 +259,8 @@ bool fmcssz1p::Init(const QList<Value>&)
     } else {
         akce_->button(4)->setEnabled(false);
     }
+    for (vq_datum* d : findChildren<vq_datum*>())
+        d->setMaximumWidth(d->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + 48);
     zobraz();
     setMinimumSize(sizeHint());
     return true;

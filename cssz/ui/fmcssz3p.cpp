@@ -585,6 +585,8 @@ void fmcssz3p::aktualizuj()
 
 bool fmcssz3p::Init(const QList<Value>&)
 {
+    for (vq_datum* d : findChildren<vq_datum*>())
+        d->setMaximumWidth(d->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + 48);
     zobraz();
     setMinimumSize(sizeHint());
     return true;
