@@ -1,0 +1,198 @@
+// A batch of real notices of a company: the record's checks and elements, the file read by
+// xmllint against the authority's schema; the chapter-9 earnings and the severance multiple.
+
+#include "cssz/batch/notice_calc.h"
+#include "cssz/batch/onz_batch.h"
+#include "cssz/cssz.h"
+#include "payroll/tables/prac_tables.h"
+#include "records/psc.h"
+#include "settings/company_settings.h"
+#include "tests/payroll/run_fixture.h"
+#include "tests/table_rows.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace dufo::test {
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+QDate d(int day, int month, int year) { return QDate(year, month, day); }
+
+struct RecordBatch : RunFixture {
+    void SetUp() override
+    {
+        RunFixture::SetUp();
+        makeTable(tableFile(app, u"PSC"_s, true), rec::tableFields<rec::PSC>(), {TagDef{u"PSC"_s, u"PSC"_s}}, {});
+        for (const char* t : {"PRAC_CSSZ", "CSSZ", "CSSZP", "PSC"})
+            ASSERT_TRUE(openTable(app, QString::fromLatin1(t), {.inCompanyFolder = true})) << t;
+        area("PRAC_CSSZ").setOrder(u"CCIS"_s);
+        area("PRAC").setOrder(u"CCIS"_s);
+        put("PSC", FieldRow().with(u"PSC", Value(Decimal(50002))).with(u"NAZPOST", Value(u"Hradec Králové 2"_s)));
+        put("POJ", FieldRow().with(u"JCIS", Value(Decimal(1))).with(u"JKOD", Value(Decimal(111))));
+        WorkArea& dod = area("DOD");
+        dod.goTop();
+        for (const auto& [f, v] : std::initializer_list<std::pair<const char16_t*, Value>>{
+                 {u"OSSZ_DEP", Value(Decimal(601))}, {u"DVARS", Value(Decimal(12345678))}, {u"DICO", Value(u"25596641"_s)},
+                 {u"DNA1", Value(u"Novák & syn"_s)}, {u"DOBE", Value(u"Hradec Králové"_s)}, {u"DULIC", Value(u"12"_s)},
+                 {u"DPSC", Value(Decimal(50002))}, {u"ZKR_FM", Value(u"ABC"_s)}})
+            ASSERT_TRUE(dod.replace(QStringView(f), v));
+        app.uz_datum = d(7, 3, 2025);
+        for (qint64 ccis : {5, 3, 9})
+            addEmployee(ccis);
+        area("CSSZ").setBuffering(Buffering::None);
+        area("CSSZP").setBuffering(Buffering::None);
+        dialogs.clear();
+    }
+
+    void addEmployee(qint64 ccis)
+    {
+        put("PRAC", employee(ccis)
+                        .with(u"CRODC", Value(u"800101/1238"_s))
+                        .with(u"CPRI", Value(u"Novák"_s))
+                        .with(u"CJME", Value(u"Jan"_s))
+                        .with(u"CRPRI", Value(u"Novák"_s))
+                        .with(u"CNAR", Value(d(1, 1, 1980)))
+                        .with(u"CSTAV", Value(u"ženatý"_s))
+                        .with(u"CSTATP", Value(u"CZ"_s))
+                        .with(u"CULI", Value(u"Dlouhá"_s))
+                        .with(u"CULIC", Value(u"1234"_s))
+                        .with(u"CPSC", Value(Decimal(50002)))
+                        .with(u"COBE", Value(u"Hradec Králové"_s))
+                        .with(u"CDATZ", Value(d(1, 2, 2025)))
+                        .with(u"CPOJ", Value(Decimal(1))));
+        put("PRAC_CSSZ", FieldRow()
+                             .with(u"CCIS", Value(Decimal(ccis)))
+                             .with(u"CNARM", Value(u"Jičín"_s))
+                             .with(u"JB_REL", Value(u"1"_s))
+                             .with(u"JB_PER", Value(u"CZ"_s)));
+    }
+
+    // A stored batch of start notices of the employees in this order.
+    int storedBatch(const QList<qint64>& employees, onz::cssz& z)
+    {
+        WorkArea& cssz = area("CSSZ");
+        EXPECT_TRUE(cssz.append({{cssz.fieldIndex(u"DAVKA"), Value(Decimal(1))},
+                                 {cssz.fieldIndex(u"CSTAV"), Value(u"ZALOŽENO"_s)},
+                                 {cssz.fieldIndex(u"VERZE"), Value(Decimal(3))}}));
+        WorkArea& csszp = area("CSSZP");
+        for (qint64 e : employees) {
+            EXPECT_TRUE(z.napln(e));
+            z.act = Decimal(1);
+            z.davka = Decimal(1);
+            z.verze = Decimal(3);
+            EXPECT_TRUE(csszp.appendBlank());
+            EXPECT_TRUE(z.uloz(csszp));
+        }
+        return 1;
+    }
+};
+
+}  // namespace
+
+TEST_F(RecordBatch, EmployeesFiveThreeNineWrittenInOrderAndValidByXmllint)
+{
+    onz::cssz z(app, *s);
+    const int davka = storedBatch({5, 3, 9}, z);
+    WorkArea* pom1 = cssz::createPom1(*s);
+    ASSERT_TRUE(cssz::loadBatch(area("CSSZP"), davka, *pom1, cssz::recordCheck(z)));
+    cssz::Batch b = *cssz::readBatch(area("CSSZ"), davka);
+    const CompanySettings dod = CompanySettings::read(area("DOD"));
+    const QString name = cssz::onzFileName(dod.zkr_fm, QDate::currentDate());
+    EXPECT_EQ(cssz::onzFileName(dod.zkr_fm, d(7, 3, 2025)), u"onz_ABC_2025-03-07.XML"_s);
+    const QString target = dir.filePath(name);
+    dialogs.fileNext(target);
+    ASSERT_TRUE(cssz::exportBatch(app, dod, area("CSSZ"), *pom1, b, cssz::recordWriter(z))) << dialogs.lastText().toStdString();
+    EXPECT_EQ(dialogs.saveQuestions().first().proposed, name);
+
+    QFile f(target);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLatin1(f.readAll());
+    QStringList order;
+    static const QRegularExpression e(u"<employee sqnr=\"(\\d+)\""_s);
+    for (auto m = e.globalMatch(text); m.hasNext();)
+        order << m.next().captured(1);
+    EXPECT_EQ(order, (QStringList{u"1"_s, u"2"_s, u"3"_s}));
+    EXPECT_TRUE(text.indexOf(u"sqnr=\"1\""_s) < text.indexOf(u"sqnr=\"2\""_s));
+    // the program's own copy of the schema, with the base types it imports, for xmllint
+    for (const QString& xsd : {u"ONZ2022_20230616.xsd"_s, u"baseTypes2.xsd"_s})
+        ASSERT_TRUE(QFile::copy(u":/schemas/"_s + xsd, dir.filePath(xsd))) << xsd.toStdString();
+    QProcess xmllint;
+    xmllint.start(u"xmllint"_s, {u"--noout"_s, u"--schema"_s, dir.filePath(u"ONZ2022_20230616.xsd"_s), target});
+    ASSERT_TRUE(xmllint.waitForFinished());
+    EXPECT_EQ(xmllint.exitCode(), 0) << xmllint.readAllStandardError().toStdString();
+    EXPECT_EQ(cssz::readBatch(area("CSSZ"), davka)->cstav, u"ODESLANO"_s);
+
+    // one employee with a refused notice (no birth surname) fails the whole batch
+    dialogs.clear();
+    pom1->goTop();
+    pom1->skip(1);
+    ASSERT_TRUE(pom1->replace(u"CLB_NAM"_s, Value(QString())));
+    ASSERT_TRUE(QFile::remove(target));
+    dialogs.fileNext(target);
+    EXPECT_FALSE(cssz::exportBatch(app, dod, area("CSSZ"), *pom1, b, cssz::recordWriter(z)));
+    EXPECT_EQ(dialogs.lastText(), u"Počet chybně vyplněných pracovníků: 1\n\nExportní soubor nebyl vytvořen."_s);
+    EXPECT_FALSE(QFile::exists(target));
+}
+
+TEST_F(RecordBatch, ChapterNineGrossFromTheQuarterAverageAndTheNetMonth)
+{
+    WorkArea& prac = area("PRAC");
+    prac.setOrder(u"CCIS"_s);
+    ASSERT_TRUE(prac.seek(Value(Decimal(5))));
+    ASSERT_TRUE(prac.replace(u"CPRUH1"_s, Value(*Decimal::parse(u"200.00"))));
+    ASSERT_TRUE(prac.replace(u"CHODD"_s, Value(Decimal(0))));  // no hours a day: 8
+    onz::cssz z(app, *s);
+    ASSERT_TRUE(z.napln(5));
+    z.act = Decimal(2);
+    z.jb_to = d(31, 3, 2025);
+    PracTables p(app, *s);
+    ASSERT_TRUE(cssz::vyp_cisty(z, p, prac, 5, 202503));
+    EXPECT_EQ(z.un_hprum, *Decimal::parse(u"200.00"));
+    EXPECT_EQ(z.un_qhodd, Decimal(8));
+    EXPECT_EQ(z.un_hruba, Decimal(34784));
+    EXPECT_EQ(z.qvartal, u"za 1Q"_s);
+    EXPECT_GT(z.un_avgmone, Decimal(20000));
+    EXPECT_LT(z.un_avgmone, z.un_hruba);
+
+    // an end in May takes the second quarter's average, which is missing
+    z.jb_to = d(15, 5, 2025);
+    ASSERT_TRUE(cssz::vyp_cisty(z, p, prac, 5, 202503));
+    EXPECT_EQ(z.un_hruba, Decimal(0));
+    EXPECT_EQ(z.qvartal, u"za 2Q není prům"_s);
+    EXPECT_EQ(dialogs.lastText(), u"Není vypočtený hodinový průměr za dané čtvrtletí!"_s);
+}
+
+TEST(Severance, UnderAYearOnceFromAYearTwiceCountingTheEndDay)
+{
+    const QDate today(2025, 3, 7);
+    const struct {
+        QDate start, end;
+        const char* multiple;
+    } cases[] = {
+        {QDate(2022, 1, 1), QDate(2022, 3, 31), "1"},  // 90 days: under a year is still once
+        {QDate(2022, 1, 1), QDate(2022, 1, 1), "1"},
+        {QDate(2021, 1, 1), QDate(2021, 12, 30), "1"},
+        {QDate(2021, 1, 1), QDate(2021, 12, 31), "2"},  // the end day completes the year
+        {QDate(2021, 1, 1), QDate(2022, 12, 30), "2"},
+        {QDate(2021, 1, 1), QDate(2022, 12, 31), "3"},
+        {QDate(2024, 3, 9), QDate(), "1"},  // no end: today
+        {QDate(2024, 3, 8), QDate(), "2"},
+        {QDate(), QDate(2022, 1, 1), ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(cssz::nasobek(c.start, c.end, today), QString::fromLatin1(c.multiple))
+            << c.start.toString(Qt::ISODate).toStdString() << " " << c.end.toString(Qt::ISODate).toStdString();
+}
+
+TEST(KindOfActivity, CodeAndTextOrTheCodeAlone)
+{
+    EXPECT_EQ(cssz::vrat_cinnost(u"A"_s), u"A - dohoda o pracovní činnosti"_s);
+    EXPECT_EQ(cssz::vrat_cinnost(u" 1 "_s), u"1 - pracovní poměr"_s);
+    EXPECT_EQ(cssz::vrat_cinnost(u"T"_s), u"T"_s);
+    EXPECT_EQ(cssz::vrat_cinnost(QString()), QString());
+}
+
+}  // namespace dufo::test
