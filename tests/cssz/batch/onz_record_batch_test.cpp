@@ -1,6 +1,7 @@
 // A batch of real notices of a company: the record's checks and elements, the file read by
 // xmllint against the authority's schema; the chapter-9 earnings and the severance multiple.
 
+#include "cssz/batch/batch_states.h"
 #include "cssz/batch/notice_calc.h"
 #include "cssz/batch/onz_batch.h"
 #include "cssz/cssz.h"
@@ -115,6 +116,51 @@ TEST(KindOfActivity, CodeAndTextOrTheCodeAlone)
     EXPECT_EQ(cssz::vrat_cinnost(u" 1 "_s), u"1 - pracovní poměr"_s);
     EXPECT_EQ(cssz::vrat_cinnost(u"T"_s), u"T"_s);
     EXPECT_EQ(cssz::vrat_cinnost(QString()), QString());
+}
+
+}  // namespace dufo::test
+
+namespace dufo::test {
+
+TEST_F(RecordBatch, ConfirmingMarksTheNotifiedStartsOnceAndDeletingKeepsTheNotices)
+{
+    onz::cssz z(app, *s);
+    storedBatch({5, 3, 9}, z);
+    WorkArea& pc = area("PRAC_CSSZ");
+    ASSERT_TRUE(pc.seek(Value(Decimal(3))));
+    ASSERT_TRUE(pc.replace({{pc.fieldIndex(u"ONZ_ANO"), Value(true)}, {pc.fieldIndex(u"ONZ_DAT"), Value(d(1, 1, 2025))}}));
+    WorkArea& cssz = area("CSSZ");
+    ASSERT_TRUE(cssz::readBatch(cssz, 1));
+    ASSERT_TRUE(cssz::potvrdit(cssz, area("CSSZP"), pc, d(10, 3, 2025)));
+    const cssz::Batch b = *cssz::readBatch(cssz, 1);
+    EXPECT_EQ(b.stav, 2);
+    EXPECT_EQ(b.cstav, u"POTVRZENO"_s);
+    EXPECT_EQ(cssz.value(u"DAT_POTVRZ")->date(), d(10, 3, 2025));
+    const auto marked = [&](qint64 e) {
+        EXPECT_TRUE(pc.seek(Value(Decimal(e))));
+        return std::pair{pc.value(u"ONZ_ANO")->logical(), pc.value(u"ONZ_DAT")->date()};
+    };
+    // the notice's date, not the confirmation's; an earlier mark stays
+    EXPECT_EQ(marked(5), std::pair(true, d(7, 3, 2025)));
+    EXPECT_EQ(marked(3), std::pair(true, d(1, 1, 2025)));
+
+    ASSERT_TRUE(cssz::vymazat(cssz, d(11, 3, 2025)));
+    EXPECT_EQ(cssz::readBatch(cssz, 1)->cstav, u"VYMAZÁNO"_s);
+    EXPECT_EQ(area("CSSZP").recordCount(), 3u);
+}
+
+TEST(BatchStates, ConfirmAndDeleteOfferedByTheState)
+{
+    const struct {
+        bool has;
+        int stav;
+        bool potvrdit, vymazat;
+    } cases[] = {{false, 0, false, false}, {true, 0, false, true}, {true, 1, true, true}, {true, 2, true, false}, {true, 3, true, false}};
+    for (const auto& c : cases) {
+        const cssz::Offered o = cssz::offeredFor(c.has, c.stav);
+        EXPECT_EQ(o.potvrdit, c.potvrdit) << c.stav;
+        EXPECT_EQ(o.vymazat, c.vymazat) << c.stav;
+    }
 }
 
 }  // namespace dufo::test
