@@ -3,6 +3,7 @@
 #include "cssz/batch/batch_states.h"
 #include "cssz/batch/onz_batch.h"
 #include "cssz/ui/inputdat.h"
+#include "cssz/ui/notice_form.h"
 #include "forms/ui/desktop.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
@@ -23,16 +24,6 @@ namespace {
 
 const QString kCssz = QStringLiteral("CSSZ");
 
-QToolButton* tool(QWidget* parent, const QString& text, const QString& tip)
-{
-    auto* b = new QToolButton(parent);
-    b->setText(text);
-    b->setToolTip(tip);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    return b;
-}
-
 }  // namespace
 
 fmcssz::fmcssz(forms::Desktop& desktop) : frmchild(desktop)
@@ -45,10 +36,10 @@ fmcssz::fmcssz(forms::Desktop& desktop) : frmchild(desktop)
     grid_->vyber = [this] { otevrit(); };
     filter_ = new QComboBox(this);
     filter_->addItems({QStringLiteral("Aktuální"), QStringLiteral("Vše")});
-    otevrit_ = tool(this, QStringLiteral(" otevřít"), QStringLiteral("Otevřít hlášení"));
-    nove_ = tool(this, QStringLiteral(" nové"), QStringLiteral("Nové hlášení"));
-    potvrdit_ = tool(this, QStringLiteral(" potvrdit"), QStringLiteral("Zadat potvrzení přijetí ČSSZ"));
-    vymazat_ = tool(this, QStringLiteral(" vymazat"), QStringLiteral("Vymazat hlášení"));
+    otevrit_ = batchTool(this, QStringLiteral(" otevřít"), QStringLiteral("Otevřít hlášení"));
+    nove_ = batchTool(this, QStringLiteral(" nové"), QStringLiteral("Nové hlášení"));
+    potvrdit_ = batchTool(this, QStringLiteral(" potvrdit"), QStringLiteral("Zadat potvrzení přijetí ČSSZ"));
+    vymazat_ = batchTool(this, QStringLiteral(" vymazat"), QStringLiteral("Vymazat hlášení"));
     connect(otevrit_, &QToolButton::clicked, this, &fmcssz::otevrit);
     connect(nove_, &QToolButton::clicked, this, &fmcssz::nove);
     connect(potvrdit_, &QToolButton::clicked, this, &fmcssz::potvrdit);

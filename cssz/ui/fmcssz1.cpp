@@ -3,6 +3,7 @@
 #include "cssz/batch/notice_print.h"
 #include "cssz/cssz.h"
 #include "cssz/ui/notice_editors.h"
+#include "cssz/ui/notice_form.h"
 #include "forms/ui/desktop.h"
 #include "forms/ui/pickers/fmvyprac.h"
 #include "payroll/tables/prac_tables.h"
@@ -24,15 +25,6 @@
 namespace dufo::cssz {
 
 namespace {
-
-QToolButton* tool(QWidget* parent, const QString& text, const QString& tip)
-{
-    auto* b = new QToolButton(parent);
-    b->setText(text);
-    b->setToolTip(tip);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
 
 qint64 employeeOf(WorkArea& a)
 {
@@ -74,7 +66,7 @@ fmcssz1::fmcssz1(forms::Desktop& desktop) : frmchild(desktop)
     };
     auto* strip = new QHBoxLayout;
     for (const auto& t : tools) {
-        QToolButton* b = tool(this, QString::fromUtf8(t.text), QString::fromUtf8(t.tip));
+        QToolButton* b = batchTool(this, QString::fromUtf8(t.text), QString::fromUtf8(t.tip));
         if (t.action)
             connect(b, &QToolButton::clicked, this, t.action);
         else

@@ -169,14 +169,7 @@ fmcssz1p::fmcssz1p(AppState& app, onz::cssz& zaznam, QWidget* parent) : frmmodal
     o.stretch();
 
     auto* bar = new QHBoxLayout;
-    auto make = [this](const QString& text, const QString& tip, bool inTab) {
-        auto* b = new vq_commandbutton(text, this);
-        b->setToolTip(tip);
-        b->setAutoDefault(false);
-        if (!inTab)
-            b->setFocusPolicy(Qt::NoFocus);
-        return b;
-    };
+    auto make = [this](const QString& text, const QString& tip, bool inTab) { return noticeButton(text, tip, this, inTab); };
     QPushButton* ulozit = make(QStringLiteral("Uložit"), QStringLiteral("Uložit změny"), true);
     QPushButton* konec = make(QStringLiteral("Konec"), QStringLiteral("Konec bez uložení"), true);
     tisk_ = make(QStringLiteral("Tisk"), QStringLiteral("Vytisknout tiskopis hlášení"), false);
@@ -231,19 +224,15 @@ void fmcssz1p::uloz()
 {
     if (QWidget* f = focusWidget())
         f->clearFocus();
-    if (!zaznam_.kontrola()) {
-        const QString text = QString(zaznam_.chyba).replace(QLatin1Char('\r'), QLatin1Char('\n')).trimmed()
-                             + QStringLiteral("\n\nUložit ?");
-        if (!app().vq->question(text, app().msgcap))
-            return;
-    }
+    if (!confirmSave(app(), zaznam_))
+        return;
     dotaz = QStringLiteral("A");
     accept();
 }
 
 void fmcssz1p::konecBezUlozeni()
 {
-    if (!app().vq->question(QStringLiteral("Ukončit bez uložení změn ?"), app().msgcap))
+    if (!confirmQuit(app()))
         return;
     dotaz = QString();
     reject();

@@ -27,16 +27,6 @@ namespace {
 
 const QDate kApril2022(2022, 4, 1);
 
-QPushButton* button(const QString& text, const QString& tip, QWidget* parent, bool inTabOrder = true)
-{
-    auto* b = new vq_commandbutton(text, parent);
-    b->setToolTip(tip);
-    b->setAutoDefault(false);
-    if (!inTabOrder)
-        b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
 QWidget* narrow(QWidget* w, int width)
 {
     w->setMaximumWidth(width);
@@ -104,10 +94,10 @@ fmcssz3p::fmcssz3p(AppState& app, onz::cssz& zaznam, PracTables* prac, QWidget* 
         pageChapter9();
 
     auto* bar = new QHBoxLayout;
-    ulozit_ = button(QStringLiteral("Uložit"), QStringLiteral("Uložit změny"), this);
-    konec_ = button(QStringLiteral("Konec"), QStringLiteral("Konec bez uložení"), this);
-    tisk_ = button(QStringLiteral("Tisk"), QStringLiteral("Vytisknout tiskopis hlášení"), this, false);
-    aktualizovat_ = button(QStringLiteral("Aktualizovat"), QStringLiteral("Aktualizovat údaje podle nastavení kmenových dat"),
+    ulozit_ = noticeButton(QStringLiteral("Uložit"), QStringLiteral("Uložit změny"), this);
+    konec_ = noticeButton(QStringLiteral("Konec"), QStringLiteral("Konec bez uložení"), this);
+    tisk_ = noticeButton(QStringLiteral("Tisk"), QStringLiteral("Vytisknout tiskopis hlášení"), this, false);
+    aktualizovat_ = noticeButton(QStringLiteral("Aktualizovat"), QStringLiteral("Aktualizovat údaje podle nastavení kmenových dat"),
                            this, false);
     bar->addWidget(tisk_);
     bar->addWidget(aktualizovat_);
@@ -280,7 +270,7 @@ void fmcssz3p::pageChapter9()
     QWidget* avg = narrow(c_.number(w, z, F::un_avgmone, QStringLiteral("9 999 999 999")), 120);
     p.add(g, QStringLiteral("Průměrný čistý měsíční výdělek"), avg);
     g->addWidget(new QLabel(QStringLiteral("čistá"), w), 2, 2);
-    vypocet_ = button(QStringLiteral("Výpočet"), QStringLiteral("Aktualizovat údaje podle nastavení kmenových dat"), w, false);
+    vypocet_ = noticeButton(QStringLiteral("Výpočet"), QStringLiteral("Aktualizovat údaje podle nastavení kmenových dat"), w, false);
     g->addWidget(vypocet_, 2, 3);
     g->setColumnStretch(5, 1);
     connect(vypocet_, &QPushButton::clicked, this, [this] {
@@ -550,19 +540,15 @@ void fmcssz3p::uloz()
     // the box being typed in hands over its value first
     if (QWidget* f = focusWidget())
         f->clearFocus();
-    if (!zaznam_.kontrola()) {
-        const QString text = QString(zaznam_.chyba).replace(QLatin1Char('\r'), QLatin1Char('\n')).trimmed()
-                             + QStringLiteral("\n\nUložit ?");
-        if (!app().vq->question(text, app().msgcap))
-            return;
-    }
+    if (!confirmSave(app(), zaznam_))
+        return;
     dotaz = QStringLiteral("A");
     accept();
 }
 
 void fmcssz3p::konecBezUlozeni()
 {
-    if (!app().vq->question(QStringLiteral("Ukončit bez uložení změn ?"), app().msgcap))
+    if (!confirmQuit(app()))
         return;
     dotaz = QString();
     reject();

@@ -1,9 +1,14 @@
 #include "cssz/ui/notice_form.h"
 
+#include "cssz/cssz.h"
 #include "forms/ui/fields/record_controls.h"
+#include "vq_class/app_state.h"
+#include "vq_class/ui/controls/base_controls.h"
+#include "vq_class/vq_proc.h"
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace dufo::cssz {
@@ -63,6 +68,40 @@ QLabel* hint(const QString& text, QWidget* parent)
     auto* l = new QLabel(text, parent);
     l->setStyleSheet(QStringLiteral("color: #404080"));
     return l;
+}
+
+QPushButton* noticeButton(const QString& text, const QString& tip, QWidget* parent, bool inTabOrder)
+{
+    auto* b = new vq_commandbutton(text, parent);
+    b->setToolTip(tip);
+    b->setAutoDefault(false);
+    if (!inTabOrder)
+        b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+QToolButton* batchTool(QWidget* parent, const QString& text, const QString& tip)
+{
+    auto* b = new QToolButton(parent);
+    b->setText(text);
+    b->setToolTip(tip);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    return b;
+}
+
+bool confirmSave(AppState& app, onz::cssz& zaznam)
+{
+    if (zaznam.kontrola())
+        return true;
+    const QString text = QString(zaznam.chyba).replace(QLatin1Char('\r'), QLatin1Char('\n')).trimmed()
+                         + QStringLiteral("\n\nUložit ?");
+    return app.vq->question(text, app.msgcap);
+}
+
+bool confirmQuit(AppState& app)
+{
+    return app.vq->question(QStringLiteral("Ukončit bez uložení změn ?"), app.msgcap);
 }
 
 QList<QWidget*> addressRows(RecordControls& c, NoticePage& page, rec::CSSZP& z, const AddressFields& f)

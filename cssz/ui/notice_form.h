@@ -9,11 +9,18 @@
 
 class QGridLayout;
 class QLabel;
+class QPushButton;
+class QToolButton;
 class QVBoxLayout;
 class QWidget;
 
 namespace dufo {
+struct AppState;
 class RecordControls;
+}  // namespace dufo
+
+namespace dufo::onz {
+class cssz;
 }
 
 namespace dufo::cssz {
@@ -43,6 +50,17 @@ private:
 };
 
 QLabel* hint(const QString& text, QWidget* parent);
+
+// A button of the notice dialogs (outside the tab order when not `inTabOrder`) and a tool button
+// of the batch windows, each with its tip.
+QPushButton* noticeButton(const QString& text, const QString& tip, QWidget* parent, bool inTabOrder = true);
+QToolButton* batchTool(QWidget* parent, const QString& text, const QString& tip);
+
+// "Uložit" of a notice dialog: true when the notice passes its checks or the user saves it
+// despite them (the messages, an empty line and "Uložit ?"). "Konec": true when the user leaves
+// without saving ("Ukončit bez uložení změn ?").
+bool confirmSave(AppState& app, onz::cssz& zaznam);
+bool confirmQuit(AppState& app);
 
 // The address boxes "Ulice:", "Č.pop./or.:", "Obec:", "PSČ:", "Pošta:", "Stát:" (those given),
 // with the lengths of the notice: house number 8, postcode 11, post office 5, state two capitals
