@@ -474,6 +474,7 @@ void fmcssz3p::zobraz()
     if (layout_ == Layout::Onz2009) {
         for (QWidget* w : boxesOf(page78_))
             w->setEnabled(a != 2);
+        c_.show();
         return;
     }
     // 3. chapter 9 for an end from 1 April 2022, chapters 7 and 8 otherwise
