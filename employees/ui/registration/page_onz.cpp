@@ -4,7 +4,7 @@
 #include "cssz/notice_rules.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
-#include "forms/ui/pickers/fmdatum.h"
+#include "cssz/ui/inputdat.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/controls/vq_datum.h"
 #include "vq_class/vq_proc.h"
@@ -198,7 +198,7 @@ void page_onz::hl_cssz(int action)
     HlCsszRequest request{action, ctx().employee, app.uz_datum, inputdat};
     if (!request.inputdat)
         request.inputdat = [&app](const QString& caption, const QDate& preset) {
-            return pickers::fmdatum(app, caption, preset);
+            return cssz::askDate(app, caption, preset);
         };
     const HlCsszResult r = employees::hl_cssz(*app.vq, ctx().session, *rules_, request);
     if (r.stored && r.fromUnsaved)

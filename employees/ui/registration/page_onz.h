@@ -31,7 +31,7 @@ public:
     QToolButton* button(int action) const;
     // The notice's rules (the card's own unless a test or the registrations subsystem sets them).
     void setRules(std::unique_ptr<NoticeRules> rules) { rules_ = std::move(rules); }
-    // The date dialog (inputdat); fmdatum unless set.
+    // The date dialog; inputdat unless set.
     std::function<QDate(const QString&, const QDate&)> inputdat;
 
 private:

@@ -3,6 +3,7 @@
 #include "bank/ui/declarations.h"
 #include "cssz/eldp/ui/declarations.h"
 #include "cssz/overviews/ui/declarations.h"
+#include "cssz/ui/declarations.h"
 #include "employees/ui/benefits/declarations.h"
 #include "employees/ui/card/declarations.h"
 #include "employees/ui/classification/declarations.h"
@@ -97,6 +98,7 @@ const forms::WindowDeclarations& programWindows()
         forms::append(all, employees::employeeListWindows());
         forms::append(all, codelists::codeListWindows());
         forms::append(all, employees::contractWindows());
+        forms::append(all, cssz::csszWindows());
         forms::append(all, employees::classificationWindows());
         forms::append(all, employees::benefitWindows());
         forms::append(all, monthly::hubWindows());
