@@ -25,7 +25,8 @@ ComponentInfo ComponentInfo::fromRow(const FieldRow& row)
 
 bool ComponentInfo::isPercentOfBase() const
 {
-    return ltyp == QLatin1String("P") && (lsku == 0 || lsku == 1);
+    // (ltyp == "P", without the call of a general comparison: this is asked for every row)
+    return ltyp.size() == 1 && ltyp.front() == u'P' && (lsku == 0 || lsku == 1);
 }
 
 ComponentLookup MemoryComponents::lookup() const

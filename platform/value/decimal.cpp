@@ -360,7 +360,13 @@ static Decimal roundTo(const Decimal& d, int places, Mode mode)
     const U128 mag = magnitude(d.mantissa());
     const long long k = (long long)d.scale() - places;  // >= 1
     U128 q = 0, r = mag, unit = 0;
-    if (k <= 38) {
+    if (k <= 19 && mag <= U128(UINT64_MAX)) {
+        // the usual case in 64 bits (a 128-bit division costs a call)
+        const uint64_t u = uint64_t(kPow10[k]), m = uint64_t(mag);
+        unit = u;
+        q = m / u;
+        r = m % u;
+    } else if (k <= 38) {
         unit = kPow10[k];
         q = mag / unit;
         r = mag % unit;
@@ -422,6 +428,11 @@ Decimal Decimal::withScale(int places) const
 
 long long Decimal::toInt64() const
 {
+    // most numbers fit 64 bits: their whole part needs no 128-bit division
+    if (m_ >= Mantissa(INT64_MIN) && m_ <= Mantissa(INT64_MAX)) {
+        const auto m = static_cast<long long>(m_);
+        return scale_ == 0 ? m : m / static_cast<long long>(kPow10[scale_]);
+    }
     const Mantissa whole = m_ / Mantissa(kPow10[scale_]);
     if (whole > Mantissa(INT64_MAX))
         return INT64_MAX;
@@ -657,7 +668,10 @@ double Decimal::toDoubleAtEdge() const
 
 // --- comparison ---
 
-bool operator==(const Decimal& a, const Decimal& b) { return (a <=> b) == 0; }
+bool operator==(const Decimal& a, const Decimal& b)
+{
+    return a.scale() == b.scale() ? a.mantissa() == b.mantissa() : (a <=> b) == 0;
+}
 
 std::strong_ordering operator<=>(const Decimal& a, const Decimal& b)
 {
