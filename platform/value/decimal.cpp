@@ -280,6 +280,15 @@ Decimal Decimal::operator-() const { return Decimal(-m_, scale_); }
 Decimal Decimal::operator+(const Decimal& o) const
 {
     Mantissa a = m_, b = o.m_, r;
+    // sums of amounts mostly add numbers of one scale, or add to a zero
+    if (scale_ == o.scale_) {
+        if (!__builtin_add_overflow(a, b, &r) && magnitude(r) <= kMaxMagnitude)
+            return Decimal(r, scale_);
+    } else if (a == 0 && o.scale_ > scale_) {
+        return o;
+    } else if (b == 0 && scale_ > o.scale_) {
+        return *this;
+    }
     const int s = std::max(scale_, o.scale_);
     if ((scale_ == s || !__builtin_mul_overflow(a, Mantissa(kPow10[s - scale_]), &a))
         && (o.scale_ == s || !__builtin_mul_overflow(b, Mantissa(kPow10[s - o.scale_]), &b))

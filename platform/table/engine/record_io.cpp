@@ -238,6 +238,13 @@ bool RecordBuilder::setNumber(int field, const Decimal& value)
 
 QByteArray RecordBuilder::encode(int field, const Value& value)
 {
+    if (field >= 0 && value.type() == Value::Type::Number) {
+        // as setNumber writes it (the employee's and his centres' numbers, row after row)
+        const std::size_t i = static_cast<std::size_t>(field);
+        if ((types_[i] == 'N' || types_[i] == 'F')
+            && dbfimpl::encodePlainNumber(widths_[i], decimals_[i], value.number(), scratch_.data() + offsets_[i]))
+            return scratch_.mid(offsets_[i], widths_[i]);
+    }
     if (field < 0 || !table_.setValue(scratch_, field, value))
         return {};
     const int width = table_.fields()[field].type == 'D' ? 8 : table_.fields()[field].width;
