@@ -202,18 +202,19 @@ void addWageRow(WageRow& row, PracRecord& r, bool currentMonth, const ComponentR
                 const ComponentLookup& components)
 {
     const int n = row.dslm;
-    const Decimal days = row.ddnu;
-    const Decimal wholeDays = row.ddnu.trunc(0);
-    const Decimal hours = row.dhod.isZero() ? row.ddnu * r.chodd : row.dhod;
+    const Decimal& days = row.ddnu;
+    // (the whole days and the hours only for the rows that count them)
+    const auto wholeDays = [&row] { return row.ddnu.trunc(0); };
+    const auto hours = [&row, &r] { return row.dhod.isZero() ? row.ddnu * r.chodd : row.dhod; };
 
     const ComponentRole role = componentRole(n, roles);
     for (const RoleCounters& c : kRoleCounters) {
         if (c.role != role)
             continue;
         if (c.days)
-            r.*(c.days) += c.wholeDays ? wholeDays : days;
+            r.*(c.days) += c.wholeDays ? wholeDays() : days;
         if (c.hours)
-            r.*(c.hours) += hours;
+            r.*(c.hours) += hours();
         if (c.amount)
             r.*(c.amount) += row.dcastka;
     }
@@ -223,13 +224,13 @@ void addWageRow(WageRow& row, PracRecord& r, bool currentMonth, const ComponentR
     const ComponentRange range = componentRange(n);
     switch (range) {
     case ComponentRange::Unpaid80:
-        r.dny_80 += wholeDays;
+        r.dny_80 += wholeDays();
         break;
     case ComponentRange::Unpaid81:
-        r.dny_81 += wholeDays;
+        r.dny_81 += wholeDays();
         break;
     case ComponentRange::Absence88:
-        r.dny_88 += wholeDays;
+        r.dny_88 += wholeDays();
         break;
     case ComponentRange::LifeInsurance:
         if (!row.dcastka.isZero()) {
