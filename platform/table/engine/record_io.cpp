@@ -177,8 +177,10 @@ bool RecordBuilder::set(int field, const Value& value)
                 std::memset(p, ' ', 8);
                 return true;
             }
-            if (d.year() >= 1 && d.year() <= 9999) {
-                int n = d.year() * 10000 + d.month() * 100 + d.day();
+            int year, month, day;
+            d.getDate(&year, &month, &day);  // (one conversion from the day number, not three)
+            if (year >= 1 && year <= 9999) {
+                int n = year * 10000 + month * 100 + day;
                 for (int k = 7; k >= 0; --k, n /= 10)
                     p[k] = char('0' + n % 10);
                 return true;
