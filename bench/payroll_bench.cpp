@@ -48,6 +48,14 @@ double systemSeconds()
     return double(u.ru_stime.tv_sec) + double(u.ru_stime.tv_usec) * 1e-6;
 }
 
+// The page faults of this process so far that needed no reading (fresh or reclaimed pages).
+long minorFaults()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_minflt;
+}
+
 // The bytes read and written by this process so far (rchar, wchar of /proc/self/io).
 std::pair<std::int64_t, std::int64_t> ioBytes()
 {
@@ -106,6 +114,7 @@ struct Figures {
     double makeWall = 0;
     double cpu = 0;   // best run
     double sys = 0;   // the kernel's part of the best run's CPU
+    long faults = 0;  // minor page faults of the best run
     double wall = 0;  // best run
     std::int64_t bytesRead = 0, bytesWritten = 0;  // of the best run
     double writeSpeed = 0, readSpeed = 0;          // of the page cache, bytes per second
@@ -148,6 +157,7 @@ bool measure(int employees, int repeat, const QString& keep, Figures& f)
         const auto io0 = ioBytes();
         const double c0 = cpuSeconds();
         const double s0 = systemSeconds();
+        const long faults0 = minorFaults();
         clock.restart();
         f.steps.clear();
         if (!vyplaty(app, s, app.obdobi, {}, {}, VyplatyOptions{true, &f.steps})) {
@@ -158,6 +168,7 @@ bool measure(int employees, int repeat, const QString& keep, Figures& f)
         if (cpu < f.cpu) {
             f.cpu = cpu;
             f.sys = systemSeconds() - s0;
+            f.faults = minorFaults() - faults0;
         }
         const double wall = double(clock.nsecsElapsed()) * 1e-9;
         const auto io1 = ioBytes();
@@ -220,7 +231,8 @@ int main(int argc, char** argv)
                         "", double(f.bytesRead) / 1e6, double(f.bytesWritten) / 1e6, f.writeSpeed / 1e6,
                         f.readSpeed / 1e6, bound, bound > 0 ? f.wall / bound : 0.0);
         }
-        std::printf("%10s cpu %.3f s: user %.3f s, kernel %.3f s\n", "", f.cpu, f.cpu - f.sys, f.sys);
+        std::printf("%10s cpu %.3f s: user %.3f s, kernel %.3f s; %ld minor page faults\n", "", f.cpu, f.cpu - f.sys,
+                    f.sys, f.faults);
         for (const auto& [step, seconds] : f.steps)
             std::printf("%10s %-28s %8.3f s\n", "", step, seconds);
         std::fflush(stdout);

@@ -1,6 +1,9 @@
 // One row of a table held in memory.
 #include "records/field_row.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace dufo {
 
 Value FieldRow::emptyValue(char type)
@@ -76,10 +79,28 @@ FieldRow FieldRow::ofTable(QStringView key, std::initializer_list<std::pair<cons
 
 int FieldRow::index(QStringView name) const
 {
+    // Callers name fields by the same constants row after row: the place last found for the
+    // name's characters is tried first. Names are unique in a row, so a place whose name is
+    // exactly the one asked for is the answer, whatever row it was found in.
+    struct Place {
+        const QChar* data = nullptr;
+        qsizetype size = 0;
+        int index = -1;
+    };
+    static thread_local Place places[64];
+    Place& place = places[(reinterpret_cast<std::uintptr_t>(name.data()) >> 1) % 64];
+    if (place.index >= 0 && place.data == name.data() && place.size == name.size() && place.index < names_.size()) {
+        const QString& found = names_[place.index];
+        if (found.size() == name.size()
+            && std::memcmp(found.constData(), name.data(), std::size_t(name.size()) * sizeof(QChar)) == 0)
+            return place.index;
+    }
     // Names are nearly always given in capitals: look them up without a copy first.
     const auto it = index_.constFind(QString::fromRawData(name.data(), name.size()));
-    if (it != index_.constEnd())
+    if (it != index_.constEnd()) {
+        place = {name.data(), name.size(), *it};
         return *it;
+    }
     return index_.value(name.toString().toUpper(), -1);
 }
 

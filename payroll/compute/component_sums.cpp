@@ -25,7 +25,8 @@ ComponentInfo ComponentInfo::fromRow(const FieldRow& row)
 
 bool ComponentInfo::isPercentOfBase() const
 {
-    return ltyp == QLatin1String("P") && (lsku == 0 || lsku == 1);
+    // (ltyp == "P", without the call of a general comparison: this is asked for every row)
+    return ltyp.size() == 1 && ltyp.front() == u'P' && (lsku == 0 || lsku == 1);
 }
 
 ComponentLookup MemoryComponents::lookup() const
@@ -201,18 +202,19 @@ void addWageRow(WageRow& row, PracRecord& r, bool currentMonth, const ComponentR
                 const ComponentLookup& components)
 {
     const int n = row.dslm;
-    const Decimal days = row.ddnu;
-    const Decimal wholeDays = row.ddnu.trunc(0);
-    const Decimal hours = row.dhod.isZero() ? row.ddnu * r.chodd : row.dhod;
+    const Decimal& days = row.ddnu;
+    // (the whole days and the hours only for the rows that count them)
+    const auto wholeDays = [&row] { return row.ddnu.trunc(0); };
+    const auto hours = [&row, &r] { return row.dhod.isZero() ? row.ddnu * r.chodd : row.dhod; };
 
     const ComponentRole role = componentRole(n, roles);
     for (const RoleCounters& c : kRoleCounters) {
         if (c.role != role)
             continue;
         if (c.days)
-            r.*(c.days) += c.wholeDays ? wholeDays : days;
+            r.*(c.days) += c.wholeDays ? wholeDays() : days;
         if (c.hours)
-            r.*(c.hours) += hours;
+            r.*(c.hours) += hours();
         if (c.amount)
             r.*(c.amount) += row.dcastka;
     }
@@ -222,13 +224,13 @@ void addWageRow(WageRow& row, PracRecord& r, bool currentMonth, const ComponentR
     const ComponentRange range = componentRange(n);
     switch (range) {
     case ComponentRange::Unpaid80:
-        r.dny_80 += wholeDays;
+        r.dny_80 += wholeDays();
         break;
     case ComponentRange::Unpaid81:
-        r.dny_81 += wholeDays;
+        r.dny_81 += wholeDays();
         break;
     case ComponentRange::Absence88:
-        r.dny_88 += wholeDays;
+        r.dny_88 += wholeDays();
         break;
     case ComponentRange::LifeInsurance:
         if (!row.dcastka.isZero()) {

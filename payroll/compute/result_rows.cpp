@@ -23,7 +23,7 @@ void napln_slm(const prac& p, std::vector<VyplRow>& out, int component, const De
 {
     if (component > 0 && component != slm::kGross && amount.isZero())
         return;
-    VyplRow r;
+    VyplRow& r = out.emplace_back();
     r.dstr = p.cstr.toInt();
     r.dnakl = p.cnakl.toInt();
     r.dprac = p.ccis.toInt64();
@@ -41,7 +41,6 @@ void napln_slm(const prac& p, std::vector<VyplRow>& out, int component, const De
             r.dsrk = slm::kToPayConstantSymbol;
         }
     }
-    out.push_back(std::move(r));
 }
 
 void resultRowsBeforeDeductions(prac& p, std::vector<VyplRow>& out)

@@ -251,10 +251,10 @@ Decimal::Mantissa Decimal::pow10(int exponent)
     return Mantissa(kPow10[exponent]);
 }
 
-Decimal Decimal::fromMantissa(Mantissa mantissa, int scale)
+// fromMantissa of a scale outside 0..kMaxScale, or of the one mantissa beyond the range: apart,
+// so that the usual case stays a short call.
+[[gnu::noinline]] static Decimal fromWideMantissa(Decimal::Mantissa mantissa, int scale)
 {
-    if (scale >= 0 && scale <= kMaxScale && magnitude(mantissa) <= kMaxMagnitude)
-        return Decimal(mantissa, scale);
     Wide w;
     w.neg = mantissa < 0;
     w.mag = U256::of(magnitude(mantissa));
@@ -266,26 +266,50 @@ Decimal Decimal::fromMantissa(Mantissa mantissa, int scale)
         w.scale = 0;
     } else {
         // Too many decimals: keep the digits that decide the rounding.
-        while (scale > kMaxScale + 38) {
+        while (scale > Decimal::kMaxScale + 38) {
             divSmall(w.mag, 10);
             --scale;
         }
         w.scale = scale;
     }
-    return finish(w, [](Mantissa m, int s) { return Decimal(m, s); });
+    return finish(w, makeRaw);  // (finish gives a scale and mantissa fromMantissa takes as they are)
+}
+
+Decimal Decimal::fromMantissa(Mantissa mantissa, int scale)
+{
+    if (scale >= 0 && scale <= kMaxScale && magnitude(mantissa) <= kMaxMagnitude)
+        return Decimal(mantissa, scale);
+    return fromWideMantissa(mantissa, scale);
 }
 
 Decimal Decimal::operator-() const { return Decimal(-m_, scale_); }
 
+// A sum of two scales, or one that needs more than 128 bits: apart, so that the usual sum
+// stays a short call.
+[[gnu::noinline]] static Decimal addScaled(const Decimal& x, const Decimal& y)
+{
+    Decimal::Mantissa a = x.mantissa(), b = y.mantissa(), r;
+    const int s = std::max(x.scale(), y.scale());
+    if ((x.scale() == s || !__builtin_mul_overflow(a, Decimal::Mantissa(kPow10[s - x.scale()]), &a))
+        && (y.scale() == s || !__builtin_mul_overflow(b, Decimal::Mantissa(kPow10[s - y.scale()]), &b))
+        && !__builtin_add_overflow(a, b, &r) && magnitude(r) <= kMaxMagnitude)
+        return Decimal::fromMantissa(r, s);
+    return finish(addWide(wideOf(x), wideOf(y)), makeRaw);
+}
+
 Decimal Decimal::operator+(const Decimal& o) const
 {
-    Mantissa a = m_, b = o.m_, r;
-    const int s = std::max(scale_, o.scale_);
-    if ((scale_ == s || !__builtin_mul_overflow(a, Mantissa(kPow10[s - scale_]), &a))
-        && (o.scale_ == s || !__builtin_mul_overflow(b, Mantissa(kPow10[s - o.scale_]), &b))
-        && !__builtin_add_overflow(a, b, &r) && magnitude(r) <= kMaxMagnitude)
-        return Decimal(r, s);
-    return finish(addWide(wideOf(*this), wideOf(o)), makeRaw);
+    // sums of amounts mostly add numbers of one scale, or add to a zero
+    Mantissa r;
+    if (scale_ == o.scale_) {
+        if (!__builtin_add_overflow(m_, o.m_, &r) && magnitude(r) <= kMaxMagnitude)
+            return Decimal(r, scale_);
+    } else if (m_ == 0 && o.scale_ > scale_) {
+        return o;
+    } else if (o.m_ == 0 && scale_ > o.scale_) {
+        return *this;
+    }
+    return addScaled(*this, o);
 }
 
 Decimal Decimal::operator-(const Decimal& o) const { return *this + (-o); }
@@ -360,7 +384,13 @@ static Decimal roundTo(const Decimal& d, int places, Mode mode)
     const U128 mag = magnitude(d.mantissa());
     const long long k = (long long)d.scale() - places;  // >= 1
     U128 q = 0, r = mag, unit = 0;
-    if (k <= 38) {
+    if (k <= 19 && mag <= U128(UINT64_MAX)) {
+        // the usual case in 64 bits (a 128-bit division costs a call)
+        const uint64_t u = uint64_t(kPow10[k]), m = uint64_t(mag);
+        unit = u;
+        q = m / u;
+        r = m % u;
+    } else if (k <= 38) {
         unit = kPow10[k];
         q = mag / unit;
         r = mag % unit;
@@ -422,6 +452,11 @@ Decimal Decimal::withScale(int places) const
 
 long long Decimal::toInt64() const
 {
+    // most numbers fit 64 bits: their whole part needs no 128-bit division
+    if (m_ >= Mantissa(INT64_MIN) && m_ <= Mantissa(INT64_MAX)) {
+        const auto m = static_cast<long long>(m_);
+        return scale_ == 0 ? m : m / static_cast<long long>(kPow10[scale_]);
+    }
     const Mantissa whole = m_ / Mantissa(kPow10[scale_]);
     if (whole > Mantissa(INT64_MAX))
         return INT64_MAX;
@@ -657,7 +692,10 @@ double Decimal::toDoubleAtEdge() const
 
 // --- comparison ---
 
-bool operator==(const Decimal& a, const Decimal& b) { return (a <=> b) == 0; }
+bool operator==(const Decimal& a, const Decimal& b)
+{
+    return a.scale() == b.scale() ? a.mantissa() == b.mantissa() : (a <=> b) == 0;
+}
 
 std::strong_ordering operator<=>(const Decimal& a, const Decimal& b)
 {

@@ -12,6 +12,7 @@
 
 #include "platform/table/engine/table.h"
 
+#include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -495,6 +496,22 @@ TEST_F(GeneratedRun, ClosedPeriodGivesBackWhatWasStored)
     moveOpenPeriod(202503);
     ASSERT_TRUE(vyplaty(app, *s, Period(202503), {}, Period(202512), VyplatyOptions{true}));
     EXPECT_EQ(rowsOf(kStoredColumns), open);
+}
+
+// The result rows of the run of the generated company, byte for byte as they were when this
+// digest was taken: a change to the run's reading, sums or writing that moves one byte of one
+// row shows here (the other tests compare values).
+TEST_F(GeneratedRun, ResultRowsKeepTheirBytes)
+{
+    ASSERT_TRUE(vyplaty(app, *s, app.obdobi, {}, {}, VyplatyOptions{true}));
+    Table& v = area("VYPLATY").table();
+    ASSERT_EQ(v.recordCount(), 3013u);
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    ASSERT_TRUE(v.scan(1, v.recordCount(), [&](std::uint32_t, QByteArrayView r) {
+        h.addData(r);
+        return true;
+    }));
+    EXPECT_EQ(h.result().toHex(), QByteArray("3a4e5e79242b70c8cc206132aaab6e58e0a6153442a8d9efaa5d282b54ef7951"));
 }
 
 TEST_F(GeneratedRun, MesicDbfReadByAnIndependentReader)

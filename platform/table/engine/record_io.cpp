@@ -177,8 +177,10 @@ bool RecordBuilder::set(int field, const Value& value)
                 std::memset(p, ' ', 8);
                 return true;
             }
-            if (d.year() >= 1 && d.year() <= 9999) {
-                int n = d.year() * 10000 + d.month() * 100 + d.day();
+            int year, month, day;
+            d.getDate(&year, &month, &day);  // (one conversion from the day number, not three)
+            if (year >= 1 && year <= 9999) {
+                int n = year * 10000 + month * 100 + day;
                 for (int k = 7; k >= 0; --k, n /= 10)
                     p[k] = char('0' + n % 10);
                 return true;
@@ -238,6 +240,13 @@ bool RecordBuilder::setNumber(int field, const Decimal& value)
 
 QByteArray RecordBuilder::encode(int field, const Value& value)
 {
+    if (field >= 0 && value.type() == Value::Type::Number) {
+        // as setNumber writes it (the employee's and his centres' numbers, row after row)
+        const std::size_t i = static_cast<std::size_t>(field);
+        if ((types_[i] == 'N' || types_[i] == 'F')
+            && dbfimpl::encodePlainNumber(widths_[i], decimals_[i], value.number(), scratch_.data() + offsets_[i]))
+            return scratch_.mid(offsets_[i], widths_[i]);
+    }
     if (field < 0 || !table_.setValue(scratch_, field, value))
         return {};
     const int width = table_.fields()[field].type == 'D' ? 8 : table_.fields()[field].width;

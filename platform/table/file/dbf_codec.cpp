@@ -75,11 +75,13 @@ std::optional<QString> encodeDate(const FieldInfo& f, char* p, const Value& v)
         std::memset(p, ' ', 8);
         return std::nullopt;
     }
-    if (d.year() < 1 || d.year() > 9999)
+    int year, month, day;
+    d.getDate(&year, &month, &day);
+    if (year < 1 || year > 9999)
         return QStringLiteral("date %1 outside the years 1..9999").arg(d.toString(Qt::ISODate));
-    char buf[9];
-    std::snprintf(buf, sizeof buf, "%04d%02d%02d", d.year(), d.month(), d.day());
-    std::memcpy(p, buf, 8);
+    // yyyymmdd
+    for (int k = 7, n = year * 10000 + month * 100 + day; k >= 0; --k, n /= 10)
+        p[k] = char('0' + n % 10);
     (void)f;
     return std::nullopt;
 }

@@ -59,6 +59,12 @@ constexpr std::uint64_t kPow10u[20] = {1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 1
     1000000000000ULL, 10000000000000ULL, 100000000000000ULL, 1000000000000000ULL,
     10000000000000000ULL, 100000000000000000ULL, 1000000000000000000ULL, 10000000000000000000ULL};
 
+// "00" to "99".
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
 // The number of decimal digits of n (1 for 0).
 int digitCount(std::uint64_t n)
 {
@@ -90,17 +96,23 @@ bool encodeNumber64(int width, int dec, std::int64_t m, int s, char* p)
         wholeLength = 0;
     if (wholeLength + fractionLength + int(neg) > width)
         return false;
+    // (two digits a step)
     char* pos = p + width;
-    for (int i = 0; i < dec; ++i) {
-        *--pos = char('0' + int(a % 10));
-        a /= 10;
-    }
+    auto put = [&](int n) {
+        for (; n >= 2; n -= 2) {
+            pos -= 2;
+            std::memcpy(pos, kDigitPairs + 2 * (a % 100), 2);
+            a /= 100;
+        }
+        if (n == 1) {
+            *--pos = char('0' + int(a % 10));
+            a /= 10;
+        }
+    };
+    put(dec);
     if (dec > 0)
         *--pos = '.';
-    for (int i = 0; i < wholeLength; ++i) {
-        *--pos = char('0' + int(a % 10));
-        a /= 10;
-    }
+    put(wholeLength);
     if (neg)
         *--pos = '-';
     while (pos > p)
