@@ -33,7 +33,6 @@ const std::vector<RegistryEntry>& unbuiltWindows()
         fixed("FMDPP", "Příspěvky na penzijní připojištění"),
         fixed("FMCSSZ", "ONZ - Přihlášky a odhlášky na ČSSZ"),
         entry("FMCSSZ1", "Hlášení na ČSSZ - dávka: ", R::First, P::First),
-        fixed("FMOSDPP", "Oprav, storno výkaz příjmů DPP"),
         fixed("FMDANE", "Výpočet daně z příjmů FO"),
         fixed("FMVYUC", "Vyúčtování daně z příjmů FO"),
         fixed("FMVYUCT_DS", "Vyúčtování pojistného na důchodové spoření"),

@@ -7,6 +7,8 @@
 #include "outputs/panel/sick_lists.h"
 #include "outputs/payments/srazky.h"
 #include "bank/ui/fmvypr.h"
+#include "cssz/agreements/t0soupdpp.h"
+#include "cssz/agreements/ui/fmvpdpp24.h"
 #include "outputs/posting/posting_report.h"
 #include "outputs/panel/tiskv.h"
 #include "outputs/ui/recap/fmtisk_rek.h"
@@ -93,7 +95,8 @@ const std::vector<PanelButton>& panelButtons()
         {QStringLiteral("Sociální pojištění"), QStringLiteral("Přehled"), kNone, {}, later("t0sousp")},
         {QStringLiteral("Sociální pojištění"), QStringLiteral("Odeslání"), kNone, QStringLiteral("Vytvoření souboru XML"), later("t0sousp")},
         {QStringLiteral("Sociální pojištění"), QStringLiteral("Sestava"), kNone, {}, later("t0sousp")},
-        {QStringLiteral("Výkaz příjmů DPP"), QStringLiteral("Odeslání"), kNone, {}, later("t0soupdpp")},
+        {QStringLiteral("Výkaz příjmů DPP"), QStringLiteral("Odeslání"), kNone, {},
+         [](tiskv& p, QWidget* parent) { cssz::t0soupdpp(p, cssz::fmvpdpp24Runner(p.app, p.session.id(), parent)); }},
         {QStringLiteral("Zdravotní pojištění"), QStringLiteral("Přehledy"), kNone, {}, later("t0souzp")},
         {QStringLiteral("Zdravotní pojištění"), QStringLiteral("Sestava"), kNone, {}, later("t0souzp")},
         {QStringLiteral("Srážky příkazem k úhradě:"), QStringLiteral("Tisk"), kNone, {}, [](tiskv& p, QWidget*) { srazky(p, false); }},

@@ -50,6 +50,8 @@
 #include "sickness/ui/declarations.h"
 #include "sickness/imports/ui/declarations.h"
 #include "bank/statements/ui/declarations.h"
+#include "cssz/agreements/ui/declarations.h"
+#include "cssz/discount/ui/fmsl_sp.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/dochaz/declarations.h"
 #include "vq_class/ui/filters/declarations.h"
@@ -110,6 +112,8 @@ const forms::WindowDeclarations& programWindows()
         forms::append(all, sickness::importWindows());
         forms::append(all, sickness::attachmentWindows());
         forms::append(all, bank::statementWindows());
+        forms::append(all, cssz::agreementWindows());
+        forms::append(all, cssz::discountWindows());
         forms::append(all, forms::titleOnly(forms::unbuiltWindows()));
         return all;
     }();
