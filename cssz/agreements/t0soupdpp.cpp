@@ -131,8 +131,11 @@ bool t0soupdpp(outputs::tiskv& panel, const VpdppDialogRunner& fmvpdpp24)
     if (!pom)
         return false;
     CompanySettings dod;
-    if (WorkArea* d = s.area(QStringLiteral("DOD")))
+    if (WorkArea* d = s.area(QStringLiteral("DOD"))) {
+        if (d->eof())
+            d->goTop();
         dod = CompanySettings::read(*d);
+    }
 
     bool saved = false;
     VpdppDialog dialog;

@@ -16,14 +16,7 @@ namespace dufo::cssz {
 
 namespace {
 
-// Only "&" and "<" need escaping in element text.
-QString esc(const QString& s)
-{
-    QString t = authority::xmlSafe(s.trimmed());
-    t.replace(QLatin1Char('&'), QStringLiteral("&amp;"));
-    t.replace(QLatin1Char('<'), QStringLiteral("&lt;"));
-    return t;
-}
+QString esc(const QString& s) { return authority::xmlElementText(s); }
 
 class Lines {
 public:
@@ -138,12 +131,7 @@ bool odeslani_vpdpp(AppState& app, const CompanySettings& dod, int obdobi, const
     }
     const Period p(obdobi);
     const QString text = generuj_vpzzdpp(rows, QString::number(p.month()), QString::number(p.year()), dod);
-    bool lost = false;
-    const QByteArray bytes = encode(text, CodePage::Windows1250, &lost);
-    if (lost) {
-        app.vq->stop(QStringLiteral("Výkaz obsahuje znak, který nelze zapsat v kódové stránce windows-1250."));
-        return false;
-    }
+    const QByteArray bytes = authority::xmlBytes(text, CodePage::Windows1250);
     QXmlStreamReader check(text);  // the same document as text: the declaration's encoding is not read
     while (!check.atEnd())
         check.readNext();

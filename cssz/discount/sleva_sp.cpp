@@ -17,14 +17,7 @@ namespace dufo::cssz {
 
 namespace {
 
-// Only "&" and "<" are escaped in element text.
-QString esc(const QString& s)
-{
-    QString t = authority::xmlSafe(s.trimmed());
-    t.replace(QLatin1Char('&'), QStringLiteral("&amp;"));
-    t.replace(QLatin1Char('<'), QStringLiteral("&lt;"));
-    return t;
-}
+QString esc(const QString& s) { return authority::xmlElementText(s); }
 
 QString isoDate(const QDate& d) { return d.isValid() ? d.toString(Qt::ISODate) : QString(); }
 
@@ -106,14 +99,7 @@ QByteArray generuj_ozuspoj(int typ, const SlevaZamestnanec& z, const CompanySett
     line(2, QStringLiteral("</pracovnik>"));
     line(0, QStringLiteral("</formularOzuspoj>"));
     line(0, QStringLiteral("</podaniOzuspoj>"));
-    // A character outside windows-1250 becomes a character reference, as in every file of ours.
-    QString encoded;
-    for (const QChar c : out) {
-        bool lost = false;
-        encode(QStringView(&c, 1), CodePage::Windows1250, &lost);
-        encoded += lost ? QStringLiteral("&#%1;").arg(c.unicode()) : QString(c);
-    }
-    return encode(encoded, CodePage::Windows1250);
+    return authority::xmlBytes(out, CodePage::Windows1250);
 }
 
 QString ozuspojFileName(qint64 ccis, int typ, const CompanySettings& dod, const QDate& today)

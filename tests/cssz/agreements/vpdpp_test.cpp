@@ -6,12 +6,12 @@
 #include "cssz/agreements/t0soupdpp.h"
 #include "cssz/agreements/vpdpp.h"
 #include "period_rows_fixture.h"
+#include "tests/cssz/xmllint.h"
 
 #include "platform/table/engine/table.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 
 using namespace dufo;
 using namespace dufo::cssz;
@@ -33,22 +33,6 @@ QString actions(const DppRow& r)
     if (r.ps_dpp)
         a << "ps";
     return a.join(u'+');
-}
-
-QString xpath(const QString& file, const QString& expression)
-{
-    QProcess p;
-    p.start(QStringLiteral("xmllint"), {QStringLiteral("--xpath"), expression, file});
-    p.waitForFinished();
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-}
-
-bool wellFormed(const QString& file)
-{
-    QProcess p;
-    p.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), file});
-    p.waitForFinished();
-    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
 }  // namespace
@@ -287,11 +271,11 @@ TEST_F(DppReport, SentFileIsReadBackAndMesicDppFollowsOnlyASavedFile)
     EXPECT_EQ(dialogs.saveQuestions()[0].proposed,
               QStringLiteral("VPDPP_202503_DS_") + QDate::currentDate().toString(Qt::ISODate) + QStringLiteral(".xml"));
     EXPECT_TRUE(texts().contains(QStringLiteral("Byl uložen soubor:\n") + QDir::toNativeSeparators(target))) << join(texts());
-    ASSERT_TRUE(wellFormed(target));
+    ASSERT_TRUE(xmllintWellFormed(target));
     const QString ns = QStringLiteral("/*[local-name()='podaniVpdpp']/*[local-name()='formularVpdpp']/*[local-name()='vykazPrijmu']/*[local-name()='%1']/text()");
-    EXPECT_EQ(xpath(target, ns.arg("prijmyZuctovane")), "1500.50");
-    EXPECT_EQ(xpath(target, ns.arg("akce")), "2");
-    EXPECT_EQ(xpath(target, ns.arg("zamestnaniDo")), "2025-03-20");
+    EXPECT_EQ(xmllintXpath(target, ns.arg("prijmyZuctovane")), "1500.50");
+    EXPECT_EQ(xmllintXpath(target, ns.arg("akce")), "2");
+    EXPECT_EQ(xmllintXpath(target, ns.arg("zamestnaniDo")), "2025-03-20");
 
     QString error;
     auto t = Table::open(mesicDpp(), {}, &error);

@@ -9,10 +9,10 @@
 #include "platform/ui/dialogs.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
+#include "tests/cssz/xmllint.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -32,29 +32,14 @@ QString save(const QString& path, const QByteArray& bytes)
     return path;
 }
 
-// xmllint's verdict on the file against the schema the program carries (copied out with the
-// base types it imports); its message when it refuses.
 QString schemaVerdict(QTemporaryDir& dir, const QString& file)
 {
-    for (const char* name : {"OZUSPOJ23.xsd", "baseTypes2.xsd"}) {
-        QFile in(QStringLiteral(":/schemas/") + QString::fromLatin1(name));
-        EXPECT_TRUE(in.open(QIODevice::ReadOnly)) << name;
-        save(dir.filePath(QString::fromLatin1(name)), in.readAll());
-    }
-    QProcess p;
-    p.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--schema"),
-                                        dir.filePath(QStringLiteral("OZUSPOJ23.xsd")), file});
-    p.waitForFinished();
-    return p.exitCode() == 0 ? QStringLiteral("valid") : QString::fromUtf8(p.readAllStandardError());
+    return dufo::testing::xmllintSchema(dir, file, {QStringLiteral("OZUSPOJ23.xsd"), QStringLiteral("baseTypes2.xsd")});
 }
 
 QString xpath(const QString& file, const QString& element)
 {
-    QProcess p;
-    p.start(QStringLiteral("xmllint"),
-            {QStringLiteral("--xpath"), QStringLiteral("//*[local-name()='%1']/text()").arg(element), file});
-    p.waitForFinished();
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    return dufo::testing::xmllintXpath(file, QStringLiteral("//*[local-name()='%1']/text()").arg(element));
 }
 
 struct Notice : ::testing::Test {
@@ -132,6 +117,9 @@ TEST_F(Notice, EachTypeWritesItsOneDateAndPassesTheSchema)
         EXPECT_FALSE(b.contains("datumDo")) << typ;
         EXPECT_EQ(schemaVerdict(dir, save(dir.filePath("t.xml"), b)), "valid") << typ;
     }
+    // a letter windows-1250 lacks: a character reference
+    zam.cpri = QStringLiteral("Ωmega");
+    EXPECT_TRUE(generuj_ozuspoj(1, zam, dod).contains("<prijmeni>&#937;mega</prijmeni>"));
     // no birth number: the one kept for the health insurer
     zam.crodc.clear();
     zam.crodc_zp = QStringLiteral("905502/9999");
