@@ -1,5 +1,6 @@
 #include "employees/ui/tax/page_dane.h"
 
+#include "cssz/discount/ui/fmsl_sp.h"
 #include "employees/tax/tax_page.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
@@ -305,7 +306,12 @@ page_dane::~page_dane()
     deleteControls();
 }
 
-CardPage* makePageDane(CardContext& context, QWidget* parent) { return new page_dane(context, parent); }
+CardPage* makePageDane(CardContext& context, QWidget* parent)
+{
+    auto* page = new page_dane(context, parent);
+    page->fmsl_sp = [&app = context.app, page](int typ) { cssz::otevri_fmsl_sp(app, typ, page); };
+    return page;
+}
 
 QLineEdit* page_dane::box(const QString& field) const
 {

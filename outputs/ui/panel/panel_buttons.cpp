@@ -9,6 +9,8 @@
 #include "bank/ui/fmvypr.h"
 #include "cssz/overviews/sp_members.h"
 #include "cssz/overviews/ui/fmprehlsp.h"
+#include "cssz/agreements/t0soupdpp.h"
+#include "cssz/agreements/ui/fmvpdpp24.h"
 #include "outputs/posting/posting_report.h"
 #include "outputs/panel/tiskv.h"
 #include "outputs/ui/recap/fmtisk_rek.h"
@@ -103,7 +105,8 @@ const std::vector<PanelButton>& panelButtons()
         {QStringLiteral("Sociální pojištění"), QStringLiteral("Přehled"), kNone, {}, socialOverview(false, false)},
         {QStringLiteral("Sociální pojištění"), QStringLiteral("Odeslání"), kNone, QStringLiteral("Vytvoření souboru XML"), socialOverview(false, true)},
         {QStringLiteral("Sociální pojištění"), QStringLiteral("Sestava"), kNone, {}, socialOverview(true, false)},
-        {QStringLiteral("Výkaz příjmů DPP"), QStringLiteral("Odeslání"), kNone, {}, later("t0soupdpp")},
+        {QStringLiteral("Výkaz příjmů DPP"), QStringLiteral("Odeslání"), kNone, {},
+         [](tiskv& p, QWidget* parent) { cssz::t0soupdpp(p, cssz::fmvpdpp24Runner(p.app, p.session.id(), parent)); }},
         {QStringLiteral("Zdravotní pojištění"), QStringLiteral("Přehledy"), kNone, {}, later("t0souzp")},
         {QStringLiteral("Zdravotní pojištění"), QStringLiteral("Sestava"), kNone, {}, later("t0souzp")},
         {QStringLiteral("Srážky příkazem k úhradě:"), QStringLiteral("Tisk"), kNone, {}, [](tiskv& p, QWidget*) { srazky(p, false); }},

@@ -54,6 +54,8 @@
 #include "sickness/ui/declarations.h"
 #include "sickness/imports/ui/declarations.h"
 #include "bank/statements/ui/declarations.h"
+#include "cssz/agreements/ui/declarations.h"
+#include "cssz/discount/ui/fmsl_sp.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/dochaz/declarations.h"
 #include "vq_class/ui/filters/declarations.h"
@@ -118,6 +120,8 @@ const forms::WindowDeclarations& programWindows()
         forms::append(all, cssz::insurerWindows());
         forms::append(all, cssz::eldpWindows());
         forms::append(all, cssz::overviewWindows());
+        forms::append(all, cssz::agreementWindows());
+        forms::append(all, cssz::discountWindows());
         forms::append(all, forms::titleOnly(forms::unbuiltWindows()));
         return all;
     }();

@@ -30,6 +30,35 @@ QString xmlSafe(const QString& s)
     return out;
 }
 
+QString xmlElementText(const QString& s)
+{
+    QString t = xmlSafe(s.trimmed());
+    t.replace(QLatin1Char('&'), QStringLiteral("&amp;"));
+    t.replace(QLatin1Char('<'), QStringLiteral("&lt;"));
+    return t;
+}
+
+QByteArray xmlBytes(const QString& document, CodePage cp)
+{
+    bool lost = false;
+    QByteArray bytes = encode(document, cp, &lost);
+    if (!lost)
+        return bytes;
+    QString out;
+    for (qsizetype i = 0; i < document.size(); ++i) {
+        const bool pair = document[i].isHighSurrogate() && i + 1 < document.size();
+        const QString one = pair ? document.mid(i, 2) : QString(document[i]);
+        bool missing = false;
+        encode(one, cp, &missing);
+        out += missing ? QStringLiteral("&#%1;").arg(uint(pair ? QChar::surrogateToUcs4(document[i], document[i + 1])
+                                                              : document[i].unicode()))
+                       : one;
+        if (pair)
+            ++i;
+    }
+    return encode(out, cp);
+}
+
 QString xmlEscape(const QString& s)
 {
     QString out;

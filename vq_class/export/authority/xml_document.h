@@ -37,6 +37,12 @@ QString xmlEncodingName(CodePage cp);
 QString xmlSafe(const QString& s);
 // The text escaped for an element's text or an attribute's value (& < > " ' as entities).
 QString xmlEscape(const QString& s);
+// An element's text as the social-security administration's files write it: trimmed, without
+// what XML 1.0 cannot carry, "&" as "&amp;" and "<" as "&lt;" (nothing else escaped).
+QString xmlElementText(const QString& s);
+// A whole document's text as the bytes of its code page, every character the code page lacks
+// written as a numeric character reference.
+QByteArray xmlBytes(const QString& document, CodePage cp);
 
 class XmlDocument {
 public:
