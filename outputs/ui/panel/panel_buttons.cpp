@@ -7,6 +7,8 @@
 #include "outputs/panel/sick_lists.h"
 #include "outputs/payments/srazky.h"
 #include "bank/ui/fmvypr.h"
+#include "cssz/health/ui/fmvypoj.h"
+#include "cssz/health/zp_overview.h"
 #include "outputs/posting/posting_report.h"
 #include "outputs/panel/tiskv.h"
 #include "outputs/ui/recap/fmtisk_rek.h"
@@ -60,6 +62,14 @@ Action withFileDialog(Action action)
     };
 }
 
+// The health-insurance overview with its window in the panel's data session.
+Action healthOverview(bool sestava)
+{
+    return [sestava](tiskv& p, QWidget*) {
+        cssz::t0souzp(p, sestava, [&p](bool list, int obdobi) { cssz::runFmvypoj(p.app, p.session.id(), list, obdobi); });
+    };
+}
+
 constexpr auto kXls = QStyle::SP_DialogSaveButton;
 constexpr auto kMail = QStyle::SP_ArrowRight;
 constexpr auto kNone = QStyle::SP_CustomBase;
@@ -94,8 +104,8 @@ const std::vector<PanelButton>& panelButtons()
         {QStringLiteral("Sociální pojištění"), QStringLiteral("Odeslání"), kNone, QStringLiteral("Vytvoření souboru XML"), later("t0sousp")},
         {QStringLiteral("Sociální pojištění"), QStringLiteral("Sestava"), kNone, {}, later("t0sousp")},
         {QStringLiteral("Výkaz příjmů DPP"), QStringLiteral("Odeslání"), kNone, {}, later("t0soupdpp")},
-        {QStringLiteral("Zdravotní pojištění"), QStringLiteral("Přehledy"), kNone, {}, later("t0souzp")},
-        {QStringLiteral("Zdravotní pojištění"), QStringLiteral("Sestava"), kNone, {}, later("t0souzp")},
+        {QStringLiteral("Zdravotní pojištění"), QStringLiteral("Přehledy"), kNone, {}, healthOverview(false)},
+        {QStringLiteral("Zdravotní pojištění"), QStringLiteral("Sestava"), kNone, {}, healthOverview(true)},
         {QStringLiteral("Srážky příkazem k úhradě:"), QStringLiteral("Tisk"), kNone, {}, [](tiskv& p, QWidget*) { srazky(p, false); }},
         {QStringLiteral("Srážky příkazem k úhradě:"), QStringLiteral("Příkazy"), kNone, {}, [](tiskv& p, QWidget* parent) { srazky(p, true, [&p, parent](WorkArea&) { bank::fmvypr(p.app, parent).run(); }); }},
         {{}, QStringLiteral("Samolepky"), kNone, QStringLiteral("Vytiskne samolepky s adresami (8x3)"), [](tiskv& p, QWidget*) { samolepky(p); }},

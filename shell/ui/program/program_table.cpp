@@ -25,6 +25,7 @@
 #include "outputs/ui/recap/declarations.h"
 #include "outputs/ui/sheets/declarations.h"
 #include "cssz/insurers/ui/declarations.h"
+#include "cssz/health/ui/declarations.h"
 #include "payroll/close/month_close.h"
 #include "payroll/ui/close/declarations.h"
 #include "payroll/ui/close/fmuzavm.h"
@@ -112,6 +113,7 @@ const forms::WindowDeclarations& programWindows()
         forms::append(all, sickness::attachmentWindows());
         forms::append(all, bank::statementWindows());
         forms::append(all, cssz::insurerWindows());
+        forms::append(all, cssz::healthWindows());
         forms::append(all, forms::titleOnly(forms::unbuiltWindows()));
         return all;
     }();
