@@ -660,8 +660,6 @@ bool zpTiskPrehledu(AppState& app, DataSession& s, const ZpVolby& v)
     vars->set(QStringLiteral("zaklad"), Value(t.zaklad));
     vars->set(QStringLiteral("pojist"), Value(t.pojist));
     vars->set(QStringLiteral("lbRadny"), Value(!v.opravny));
-    vars->set(QStringLiteral("datsplat"), Value(v.splatnost));
-    vars->set(QStringLiteral("datoprav"), Value(v.oprava));
     bool printed = false;
     {
         PrintIn in(app, s, xtisk->slot());
