@@ -148,7 +148,9 @@ TEST_F(ZpLayouts, theListGroupsTheEmployeesByInsurerWithTotals)
     scope.set("obdobiX", Value(Decimal(202503)));
     const auto pages = run(kZpSouhrn, pomx, scope);
     ASSERT_TRUE(pages);
-    const QStringList t = pages->pages[0].texts();
+    QStringList t = pages->pages[0].texts();
+    for (QString& x : t)
+        x = x.trimmed();
     const QString all = t.join(u'|');
     // the employee not reported first, then VZP by name, then ZPMV
     const qsizetype none = all.indexOf(QStringLiteral("Nehlášení pracovníci")), vzp = all.indexOf(QStringLiteral("Pojišťovna 11 (111): VZP ČR")),
