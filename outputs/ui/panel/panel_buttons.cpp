@@ -11,6 +11,8 @@
 #include "cssz/overviews/ui/fmprehlsp.h"
 #include "cssz/agreements/t0soupdpp.h"
 #include "cssz/agreements/ui/fmvpdpp24.h"
+#include "cssz/health/ui/fmvypoj.h"
+#include "cssz/health/zp_overview.h"
 #include "outputs/posting/posting_report.h"
 #include "outputs/panel/tiskv.h"
 #include "outputs/ui/recap/fmtisk_rek.h"
@@ -72,6 +74,14 @@ Action socialOverview(bool sestava, bool xml)
     };
 }
 
+// The health-insurance overview with its window in the panel's data session.
+Action healthOverview(bool sestava)
+{
+    return [sestava](tiskv& p, QWidget*) {
+        cssz::t0souzp(p, sestava, [&p](bool list, int obdobi) { cssz::runFmvypoj(p.app, p.session.id(), list, obdobi); });
+    };
+}
+
 constexpr auto kXls = QStyle::SP_DialogSaveButton;
 constexpr auto kMail = QStyle::SP_ArrowRight;
 constexpr auto kNone = QStyle::SP_CustomBase;
@@ -107,8 +117,8 @@ const std::vector<PanelButton>& panelButtons()
         {QStringLiteral("Sociální pojištění"), QStringLiteral("Sestava"), kNone, {}, socialOverview(true, false)},
         {QStringLiteral("Výkaz příjmů DPP"), QStringLiteral("Odeslání"), kNone, {},
          [](tiskv& p, QWidget* parent) { cssz::t0soupdpp(p, cssz::fmvpdpp24Runner(p.app, p.session.id(), parent)); }},
-        {QStringLiteral("Zdravotní pojištění"), QStringLiteral("Přehledy"), kNone, {}, later("t0souzp")},
-        {QStringLiteral("Zdravotní pojištění"), QStringLiteral("Sestava"), kNone, {}, later("t0souzp")},
+        {QStringLiteral("Zdravotní pojištění"), QStringLiteral("Přehledy"), kNone, {}, healthOverview(false)},
+        {QStringLiteral("Zdravotní pojištění"), QStringLiteral("Sestava"), kNone, {}, healthOverview(true)},
         {QStringLiteral("Srážky příkazem k úhradě:"), QStringLiteral("Tisk"), kNone, {}, [](tiskv& p, QWidget*) { srazky(p, false); }},
         {QStringLiteral("Srážky příkazem k úhradě:"), QStringLiteral("Příkazy"), kNone, {}, [](tiskv& p, QWidget* parent) { srazky(p, true, [&p, parent](WorkArea&) { bank::fmvypr(p.app, parent).run(); }); }},
         {{}, QStringLiteral("Samolepky"), kNone, QStringLiteral("Vytiskne samolepky s adresami (8x3)"), [](tiskv& p, QWidget*) { samolepky(p); }},

@@ -28,6 +28,7 @@
 #include "outputs/ui/recap/declarations.h"
 #include "outputs/ui/sheets/declarations.h"
 #include "cssz/insurers/ui/declarations.h"
+#include "cssz/health/ui/declarations.h"
 #include "payroll/close/month_close.h"
 #include "payroll/ui/close/declarations.h"
 #include "payroll/ui/close/fmuzavm.h"
@@ -122,6 +123,7 @@ const forms::WindowDeclarations& programWindows()
         forms::append(all, cssz::overviewWindows());
         forms::append(all, cssz::agreementWindows());
         forms::append(all, cssz::discountWindows());
+        forms::append(all, cssz::healthWindows());
         forms::append(all, forms::titleOnly(forms::unbuiltWindows()));
         return all;
     }();

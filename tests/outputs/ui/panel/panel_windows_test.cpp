@@ -90,7 +90,7 @@ TEST_F(PanelWindows, HubOpensThePanelModallyInItsSession)
         // Every button of the table is there, under its caption.
         EXPECT_EQ(pw->buttons().size(), int(outputs::panelButtons().size()));
         c.dialogs.clear();
-        pw->button(QStringLiteral("Zdravotní pojištění"), QStringLiteral("Přehledy"))->click();
+        pw->button(QString(), QStringLiteral("Ž.bon."))->click();
         ASSERT_EQ(c.dialogs.messages().size(), 1);
         notices << c.dialogs.messages()[0].box.text;
 
