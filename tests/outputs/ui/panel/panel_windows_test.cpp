@@ -111,7 +111,7 @@ TEST_F(PanelWindows, HubOpensThePanelModallyInItsSession)
     QApplication::processEvents();
     EXPECT_TRUE(shown);
     ASSERT_EQ(notices.size(), 1);
-    EXPECT_NE(notices[0].indexOf(QStringLiteral("t0souzp")), -1);
+    EXPECT_NE(notices[0].indexOf(QStringLiteral("fu_bonus")), -1);
     // The hub's hand-over closed the panel's tables and reopened its own.
     EXPECT_FALSE(hub->session().area(QStringLiteral("PRAC0")));
     EXPECT_FALSE(hub->session().area(QStringLiteral("JPLATBY")));
