@@ -222,9 +222,13 @@ QList<SheetMail> mailEldp(AppState& app, const SheetRange& range)
     for (bool more = eldpt->goTop(); more && !eldpt->eof(); more = eldpt->skip(1)) {
         SheetMail r;
         r.ccis = eldpt->value(u"PRAC").value_or(Value()).integer();
-        r.jmeno = (eldpt->value(u"PRI").value_or(Value()).text().trimmed() + u' '
-                   + eldpt->value(u"JME").value_or(Value()).text().trimmed())
+        r.jmeno = (eldpt->value(u"CPRI").value_or(Value()).text().trimmed() + u' '
+                   + eldpt->value(u"CJME").value_or(Value()).text().trimmed())
                       .trimmed();
+        if (r.jmeno.isEmpty())  // not in PRAC: the names the sheet holds
+            r.jmeno = (eldpt->value(u"PRI").value_or(Value()).text().trimmed() + u' '
+                       + eldpt->value(u"JME").value_or(Value()).text().trimmed())
+                          .trimmed();
         const qint64 row = eldpt->recno();
         const QString email = eldpt->value(u"EMAIL").value_or(Value()).text().trimmed();
         if (email.isEmpty()) {

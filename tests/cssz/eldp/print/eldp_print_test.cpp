@@ -8,6 +8,7 @@
 #include "cssz/eldp/print/overlay.h"
 #include "dictionary/repair.h"
 #include "platform/report/render.h"
+#include "platform/report/runner.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/table.h"
 #include "platform/table/engine/workarea.h"
@@ -95,6 +96,7 @@ struct EldpPrint : ::testing::Test {
         ASSERT_TRUE(dir.isValid());
         app.startFolder = dir.path();
         QDir(dir.path()).mkpath(QStringLiteral("FIRMA"));
+        QDir(dir.path()).mkpath(QStringLiteral("DATA_NAST"));
         app.ccfcis = dir.filePath(QStringLiteral("FIRMA"));
         app.dialogs = &dialogs;
         printing.app = &app;
@@ -126,6 +128,7 @@ struct EldpPrint : ::testing::Test {
     {
         const QString password = QString::fromUtf8(heslo);
         const QString stored = password.isEmpty() ? QString() : protectSecret(app, password).value_or(QString());
+        ASSERT_EQ(stored.isEmpty(), password.isEmpty());
         ASSERT_TRUE(prac->append({{prac->fieldIndex(u"CCIS"), Value(Decimal(ccis))},
                                   {prac->fieldIndex(u"CPRI"), Value(QString::fromUtf8(pri))},
                                   {prac->fieldIndex(u"CJME"), Value(QString::fromUtf8(jme))},
@@ -268,6 +271,20 @@ TEST_F(EldpPrint, EachSheetLayoutPrintsTheMarkedSheets)
         if (!c.el_tp)
             savePng(c.layout);
     }
+    // the mailed sheet over the mail's set
+    WorkArea* t = makeEldpt(app, session(), {2008, 12, 12}, EldptUse::Mail, false);
+    ASSERT_TRUE(t);
+    const auto eml = report::Layout::load(QStringLiteral(DUFO_SOURCE_DIR "/rep/eldp09_eml.json"));
+    ASSERT_TRUE(eml);
+    report::RunInput in;
+    in.session = &session();
+    in.driving = t;
+    report::ReportError err;
+    printing.pages = report::runReport(*eml, in, &err);
+    ASSERT_TRUE(printing.pages) << err.toString().toStdString();
+    EXPECT_EQ(printing.pages->pages.size(), 1u);
+    EXPECT_EQ(textAt(formUnits(10), formUnits(40)), QStringLiteral("Novák"));
+    savePng("eldp09_eml");
 }
 
 TEST_F(EldpPrint, DateOfTheSheetStoredOnlyWhenThePrintWentOut)
@@ -325,7 +342,7 @@ TEST_F(EldpPrint, MailSendsProtectedSheetsAndListsWhoDidNotGetOne)
     setDod("DPREDMET_E", Value("ELDP {rok} {cheslo_pdf}"));
     const QList<SheetMail> r = mailEldp(app, {2024, 1, 99999});
     ASSERT_EQ(r.size(), 3);
-    EXPECT_TRUE(r[0].sent);
+    EXPECT_TRUE(r[0].sent) << r[0].reason.toStdString();
     EXPECT_FALSE(r[1].sent);
     EXPECT_EQ(r[1].reason, QStringLiteral("nemá heslo pro PDF"));
     EXPECT_TRUE(r[1].file.isEmpty());
