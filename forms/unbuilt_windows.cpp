@@ -27,8 +27,6 @@ const std::vector<RegistryEntry>& unbuiltWindows()
         fixed("FMSEST", "Nastavení sestav"),
         fixed("FMSTATIS", "Statistiky"),
         fixed("FMPOTVRZ", "Potvrzení"),
-        fixed("FMELDZ1", "Evid.listy důchod.pojištění"),
-        entry("FMELDP", "Evidenční listy ", R::First, P::Both),
         fixed("FMPOVRUC", "Výpočet zákonného pojištění"),
         fixed("FMDPP", "Příspěvky na penzijní připojištění"),
         fixed("FMCSSZ", "ONZ - Přihlášky a odhlášky na ČSSZ"),

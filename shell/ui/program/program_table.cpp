@@ -1,6 +1,7 @@
 #include "shell/ui/program/program_table.h"
 
 #include "bank/ui/declarations.h"
+#include "cssz/eldp/ui/declarations.h"
 #include "employees/ui/benefits/declarations.h"
 #include "employees/ui/card/declarations.h"
 #include "employees/ui/classification/declarations.h"
@@ -110,6 +111,7 @@ const forms::WindowDeclarations& programWindows()
         forms::append(all, sickness::importWindows());
         forms::append(all, sickness::attachmentWindows());
         forms::append(all, bank::statementWindows());
+        forms::append(all, cssz::eldpWindows());
         forms::append(all, forms::titleOnly(forms::unbuiltWindows()));
         return all;
     }();

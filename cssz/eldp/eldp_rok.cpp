@@ -1,0 +1,384 @@
+#include "cssz/eldp/eldp_rok.h"
+
+#include "cssz/eldp/eldp09.h"
+#include "cssz/eldp/eldp_tables.h"
+#include "cssz/eldp/reldp08.h"
+
+#include "platform/table/engine/session.h"
+#include "platform/table/engine/workarea.h"
+#include "records/prac.h"
+#include "records/rokdata.h"
+#include "vq_class/app_state.h"
+#include "vq_class/export/authority/export_file.h"
+#include "vq_class/export/authority/file_names.h"
+#include "vq_class/folders.h"
+#include "vq_class/vq_proc.h"
+
+#include <QDir>
+#include <QHash>
+#include <QSet>
+
+namespace dufo::cssz {
+
+namespace {
+
+using E = rec::ELDP;
+
+QString rokPracKey(int rok, qint64 prac)
+{
+    return QString::number(rok).rightJustified(4, QLatin1Char(' ')) + QString::number(prac).rightJustified(10, QLatin1Char(' '));
+}
+
+// What the year's pay rows give one employee.
+struct Soucty {
+    Decimal zaklad;   // component 495
+    Decimal dny;      // excluded days
+    Decimal odecist;  // days of whole-month sickness in a month with gross wage
+};
+
+}  // namespace
+
+bool vylouceneDoby(int c)
+{
+    return (c >= 610 && c <= 629) || c == 641 || c == 642 || c == 643 || c == 645 || c == 646;
+}
+
+QString chybaRoku(int rok, int letos)
+{
+    if (rok > letos)
+        return QStringLiteral("Chybný rok: %1 (větší jak aktuální)").arg(rok);
+    if (rok < 2004)
+        return QStringLiteral("Chybný rok: %1 (menší jak 2004)").arg(rok);
+    return QString();
+}
+
+Sestaveni sestav(DataSession& session, int rok, qint64 prac1, qint64 prac2, bool obnovit)
+{
+    Sestaveni out;
+    WorkArea* prac = session.area(QStringLiteral("PRAC"));
+    WorkArea* eldp = session.area(QStringLiteral("ELDP"));
+    WorkArea* rokdata = session.area(QStringLiteral("ROKDATA"));
+    if (!prac || !eldp)
+        return out;
+
+    // The year's pay rows of the range, in one pass.
+    QHash<qint64, Soucty> soucty;
+    if (rokdata) {
+        struct Nemoc {
+            qint64 prac;
+            int obdobi;
+            Decimal dny;
+        };
+        QList<Nemoc> celeMesice;
+        QSet<QPair<qint64, int>> hruba;
+        rokdata->setOrder(QStringLiteral("DOBD"));
+        rokdata->seek(Value(rok * 100), true);
+        const int iF = rokdata->fieldIndex(rec::ROKDATA::F::dobd);
+        const int iP = rokdata->fieldIndex(rec::ROKDATA::F::dprac);
+        const int iS = rokdata->fieldIndex(rec::ROKDATA::F::dslm);
+        const int iOd = rokdata->fieldIndex(rec::ROKDATA::F::datod);
+        const int iDo = rokdata->fieldIndex(rec::ROKDATA::F::datdo);
+        const int iD = rokdata->fieldIndex(rec::ROKDATA::F::ddnu);
+        const int iC = rokdata->fieldIndex(rec::ROKDATA::F::dcastka);
+        for (; !rokdata->eof(); rokdata->skip()) {
+            const int obdobi = int(rokdata->value(iF).value_or(Value()).integer());
+            if (obdobi / 100 > rok)
+                break;
+            if (obdobi / 100 != rok)
+                continue;
+            const qint64 p = rokdata->value(iP).value_or(Value()).integer();
+            if (p < prac1 || p > prac2)
+                continue;
+            const int slm = int(rokdata->value(iS).value_or(Value()).integer());
+            if (slm == kZakladSP) {
+                soucty[p].zaklad += rokdata->value(iC).value_or(Value()).number();
+            } else if (vylouceneDoby(slm)) {
+                const Decimal dny = rokdata->value(iD).value_or(Value()).number();
+                soucty[p].dny += dny;
+                const int mesic = obdobi % 100;
+                if (slm == kNemocenska && mesic >= 1 && mesic <= 12) {
+                    const QDate prvni(rok, mesic, 1);
+                    const QDate od = rokdata->value(iOd).value_or(Value()).date();
+                    const QDate doo = rokdata->value(iDo).value_or(Value()).date();
+                    if (od.isValid() && doo.isValid() && od <= prvni && doo >= prvni.addMonths(1).addDays(-1))
+                        celeMesice << Nemoc{p, obdobi, dny};
+                }
+            } else if (slm == kHrubaMzda && !rokdata->value(iC).value_or(Value()).number().isZero()) {
+                hruba.insert({p, obdobi});
+            }
+        }
+        for (const Nemoc& n : celeMesice)
+            if (hruba.contains({n.prac, n.obdobi}))
+                soucty[n.prac].odecist += n.dny;
+    }
+
+    const QDate zacatek(rok, 1, 1), konec(rok, 12, 31);
+    const auto idx = [&](QStringView name) { return eldp->fieldIndex(name); };
+    const int fPrac = idx(E::F::prac), fRok = idx(E::F::rok), fJme = idx(E::F::jme), fPri = idx(E::F::pri), fVyr = idx(E::F::vyr);
+    const int fZak = idx(E::F::vymzak1), fVyl = idx(E::F::vyldob1), fOd = idx(E::F::dod1), fDo = idx(E::F::ddo1),
+              fDni = idx(E::F::dni1), fExp = idx(E::F::exp);
+    eldp->setOrder(QStringLiteral("ROKPRAC"));
+    prac->setOrder(QStringLiteral("CCIS"));
+    prac->seek(Value(prac1), true);
+    for (; !prac->eof(); prac->skip()) {
+        rec::PRAC p;
+        rec::read(p, *prac);
+        const qint64 cislo = p.ccis.toInt64();
+        if (cislo > prac2)
+            break;
+        if (cislo < prac1)
+            continue;
+        if (p.cdatz.isValid() && p.cdatz.year() > rok)
+            continue;
+        if (p.cvyr && p.cdatk.isValid() && p.cdatk.year() < rok)
+            continue;
+        bool nova = false;
+        if (!eldp->seek(Value(rokPracKey(rok, cislo)))) {
+            if (!eldp->append({{fPrac, Value(p.ccis)}, {fRok, Value(rok)}}))
+                continue;
+            nova = true;
+            ++out.nove;
+        }
+        FieldValues zmeny{{fJme, Value(p.cjme)}, {fPri, Value(p.cpri)}, {fVyr, Value(p.cvyr)}};
+        const bool oznacen = eldp->value(fExp).value_or(Value(false)).logical();
+        if (nova || (obnovit && !oznacen)) {
+            const Soucty s = soucty.value(cislo);
+            const QDate od = !p.cdatz.isValid() || p.cdatz < zacatek ? zacatek : p.cdatz;
+            const QDate doo = p.cvyr && p.cdatk.isValid() && p.cdatk < konec ? p.cdatk : konec;
+            zmeny.push_back({fZak, Value(s.zaklad.round(0))});
+            zmeny.push_back({fVyl, Value((s.dny.round(0) - s.odecist).round(0))});
+            zmeny.push_back({fOd, Value(od)});
+            zmeny.push_back({fDo, Value(doo)});
+            if (nova)
+                zmeny.push_back({fDni, Value(qint64(od.daysTo(doo) + 1))});
+            ++out.prepoctene;
+        }
+        eldp->replace(zmeny);
+    }
+    return out;
+}
+
+QDate valrok(const QDate& datum, int rok)
+{
+    if (!datum.isValid() || datum.year() == rok)
+        return datum;
+    return QDate(rok, datum.month(), datum.day());
+}
+
+void interval(rec::ELDP& s)
+{
+    const int rok = s.rok.toInt();
+    const QDate zacatek(rok, 1, 1), konec(rok, 12, 31);
+    if (!s.dod1.isValid() || s.dod1 < zacatek)
+        s.dod1 = zacatek;
+    if (!s.ddo1.isValid() || s.ddo1 > konec)
+        s.ddo1 = konec;
+    if (s.ddo1 < s.dod1)
+        s.ddo1 = s.dod1;
+    const Decimal nejvic(s.dod1.daysTo(s.ddo1) + 1);
+    if (s.dni1 > nejvic)
+        s.dni1 = nejvic;
+}
+
+QString eldpFileName(int rok, const QString& zkr_fm, const QDate& dnes)
+{
+    QString name = QStringLiteral("eldp_%1_").arg(rok);
+    if (!zkr_fm.trimmed().isEmpty())
+        name += authority::safeFileName(zkr_fm.trimmed()) + QLatin1Char('_');
+    return name + dnes.toString(Qt::ISODate) + QStringLiteral(".xml");
+}
+
+// --- the list
+
+EldpSeznam::EldpSeznam(AppState& app, DataSession& session, int rok, qint64 prac1, qint64 prac2)
+    : app_(app), session_(session), rok_(rok), prac1_(prac1), prac2_(prac2)
+{
+}
+
+WorkArea* EldpSeznam::eldp() const { return session_.area(QStringLiteral("ELDP")); }
+
+void EldpSeznam::nastav(bool aktualni)
+{
+    WorkArea* a = eldp();
+    if (!a)
+        return;
+    const int rok = rok_;
+    const qint64 p1 = prac1_, p2 = prac2_;
+    const int fRok = a->fieldIndex(E::F::rok), fPrac = a->fieldIndex(E::F::prac), fVyr = a->fieldIndex(E::F::vyr);
+    const auto zakladni = [=](WorkArea& w) {
+        const qint64 p = w.value(fPrac).value_or(Value()).integer();
+        return w.value(fRok).value_or(Value()).integer() == rok && p >= p1 && p <= p2;
+    };
+    if (aktualni) {
+        // Sheets of ended employments leave the list unmarked.
+        a->setFilter(zakladni);
+        const int fExp = a->fieldIndex(E::F::exp);
+        for (a->goTop(); !a->eof(); a->skip())
+            if (a->value(fVyr).value_or(Value()).logical() && a->value(fExp).value_or(Value()).logical())
+                a->replace(fExp, Value(false));
+        a->setFilter([=](WorkArea& w) { return zakladni(w) && !w.value(fVyr).value_or(Value()).logical(); });
+    } else {
+        a->setFilter(zakladni);
+    }
+    aktualni_ = aktualni;
+    if (a->order().isEmpty() || a->order() == QLatin1String("ROKPRAC"))
+        seradit(companyOf(session_).a_tridit ? QStringLiteral("PRI") : QStringLiteral("PRAC"));
+    a->goTop();
+}
+
+bool EldpSeznam::pocatecniAktualni()
+{
+    WorkArea* a = eldp();
+    if (!a)
+        return false;
+    aktualni_ = false;
+    nastav(false);
+    const int fExp = a->fieldIndex(E::F::exp), fVyr = a->fieldIndex(E::F::vyr);
+    for (a->goTop(); !a->eof(); a->skip())
+        if (a->value(fExp).value_or(Value()).logical() && a->value(fVyr).value_or(Value()).logical()) {
+            a->goTop();
+            return false;
+        }
+    nastav(true);
+    return true;
+}
+
+void EldpSeznam::seradit(const QString& tag)
+{
+    if (WorkArea* a = eldp())
+        a->setOrder(tag);
+}
+
+QList<std::uint32_t> EldpSeznam::radky() const
+{
+    QList<std::uint32_t> out;
+    WorkArea* a = eldp();
+    if (!a)
+        return out;
+    const qint64 zpet = a->recno();
+    for (a->goTop(); !a->eof(); a->skip())
+        out << std::uint32_t(a->recno());
+    if (zpet > 0 && !a->go(zpet))
+        a->goTop();
+    return out;
+}
+
+QList<std::uint32_t> EldpSeznam::oznacene() const
+{
+    QList<std::uint32_t> out;
+    WorkArea* a = eldp();
+    if (!a)
+        return out;
+    const int fExp = a->fieldIndex(E::F::exp);
+    const qint64 zpet = a->recno();
+    for (a->goTop(); !a->eof(); a->skip())
+        if (a->value(fExp).value_or(Value()).logical())
+            out << std::uint32_t(a->recno());
+    if (zpet > 0 && !a->go(zpet))
+        a->goTop();
+    return out;
+}
+
+void EldpSeznam::oznacVse(bool ano)
+{
+    WorkArea* a = eldp();
+    if (!a)
+        return;
+    const qint64 zpet = a->recno();
+    const int fExp = a->fieldIndex(E::F::exp);
+    for (a->goTop(); !a->eof(); a->skip())
+        a->replace(fExp, Value(ano));
+    if (zpet <= 0 || !a->go(zpet) || a->eof() || !a->isVisible())
+        a->goTop();
+}
+
+void EldpSeznam::oznac(std::uint32_t recno, bool ano)
+{
+    WorkArea* a = eldp();
+    if (a && a->go(recno))
+        a->replace(a->fieldIndex(E::F::exp), Value(ano));
+}
+
+void EldpSeznam::zadejDatum(std::uint32_t recno, bool od, const QDate& datum)
+{
+    WorkArea* a = eldp();
+    if (!a || !a->go(recno))
+        return;
+    rec::ELDP s;
+    rec::read(s, *a);
+    (od ? s.dod1 : s.ddo1) = valrok(datum, s.rok.toInt());
+    interval(s);
+    a->replace({{a->fieldIndex(E::F::dod1), Value(s.dod1)},
+                {a->fieldIndex(E::F::ddo1), Value(s.ddo1)},
+                {a->fieldIndex(E::F::dni1), Value(s.dni1)}});
+    a->unlockRecord(recno);
+}
+
+bool EldpSeznam::exportuj()
+{
+    WorkArea* a = eldp();
+    const qint64 zpet = a ? a->recno() : 0;
+    bool ok = false;
+    if (oznacene().isEmpty()) {
+        app_.vq->warning(QStringLiteral("Žádný pracovník není označen pro export dat\rOznačení pracovníka - mezerníkem nebo dvojklikem myši"),
+                         QStringLiteral("Není vybraný žádný pracovník"));
+    } else {
+        ok = rok_ >= 2009 ? export2009() : export2008();
+    }
+    if (a && zpet > 0)
+        a->go(zpet);
+    return ok;
+}
+
+bool EldpSeznam::zapis(const QByteArray& bytes, const QString& proposed, const QString& folder)
+{
+    const QString target = authority::askExportFile(app_, proposed, QStringLiteral("xml"), folder);
+    if (target.isEmpty())
+        return false;
+    // The document is written whole by the checked write; ELDP09.xsd of the program is not the
+    // authority's (it makes every attribute required), so it does not decide.
+    if (!authority::writeExportFile(app_, target, bytes))
+        return false;
+    const QString shown = QDir::toNativeSeparators(QFileInfo(target).absoluteFilePath());
+    const ui::Answer a = app_.vq->zprava({QStringLiteral("Exportní soubor byl vytvořen v adresáři:\r") + shown
+                                              + QStringLiteral("\r\rPřejete si doplnit automaticky datum exportu ?"),
+                                          QStringLiteral("Umístění exportního souboru"), ui::Icon::Question, ui::Buttons::YesNo,
+                                          ui::Answer::Yes});
+    if (a == ui::Answer::Yes) {
+        WorkArea* e = eldp();
+        const int fExpd = e->fieldIndex(E::F::expd);
+        const QDate dnes = QDate::currentDate();
+        for (const std::uint32_t r : oznacene())
+            if (e->go(r))
+                e->replace(fExpd, Value(dnes));
+    }
+    return true;
+}
+
+bool EldpSeznam::export2009()
+{
+    if (rok_ < QDate::currentDate().year() - 1) {
+        const ui::Answer a = app_.vq->zprava({QStringLiteral("ELDP je starší než jeden rok. Pokračovat?"), app_.msgcap, ui::Icon::Question,
+                                              ui::Buttons::YesNo, ui::Answer::Yes});
+        if (a != ui::Answer::Yes)
+            return false;
+    }
+    auto loELDP = eldp09::create(app_, session_);
+    if (!loELDP)
+        return false;
+    QByteArray txt;
+    if (!loELDP->gen_xml(oznacene(), txt))
+        return false;
+    const CompanySettings dod = companyOf(session_);
+    return zapis(txt, eldpFileName(rok_, dod.zkr_fm, QDate::currentDate()), existingFolder(app_, dod.dcesta_pl).value_or(QString()));
+}
+
+bool EldpSeznam::export2008()
+{
+    QByteArray txt;
+    if (!xml(app_, session_, oznacene(), txt))
+        return false;
+    return zapis(txt, QStringLiteral("eldp.xml"), QString());
+}
+
+}  // namespace dufo::cssz
