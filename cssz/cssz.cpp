@@ -2,6 +2,7 @@
 // schema version and the `employee` element.
 #include "cssz/cssz.h"
 
+#include "employees/registration/notice.h"
 #include "payroll/tables/table_rows.h"
 #include "platform/codepage/codepage.h"
 #include "platform/table/engine/session.h"
@@ -41,22 +42,11 @@ bool agreement(const QString& rel)
     return r.size() == 1 && r[0] >= u'T' && r[0] <= u'Z';
 }
 
+// The sex and marital state of the card's status text; a blank sex when it gives none.
 std::pair<QString, int> sexAndStatus(const QString& cstav)
 {
-    struct Row {
-        const char16_t* text;
-        const char16_t* sex;
-        int status;
-    };
-    static constexpr std::array<Row, 8> table = {{
-        {u"svobodný", u"M", 1}, {u"svobodná", u"Ž", 1}, {u"ženatý", u"M", 2}, {u"vdaná", u"Ž", 2},
-        {u"rozvedený", u"M", 4}, {u"rozvedená", u"Ž", 4}, {u"vdovec", u"M", 5}, {u"vdova", u"Ž", 5},
-    }};
-    const QString s = cstav.trimmed();
-    for (const Row& r : table)
-        if (s == QStringView(r.text))
-            return {QString::fromUtf16(r.sex), r.status};
-    return {u" "_s, 0};
+    auto [sex, status] = employees::sexAndStatus(cstav);
+    return {sex.isEmpty() ? u" "_s : sex, status};
 }
 
 QString digits(const Decimal& n) { return n.round(0).toString(0); }

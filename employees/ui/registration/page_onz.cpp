@@ -1,6 +1,7 @@
 #include "employees/ui/registration/page_onz.h"
 
 #include "employees/registration/hl_cssz.h"
+#include "cssz/notice_rules.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "forms/ui/pickers/fmdatum.h"
@@ -34,7 +35,7 @@ W* sized(W* w, int chars)
 }  // namespace
 
 page_onz::page_onz(CardContext& context, QWidget* parent)
-    : CardPage(context, parent), fields_(context.session, *context.app.vq), rules_(std::make_unique<CardNoticeRules>())
+    : CardPage(context, parent), fields_(context.session, *context.app.vq), rules_(std::make_unique<onz::RecordNoticeRules>(context.app))
 {
     const QString P = QStringLiteral("PRAC"), C = QStringLiteral("PRAC_CSSZ");
     auto tip = [](QWidget* w, const char* text) {
