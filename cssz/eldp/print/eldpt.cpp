@@ -1,5 +1,7 @@
 #include "cssz/eldp/print/eldpt.h"
 
+#include "cssz/eldp/eldp_tables.h"
+
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/table.h"
 #include "platform/table/engine/workarea.h"
@@ -115,13 +117,12 @@ WorkArea* makeEldpt(AppState& app, DataSession& s, const SheetRange& range, Eldp
             const QDate cdatz = prac->value(u"CDATZ").value_or(Value()).date();
             if (cdatz.isValid() && cdatz < QDate(int(rok.integer()), 1, 1))
                 set(u"DAT_POC", Value(cdatz));
-            if (seekIn(psc, QStringLiteral("PSC"), Value(cpsc.integer()))) {
-                QString post = psc->value(u"NAZPOST").value_or(Value()).text();
-                if (range.rok < 2009 && use == EldptUse::Print)
-                    post = post.trimmed().left(5);
-                else
-                    post = post.remove(u' ').left(5);
-                set(u"POSTA", Value(post));
+            if (range.rok < 2009 && use == EldptUse::Print) {
+                // the form up to 2008 shows the name with its blanks
+                if (seekIn(psc, QStringLiteral("PSC"), Value(cpsc.integer())))
+                    set(u"POSTA", Value(psc->value(u"NAZPOST").value_or(Value()).text().trimmed().left(5)));
+            } else {
+                set(u"POSTA", Value(postaOf(app, s, cpsc.integer())));
             }
         } else if (use == EldptUse::Mail) {
             set(u"CCIS", Value(cislo));

@@ -1,8 +1,27 @@
 #include "cssz/eldp/print/sheet_rows.h"
 
-#include <algorithm>
+#include "cssz/eldp/eldp09.h"
+#include "cssz/eldp/eldp_tables.h"
+
+#include "platform/table/engine/session.h"
+#include "platform/table/engine/workarea.h"
+#include "vq_class/app_state.h"
+#include "vq_class/vq_proc.h"
 
 namespace dufo::cssz::eldp {
+
+namespace {
+
+const QString CR = QStringLiteral("\r");
+
+// ELDP of the session on a sheet, or null.
+WorkArea* currentSheet(DataSession& session)
+{
+    WorkArea* e = session.area(QStringLiteral("ELDP"));
+    return e && !e->eof() && !e->bof() ? e : nullptr;
+}
+
+}  // namespace
 
 QDate valrok(const QDate& date, int rok)
 {
@@ -11,59 +30,102 @@ QDate valrok(const QDate& date, int rok)
     return QDate(rok, date.month(), date.day());  // invalid (empty) for 29.2. of a common year
 }
 
-QStringList valdat(SheetRow& row, int rok)
+QString val_mr(const QString& mr)
 {
-    QStringList said;
-    if (!row.od.isValid() || !row.do_.isValid()) {
-        row.dni = 0;
-        return said;
-    }
-    qint64 days = row.od.daysTo(row.do_) + 1;
-    for (int m = 1; m <= 13; ++m) {
-        if (!row.n[size_t(m - 1)])
-            continue;
-        if (m == 13) {
-            if (row.od == QDate(rok, 1, 1) && row.do_ == QDate(rok, 12, 31)) {
-                days = 0;
-                for (int i = 0; i < 12; ++i)
-                    row.n[size_t(i)] = false;
-            } else {
-                said << QStringLiteral("Měsíc 1-12 neleží v zadaném intervalu Od - Do");
-                row.n[12] = false;
-            }
-            continue;
-        }
-        if (row.od.month() <= m && m <= row.do_.month()) {
-            QDate from(row.od.year(), m, 1);
-            QDate to = from.addMonths(1);
-            from = std::max(from, row.od);
-            to = std::min(to, row.do_.addDays(1));
-            days -= from.daysTo(to);
-        } else {
-            said << QStringLiteral("Měsíc %1 neleží v zadaném intervalu Od - Do").arg(m);
-            row.n[size_t(m - 1)] = false;
-        }
-    }
-    row.dni = int(std::clamp<qint64>(days, 0, 999));
-    return said;
+    return mr == QStringLiteral("A") || mr == QStringLiteral("N") ? mr : QStringLiteral(" ");
 }
 
-void val_mr(SheetRow& row)
+bool kontrola(eldp09& o)
 {
-    if (row.mr != QStringLiteral("A") && row.mr != QStringLiteral("N"))
-        row.mr = QStringLiteral(" ");
+    o.err.clear();
+    o.errtxtC.clear();
+    o.errtxtK.clear();
+    o.errC.clear();
+    o.errK.clear();
+    o.k_org();
+    if (!o.errC.isEmpty())
+        o.errtxtC = QStringLiteral("Organizace:") + CR + o.errC;
+    if (!o.errK.isEmpty())
+        o.errtxtK = QStringLiteral("Organizace:") + CR + o.errK;
+    o.errC.clear();
+    o.errK.clear();
+    o.radky();
+    if (o.it > 0)
+        o.k_prac();
+    else
+        o.errC = QStringLiteral("  Žádný kód činnosti nebyl vyplněn") + CR;
+    if (!o.errC.isEmpty())
+        o.errtxtC += QStringLiteral("Pracovník") + CR + o.errC;
+    if (!o.errK.isEmpty())
+        o.errtxtK += QStringLiteral("Pracovník") + CR + o.errK;
+    return o.hlaseni();
 }
 
-SheetSums prepocet(const std::array<SheetRow, 3>& rows)
+bool ulozit(eldp09& o)
 {
-    SheetSums s;
-    for (const SheetRow& r : rows)
-        if (r.filled()) {
-            s.vyldoby += r.vyldob;
-            s.vymzakl += r.vymzak;
-            s.dobod += r.dobod;
+    if (kontrola(o))
+        return true;
+    return o.app().vq->question(QStringLiteral("Chyba. Uložit ?"));
+}
+
+bool needit08(const rec::ELDP& e)
+{
+    const bool row1Ticked = e.n1_1 || e.n1_2 || e.n1_3 || e.n1_4 || e.n1_5 || e.n1_6 || e.n1_7 || e.n1_8 || e.n1_9
+                            || e.n1_10 || e.n1_11 || e.n1_12 || e.n1_13;
+    return row1Ticked || !e.kod2.trimmed().isEmpty() || !e.kod3.trimmed().isEmpty() || !e.drudo1.trimmed().isEmpty()
+           || !e.drudo2.trimmed().isEmpty();
+}
+
+bool oprav_09(AppState& app, DataSession& session, const SheetEditor& editor)
+{
+    if (!currentSheet(session))
+        return false;
+    std::unique_ptr<eldp09> o = eldp09::create(app, session);
+    if (!o)
+        return false;
+    o->nacti();
+    const qint64 cislo = o->prac.toInt64();
+    if (!employee(session, cislo)) {
+        app.vq->stop(QStringLiteral("Pracovník nebyl nalezen v souboru PRAC."));
+        return false;
+    }
+    if (!employeeCssz(session, cislo)) {
+        app.vq->stop(QStringLiteral("Pracovník nebyl nalezen v souboru PRAC_CSSZ."));
+        return false;
+    }
+    if (!editor(*o))
+        return false;
+    return o->uloz();
+}
+
+bool oprav_08(AppState& app, DataSession& session, const SheetEditor& editor)
+{
+    WorkArea* e = currentSheet(session);
+    if (!e)
+        return false;
+    std::unique_ptr<eldp09> o = eldp09::create(app, session);
+    if (!o)
+        return false;
+    // the stored values as they are, without the defaults of the sheets from 2009
+    if (!o->rec::Record<rec::ELDP>::nacti(*e))
+        return false;
+    if (o->stat.trimmed().isEmpty())
+        o->stat = QStringLiteral("CZ");
+    const qint64 cislo = o->prac.toInt64();
+    if (const auto pr = employee(session, cislo)) {
+        if (WorkArea* psc = session.area(QStringLiteral("PSC"))) {
+            const QString order = psc->order();
+            if (psc->setOrder(QStringLiteral("PSC")))
+                (void)psc->seek(Value(pr->cpsc), false);
+            if (order.compare(u"PSC", Qt::CaseInsensitive) != 0)
+                psc->setOrder(order);
         }
-    return s;
+    }
+    (void)employeeCssz(session, cislo);
+    if (!editor(*o))
+        return false;
+    o->needit = needit08(*o);
+    return o->uloz();
 }
 
 }  // namespace dufo::cssz::eldp
