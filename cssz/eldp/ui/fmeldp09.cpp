@@ -54,7 +54,7 @@ bool fmeldp09::Init(const QList<Value>&)
     typ->setToolTip(QStringLiteral("Typ ELDP zadejte včetně vstupní 0"));
     captioned(id, 3, 1, QStringLiteral("Typ ELDP"), typ);
     QWidget* dre = c_.date(this, e, F::dre);
-    dre->setFixedWidth(86);
+    dre->setFixedWidth(104);
     dre->setToolTip(QStringLiteral("Datum opravného RELDP vyplňujte u typu 51, 52, 53"));
     captioned(id, 3, 2, QStringLiteral("Oprava ELDP ze dne"), dre);
     QWidget* stat = c_.text(this, e, F::stat, true);
@@ -75,7 +75,7 @@ bool fmeldp09::Init(const QList<Value>&)
         auto* w = new QWidget(this);
         auto* h = new QHBoxLayout(w);
         h->setContentsMargins(0, 0, 0, 0);
-        box->setFixedWidth(86);
+        box->setFixedWidth(104);
         h->addWidget(box);
         auto* b = new QPushButton(caption, w);
         b->setAutoDefault(false);

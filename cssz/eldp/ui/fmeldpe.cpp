@@ -12,6 +12,7 @@
 #include "vq_class/ui/controls/base_controls.h"
 #include "vq_class/ui/controls/vq_datum.h"
 
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -73,7 +74,7 @@ bool fmeldpe::Init(const QList<Value>&)
     typ->setToolTip(QStringLiteral("Typ ELDP zadejte včetně vstupní 0"));
     captioned(id, 3, 1, QStringLiteral("Typ ELDP"), typ);
     QWidget* dre = c_.date(this, e, F::dre);
-    dre->setFixedWidth(86);
+    dre->setFixedWidth(104);
     dre->setToolTip(QStringLiteral("Datum opravného RELDP vyplňujte u typu 51, 52, 53"));
     captioned(id, 3, 2, QStringLiteral("Oprava ELDP ze dne"), dre);
     root->addLayout(id);
@@ -94,7 +95,7 @@ bool fmeldpe::Init(const QList<Value>&)
         c_.onLeave(druh, [this, p] { valdob(p + 1); });
         for (int i = 0; i < 2; ++i) {
             QWidget* box = c_.date(this, e, *kDates[p][i]);
-            box->setFixedWidth(86);
+            box->setFixedWidth(104);
             periods->addWidget(box, p + 1, i + 1);
             periodDates_[size_t(p)][size_t(i)] = box;
             const rec::Field<E, QDate>* f = kDates[p][i];
@@ -113,6 +114,7 @@ bool fmeldpe::Init(const QList<Value>&)
         }
     }
     auto* legend = new QLabel(QStringLiteral("Vojenská služba - V\nCivilní služba       - C\nPPM/PP                - M"), this);
+    legend->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));  // the kinds' letters in one column
     periods->addWidget(legend, 0, 3, 3, 1, Qt::AlignTop);
     periods->setColumnStretch(4, 1);
     root->addLayout(periods);
@@ -126,8 +128,8 @@ bool fmeldpe::Init(const QList<Value>&)
     captioned(org, 2, 1, QStringLiteral("Číslo domu"), shownBox(this, dod.dulic.trimmed(), 80));
     captioned(org, 3, 0, QStringLiteral("Obec"), shownBox(this, dod.dobe.trimmed()));
     captioned(org, 3, 1, QStringLiteral("PSČ"), shownBox(this, dod.dpsc ? QString::number(dod.dpsc) : QString(), 56));
-    captioned(org, 4, 0, QStringLiteral("Výdělečná činnost v organizaci od"), shownBox(this, dateText(vydc), 86));
-    captioned(org, 5, 0, QStringLiteral("Datum vyhotovení"), shownBox(this, dateText(datum), 86));
+    captioned(org, 4, 0, QStringLiteral("Výdělečná činnost v organizaci od"), shownBox(this, dateText(vydc), 104));
+    captioned(org, 5, 0, QStringLiteral("Datum vyhotovení"), shownBox(this, dateText(datum), 104));
     org->setColumnStretch(5, 1);
     root->addLayout(org);
 

@@ -130,7 +130,7 @@ QGridLayout* identityGrid(QWidget* parent, const rec::PRAC& p, const rec::PRAC_C
     pscBox->setLayout(psc);
     captioned(g, 1, 3, QStringLiteral("PSČ"), pscBox);
     captioned(g, 2, 0, QStringLiteral("Datum narození"),
-              shownBox(parent, p.cnar.isValid() ? p.cnar.toString(QStringLiteral("dd.MM.yyyy")) : QString(), 86));
+              shownBox(parent, p.cnar.isValid() ? p.cnar.toString(QStringLiteral("dd.MM.yyyy")) : QString(), 104));
     captioned(g, 2, 1, QStringLiteral("Rodné číslo"), shownBox(parent, valrc(p.crodc), 90));
     captioned(g, 2, 2, QStringLiteral("Rodné příjmení"), shownBox(parent, p.crpri.trimmed()));
     captioned(g, 2, 3, QStringLiteral("Místo narození"), shownBox(parent, cs.cnarm.trimmed()));
@@ -184,8 +184,8 @@ SheetRows::SheetRows(QWidget* parent, RecordControls& controls, eldp09& sheet, O
             });
             w.controls << mr;
         }
-        QWidget* od = tipped(sized(c_.date(parent, e, *kDod[r]), 86), r, "Datum počátku činnosti - DD.MM.RRRR");
-        QWidget* doo = tipped(sized(c_.date(parent, e, *kDdo[r]), 86), r, "Datum konce činnosti - DD.MM.RRRR");
+        QWidget* od = tipped(sized(c_.date(parent, e, *kDod[r]), 104), r, "Datum počátku činnosti - DD.MM.RRRR");
+        QWidget* doo = tipped(sized(c_.date(parent, e, *kDdo[r]), 104), r, "Datum konce činnosti - DD.MM.RRRR");
         grid_->addWidget(od, row, cOd);
         grid_->addWidget(doo, row, cDo);
         dateBox(row, od, kDod[r]->member);
