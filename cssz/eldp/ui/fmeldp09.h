@@ -36,7 +36,6 @@ public:
 
     SheetRows& rows() { return *rows_; }
     QPushButton* ulozitButton() const { return ulozit_; }
-    QPushButton* stornoButton() const { return storno_; }
     QWidget* control(const char* field) const;
 
     // "Uložit": the checks, okX, and the dialog closed unless the user goes back to it.
@@ -50,7 +49,6 @@ private:
     RecordControls c_;
     std::unique_ptr<SheetRows> rows_;
     QPushButton* ulozit_ = nullptr;
-    QPushButton* storno_ = nullptr;
 };
 
 }  // namespace dufo::cssz

@@ -55,29 +55,17 @@ QWidget* fmeldpe::control(const char* field) const { return findChild<QWidget*>(
 bool fmeldpe::Init(const QList<Value>&)
 {
     DataSession& s = session();
-    const qint64 cislo = sheet_.prac.toInt64();
-    const rec::PRAC prac = employee(s, cislo).value_or(rec::PRAC{});
-    const rec::PRAC_CSSZ cssz = employeeCssz(s, cislo).value_or(rec::PRAC_CSSZ{});
-    const CompanySettings dod = companyOf(s);
+    const SheetPeople people = sheetPeople(s, sheet_);
+    const CompanySettings& dod = people.dod;
     const int rok = sheet_.rok.toInt();
-    naz = dod.dna1.trimmed() + QLatin1Char(' ') + dod.dna2.trimmed();
-    vydc = prac.cdatz.isValid() && prac.cdatz < QDate(rok, 1, 1) ? prac.cdatz : QDate();
+    naz = people.naz;
+    vydc = people.prac.cdatz.isValid() && people.prac.cdatz < QDate(rok, 1, 1) ? people.prac.cdatz : QDate();
     datum = QDate::currentDate();
     E& e = sheet_;
 
     auto* root = new QVBoxLayout(this);
     sheetHeading(root, this, QStringLiteral("1. Identifikace pojištěnce"));
-    QGridLayout* id = identityGrid(this, prac, cssz, currentPost(s));
-    captioned(id, 3, 0, QStringLiteral("Rok"), shownBox(this, QString::number(rok), 56));
-    QWidget* typ = c_.text(this, e, F::typ);
-    typ->setFixedWidth(36);
-    typ->setToolTip(QStringLiteral("Typ ELDP zadejte včetně vstupní 0"));
-    captioned(id, 3, 1, QStringLiteral("Typ ELDP"), typ);
-    QWidget* dre = c_.date(this, e, F::dre);
-    dre->setFixedWidth(104);
-    dre->setToolTip(QStringLiteral("Datum opravného RELDP vyplňujte u typu 51, 52, 53"));
-    captioned(id, 3, 2, QStringLiteral("Oprava ELDP ze dne"), dre);
-    root->addLayout(id);
+    root->addLayout(sheetHead(this, c_, sheet_, people, currentPost(s)));
 
     sheetHeading(root, this, QStringLiteral("2. Průběh pojištění v daném roce"));
     rows_ = std::make_unique<SheetRows>(this, c_, sheet_, SheetRows::Options{false});
@@ -120,36 +108,18 @@ bool fmeldpe::Init(const QList<Value>&)
     root->addLayout(periods);
 
     sheetHeading(root, this, QStringLiteral("3. Identifikační údaje organizace"));
-    auto* org = new QGridLayout;
-    captioned(org, 0, 0, QStringLiteral("Název"), shownBox(this, naz), 3);
-    captioned(org, 1, 0, QStringLiteral("Ičo organizace"), shownBox(this, dod.dico.trimmed(), 90));
-    captioned(org, 1, 1, QStringLiteral("Var. symbol"), shownBox(this, dod.dvars ? QString::number(dod.dvars) : QString(), 100));
+    QGridLayout* org = companyGrid(this, people);
     captioned(org, 2, 0, QStringLiteral("Ulice"), shownBox(this, dod.duli.trimmed()));
     captioned(org, 2, 1, QStringLiteral("Číslo domu"), shownBox(this, dod.dulic.trimmed(), 80));
     captioned(org, 3, 0, QStringLiteral("Obec"), shownBox(this, dod.dobe.trimmed()));
     captioned(org, 3, 1, QStringLiteral("PSČ"), shownBox(this, dod.dpsc ? QString::number(dod.dpsc) : QString(), 56));
     captioned(org, 4, 0, QStringLiteral("Výdělečná činnost v organizaci od"), shownBox(this, dateText(vydc), 104));
     captioned(org, 5, 0, QStringLiteral("Datum vyhotovení"), shownBox(this, dateText(datum), 104));
-    org->setColumnStretch(5, 1);
     root->addLayout(org);
-
-    auto* bar = new QHBoxLayout;
-    bar->addStretch(1);
-    ulozit_ = new vq_commandbutton(QStringLiteral("Uložit"), this);
-    auto* storno = new vq_commandbutton(QStringLiteral("Storno"), this);
-    for (QPushButton* b : {ulozit_, static_cast<QPushButton*>(storno)}) {
-        b->setAutoDefault(false);
-        bar->addWidget(b);
-    }
-    root->addSpacing(6);
-    root->addLayout(bar);
-    connect(ulozit_, &QPushButton::clicked, this, [this] {
-        if (QWidget* f = focusWidget())
-            f->clearFocus();
-        okX = true;
+    ulozit_ = saveButtons(*this, root, [this] {
+        okX = true;  // saved without any check
         accept();
     });
-    connect(storno, &QPushButton::clicked, this, &QDialog::reject);
 
     c_.show();
     rows_->init();

@@ -1,5 +1,6 @@
 #include "cssz/eldp/ui/sheet_editor.h"
 
+#include "cssz/eldp/eldp_tables.h"
 #include "cssz/eldp/print/sheet_rows.h"
 
 #include "routines/registration.h"
@@ -11,7 +12,9 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QDialog>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace dufo::cssz {
@@ -141,6 +144,63 @@ QGridLayout* identityGrid(QWidget* parent, const rec::PRAC& p, const rec::PRAC_C
 }
 
 void onFocusOut(QWidget* control, std::function<void()> run) { new FocusOutFilter(control, std::move(run)); }
+
+SheetPeople sheetPeople(DataSession& session, const eldp09& sheet)
+{
+    const qint64 cislo = sheet.prac.toInt64();
+    SheetPeople p{employee(session, cislo).value_or(rec::PRAC{}), employeeCssz(session, cislo).value_or(rec::PRAC_CSSZ{}),
+                  companyOf(session), QString()};
+    p.naz = p.dod.dna1.trimmed() + QLatin1Char(' ') + p.dod.dna2.trimmed();
+    return p;
+}
+
+QGridLayout* sheetHead(QWidget* parent, RecordControls& c, eldp09& sheet, const SheetPeople& people, const QString& posta)
+{
+    QGridLayout* g = identityGrid(parent, people.prac, people.cssz, posta);
+    rec::ELDP& e = sheet;
+    captioned(g, 3, 0, QStringLiteral("Rok"), shownBox(parent, sheet.rok.toString(0), 56));
+    QWidget* typ = c.text(parent, e, rec::ELDP::F::typ);
+    typ->setFixedWidth(36);
+    typ->setToolTip(QStringLiteral("Typ ELDP zadejte včetně vstupní 0"));
+    captioned(g, 3, 1, QStringLiteral("Typ ELDP"), typ);
+    QWidget* dre = c.date(parent, e, rec::ELDP::F::dre);
+    dre->setFixedWidth(104);
+    dre->setToolTip(QStringLiteral("Datum opravného RELDP vyplňujte u typu 51, 52, 53"));
+    captioned(g, 3, 2, QStringLiteral("Oprava ELDP ze dne"), dre);
+    return g;
+}
+
+QGridLayout* companyGrid(QWidget* parent, const SheetPeople& people)
+{
+    auto* g = new QGridLayout;
+    captioned(g, 0, 0, QStringLiteral("Název"), shownBox(parent, people.naz), 3);
+    captioned(g, 1, 0, QStringLiteral("Ičo organizace"), shownBox(parent, people.dod.dico.trimmed(), 90));
+    captioned(g, 1, 1, QStringLiteral("Var. symbol"),
+              shownBox(parent, people.dod.dvars ? QString::number(people.dod.dvars) : QString(), 100));
+    g->setColumnStretch(5, 1);
+    return g;
+}
+
+QPushButton* saveButtons(QDialog& dialog, QVBoxLayout* root, std::function<void()> save)
+{
+    auto* bar = new QHBoxLayout;
+    bar->addStretch(1);
+    auto* ulozit = new vq_commandbutton(QStringLiteral("Uložit"), &dialog);
+    auto* storno = new vq_commandbutton(QStringLiteral("Storno"), &dialog);
+    for (QPushButton* b : {static_cast<QPushButton*>(ulozit), static_cast<QPushButton*>(storno)}) {
+        b->setAutoDefault(false);
+        bar->addWidget(b);
+    }
+    root->addSpacing(6);
+    root->addLayout(bar);
+    QObject::connect(ulozit, &QPushButton::clicked, &dialog, [&dialog, save] {
+        if (QWidget* f = dialog.focusWidget())
+            f->clearFocus();
+        save();
+    });
+    QObject::connect(storno, &QPushButton::clicked, &dialog, &QDialog::reject);
+    return ulozit;
+}
 
 SheetRows::SheetRows(QWidget* parent, RecordControls& controls, eldp09& sheet, Options options)
     : grid_(new QGridLayout), c_(controls), sheet_(sheet), options_(options)

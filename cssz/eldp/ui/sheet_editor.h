@@ -7,6 +7,7 @@
 #include "cssz/eldp/eldp09.h"
 #include "records/prac.h"
 #include "records/prac_cssz.h"
+#include "settings/company_settings.h"
 
 #include "forms/ui/fields/record_controls.h"
 
@@ -17,6 +18,8 @@
 #include <functional>
 
 class QCheckBox;
+class QDialog;
+class QPushButton;
 class QGridLayout;
 class QLineEdit;
 class QVBoxLayout;
@@ -37,6 +40,25 @@ void onFocusOut(QWidget* control, std::function<void()> run);
 // "PSČ", "Pošta"; "Datum narození", "Rodné číslo" (its digits), "Rodné příjmení", "Místo
 // narození". Rows 0 to 2 of the grid returned; the caller adds its own below.
 QGridLayout* identityGrid(QWidget* parent, const rec::PRAC& prac, const rec::PRAC_CSSZ& cssz, const QString& posta);
+
+// The employee of the sheet (PRAC, PRAC_CSSZ; empty rows when missing) and the company (DOD) of
+// the session, with the company name: DNA1 and DNA2, each trimmed, joined by a blank.
+struct SheetPeople {
+    rec::PRAC prac;
+    rec::PRAC_CSSZ cssz;
+    CompanySettings dod;
+    QString naz;
+};
+SheetPeople sheetPeople(DataSession& session, const eldp09& sheet);
+
+// identityGrid with the sheet line under it: "Rok", "Typ ELDP" and "Oprava ELDP ze dne" (row 3,
+// pairs 0 to 2; the editor from 2009 adds "Stát:").
+QGridLayout* sheetHead(QWidget* parent, RecordControls& c, eldp09& sheet, const SheetPeople& people, const QString& posta);
+// Section 3 up to its company line: "Název"; "Ičo organizace", "Var. symbol" (rows 0 and 1).
+QGridLayout* companyGrid(QWidget* parent, const SheetPeople& people);
+// The buttons "Uložit" (runs `save` once the focused box handed its value over) and "Storno"
+// (closes without saving) under the dialog's sections. Returns "Uložit".
+QPushButton* saveButtons(QDialog& dialog, QVBoxLayout* root, std::function<void()> save);
 
 // The three activity rows and, from 2009, the small-extent column and the sums under them.
 class SheetRows {
