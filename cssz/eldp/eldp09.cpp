@@ -247,21 +247,18 @@ void eldp09::k_prac()
 
 bool eldp09::hlaseni()
 {
-    if (!err.isEmpty()) {
-        app_.vq->stop(QStringLiteral("Exportní soubor se nepodařilo nevytvořit - obsahuje nepřípustné znaky\" & ' < >") + CR + err,
-                      QStringLiteral("Nepřípustné znaky"));
+    // The findings end their lines with CR; the message shows them as lines.
+    const auto ukaz = [this](const QString& text, const QString& caption) {
+        app_.vq->stop(QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')), caption);
         return false;
-    }
-    if (!errtxtC.isEmpty()) {
-        app_.vq->stop(QStringLiteral("Exportní soubor se nepodařilo vytvořit - není vyplněno") + CR + errtxtC,
-                      QStringLiteral("Nevyplněné údaje"));
-        return false;
-    }
-    if (!errtxtK.isEmpty()) {
-        app_.vq->stop(QStringLiteral("Exportní soubor se nepodařilo vytvořit - chybné údaje") + CR + errtxtK,
-                      QStringLiteral("Chybné údaje"));
-        return false;
-    }
+    };
+    if (!err.isEmpty())
+        return ukaz(QStringLiteral("Exportní soubor se nepodařilo nevytvořit - obsahuje nepřípustné znaky\" & ' < >") + CR + err,
+                    QStringLiteral("Nepřípustné znaky"));
+    if (!errtxtC.isEmpty())
+        return ukaz(QStringLiteral("Exportní soubor se nepodařilo vytvořit - není vyplněno") + CR + errtxtC, QStringLiteral("Nevyplněné údaje"));
+    if (!errtxtK.isEmpty())
+        return ukaz(QStringLiteral("Exportní soubor se nepodařilo vytvořit - chybné údaje") + CR + errtxtK, QStringLiteral("Chybné údaje"));
     return true;
 }
 

@@ -61,22 +61,33 @@ bool eldp09::gen_xml(const QList<std::uint32_t>& sheets, QByteArray& txt)
         }
         return true;
     };
+    // The sheet of a row loaded, its employee found: 1; a row that is gone: 0; a missing
+    // employee (the export stops): -1.
+    const auto naList = [&](std::uint32_t recno, qint64& cislo) {
+        if (!eldp->go(recno))
+            return 0;
+        cislo = rec::get(*eldp, rec::ELDP::F::prac).toInt64();
+        if (!najdi(cislo)) {
+            restore();
+            return -1;
+        }
+        errC.clear();
+        nacti();
+        return 1;
+    };
 
     // 2. Every sheet.
     err.clear();
     errtxtC.clear();
     errtxtK.clear();
     for (const std::uint32_t recno : sheets) {
-        if (!eldp->go(recno))
-            continue;
-        const qint64 cislo = rec::get(*eldp, rec::ELDP::F::prac).toInt64();
-        if (!najdi(cislo)) {
-            restore();
+        qint64 cislo = 0;
+        const int krok = naList(recno, cislo);
+        if (krok < 0)
             return false;
-        }
-        errC.clear();
+        if (krok == 0)
+            continue;
         errK.clear();
-        nacti();
         radky();
         if (it > 0)
             k_prac();
@@ -101,15 +112,12 @@ bool eldp09::gen_xml(const QList<std::uint32_t>& sheets, QByteArray& txt)
     sqnr = 0;
     const QDate dnes = QDate::currentDate();
     for (const std::uint32_t recno : sheets) {
-        if (!eldp->go(recno))
-            continue;
-        const qint64 cislo = rec::get(*eldp, rec::ELDP::F::prac).toInt64();
-        if (!najdi(cislo)) {
-            restore();
+        qint64 cislo = 0;
+        const int krok = naList(recno, cislo);
+        if (krok < 0)
             return false;
-        }
-        errC.clear();
-        nacti();
+        if (krok == 0)
+            continue;
         const rec::PRAC pr = employee(session_, cislo).value_or(rec::PRAC{});
         const rec::PRAC_CSSZ cs = employeeCssz(session_, cislo).value_or(rec::PRAC_CSSZ{});
         ++sqnr;

@@ -43,6 +43,48 @@ bool vylouceneDoby(int c)
     return (c >= 610 && c <= 629) || c == 641 || c == 642 || c == 643 || c == 645 || c == 646;
 }
 
+void projdiRok(DataSession& session, int rok, qint64 prac1, qint64 prac2, const std::function<void(const RokRadek&)>& radek,
+               const std::function<void(const RokRadek&)>& celyMesic)
+{
+    WorkArea* rokdata = session.area(QStringLiteral("ROKDATA"));
+    if (!rokdata)
+        return;
+    QList<RokRadek> nemoci;
+    QSet<QPair<qint64, int>> hruba;
+    rokdata->setOrder(QStringLiteral("DOBD"));
+    rokdata->seek(Value(rok * 100), true);
+    const int iF = rokdata->fieldIndex(rec::ROKDATA::F::dobd), iP = rokdata->fieldIndex(rec::ROKDATA::F::dprac),
+              iS = rokdata->fieldIndex(rec::ROKDATA::F::dslm), iOd = rokdata->fieldIndex(rec::ROKDATA::F::datod),
+              iDo = rokdata->fieldIndex(rec::ROKDATA::F::datdo), iD = rokdata->fieldIndex(rec::ROKDATA::F::ddnu),
+              iC = rokdata->fieldIndex(rec::ROKDATA::F::dcastka);
+    const auto v = [&](int field) { return rokdata->value(field).value_or(Value()); };
+    for (; !rokdata->eof(); rokdata->skip()) {
+        RokRadek r;
+        r.obdobi = int(v(iF).integer());
+        if (r.obdobi / 100 > rok)
+            break;
+        r.prac = v(iP).integer();
+        if (r.obdobi / 100 != rok || r.prac < prac1 || r.prac > prac2)
+            continue;
+        r.slm = int(v(iS).integer());
+        r.dny = v(iD).number();
+        r.castka = v(iC).number();
+        radek(r);
+        const int mesic = r.obdobi % 100;
+        if (r.slm == kNemocenska && mesic >= 1 && mesic <= 12) {
+            const QDate prvni(rok, mesic, 1);
+            const QDate od = v(iOd).date(), doo = v(iDo).date();
+            if (od.isValid() && doo.isValid() && od <= prvni && doo >= prvni.addMonths(1).addDays(-1))
+                nemoci << r;
+        } else if (r.slm == kHrubaMzda && !r.castka.isZero()) {
+            hruba.insert({r.prac, r.obdobi});
+        }
+    }
+    for (const RokRadek& n : nemoci)
+        if (hruba.contains({n.prac, n.obdobi}))
+            celyMesic(n);
+}
+
 QString chybaRoku(int rok, int letos)
 {
     if (rok > letos)
@@ -57,60 +99,20 @@ Sestaveni sestav(DataSession& session, int rok, qint64 prac1, qint64 prac2, bool
     Sestaveni out;
     WorkArea* prac = session.area(QStringLiteral("PRAC"));
     WorkArea* eldp = session.area(QStringLiteral("ELDP"));
-    WorkArea* rokdata = session.area(QStringLiteral("ROKDATA"));
     if (!prac || !eldp)
         return out;
 
     // The year's pay rows of the range, in one pass.
     QHash<qint64, Soucty> soucty;
-    if (rokdata) {
-        struct Nemoc {
-            qint64 prac;
-            int obdobi;
-            Decimal dny;
-        };
-        QList<Nemoc> celeMesice;
-        QSet<QPair<qint64, int>> hruba;
-        rokdata->setOrder(QStringLiteral("DOBD"));
-        rokdata->seek(Value(rok * 100), true);
-        const int iF = rokdata->fieldIndex(rec::ROKDATA::F::dobd);
-        const int iP = rokdata->fieldIndex(rec::ROKDATA::F::dprac);
-        const int iS = rokdata->fieldIndex(rec::ROKDATA::F::dslm);
-        const int iOd = rokdata->fieldIndex(rec::ROKDATA::F::datod);
-        const int iDo = rokdata->fieldIndex(rec::ROKDATA::F::datdo);
-        const int iD = rokdata->fieldIndex(rec::ROKDATA::F::ddnu);
-        const int iC = rokdata->fieldIndex(rec::ROKDATA::F::dcastka);
-        for (; !rokdata->eof(); rokdata->skip()) {
-            const int obdobi = int(rokdata->value(iF).value_or(Value()).integer());
-            if (obdobi / 100 > rok)
-                break;
-            if (obdobi / 100 != rok)
-                continue;
-            const qint64 p = rokdata->value(iP).value_or(Value()).integer();
-            if (p < prac1 || p > prac2)
-                continue;
-            const int slm = int(rokdata->value(iS).value_or(Value()).integer());
-            if (slm == kZakladSP) {
-                soucty[p].zaklad += rokdata->value(iC).value_or(Value()).number();
-            } else if (vylouceneDoby(slm)) {
-                const Decimal dny = rokdata->value(iD).value_or(Value()).number();
-                soucty[p].dny += dny;
-                const int mesic = obdobi % 100;
-                if (slm == kNemocenska && mesic >= 1 && mesic <= 12) {
-                    const QDate prvni(rok, mesic, 1);
-                    const QDate od = rokdata->value(iOd).value_or(Value()).date();
-                    const QDate doo = rokdata->value(iDo).value_or(Value()).date();
-                    if (od.isValid() && doo.isValid() && od <= prvni && doo >= prvni.addMonths(1).addDays(-1))
-                        celeMesice << Nemoc{p, obdobi, dny};
-                }
-            } else if (slm == kHrubaMzda && !rokdata->value(iC).value_or(Value()).number().isZero()) {
-                hruba.insert({p, obdobi});
-            }
-        }
-        for (const Nemoc& n : celeMesice)
-            if (hruba.contains({n.prac, n.obdobi}))
-                soucty[n.prac].odecist += n.dny;
-    }
+    projdiRok(
+        session, rok, prac1, prac2,
+        [&](const RokRadek& r) {
+            if (r.slm == kZakladSP)
+                soucty[r.prac].zaklad += r.castka;
+            else if (vylouceneDoby(r.slm))
+                soucty[r.prac].dny += r.dny;
+        },
+        [&](const RokRadek& r) { soucty[r.prac].odecist += r.dny; });
 
     const QDate zacatek(rok, 1, 1), konec(rok, 12, 31);
     const auto idx = [&](QStringView name) { return eldp->fieldIndex(name); };
@@ -320,7 +322,7 @@ bool EldpSeznam::exportuj()
     const qint64 zpet = a ? a->recno() : 0;
     bool ok = false;
     if (oznacene().isEmpty()) {
-        app_.vq->warning(QStringLiteral("Žádný pracovník není označen pro export dat\rOznačení pracovníka - mezerníkem nebo dvojklikem myši"),
+        app_.vq->warning(QStringLiteral("Žádný pracovník není označen pro export dat\nOznačení pracovníka - mezerníkem nebo dvojklikem myši"),
                          QStringLiteral("Není vybraný žádný pracovník"));
     } else {
         ok = rok_ >= 2009 ? export2009() : export2008();
@@ -340,8 +342,8 @@ bool EldpSeznam::zapis(const QByteArray& bytes, const QString& proposed, const Q
     if (!authority::writeExportFile(app_, target, bytes))
         return false;
     const QString shown = QDir::toNativeSeparators(QFileInfo(target).absoluteFilePath());
-    const ui::Answer a = app_.vq->zprava({QStringLiteral("Exportní soubor byl vytvořen v adresáři:\r") + shown
-                                              + QStringLiteral("\r\rPřejete si doplnit automaticky datum exportu ?"),
+    const ui::Answer a = app_.vq->zprava({QStringLiteral("Exportní soubor byl vytvořen v adresáři:\n") + shown
+                                              + QStringLiteral("\n\nPřejete si doplnit automaticky datum exportu ?"),
                                           QStringLiteral("Umístění exportního souboru"), ui::Icon::Question, ui::Buttons::YesNo,
                                           ui::Answer::Yes});
     if (a == ui::Answer::Yes) {

@@ -9,11 +9,14 @@
 
 #include "records/eldp.h"
 
+#include "platform/value/decimal.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QList>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 namespace dufo {
 struct AppState;
@@ -30,6 +33,20 @@ inline constexpr int kNemocenska = 641;   // sickness
 
 // A component whose days are excluded days of the sheet: 610 to 629, 641, 642, 643, 645, 646.
 bool vylouceneDoby(int component);
+
+// One stored pay row of the year as the sheets read it.
+struct RokRadek {
+    qint64 prac = 0;
+    int obdobi = 0;   // YYYYMM
+    int slm = 0;      // the component
+    Decimal dny, castka;
+};
+
+// Every ROKDATA row of `rok` (its period's year) for the employees prac1 to prac2 goes to
+// `radek`; then every row of component 641 covering the whole month of its period, in a period
+// where the same employee has a component 400 with an amount, goes once to `celyMesic`.
+void projdiRok(DataSession& session, int rok, qint64 prac1, qint64 prac2, const std::function<void(const RokRadek&)>& radek,
+               const std::function<void(const RokRadek&)>& celyMesic);
 
 // The year's finding: "Chybný rok: 2030 (větší jak aktuální)", "Chybný rok: 2003 (menší jak
 // 2004)", or empty when the list may open for it.

@@ -46,7 +46,10 @@ std::optional<rec::PRAC_CSSZ> employeeCssz(DataSession& session, qint64 ccis)
 
 QString postaOf(AppState& app, DataSession& session, qint64 psc)
 {
-    return psc == 0 ? QString() : posta5(*app.vq, session, Value(psc));
+    // Without the postcode list in the session (a company may lack it) there is nothing to look up.
+    if (psc == 0 || !session.area(QStringLiteral("PSC")))
+        return QString();
+    return posta5(*app.vq, session, Value(psc));
 }
 
 }  // namespace dufo::cssz

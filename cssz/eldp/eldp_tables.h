@@ -22,8 +22,8 @@ CompanySettings companyOf(DataSession& session);
 std::optional<rec::PRAC> employee(DataSession& session, qint64 ccis);
 // The same in PRAC_CSSZ.
 std::optional<rec::PRAC_CSSZ> employeeCssz(DataSession& session, qint64 ccis);
-// The post office of a postcode for the forms (posta5); a postcode 0 is an empty one and gives ""
-// without a word.
+// The post office of a postcode for the forms (posta5); a postcode 0 is an empty one, and without
+// PSC open in the session there is no list: both give "" without a word.
 QString postaOf(AppState& app, DataSession& session, qint64 psc);
 
 }  // namespace dufo::cssz

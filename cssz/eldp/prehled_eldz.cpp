@@ -6,10 +6,8 @@
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
 #include "records/prac.h"
-#include "records/rokdata.h"
 
 #include <QMap>
-#include <QSet>
 #include <algorithm>
 #include <array>
 
@@ -32,49 +30,24 @@ bool pojistenyMesic(int c) { return c == kZakladSP || (c >= 610 && c <= 630) || 
 
 WorkArea* prehledEldz(DataSession& session, int rok, qint64 prac1, qint64 prac2)
 {
-    WorkArea* rokdata = session.area(QStringLiteral("ROKDATA"));
-    if (!rokdata)
+    if (!session.area(QStringLiteral("ROKDATA")))
         return nullptr;
     QMap<qint64, Radek> radky;
-    struct Nemoc {
-        qint64 prac;
-        int obdobi;
-        Decimal dny;
-    };
-    QList<Nemoc> celeMesice;
-    QSet<QPair<qint64, int>> hruba;
-    rokdata->setOrder(QStringLiteral("DOBD"));
-    rokdata->seek(Value(rok * 100), true);
-    for (; !rokdata->eof(); rokdata->skip()) {
-        rec::ROKDATA r;
-        rec::read(r, *rokdata);
-        const int obdobi = r.dobd.toInt();
-        if (obdobi / 100 > rok)
-            break;
-        const qint64 p = r.dprac.toInt64();
-        if (obdobi / 100 != rok || p < prac1 || p > prac2)
-            continue;
-        Radek& z = radky[p];
-        z.prac = p;
-        const int slm = r.dslm.toInt(), mesic = obdobi % 100;
-        if (pojistenyMesic(slm) && mesic >= 1 && mesic <= 12) {
-            z.pojisteno[mesic - 1] = true;
-            if (slm == kZakladSP)
-                z.vymzakl = (z.vymzakl + r.dcastka).round(0);
-        }
-        if (vylouceneDoby(slm))
-            z.vyldoby = (z.vyldoby + r.ddnu).round(0);
-        if (slm == kNemocenska && mesic >= 1 && mesic <= 12) {
-            const QDate prvni(rok, mesic, 1);
-            if (r.datod.isValid() && r.datdo.isValid() && r.datod <= prvni && r.datdo >= prvni.addMonths(1).addDays(-1))
-                celeMesice << Nemoc{p, obdobi, r.ddnu};
-        }
-        if (slm == kHrubaMzda && !r.dcastka.isZero())
-            hruba.insert({p, obdobi});
-    }
-    for (const Nemoc& n : celeMesice)
-        if (hruba.contains({n.prac, n.obdobi}))
-            radky[n.prac].vyldoby = (radky[n.prac].vyldoby - n.dny).round(0);
+    projdiRok(
+        session, rok, prac1, prac2,
+        [&](const RokRadek& r) {
+            Radek& z = radky[r.prac];
+            z.prac = r.prac;
+            const int mesic = r.obdobi % 100;
+            if (pojistenyMesic(r.slm) && mesic >= 1 && mesic <= 12) {
+                z.pojisteno[mesic - 1] = true;
+                if (r.slm == kZakladSP)
+                    z.vymzakl = (z.vymzakl + r.castka).round(0);
+            }
+            if (vylouceneDoby(r.slm))
+                z.vyldoby = (z.vyldoby + r.dny).round(0);
+        },
+        [&](const RokRadek& r) { radky[r.prac].vyldoby = (radky[r.prac].vyldoby - r.dny).round(0); });
 
     QList<Radek> tisk;
     const QDate zacatek(rok, 1, 1), konec(rok, 12, 31);

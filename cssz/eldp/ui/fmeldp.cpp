@@ -8,6 +8,7 @@
 #include "forms/ui/desktop.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
+#include "platform/table/file/paths.h"
 #include "records/eldp.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/grid/vq_grid.h"
@@ -106,16 +107,23 @@ QList<std::uint32_t> fmeldp::oznacene() const { return seznam_ ? seznam_->oznace
 
 bool fmeldp::usefiles()
 {
-    for (const char* t : {"DOD", "ROKDATA", "ELDP", "PRAC", "PRAC_CSSZ", "PSC"})
+    for (const char* t : {"DOD", "ROKDATA", "ELDP", "PRAC", "PRAC_CSSZ"})
         if (!openTable(app(), QString::fromLatin1(t))) {
             uklid();
             return false;
         }
+    // The post-office list is a table of its own that a company may lack; the post offices of the
+    // sheets are then empty.
+    if (paths::resolveExisting(QStringLiteral("PSC.DBF"), app().ccfcis) && !openTable(app(), QStringLiteral("PSC"))) {
+        uklid();
+        return false;
+    }
     DataSession& s = session();
     s.area(QStringLiteral("PRAC"))->setOrder(QStringLiteral("CCIS"));
     s.area(QStringLiteral("PRAC_CSSZ"))->setOrder(QStringLiteral("CCIS"));
     s.area(QStringLiteral("ELDP"))->setOrder(QStringLiteral("PRAC"));
-    s.area(QStringLiteral("PSC"))->setOrder(QStringLiteral("PSC"));
+    if (WorkArea* psc = s.area(QStringLiteral("PSC")))
+        psc->setOrder(QStringLiteral("PSC"));
     if (WorkArea* d = s.area(QStringLiteral("DOD")))
         d->goTop();
     return true;

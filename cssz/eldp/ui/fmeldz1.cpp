@@ -65,7 +65,7 @@ fmeldz1::fmeldz1(forms::Desktop& desktop) : frmchild(desktop)
     box->addLayout(g);
     box->addStretch(1);
     box->addLayout(buttons);
-    resize(380, 150);
+    resize(380, 130);
 }
 
 QSpinBox* fmeldz1::rokBox() const { return rok_; }

@@ -164,7 +164,7 @@ TEST_F(EldpTest, ExportWritesEntitiesAndReportsOnlyAfterTheWrite)
     ASSERT_TRUE(list.exportuj()) << messages().join(u'\n').toStdString();
     ASSERT_EQ(dialogs.saveQuestions().size(), 1);
     EXPECT_EQ(dialogs.saveQuestions()[0].proposed, eldpFileName(2024, u"ABC"_qs, QDate::currentDate()));
-    EXPECT_TRUE(messages().last().startsWith(u"Exportní soubor byl vytvořen v adresáři:\r"_qs)) << messages().last().toStdString();
+    EXPECT_TRUE(messages().last().startsWith(u"Exportní soubor byl vytvořen v adresáři:\n"_qs)) << messages().last().toStdString();
     EXPECT_EQ(sheet(2024, 1).expd, QDate::currentDate());
 
     QFile f(file("eldp.xml"));
@@ -225,7 +225,7 @@ TEST_F(EldpTest, CompanyAndSheetFindingsRefuseTheDocument)
     ASSERT_FALSE(dialogs.messages().isEmpty());
     EXPECT_EQ(dialogs.messages().last().box.caption, u"Chybné údaje"_qs);
     EXPECT_EQ(dialogs.messages().last().box.text,
-              u"Exportní soubor se nepodařilo vytvořit - chybné údaje\r     Organizace:\rChybné IČO: 12345678\rChybný variabilní symbol: 1234567\r"_qs);
+              u"Exportní soubor se nepodařilo vytvořit - chybné údaje\n     Organizace:\nChybné IČO: 12345678\nChybný variabilní symbol: 1234567\n"_qs);
 
     // A sheet without any code is missing its line.
     company({{u"DICO", Value(u"25596641"_qs)}, {u"DVARS", Value(Decimal(12345678))}});
@@ -235,7 +235,7 @@ TEST_F(EldpTest, CompanyAndSheetFindingsRefuseTheDocument)
     dialogs.answerNext(ui::Answer::Yes);
     EXPECT_FALSE(list.exportuj());
     EXPECT_EQ(dialogs.messages().last().box.text,
-              u"Exportní soubor se nepodařilo vytvořit - není vyplněno\r     Pracovník č. 1:\r  Žádný kód činnosti nebyl vyplněn\r"_qs);
+              u"Exportní soubor se nepodařilo vytvořit - není vyplněno\n     Pracovník č. 1:\n  Žádný kód činnosti nebyl vyplněn\n"_qs);
 }
 
 TEST_F(EldpTest, SheetChecksOfTheLines)
@@ -311,7 +311,7 @@ TEST_F(EldpTest, DocumentBefore2009WithItsOwnChecks)
     EXPECT_FALSE(xml(app, *s, rows, txt));
     EXPECT_TRUE(txt.isEmpty());
     EXPECT_EQ(dialogs.messages().last().box.text,
-              u"Exportní soubor se nepodařilo vytvořit - chybné údaje\r     Organizace:\rChybné IČO: 12345678\rChybný variabilní symbol: 1234567\r"_qs);
+              u"Exportní soubor se nepodařilo vytvořit - chybné údaje\n     Organizace:\nChybné IČO: 12345678\nChybný variabilní symbol: 1234567\n"_qs);
 }
 
 // ELDP09.xsd of the program makes every attribute required, also those a sheet leaves out when
