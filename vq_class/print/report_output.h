@@ -13,6 +13,10 @@
 #include <memory>
 #include <optional>
 
+namespace dufo::report {
+struct Layout;
+}
+
 namespace dufo::print {
 
 // The caller's object `in` as a layout's expressions see it: its properties by name.
@@ -30,6 +34,9 @@ struct ReportJob {
     QString alias;       // the driving work area: the one selected when tiskw was called
     std::shared_ptr<const expr::Variables> variables;  // the caller's variables (may be null)
     std::shared_ptr<const ReportObject> in;            // the caller's `in` object (may be null)
+    // A layout the caller built in memory (an overlay made from a shipped layout): run instead
+    // of the file, which then only names the job and its image folder.
+    std::shared_ptr<const report::Layout> layoutData;
 };
 
 struct Printer {

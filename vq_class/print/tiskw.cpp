@@ -169,6 +169,7 @@ ReportJob fm_tiskw_logic::job() const
     j.alias = alias_;
     j.variables = context_.variables;
     j.in = context_.in;
+    j.layoutData = context_.layout;
     return j;
 }
 
@@ -311,6 +312,7 @@ bool tiskw(AppState& app, const QString& name, const PrintContext& context)
     job.alias = currentAlias(app);
     job.variables = context.variables;
     job.in = context.in;
+    job.layoutData = context.layout;
     const QString printer = app.tiskPrinter.isEmpty() ? output->defaultPrinter() : app.tiskPrinter;
     const OutputResult r = output->printAll(job, printer);
     if (!r.ok)

@@ -21,6 +21,7 @@ namespace dufo::print {
 struct PrintContext {
     std::shared_ptr<const expr::Variables> variables;
     std::shared_ptr<const ReportObject> in;
+    std::shared_ptr<const report::Layout> layout = nullptr;  // run instead of the layout file (may be null)
 };
 
 // tiskw.cfg in the start folder: the remembered printer cftwt. Reading takes that one text

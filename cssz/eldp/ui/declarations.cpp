@@ -1,10 +1,19 @@
 // The windows of the record sheets.
 #include "cssz/eldp/ui/declarations.h"
 
+#include "cssz/eldp/eldp09.h"
+#include "cssz/eldp/eldp_rok.h"
 #include "cssz/eldp/ui/fmeldp.h"
+#include "cssz/eldp/ui/fmeldp09.h"
+#include "cssz/eldp/ui/fmeldpe.h"
 #include "cssz/eldp/ui/fmeldz1.h"
 
+#include "dictionary/repair.h"
 #include "forms/ui/screen_stage.h"
+#include "platform/table/engine/session.h"
+#include "platform/table/engine/workarea.h"
+#include "vq_class/app_state.h"
+#include "vq_class/vq_proc.h"
 
 #include <QDate>
 
@@ -25,6 +34,90 @@ forms::WindowDeclaration fmeldpWindow()
                                          {forms::mainWindowScreen(code, 10, 10, {}, {Value(QDate::currentDate().year() - 1), Value(true)})});
 }
 
-forms::WindowDeclarations eldpWindows() { return {fmeldz1Window(), fmeldpWindow()}; }
+namespace {
+
+// The first sheet of the year on the demo company, built from its pay rows, loaded for an editor.
+eldp09* pictureSheet(forms::ScreenStage& s, int rok)
+{
+    static std::unique_ptr<eldp09> sheet;
+    sheet.reset();
+    if (!s.openCompany())
+        return nullptr;
+    AppState& app = s.app();
+    if (!oprstru(*app.vq, QStringLiteral("PSC")))  // the postcodes, missing on a fresh installation
+        return nullptr;
+    for (const char* t : {"DOD", "ROKDATA", "ELDP", "PRAC", "PRAC_CSSZ", "PSC"})
+        if (!openTable(app, QString::fromLatin1(t)))
+            return nullptr;
+    DataSession& session = app.vq->session();
+    session.area(QStringLiteral("PRAC"))->setOrder(QStringLiteral("CCIS"));
+    session.area(QStringLiteral("PRAC_CSSZ"))->setOrder(QStringLiteral("CCIS"));
+    session.area(QStringLiteral("PSC"))->setOrder(QStringLiteral("PSC"));
+    // a fresh installation has no postcodes: the picture's employees get theirs
+    WorkArea* psc = session.area(QStringLiteral("PSC"));
+    WorkArea* prac = session.area(QStringLiteral("PRAC"));
+    for (bool more = prac->goTop(); more && !prac->eof(); more = prac->skip(1)) {
+        const Value cpsc = prac->value(u"CPSC").value_or(Value());
+        if (!psc->seek(Value(Decimal(cpsc.integer())), false))
+            psc->append({{psc->fieldIndex(u"PSC"), Value(Decimal(cpsc.integer()))},
+                         {psc->fieldIndex(u"NAZPOST"), prac->value(u"COBE").value_or(Value())}});
+    }
+    WorkArea* eldp = session.area(QStringLiteral("ELDP"));
+    eldp->setOrder(QStringLiteral("PRAC"));
+    sestav(session, rok, 1, 99999, false);
+    eldp->setOrder(QStringLiteral("ROKPRAC"));
+    if (!eldp->seek(Value(QString::number(rok)), false)) {
+        // no employee of the demo company worked then: a sheet of the first one for the picture
+        prac->goTop();
+        if (prac->eof()
+            || !eldp->append({{eldp->fieldIndex(u"ROK"), Value(Decimal(rok))},
+                              {eldp->fieldIndex(u"PRAC"), prac->value(u"CCIS").value_or(Value())},
+                              {eldp->fieldIndex(u"TYP"), Value(QStringLiteral("01"))},
+                              {eldp->fieldIndex(u"KOD1"), Value(QStringLiteral("1++"))},
+                              {eldp->fieldIndex(u"DOD1"), Value(QDate(rok, 1, 1))},
+                              {eldp->fieldIndex(u"DDO1"), Value(QDate(rok, 12, 31))},
+                              {eldp->fieldIndex(u"DNI1"), Value(Decimal(366))},
+                              {eldp->fieldIndex(u"VYMZAK1"), Value(Decimal(264000))}}))
+            return nullptr;
+    }
+    forms::shareServiceSession(s);
+    sheet = eldp09::create(app, session);
+    if (!sheet)
+        return nullptr;
+    // a sheet with a row of work, whatever pay rows the demo company has of that year
+    if (eldp->value(u"KOD1").value_or(Value()).text().trimmed().isEmpty()) {
+        eldp->replace(u"KOD1", Value(QStringLiteral("1++")));
+        eldp->replace(u"VYMZAK1", Value(Decimal(264000)));
+        eldp->replace(u"VYLDOB1", Value(Decimal(5)));
+    }
+    if (rok >= 2009) {
+        sheet->nacti();
+        sheet->n1_3 = true;
+        sheet->valdat(1);
+    } else {
+        sheet->rec::Record<rec::ELDP>::nacti(*eldp);
+        sheet->drudo1 = QStringLiteral("V");
+        sheet->dpo1 = QDate(rok, 2, 1);
+        sheet->dko1 = QDate(rok, 3, 31);
+    }
+    return sheet.get();
+}
+
+template <class D>
+forms::WindowDeclaration editorPictures(const QString& name, int rok)
+{
+    return forms::pictures(name, [rok](forms::ScreenStage& s) -> QWidget* {
+        eldp09* sheet = pictureSheet(s, rok);
+        return sheet ? forms::showPrepared(s.own(new D(s.app(), *sheet, &s.mainWindow()))) : nullptr;
+    });
+}
+
+}  // namespace
+
+forms::WindowDeclarations eldpWindows()
+{
+    return {fmeldz1Window(), fmeldpWindow(), editorPictures<fmeldp09>(QStringLiteral("fmeldp09"), QDate::currentDate().year() - 1),
+            editorPictures<fmeldpe>(QStringLiteral("fmeldpe"), 2008)};
+}
 
 }  // namespace dufo::cssz

@@ -47,7 +47,8 @@ JobInput::~JobInput() = default;
 std::optional<report::PageList> runJob(AppState& app, const ReportJob& job, QString* error)
 {
     QString why;
-    const auto layout = report::Layout::load(job.layoutFile, &why);
+    const auto layout = job.layoutData ? std::optional<report::Layout>(*job.layoutData)
+                                       : report::Layout::load(job.layoutFile, &why);
     if (!layout) {
         if (error)
             *error = why;
