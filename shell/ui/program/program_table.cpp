@@ -1,6 +1,8 @@
 #include "shell/ui/program/program_table.h"
 
 #include "bank/ui/declarations.h"
+#include "cssz/antivirus/opr_anti.h"
+#include "cssz/antivirus/ui/declarations.h"
 #include "cssz/eldp/ui/declarations.h"
 #include "cssz/overviews/ui/declarations.h"
 #include "employees/ui/benefits/declarations.h"
@@ -116,6 +118,7 @@ const forms::WindowDeclarations& programWindows()
         forms::append(all, cssz::insurerWindows());
         forms::append(all, cssz::eldpWindows());
         forms::append(all, cssz::overviewWindows());
+        forms::append(all, cssz::antivirusWindows());
         forms::append(all, forms::titleOnly(forms::unbuiltWindows()));
         return all;
     }();
@@ -170,6 +173,9 @@ void addProgramActions(AppState& app, MenuPrograms& programs, forms::Desktop* de
     programs.actions[QStringLiteral("aktual")] = [](AppState& a, const RepairShell&, const QString&) {
         aktual(a);
         return true;
+    };
+    programs.actions[QStringLiteral("opr_anti")] = [](AppState& a, const RepairShell& s, const QString&) {
+        return cssz::opr_anti(a, s);
     };
     programs.actions[QStringLiteral("stahni_tv")] = [](AppState& a, const RepairShell&, const QString&) {
         return runStahniTv(a);
