@@ -174,8 +174,17 @@ void fmantivir::uloz(int i)
     const auto was = dod->value(field);
     if (was && was->number() == v.number())
         return;
-    if (!dod->replace(field, v))
+    // stored at once: the company row is shared by every window
+    if (!dod->replace(field, v)) {
         app().vq->chyba(0, dod->table().lastError(), QStringLiteral("FMANTIVIR"), true);
+        return;
+    }
+    if (dod->buffering() != Buffering::None) {
+        if (const CommitResult r = dod->write(); !r) {
+            dod->revert();
+            app().vq->chyba(0, r.message, QStringLiteral("FMANTIVIR"), true);
+        }
+    }
 }
 
 void fmantivir::vyber(int i)
