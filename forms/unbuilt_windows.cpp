@@ -33,7 +33,6 @@ const std::vector<RegistryEntry>& unbuiltWindows()
         fixed("FMVYUC", "Vyúčtování daně z příjmů FO"),
         fixed("FMVYUCT_DS", "Vyúčtování pojistného na důchodové spoření"),
         fixed("FMISPV", "Export dat pro ISPV"),
-        fixed("FMANTIVIR", "Program Antivirus"),
         fixed("FM_DCESTY", "Nastavení ostatních cest", Sprava::DalsiCesty),
         fixed("FMKERU", "KERU - výkony po linkách"),
         fixed("FMKERU_MA", "KERU - výkony po linkách z TORGELU"),

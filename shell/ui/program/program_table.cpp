@@ -1,6 +1,8 @@
 #include "shell/ui/program/program_table.h"
 
 #include "bank/ui/declarations.h"
+#include "cssz/antivirus/opr_anti.h"
+#include "cssz/antivirus/ui/declarations.h"
 #include "cssz/eldp/ui/declarations.h"
 #include "cssz/overviews/ui/declarations.h"
 #include "cssz/ui/declarations.h"
@@ -124,6 +126,7 @@ const forms::WindowDeclarations& programWindows()
         forms::append(all, cssz::agreementWindows());
         forms::append(all, cssz::discountWindows());
         forms::append(all, cssz::healthWindows());
+        forms::append(all, cssz::antivirusWindows());
         forms::append(all, forms::titleOnly(forms::unbuiltWindows()));
         return all;
     }();
@@ -178,6 +181,9 @@ void addProgramActions(AppState& app, MenuPrograms& programs, forms::Desktop* de
     programs.actions[QStringLiteral("aktual")] = [](AppState& a, const RepairShell&, const QString&) {
         aktual(a);
         return true;
+    };
+    programs.actions[QStringLiteral("opr_anti")] = [](AppState& a, const RepairShell& s, const QString&) {
+        return cssz::opr_anti(a, s);
     };
     programs.actions[QStringLiteral("stahni_tv")] = [](AppState& a, const RepairShell&, const QString&) {
         return runStahniTv(a);
