@@ -1,6 +1,7 @@
 #include "cssz/overviews/ui/fmprehlsp.h"
 
 #include "cssz/overviews/ui/declarations.h"
+#include "cssz/overviews/ui/fmprehlsp_old.h"
 #include "forms/ui/screen_stage.h"
 #include "platform/value/runtime.h"
 #include "vq_class/app_state.h"
@@ -163,8 +164,10 @@ forms::WindowDeclarations overviewWindows()
             return forms::showPrepared(s.own(new fmprehlsp(s.app(), sample(rok), &s.mainWindow())));
         };
     };
-    return {forms::pictures(QStringLiteral("fmprehlsp25"), picture(2025)),
-            forms::pictures(QStringLiteral("fmprehlsp23"), picture(2024))};
+    forms::WindowDeclarations all{forms::pictures(QStringLiteral("fmprehlsp25"), picture(2025)),
+                                  forms::pictures(QStringLiteral("fmprehlsp23"), picture(2024))};
+    forms::append(all, oldOverviewWindows());
+    return all;
 }
 
 }  // namespace dufo::cssz

@@ -8,7 +8,7 @@
 #include "outputs/payments/srazky.h"
 #include "bank/ui/fmvypr.h"
 #include "cssz/overviews/sp_members.h"
-#include "cssz/overviews/ui/fmprehlsp.h"
+#include "cssz/overviews/ui/fmprehlsp_old.h"
 #include "outputs/posting/posting_report.h"
 #include "outputs/panel/tiskv.h"
 #include "outputs/ui/recap/fmtisk_rek.h"
@@ -66,7 +66,7 @@ Action withFileDialog(Action action)
 Action socialOverview(bool sestava, bool xml)
 {
     return [sestava, xml](tiskv& p, QWidget*) {
-        cssz::t0sousp(p, sestava, xml, [&p](cssz::SpHodnoty& h) { cssz::runFmprehlsp(p.app, p.session.id(), h); });
+        cssz::t0sousp(p, sestava, xml, cssz::spDialogy(p.app, p.session.id()));
     };
 }
 
