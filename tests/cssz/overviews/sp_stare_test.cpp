@@ -290,7 +290,7 @@ TEST_F(SpStareTest, theFilesOf2016To2021)
           "<pojistne>\r    <uhrnVymerovacichZakladu>10001</uhrnVymerovacichZakladu>\r    <pojistneZamestnance>650</pojistneZamestnance>\r"
           "    <pojistneZamestnavatele>2481</pojistneZamestnavatele>\r    <pojistneCelkem>3131</pojistneCelkem>\r  </pojistne>\r"
           "  <platebniUdaje>",
-          "<datumVyplneni>@</datumVyplneni>\r  <poznamka/>\r</prehled>\r</pvpoj>\r"}},
+          "<datumVyplneni>{D}</datumVyplneni>\r  <poznamka/>\r</prehled>\r</pvpoj>\r"}},
         {202007, true, "PVPOJ2020",
          {"<pojistneZamestnance>650</pojistneZamestnance>\r    <uplatneniSnizeniVymerovacihoZakladu>A</uplatneniSnizeniVymerovacihoZakladu>\r"
           "    <snizenyVymerovaciZakladZamestnavatele>5000</snizenyVymerovaciZakladZamestnavatele>\r"
@@ -328,7 +328,7 @@ TEST_F(SpStareTest, theFilesOf2016To2021)
         EXPECT_FALSE(bytes.contains('\n'));
         for (const char* l : c.lines) {
             QByteArray want(l);
-            want.replace("@", QDate::currentDate().toString(Qt::ISODate).toLatin1());
+            want.replace("{D}", QDate::currentDate().toString(Qt::ISODate).toLatin1());
             EXPECT_TRUE(bytes.contains(want)) << c.obdobi << ": " << l << "\n" << bytes.toStdString();
         }
         EXPECT_EQ(dialogs.lastText(), QStringLiteral("Byl uložen soubor:\n") + QDir::toNativeSeparators(file));
@@ -348,7 +348,7 @@ TEST_F(SpStareTest, theFilesOf2011To2015)
           "<uhrnVymerovacichZakladu>10001</uhrnVymerovacichZakladu>\r    <uhrnPojistneho>3151</uhrnPojistneho>\r"
           "    <uhrnVymerovacichZakladuDuchodove>0</uhrnVymerovacichZakladuDuchodove>",
           "<rozdilPojistneNahrady>3151</rozdilPojistneNahrady>\r  <platebniUdaje>",
-          "<telefon>222333444</telefon>\r    <datumVyplneni>@</datumVyplneni>\r  </pracovnik>\r  <poznamka/>\r"}},
+          "<telefon>222333444</telefon>\r    <datumVyplneni>{D}</datumVyplneni>\r  </pracovnik>\r  <poznamka/>\r"}},
         {201203, "Vytvořit soubor",
          {"PVPOJ2012\">\r<prehled typPrehledu=\"N\" verze=\"2012.0\" corrIDStorna=\"\" >\r",
           "<pojistne>\r    <uhrnVymerovacichZakladu>10001</uhrnVymerovacichZakladu>\r    <pojistneCelkem>3151</pojistneCelkem>\r  </pojistne>"}},
@@ -358,7 +358,7 @@ TEST_F(SpStareTest, theFilesOf2011To2015)
           "<uhrnPojistneho>2501</uhrnPojistneho>\r    <pojistneCelkem>3151</pojistneCelkem>"}},
         {201503, "Exportní soubor",
          {"PVPOJ2015\">\r<prehled typPrehledu=\"N\" verze=\"2015.0\">\r", "<mesic>03</mesic>",
-          "<email>mzdy@firma.cz</email>\r  </pracovnik>\r  <datumVyplneni>@</datumVyplneni>\r  <poznamka/>"}},
+          "<email>mzdy@firma.cz</email>\r  </pracovnik>\r  <datumVyplneni>{D}</datumVyplneni>\r  <poznamka/>"}},
     };
     for (const auto& c : cases) {
         clearRows();
@@ -378,7 +378,7 @@ TEST_F(SpStareTest, theFilesOf2011To2015)
         const QByteArray bytes = readAll(file);
         for (const char* l : c.lines) {
             QByteArray want(l);
-            want.replace("@", QDate::currentDate().toString(Qt::ISODate).toLatin1());
+            want.replace("{D}", QDate::currentDate().toString(Qt::ISODate).toLatin1());
             EXPECT_TRUE(bytes.contains(want)) << c.obdobi << ": " << l << "\n" << bytes.toStdString();
         }
     }
