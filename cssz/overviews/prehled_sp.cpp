@@ -53,6 +53,65 @@ QString amountFault(const char* element, const Decimal& d)
         .arg(QLatin1String(element), d.toString(2));
 }
 
+// The PVPOJ layout: a carriage return alone, two blanks a level, empty texts on one line.
+authority::XmlFormat pvpojFormat()
+{
+    authority::XmlFormat format;
+    format.lineEnd = "\r";
+    format.indent = 2;
+    format.expandEmpty = true;
+    return format;
+}
+
+// The overview's start: its attributes, the office, the period (`mesicText`) and the employer
+// up to the end of its address; `zamestnavatel` stays open for what a year adds to it.
+void zahlavi(authority::XmlDocument& x, const CompanySettings& d, const QString& verze, const QString& mesicText,
+             const QString& rok, bool corrIDStorna)
+{
+    // The root and the overview both stand at the left margin: the overview is built as the
+    // document and the root's lines are set around it.
+    x.start(QStringLiteral("prehled"));
+    x.attribute(QStringLiteral("typPrehledu"), QStringLiteral("N"));
+    x.attribute(QStringLiteral("verze"), verze);
+    if (corrIDStorna)
+        x.attribute(QStringLiteral("corrIDStorna"), QString());
+    x.start(QStringLiteral("okres"));
+    x.element(QStringLiteral("kodOSSZ"), QString::number(d.ossz_dep));
+    x.element(QStringLiteral("nazevOSSZ"), d.dsocm.trimmed());
+    x.end();
+    x.start(QStringLiteral("obdobi"));
+    x.element(QStringLiteral("mesic"), mesicText);
+    x.element(QStringLiteral("rok"), rok.trimmed());
+    x.end();
+    x.start(QStringLiteral("zamestnavatel"));
+    x.element(QStringLiteral("vs"), QString::number(d.dvars));
+    x.element(QStringLiteral("IC"), d.dico.trimmed());
+    x.element(QStringLiteral("nazev"), d.dna1.trimmed());
+    x.start(QStringLiteral("adresa"));
+    x.element(QStringLiteral("ulice"), d.duli.trimmed());
+    x.element(QStringLiteral("cisloDomu"), d.dulic.trimmed());
+    x.element(QStringLiteral("obec"), d.dobe.trimmed());
+    x.element(QStringLiteral("PSC"), QString::number(d.dpsc));
+    x.element(QStringLiteral("stat"), d.co_cnt.trimmed());
+    x.end();
+}
+
+void platebniUdaje(authority::XmlDocument& x, const CompanySettings& d)
+{
+    x.start(QStringLiteral("platebniUdaje"));
+    x.element(QStringLiteral("bankaCisloUctu"), d.duct.trimmed());
+    x.end();
+}
+
+// The document's text with the root `pvpoj` of `ns` set around the overview.
+QString sRootem(const authority::XmlDocument& x, const QString& ns)
+{
+    QString text = decode(x.bytes(), CodePage::Windows1250);
+    const qsizetype afterDeclaration = text.indexOf(u'\r') + 1;
+    text.insert(afterDeclaration, QStringLiteral("<pvpoj xmlns=\"%1\">\r").arg(ns));
+    return text + QStringLiteral("</pvpoj>\r");
+}
+
 }  // namespace
 
 QString prehled_sp::checkCompany() const
@@ -131,38 +190,10 @@ void prehled_sp::generuj_2023() { build(false); }
 
 void prehled_sp::build(bool y2025)
 {
-    authority::XmlFormat format;
-    format.lineEnd = "\r";
-    format.indent = 2;
-    format.expandEmpty = true;
-    authority::XmlDocument x(format);
+    authority::XmlDocument x(pvpojFormat());
     const auto n = [](const Decimal& d) { return alltstr(d); };
-
-    // The root and the overview both stand at the left margin: the overview is built as the
-    // document and the root's lines are set around it.
-    x.start(QStringLiteral("prehled"));
-    x.attribute(QStringLiteral("typPrehledu"), QStringLiteral("N"));
-    x.attribute(QStringLiteral("verze"), y2025 ? QStringLiteral("2025.0") : QStringLiteral("2023.0"));
-
-    x.start(QStringLiteral("okres"));
-    x.element(QStringLiteral("kodOSSZ"), QString::number(dod_.ossz_dep));
-    x.element(QStringLiteral("nazevOSSZ"), dod_.dsocm.trimmed());
-    x.end();
-    x.start(QStringLiteral("obdobi"));
-    x.element(QStringLiteral("mesic"), mesic.trimmed().rightJustified(2, u'0'));
-    x.element(QStringLiteral("rok"), rok.trimmed());
-    x.end();
-    x.start(QStringLiteral("zamestnavatel"));
-    x.element(QStringLiteral("vs"), QString::number(dod_.dvars));
-    x.element(QStringLiteral("IC"), dod_.dico.trimmed());
-    x.element(QStringLiteral("nazev"), dod_.dna1.trimmed());
-    x.start(QStringLiteral("adresa"));
-    x.element(QStringLiteral("ulice"), dod_.duli.trimmed());
-    x.element(QStringLiteral("cisloDomu"), dod_.dulic.trimmed());
-    x.element(QStringLiteral("obec"), dod_.dobe.trimmed());
-    x.element(QStringLiteral("PSC"), QString::number(dod_.dpsc));
-    x.element(QStringLiteral("stat"), dod_.co_cnt.trimmed());
-    x.end();
+    zahlavi(x, dod_, y2025 ? QStringLiteral("2025.0") : QStringLiteral("2023.0"), mesic.trimmed().rightJustified(2, u'0'),
+            rok, false);
     x.end();
 
     x.start(QStringLiteral("pojistne"));
@@ -196,10 +227,7 @@ void prehled_sp::build(bool y2025)
     if (y2025 && !p_sp25_08.isZero())
         sleva(QStringLiteral("slevyZamestnancu"), p_sp25_08, p_sp25_09, p_sp25_10);
     x.element(QStringLiteral("pojistneUhrada"), n(p_sp23_11));
-
-    x.start(QStringLiteral("platebniUdaje"));
-    x.element(QStringLiteral("bankaCisloUctu"), dod_.duct.trimmed());
-    x.end();
+    platebniUdaje(x, dod_);
     x.start(QStringLiteral("pracovnik"));
     x.element(QStringLiteral("jmeno"), dod_.djme_jm.trimmed());
     x.element(QStringLiteral("prijmeni"), dod_.djme.trimmed());
@@ -228,10 +256,7 @@ void prehled_sp::build(bool y2025)
         x.end();
     }
     x.end();
-    QString text = decode(x.bytes(), CodePage::Windows1250);
-    const qsizetype afterDeclaration = text.indexOf(u'\r') + 1;
-    text.insert(afterDeclaration, QStringLiteral("<pvpoj xmlns=\"%1\">\r").arg(y2025 ? kPvpoj2025Namespace : kPvpoj2023Namespace));
-    xml = text + QStringLiteral("</pvpoj>\r");
+    xml = sRootem(x, y2025 ? kPvpoj2025Namespace : kPvpoj2023Namespace);
 }
 
 namespace {
@@ -299,11 +324,7 @@ QString prehled_sp::chyba(Schema schema) const
 
 void prehled_sp::build_old(Schema schema)
 {
-    authority::XmlFormat format;
-    format.lineEnd = "\r";
-    format.indent = 2;
-    format.expandEmpty = true;
-    authority::XmlDocument x(format);
+    authority::XmlDocument x(pvpojFormat());
     const auto n = [](const Decimal& d) { return alltstr(d); };
     const bool do2013 = schema == Schema::v2010 || schema == Schema::v2012 || schema == Schema::v2013;
     const bool do2012 = schema == Schema::v2010 || schema == Schema::v2012;
@@ -319,30 +340,8 @@ void prehled_sp::build_old(Schema schema)
     case Schema::v2021: break;
     }
 
-    x.start(QStringLiteral("prehled"));
-    x.attribute(QStringLiteral("typPrehledu"), QStringLiteral("N"));
-    x.attribute(QStringLiteral("verze"), QString::fromLatin1(verze));
-    if (do2012)
-        x.attribute(QStringLiteral("corrIDStorna"), QString());
-    x.start(QStringLiteral("okres"));
-    x.element(QStringLiteral("kodOSSZ"), QString::number(dod_.ossz_dep));
-    x.element(QStringLiteral("nazevOSSZ"), dod_.dsocm.trimmed());
-    x.end();
-    x.start(QStringLiteral("obdobi"));
-    x.element(QStringLiteral("mesic"), do2013 ? QString::number(mesic.trimmed().toInt()) : mesic.trimmed().rightJustified(2, u'0'));
-    x.element(QStringLiteral("rok"), rok.trimmed());
-    x.end();
-    x.start(QStringLiteral("zamestnavatel"));
-    x.element(QStringLiteral("vs"), QString::number(dod_.dvars));
-    x.element(QStringLiteral("IC"), dod_.dico.trimmed());
-    x.element(QStringLiteral("nazev"), dod_.dna1.trimmed());
-    x.start(QStringLiteral("adresa"));
-    x.element(QStringLiteral("ulice"), dod_.duli.trimmed());
-    x.element(QStringLiteral("cisloDomu"), dod_.dulic.trimmed());
-    x.element(QStringLiteral("obec"), dod_.dobe.trimmed());
-    x.element(QStringLiteral("PSC"), QString::number(dod_.dpsc));
-    x.element(QStringLiteral("stat"), dod_.co_cnt.trimmed());
-    x.end();
+    zahlavi(x, dod_, QString::fromLatin1(verze),
+            do2013 ? QString::number(mesic.trimmed().toInt()) : mesic.trimmed().rightJustified(2, u'0'), rok, do2012);
     if (do2013)
         x.element(QStringLiteral("sazba"), sazba.trimmed());
     if (schema == Schema::v2010)
@@ -397,9 +396,7 @@ void prehled_sp::build_old(Schema schema)
         x.end();
         x.element(QStringLiteral("rozdilPojistneNahrady"), n(rozdil_poj));
     }
-    x.start(QStringLiteral("platebniUdaje"));
-    x.element(QStringLiteral("bankaCisloUctu"), dod_.duct.trimmed());
-    x.end();
+    platebniUdaje(x, dod_);
     x.start(QStringLiteral("pracovnik"));
     x.element(QStringLiteral("jmeno"), dod_.djme_jm.trimmed());
     x.element(QStringLiteral("prijmeni"), dod_.djme.trimmed());
@@ -416,13 +413,11 @@ void prehled_sp::build_old(Schema schema)
     x.element(QStringLiteral("poznamka"), QString());
     x.end();
 
-    QString text = decode(x.bytes(), CodePage::Windows1250);
+    QString text = sRootem(x, pvpojNamespace(year));
     text.replace(QStringLiteral("<poznamka></poznamka>"), QStringLiteral("<poznamka/>"));
     if (do2012)
         text.replace(QStringLiteral("corrIDStorna=\"\">"), QStringLiteral("corrIDStorna=\"\" >"));
-    const qsizetype afterDeclaration = text.indexOf(u'\r') + 1;
-    text.insert(afterDeclaration, QStringLiteral("<pvpoj xmlns=\"%1\">\r").arg(pvpojNamespace(year)));
-    xml = text + QStringLiteral("</pvpoj>\r");
+    xml = text;
 }
 
 QByteArray prehled_sp::bytes() const { return encode(xml, CodePage::Windows1250); }

@@ -6,10 +6,17 @@
 #include "cssz/overviews/sp_members.h"
 #include "settings/company_settings.h"
 
+#include "platform/table/file/dbf.h"
+
+#include <QList>
+
 #include <memory>
+#include <span>
 #include <optional>
 
 namespace dufo {
+class DataSession;
+class WorkArea;
 namespace expr {
 class Variables;
 }
@@ -33,6 +40,13 @@ bool tiskFormulare(outputs::tiskv& panel, const QString& layout, const std::shar
 // `bytes`, and only then "Byl uložen soubor:". False when refused, cancelled or failed.
 bool ulozSoubor(outputs::tiskv& panel, const QString& chyba, const QByteArray& bytes, const QString& schema,
                 const QString& caption, const QString& name, const QString& folder);
+
+// A per-employee list over POM related to PRAC0, POM closed afterwards.
+bool tiskSeznamu(outputs::tiskv& panel, WorkArea& pom, const QString& layout, const std::shared_ptr<expr::Variables>& vars);
+
+// POM made again (an open one closed first): PRAC, the amount columns `sloupce` (N 12,2, CASTKA_SP
+// N 14,2), JMENO, DRUH and `more`. Null (the session's error set) when it could not be made.
+WorkArea* novyPom(DataSession& session, std::span<const char* const> sloupce, const QList<FieldDef>& more);
 
 // The per-employee list of a period up to 2022 (sp_stare.h), POM closed afterwards.
 bool tiskStarehoSouhrnu(outputs::tiskv& panel, const CompanySettings& dod);

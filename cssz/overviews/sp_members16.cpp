@@ -26,19 +26,9 @@ bool tiskStarehoSouhrnu(outputs::tiskv& panel, const CompanySettings& dod)
         app.vq->chyba(0, panel.session.lastError(), QStringLiteral("TISKV"));
         return false;
     }
-    WorkArea* prac0 = panel.session.area(QStringLiteral("PRAC0"));
-    if (prac0 && prac0->setOrder(QStringLiteral("CCIS")))
-        pom->setRelation(QStringLiteral("PRAC"), *prac0);
     auto vars = panel.variables();
     s.publish(*vars);
-    bool printed = false;
-    {
-        outputs::tiskv::InSession in(panel);
-        panel.session.select(pom->slot());
-        printed = print::tiskw(app, souhrnLayout(panel.obdobi), {vars, nullptr});
-    }
-    pom->clearRelations();
-    return app.vq->closeReported(panel.session, QStringLiteral("POM"), QStringLiteral("TISKV")) && printed;
+    return tiskSeznamu(panel, *pom, souhrnLayout(panel.obdobi), vars);
 }
 
 std::optional<Zacatek> zacni(outputs::tiskv& panel, bool sestava)

@@ -1,5 +1,7 @@
 #include "cssz/overviews/sp_stare.h"
 
+#include "cssz/overviews/sp_clen.h"
+
 #include "platform/expr/context.h"
 #include "platform/table/engine/record_io.h"
 #include "platform/table/engine/session.h"
@@ -365,7 +367,7 @@ bool ulozSnizeni(DataSession& session, int obdobi, bool snizeni, const Decimal& 
 namespace {
 
 enum Sloupec { Hruba, Zakls, Spm, Spn, Spmo, Spno, Nd, Nahr_dpn, Izolacka, Sleva_sp, Castka_sp, kSloupcu };
-const char* const kNazvy[kSloupcu] = {"HRUBA", "ZAKLS", "SPM", "SPN", "SPMO", "SPNO", "ND", "NAHR_DPN", "IZOLACKA",
+constexpr const char* kNazvy[kSloupcu] = {"HRUBA", "ZAKLS", "SPM", "SPN", "SPMO", "SPNO", "ND", "NAHR_DPN", "IZOLACKA",
                                       "SLEVA_SP", "CASTKA_SP"};
 using Radek = std::array<Decimal, kSloupcu>;
 
@@ -497,15 +499,7 @@ WorkArea* vytvorStarySouhrn(DataSession& session, int obdobi, bool a_tridit, con
         out.suma_zakld = out.suma_pojd = out.suma_zaklb = out.suma_pojb = Decimal();
     }
 
-    if (session.area(QStringLiteral("POM")) && !session.close(QStringLiteral("POM")))
-        return nullptr;
-    QList<FieldDef> fields{{QStringLiteral("PRAC"), 'N', 10, 0}};
-    for (int c = 0; c < kSloupcu; ++c)
-        fields.push_back({QString::fromLatin1(kNazvy[c]), 'N', c == Castka_sp ? 14 : 12, 2});
-    fields.push_back({QStringLiteral("JMENO"), 'C', 30, 0});
-    fields.push_back({QStringLiteral("DRUH"), 'C', 1, 0});
-    fields.push_back({QStringLiteral("DUCH_SPOR"), 'L', 1, 0});
-    WorkArea* pom = session.createCursor(QStringLiteral("POM"), fields);
+    WorkArea* pom = detail::novyPom(session, kNazvy, {{QStringLiteral("DUCH_SPOR"), 'L', 1, 0}});
     if (!pom)
         return nullptr;
     Table& t = pom->table();
@@ -661,5 +655,22 @@ WorkArea* vytvorPpom(DataSession& session)
     ppom->goTop();
     return ppom;
 }
+
+namespace detail {
+
+WorkArea* novyPom(DataSession& session, std::span<const char* const> sloupce, const QList<FieldDef>& more)
+{
+    if (session.area(QStringLiteral("POM")) && !session.close(QStringLiteral("POM")))
+        return nullptr;
+    QList<FieldDef> fields{{QStringLiteral("PRAC"), 'N', 10, 0}};
+    for (const char* name : sloupce)
+        fields.push_back({QString::fromLatin1(name), 'N', qstrcmp(name, "CASTKA_SP") == 0 ? 14 : 12, 2});
+    fields.push_back({QStringLiteral("JMENO"), 'C', 30, 0});
+    fields.push_back({QStringLiteral("DRUH"), 'C', 1, 0});
+    fields += more;
+    return session.createCursor(QStringLiteral("POM"), fields);
+}
+
+}  // namespace detail
 
 }  // namespace dufo::cssz

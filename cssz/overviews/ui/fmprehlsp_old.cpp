@@ -137,18 +137,7 @@ fmprehlsp_old::fmprehlsp_old(AppState& app, SpDoplneni which, SpStare& h, bool z
                      1, 4);
     }
 
-    auto* dateRow = new QHBoxLayout();
-    dateRow->addWidget(label(QStringLiteral("Datum vyplnění:")));
-    datum_ = new vq_datum(this);
-    datum_->setDate(h.sp09_datum);
-    dateRow->addWidget(datum_);
-    dateRow->addStretch(1);
-    buttons_ = new ano_ne(volba_, this);
-    buttons_->tisk->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    buttons_->konec->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    dateRow->addWidget(buttons_);
-    l->addLayout(dateRow);
-    connect(datum_, &vq_datum::dateChanged, this, [this](const QDate& d) { h_.sp09_datum = d; });
+    datum_ = radekDatumu(*this, *l, h.sp09_datum, volba_, buttons_);
 }
 
 void fmprehlsp_old::vyber(bool ano)
