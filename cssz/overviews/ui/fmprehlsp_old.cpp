@@ -281,15 +281,15 @@ WorkArea* ukazkaPomm(AppState& app)
 
 forms::WindowDeclarations oldOverviewWindows()
 {
-    const auto picture = [](SpDoplneni which, const char*, bool zmeny) {
+    const auto picture = [](SpDoplneni which, bool zmeny) {
         return [which, zmeny](forms::ScreenStage& s) -> QWidget* {
             return forms::showPrepared(s.own(new fmprehlsp_old(s.app(), which, ukazka(which), zmeny, &s.mainWindow())));
         };
     };
-    return {forms::pictures(QStringLiteral("fmprehlsp10"), picture(SpDoplneni::fmprehlsp10, "", true)),
-            forms::pictures(QStringLiteral("fmprehlsp11"), picture(SpDoplneni::fmprehlsp11, "", true)),
-            forms::pictures(QStringLiteral("fmprehlsp21"), picture(SpDoplneni::fmprehlsp21, "", true)),
-            forms::pictures(QStringLiteral("fmprehlsp09"), picture(SpDoplneni::fmprehlsp09, "", true)),
+    return {forms::pictures(QStringLiteral("fmprehlsp10"), picture(SpDoplneni::fmprehlsp10, true)),
+            forms::pictures(QStringLiteral("fmprehlsp11"), picture(SpDoplneni::fmprehlsp11, true)),
+            forms::pictures(QStringLiteral("fmprehlsp21"), picture(SpDoplneni::fmprehlsp21, true)),
+            forms::pictures(QStringLiteral("fmprehlsp09"), picture(SpDoplneni::fmprehlsp09, true)),
             forms::pictures(QStringLiteral("fmpvz"), [](forms::ScreenStage& s) -> QWidget* {
                 WorkArea* pomm = ukazkaPomm(s.app());
                 return pomm ? forms::showPrepared(s.own(new fmpvz(s.app(), *pomm, &s.mainWindow()))) : nullptr;
