@@ -53,9 +53,68 @@ QString amountFault(const char* element, const Decimal& d)
         .arg(QLatin1String(element), d.toString(2));
 }
 
+// The PVPOJ layout: a carriage return alone, two blanks a level, empty texts on one line.
+authority::XmlFormat pvpojFormat()
+{
+    authority::XmlFormat format;
+    format.lineEnd = "\r";
+    format.indent = 2;
+    format.expandEmpty = true;
+    return format;
+}
+
+// The overview's start: its attributes, the office, the period (`mesicText`) and the employer
+// up to the end of its address; `zamestnavatel` stays open for what a year adds to it.
+void zahlavi(authority::XmlDocument& x, const CompanySettings& d, const QString& verze, const QString& mesicText,
+             const QString& rok, bool corrIDStorna)
+{
+    // The root and the overview both stand at the left margin: the overview is built as the
+    // document and the root's lines are set around it.
+    x.start(QStringLiteral("prehled"));
+    x.attribute(QStringLiteral("typPrehledu"), QStringLiteral("N"));
+    x.attribute(QStringLiteral("verze"), verze);
+    if (corrIDStorna)
+        x.attribute(QStringLiteral("corrIDStorna"), QString());
+    x.start(QStringLiteral("okres"));
+    x.element(QStringLiteral("kodOSSZ"), QString::number(d.ossz_dep));
+    x.element(QStringLiteral("nazevOSSZ"), d.dsocm.trimmed());
+    x.end();
+    x.start(QStringLiteral("obdobi"));
+    x.element(QStringLiteral("mesic"), mesicText);
+    x.element(QStringLiteral("rok"), rok.trimmed());
+    x.end();
+    x.start(QStringLiteral("zamestnavatel"));
+    x.element(QStringLiteral("vs"), QString::number(d.dvars));
+    x.element(QStringLiteral("IC"), d.dico.trimmed());
+    x.element(QStringLiteral("nazev"), d.dna1.trimmed());
+    x.start(QStringLiteral("adresa"));
+    x.element(QStringLiteral("ulice"), d.duli.trimmed());
+    x.element(QStringLiteral("cisloDomu"), d.dulic.trimmed());
+    x.element(QStringLiteral("obec"), d.dobe.trimmed());
+    x.element(QStringLiteral("PSC"), QString::number(d.dpsc));
+    x.element(QStringLiteral("stat"), d.co_cnt.trimmed());
+    x.end();
+}
+
+void platebniUdaje(authority::XmlDocument& x, const CompanySettings& d)
+{
+    x.start(QStringLiteral("platebniUdaje"));
+    x.element(QStringLiteral("bankaCisloUctu"), d.duct.trimmed());
+    x.end();
+}
+
+// The document's text with the root `pvpoj` of `ns` set around the overview.
+QString sRootem(const authority::XmlDocument& x, const QString& ns)
+{
+    QString text = decode(x.bytes(), CodePage::Windows1250);
+    const qsizetype afterDeclaration = text.indexOf(u'\r') + 1;
+    text.insert(afterDeclaration, QStringLiteral("<pvpoj xmlns=\"%1\">\r").arg(ns));
+    return text + QStringLiteral("</pvpoj>\r");
+}
+
 }  // namespace
 
-QString prehled_sp::check(bool y2025) const
+QString prehled_sp::checkCompany() const
 {
     if (dod_.dvars < 1000000000LL || dod_.dvars > 9999999999LL)
         return QStringLiteral("Prvek vs: variabilní symbol zaměstnavatele „%1“ musí mít deset číslic (nastavení firmy).")
@@ -63,6 +122,13 @@ QString prehled_sp::check(bool y2025) const
     if (dod_.ossz_dep < 100 || dod_.ossz_dep > 999)
         return QStringLiteral("Prvek kodOSSZ: kód OSSZ „%1“ musí být číslo od 100 do 999 (nastavení firmy).")
             .arg(dod_.ossz_dep);
+    return {};
+}
+
+QString prehled_sp::check(bool y2025) const
+{
+    if (const QString company = checkCompany(); !company.isEmpty())
+        return company;
     struct Amount {
         const char* element;
         const Decimal* value;
@@ -124,38 +190,10 @@ void prehled_sp::generuj_2023() { build(false); }
 
 void prehled_sp::build(bool y2025)
 {
-    authority::XmlFormat format;
-    format.lineEnd = "\r";
-    format.indent = 2;
-    format.expandEmpty = true;
-    authority::XmlDocument x(format);
+    authority::XmlDocument x(pvpojFormat());
     const auto n = [](const Decimal& d) { return alltstr(d); };
-
-    // The root and the overview both stand at the left margin: the overview is built as the
-    // document and the root's lines are set around it.
-    x.start(QStringLiteral("prehled"));
-    x.attribute(QStringLiteral("typPrehledu"), QStringLiteral("N"));
-    x.attribute(QStringLiteral("verze"), y2025 ? QStringLiteral("2025.0") : QStringLiteral("2023.0"));
-
-    x.start(QStringLiteral("okres"));
-    x.element(QStringLiteral("kodOSSZ"), QString::number(dod_.ossz_dep));
-    x.element(QStringLiteral("nazevOSSZ"), dod_.dsocm.trimmed());
-    x.end();
-    x.start(QStringLiteral("obdobi"));
-    x.element(QStringLiteral("mesic"), mesic.trimmed().rightJustified(2, u'0'));
-    x.element(QStringLiteral("rok"), rok.trimmed());
-    x.end();
-    x.start(QStringLiteral("zamestnavatel"));
-    x.element(QStringLiteral("vs"), QString::number(dod_.dvars));
-    x.element(QStringLiteral("IC"), dod_.dico.trimmed());
-    x.element(QStringLiteral("nazev"), dod_.dna1.trimmed());
-    x.start(QStringLiteral("adresa"));
-    x.element(QStringLiteral("ulice"), dod_.duli.trimmed());
-    x.element(QStringLiteral("cisloDomu"), dod_.dulic.trimmed());
-    x.element(QStringLiteral("obec"), dod_.dobe.trimmed());
-    x.element(QStringLiteral("PSC"), QString::number(dod_.dpsc));
-    x.element(QStringLiteral("stat"), dod_.co_cnt.trimmed());
-    x.end();
+    zahlavi(x, dod_, y2025 ? QStringLiteral("2025.0") : QStringLiteral("2023.0"), mesic.trimmed().rightJustified(2, u'0'),
+            rok, false);
     x.end();
 
     x.start(QStringLiteral("pojistne"));
@@ -189,10 +227,7 @@ void prehled_sp::build(bool y2025)
     if (y2025 && !p_sp25_08.isZero())
         sleva(QStringLiteral("slevyZamestnancu"), p_sp25_08, p_sp25_09, p_sp25_10);
     x.element(QStringLiteral("pojistneUhrada"), n(p_sp23_11));
-
-    x.start(QStringLiteral("platebniUdaje"));
-    x.element(QStringLiteral("bankaCisloUctu"), dod_.duct.trimmed());
-    x.end();
+    platebniUdaje(x, dod_);
     x.start(QStringLiteral("pracovnik"));
     x.element(QStringLiteral("jmeno"), dod_.djme_jm.trimmed());
     x.element(QStringLiteral("prijmeni"), dod_.djme.trimmed());
@@ -221,10 +256,168 @@ void prehled_sp::build(bool y2025)
         x.end();
     }
     x.end();
-    QString text = decode(x.bytes(), CodePage::Windows1250);
-    const qsizetype afterDeclaration = text.indexOf(u'\r') + 1;
-    text.insert(afterDeclaration, QStringLiteral("<pvpoj xmlns=\"%1\">\r").arg(y2025 ? kPvpoj2025Namespace : kPvpoj2023Namespace));
-    xml = text + QStringLiteral("</pvpoj>\r");
+    xml = sRootem(x, y2025 ? kPvpoj2025Namespace : kPvpoj2023Namespace);
+}
+
+namespace {
+
+// The amounts of an earlier schema year in the order of the document; `withSign` those that may
+// be negative (the amount to pay and the difference after the compensations).
+struct OldAmount {
+    const char* element;
+    const Decimal* value;
+    bool withSign = false;
+};
+
+}  // namespace
+
+QString prehled_sp::chyba(Schema schema) const
+{
+    if (const QString company = checkCompany(); !company.isEmpty())
+        return company;
+    std::vector<OldAmount> amounts;
+    switch (schema) {
+    case Schema::v2010:
+        amounts = {{"pocetZamestnancu", &pocet_zam},
+                   {"uhrnVymerovacichZakladu", &uhrn_vz},
+                   {"uhrnPojistneho", &uhrn_poj},
+                   {"uhrnVymerovacichZakladuDuchodove", &duch_vz},
+                   {"uhrnPojistnehoDuchodove", &duch_poj},
+                   {"pojistneCelkem", &celk_poj}};
+        break;
+    case Schema::v2012:
+        amounts = {{"uhrnVymerovacichZakladu", &uhrn_vz}, {"pojistneCelkem", &celk_poj}};
+        break;
+    case Schema::v2013:
+    case Schema::v2015:
+        amounts = {{"uhrnVymerovacichZakladuPbezDS", &uhrn_vz_bez}, {"uhrnPojistnehoPbezDS", &uhrn_poj_bez},
+                   {"uhrnVymerovacichZakladuPsDS", &uhrn_vz_ds},    {"uhrnPojistnehoPsDS", &uhrn_poj_ds},
+                   {"uhrnVymerovacichZakladu", &uhrn_vz},           {"uhrnPojistneho", &uhrn_poj},
+                   {"pojistneCelkem", &celk_poj}};
+        break;
+    case Schema::v2016:
+    case Schema::v2020:
+    case Schema::v2021:
+        amounts = {{"uhrnVymerovacichZakladu", &uhrn_vz}, {"pojistneZamestnance", &poj_zamestnance}};
+        if (schema == Schema::v2020)
+            amounts.push_back({"snizenyVymerovaciZakladZamestnavatele", &snizeny_vz_zamestnavatel});
+        amounts.push_back({"pojistneZamestnavatele", &poj_zamestnavatele});
+        amounts.push_back({"pojistneCelkem", &celk_poj});
+        if (schema == Schema::v2021) {
+            amounts.push_back({"pocetZamestnancu", &poc_iz});
+            amounts.push_back({"uhrnOdecitanychKarantennichPrispevku", &celk_iz, true});
+        }
+        break;
+    }
+    if (schema == Schema::v2010 || schema == Schema::v2012 || schema == Schema::v2013) {
+        amounts.push_back({"uhrnZuctovanychNahrad", &nahrady_celk});
+        amounts.push_back({"polovinaZuctovanychNahrad", &nahrady_pol});
+        amounts.push_back({"rozdilPojistneNahrady", &rozdil_poj, true});
+    }
+    for (const OldAmount& a : amounts) {
+        const Decimal& d = *a.value;
+        if (d != d.trunc(0) || (!a.withSign && d.isNegative()))
+            return amountFault(a.element, d);
+    }
+    return {};
+}
+
+void prehled_sp::build_old(Schema schema)
+{
+    authority::XmlDocument x(pvpojFormat());
+    const auto n = [](const Decimal& d) { return alltstr(d); };
+    const bool do2013 = schema == Schema::v2010 || schema == Schema::v2012 || schema == Schema::v2013;
+    const bool do2012 = schema == Schema::v2010 || schema == Schema::v2012;
+    int year = 2021;
+    const char* verze = "2021.0";
+    switch (schema) {
+    case Schema::v2010: year = 2010; verze = "2010.1"; break;
+    case Schema::v2012: year = 2012; verze = "2012.0"; break;
+    case Schema::v2013: year = 2013; verze = "2013.0"; break;
+    case Schema::v2015: year = 2015; verze = "2015.0"; break;
+    case Schema::v2016: year = 2016; verze = "2016.0"; break;
+    case Schema::v2020: year = 2020; verze = "2020.0"; break;
+    case Schema::v2021: break;
+    }
+
+    zahlavi(x, dod_, QString::fromLatin1(verze),
+            do2013 ? QString::number(mesic.trimmed().toInt()) : mesic.trimmed().rightJustified(2, u'0'), rok, do2012);
+    if (do2013)
+        x.element(QStringLiteral("sazba"), sazba.trimmed());
+    if (schema == Schema::v2010)
+        x.element(QStringLiteral("pocetZamestnancu"), n(pocet_zam));
+    x.end();
+
+    x.start(QStringLiteral("pojistne"));
+    switch (schema) {
+    case Schema::v2010:
+        x.element(QStringLiteral("uhrnVymerovacichZakladu"), n(uhrn_vz));
+        x.element(QStringLiteral("uhrnPojistneho"), n(uhrn_poj));
+        x.element(QStringLiteral("uhrnVymerovacichZakladuDuchodove"), n(duch_vz));
+        x.element(QStringLiteral("uhrnPojistnehoDuchodove"), n(duch_poj));
+        break;
+    case Schema::v2012:
+        x.element(QStringLiteral("uhrnVymerovacichZakladu"), n(uhrn_vz));
+        break;
+    case Schema::v2013:
+    case Schema::v2015:
+        x.element(QStringLiteral("uhrnVymerovacichZakladuPbezDS"), n(uhrn_vz_bez));
+        x.element(QStringLiteral("uhrnPojistnehoPbezDS"), n(uhrn_poj_bez));
+        x.element(QStringLiteral("uhrnVymerovacichZakladuPsDS"), n(uhrn_vz_ds));
+        x.element(QStringLiteral("uhrnPojistnehoPsDS"), n(uhrn_poj_ds));
+        x.element(QStringLiteral("uhrnVymerovacichZakladu"), n(uhrn_vz));
+        x.element(QStringLiteral("uhrnPojistneho"), n(uhrn_poj));
+        break;
+    case Schema::v2016:
+    case Schema::v2020:
+    case Schema::v2021:
+        x.element(QStringLiteral("uhrnVymerovacichZakladu"), n(uhrn_vz));
+        x.element(QStringLiteral("pojistneZamestnance"), n(poj_zamestnance));
+        if (schema == Schema::v2020) {
+            x.element(QStringLiteral("uplatneniSnizeniVymerovacihoZakladu"), QStringLiteral("A"));
+            x.element(QStringLiteral("snizenyVymerovaciZakladZamestnavatele"), n(snizeny_vz_zamestnavatel));
+        }
+        x.element(QStringLiteral("pojistneZamestnavatele"), n(poj_zamestnavatele));
+        break;
+    }
+    x.element(QStringLiteral("pojistneCelkem"), n(celk_poj));
+    x.end();
+    if (schema == Schema::v2021) {
+        x.start(QStringLiteral("odecty"));
+        x.element(QStringLiteral("pocetZamestnancu"), n(poc_iz));
+        x.element(QStringLiteral("uhrnOdecitanychKarantennichPrispevku"), n(celk_iz));
+        x.end();
+        x.element(QStringLiteral("pojistneUhrada"), n(celk_poj - celk_iz));
+    }
+    if (do2013) {
+        x.start(QStringLiteral("nahradyMzdy"));
+        x.element(QStringLiteral("uhrnZuctovanychNahrad"), n(nahrady_celk));
+        x.element(QStringLiteral("polovinaZuctovanychNahrad"), n(nahrady_pol));
+        x.end();
+        x.element(QStringLiteral("rozdilPojistneNahrady"), n(rozdil_poj));
+    }
+    platebniUdaje(x, dod_);
+    x.start(QStringLiteral("pracovnik"));
+    x.element(QStringLiteral("jmeno"), dod_.djme_jm.trimmed());
+    x.element(QStringLiteral("prijmeni"), dod_.djme.trimmed());
+    x.element(QStringLiteral("telefon"), dod_.dtel.trimmed());
+    if (do2013) {
+        x.element(QStringLiteral("datumVyplneni"), dnes.toString(Qt::ISODate));
+    } else {
+        x.element(QStringLiteral("email"), dod_.demail.trimmed());
+    }
+    x.end();
+    if (!do2013)
+        x.element(QStringLiteral("datumVyplneni"), dnes.toString(Qt::ISODate));
+    // Written <poznamka></poznamka> by the writer and shortened below: the only empty note.
+    x.element(QStringLiteral("poznamka"), QString());
+    x.end();
+
+    QString text = sRootem(x, pvpojNamespace(year));
+    text.replace(QStringLiteral("<poznamka></poznamka>"), QStringLiteral("<poznamka/>"));
+    if (do2012)
+        text.replace(QStringLiteral("corrIDStorna=\"\">"), QStringLiteral("corrIDStorna=\"\" >"));
+    xml = text;
 }
 
 QByteArray prehled_sp::bytes() const { return encode(xml, CodePage::Windows1250); }

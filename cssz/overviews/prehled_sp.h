@@ -35,6 +35,8 @@ inline const QString kPvpoj2025Namespace = QStringLiteral("http://schemas.cssz.c
 // No schema of 2023 is at hand: its namespace follows the administration's naming of the years.
 inline const QString kPvpoj2023Namespace = QStringLiteral("http://schemas.cssz.cz/POJ/PVPOJ2023");
 inline const QString kPvpoj25Schema = QStringLiteral("PVPOJ25.xsd");
+// The namespace of an earlier schema year (2010 ... 2021), by the administration's naming.
+inline QString pvpojNamespace(int rok) { return QStringLiteral("http://schemas.cssz.cz/POJ/PVPOJ%1").arg(rok); }
 
 // One employee of the employer's discount (a row of PRAC_SLSP).
 struct SlspRow {
@@ -71,27 +73,32 @@ public:
     void generuj_2025();
     // PVPOJ2023 (periods of 2023 and 2024).
     void generuj_2023();
-    // The members of the earlier schema years; their overviews are not built here yet, and each
-    // leaves `xml` empty.
-    void generuj() { xml.clear(); }
-    void generuj_2012() { xml.clear(); }
-    void generuj_2013() { xml.clear(); }
-    void generuj_2015() { xml.clear(); }
-    void generuj_2016() { xml.clear(); }
-    void generuj_2020() { xml.clear(); }
-    void generuj_2021() { xml.clear(); }
+    // The members of the earlier schema years: PVPOJ2010 (generuj: a year from 2012 gets the
+    // PVPOJ2012 document), 2012, 2013, 2015, 2016, 2020 and 2021 (generuj_b22 the same as 2021).
+    enum class Schema { v2010, v2012, v2013, v2015, v2016, v2020, v2021 };
+    void generuj() { build_old(rok.trimmed().toInt() >= 2012 ? Schema::v2012 : Schema::v2010); }
+    void generuj_2012() { build_old(Schema::v2012); }
+    void generuj_2013() { build_old(Schema::v2013); }
+    void generuj_2015() { build_old(Schema::v2015); }
+    void generuj_2016() { build_old(Schema::v2016); }
+    void generuj_2020() { build_old(Schema::v2020); }
+    void generuj_2021() { build_old(Schema::v2021); }
     void generuj_b22() { generuj_2021(); }
 
     // What the schema would refuse in the figures of the member, named; empty when none.
     QString chyba_2025() const;
     QString chyba_2023() const;
+    // The same for an earlier schema year (the member that `generuj` picks for Schema::v2010).
+    QString chyba(Schema schema) const;
 
     // The document's bytes in windows-1250 (the text of `xml`).
     QByteArray bytes() const;
 
 private:
     void build(bool y2025);
+    void build_old(Schema schema);
     QString check(bool y2025) const;
+    QString checkCompany() const;
     CompanySettings dod_;
 };
 

@@ -1,7 +1,7 @@
 #include "cssz/overviews/sp_members.h"
 
+#include "cssz/overviews/sp_clen.h"
 #include "cssz/overviews/sp_souhrn.h"
-#include "forms/not_yet.h"
 #include "outputs/panel/tiskv.h"
 #include "platform/expr/context.h"
 #include "platform/table/engine/session.h"
@@ -18,7 +18,7 @@
 
 namespace dufo::cssz {
 
-namespace {
+namespace detail {
 
 std::optional<CompanySettings> dodOf(outputs::tiskv& panel)
 {
@@ -29,6 +29,61 @@ std::optional<CompanySettings> dodOf(outputs::tiskv& panel)
     }
     return CompanySettings::read(*dod);
 }
+
+bool tiskFormulare(outputs::tiskv& panel, const QString& layout, const std::shared_ptr<expr::Variables>& vars, bool zavrit)
+{
+    DataSession& s = panel.session;
+    if (s.area(QStringLiteral("POM0")) && !s.close(QStringLiteral("POM0")))
+        return false;
+    WorkArea* pom0 = s.createCursor(QStringLiteral("POM0"), {{QStringLiteral("XX"), 'C', 2, 0}});
+    if (!pom0 || !pom0->appendBlank() || !pom0->table().flush()) {
+        panel.app.vq->chyba(0, s.lastError(), QStringLiteral("TISKV"));
+        return false;
+    }
+    pom0->goTop();
+    bool printed = false;
+    {
+        outputs::tiskv::InSession in(panel);
+        s.select(pom0->slot());
+        printed = print::tiskw(panel.app, layout, {vars, nullptr});
+    }
+    if (zavrit)
+        static_cast<void>(panel.app.vq->closeReported(s, QStringLiteral("POM0"), QStringLiteral("TISKV")));
+    return printed;
+}
+
+bool ulozSoubor(outputs::tiskv& panel, const QString& chyba, const QByteArray& bytes, const QString& schema,
+                const QString& caption, const QString& name, const QString& folder)
+{
+    AppState& app = panel.app;
+    if (!chyba.isEmpty()) {
+        app.vq->stop(QStringLiteral("Soubor přehledu nebyl vytvořen.\n") + chyba, authority::kExportCaption);
+        return false;
+    }
+    if (!schema.isEmpty() && !authority::checkExportSchema(app, bytes, schema))
+        return false;
+    const QString target =
+        app.vq->saveFile({caption, name, QStringLiteral("xml"), existingFolder(app, folder).value_or(QString())});
+    if (target.isEmpty())
+        return false;
+    // The document was checked above; the write itself is the checked one.
+    if (!authority::writeExportFile(app, target, bytes))
+        return false;
+    app.vq->info(QStringLiteral("Byl uložen soubor:\n") + QDir::toNativeSeparators(target));
+    return true;
+}
+
+void stareNemocenske(outputs::tiskv& panel, const std::vector<qint64>& ccis)
+{
+    for (qint64 c : ccis)
+        panel.app.vq->stop(stareNemocenskeText(c));
+}
+
+}  // namespace detail
+
+namespace {
+
+using detail::dodOf;
 
 // The form: PRAC_SLSP in the order of its rows, padded with blank rows to ten.
 bool tiskPrehledu(outputs::tiskv& panel, const SpPrehled& p, const QString& layout)
@@ -51,7 +106,6 @@ bool tiskPrehledu(outputs::tiskv& panel, const SpPrehled& p, const QString& layo
 
 bool ulozPrehled(outputs::tiskv& panel, const CompanySettings& dod, const SpPrehled& p)
 {
-    AppState& app = panel.app;
     const bool y2025 = p.h.rok >= 2025;
     prehled_sp w(dod);
     w.mesic = QString::number(panel.obdobi % 100);
@@ -60,25 +114,11 @@ bool ulozPrehled(outputs::tiskv& panel, const CompanySettings& dod, const SpPreh
     w.prac_slsp = p.slsp;
     std::stable_sort(w.prac_slsp.begin(), w.prac_slsp.end(),
                      [](const SlspRow& a, const SlspRow& b) { return a.ccis < b.ccis; });
-    if (const QString chyba = y2025 ? w.chyba_2025() : w.chyba_2023(); !chyba.isEmpty()) {
-        app.vq->stop(QStringLiteral("Soubor přehledu nebyl vytvořen.\n") + chyba, authority::kExportCaption);
-        return false;
-    }
-    y2025 ? w.generuj_2025() : w.generuj_2023();
-    const QByteArray bytes = w.bytes();
-    const QString schema = y2025 ? kPvpoj25Schema : QString();
-    if (!schema.isEmpty() && !authority::checkExportSchema(app, bytes, schema))
-        return false;
-    const QString folder = dod.dcesta_pl.trimmed().isEmpty() ? QStringLiteral("CSSZ") : dod.dcesta_pl.trimmed();
-    const QString target = authority::askExportFile(app, nazevPrehledu(panel.obdobi, dod.zkr_fm, QDate::currentDate()),
-                                                    QStringLiteral("xml"), existingFolder(app, folder).value_or(QString()));
-    if (target.isEmpty())
-        return false;
-    // The document was checked above; the write itself is the checked one.
-    if (!authority::writeExportFile(app, target, bytes))
-        return false;
-    app.vq->info(QStringLiteral("Byl uložen soubor:\n") + QDir::toNativeSeparators(target));
-    return true;
+    const QString chyba = y2025 ? w.chyba_2025() : w.chyba_2023();
+    if (chyba.isEmpty())
+        y2025 ? w.generuj_2025() : w.generuj_2023();
+    return detail::ulozSoubor(panel, chyba, w.bytes(), y2025 ? kPvpoj25Schema : QString(), authority::kExportCaption,
+                              nazevPrehledu(panel.obdobi, dod.zkr_fm, QDate::currentDate()), slozkaPrehledu(dod));
 }
 
 void member(outputs::tiskv& panel, int rok, bool sestava, bool xml, const SpPotvrzeni& dialog)
@@ -98,8 +138,7 @@ void member(outputs::tiskv& panel, int rok, bool sestava, bool xml, const SpPotv
         app.vq->chyba(0, panel.session.lastError(), QStringLiteral("TISKV"));
         return;
     }
-    for (qint64 ccis : p->stare_nemocenske)
-        app.vq->stop(stareNemocenskeText(ccis));
+    detail::stareNemocenske(panel, p->stare_nemocenske);
     if (!vytvorPracSlsp(panel.session, p->slsp)) {
         app.vq->chyba(0, panel.session.lastError(), QStringLiteral("TISKV"));
         return;
@@ -122,6 +161,11 @@ QString nazevPrehledu(int obdobi, const QString& zkr_fm, const QDate& dnes)
     if (!zkr_fm.trimmed().isEmpty())
         name += authority::safeFileName(zkr_fm.trimmed()) + u'_';
     return name + dnes.toString(Qt::ISODate) + QStringLiteral(".xml");
+}
+
+QString slozkaPrehledu(const CompanySettings& dod)
+{
+    return dod.dcesta_pl.trimmed().isEmpty() ? QStringLiteral("CSSZ") : dod.dcesta_pl.trimmed();
 }
 
 QString bezPravidelText(int obdobi)
@@ -147,25 +191,34 @@ void t0soupsp25(outputs::tiskv& panel, bool sestava, bool xml, const SpPotvrzeni
 
 void t0sousp(outputs::tiskv& panel, bool sestava, bool xml, const SpPotvrzeni& dialog)
 {
+    t0sousp(panel, sestava, xml, SpDialogy{dialog, {}, {}, {}});
+}
+
+void t0sousp(outputs::tiskv& panel, bool sestava, bool xml, const SpDialogy& d)
+{
     const int rok = panel.obdobi / 100;
-    switch (rok) {
-    case 2023: t0soupsp23(panel, sestava, xml, dialog); return;
-    case 2024: t0soupsp24(panel, sestava, xml, dialog); return;
-    case 2025: t0soupsp25(panel, sestava, xml, dialog); return;
-    default: break;
-    }
     if (rok >= 2026) {
         panel.app.vq->stop(bezPravidelText(panel.obdobi));
         return;
     }
-    const char* name = rok <= 2008 ? "t0soupsp08"
-                       : rok == 2009 ? "t0soupsp09"
-                       : rok == 2010 ? "t0soupsp10"
-                       : rok == 2011 ? "t0soupsp11"
-                       : rok == 2012 ? "t0soupsp12"
-                       : rok <= 2015 ? "t0soupsp13"
-                                     : "t0soupsp16";
-    notYet(panel.app, QString::fromLatin1(name));
+    if (rok >= 2023) {
+        member(panel, rok, sestava, xml, d.potvrzeni);
+        return;
+    }
+    if (rok >= 2016)
+        t0soupsp16(panel, sestava, xml, d);
+    else if (rok >= 2013)
+        t0soupsp13(panel, sestava, xml, d);
+    else if (rok == 2012)
+        t0soupsp12(panel, sestava, xml, d);
+    else if (rok == 2011)
+        t0soupsp11(panel, sestava, xml, d);
+    else if (rok == 2010)
+        t0soupsp10(panel, sestava, d);
+    else if (rok == 2009)
+        t0soupsp09(panel, sestava, d);
+    else
+        t0soupsp08(panel, sestava, d);
 }
 
 }  // namespace dufo::cssz

@@ -1,5 +1,8 @@
 #include "cssz/overviews/sp_souhrn.h"
 
+#include "cssz/overviews/sp_clen.h"
+#include "cssz/overviews/sp_stare.h"
+
 #include "outputs/panel/tiskv.h"
 #include "payroll/compute/rates.h"
 #include "platform/expr/context.h"
@@ -175,27 +178,13 @@ WorkArea* vytvorSouhrn(DataSession& session, int obdobi, bool a_tridit, SpSouhrn
     out.suma_poj_z = (out.suma_zakl_z * r.rescuerRate()).ceil(0);
     out.suma_poj_iv = (out.suma_zakl_iv * r.riskyWorkRate()).ceil(0);
     out.suma_sl = (zaklSleva * r.socialEmployerDiscount).ceil(0);
-    if (WorkArea* slevy = session.area(QStringLiteral("SLEVY_SP"))) {
-        Table& t = slevy->table();
-        const FieldSet f(t, {"OBDOBI", "SP_SNIZVZZ"});
-        scanRows(t, [&](std::uint32_t, const RecordView& row) {
-            if (!out.sp_snizeni && row.integer(f[0]) == obdobi) {
-                out.sp_snizeni = true;
-                out.sp_snizvz = row.num(f[1]);
-            }
-        });
-        if (out.sp_snizeni)
-            out.sum_snizpoj = (out.sp_snizvz * r.socialEmployer).ceil(0);
+    if (const std::optional<Decimal> snizvz = snizenyZaklad(session, obdobi)) {
+        out.sp_snizeni = true;
+        out.sp_snizvz = *snizvz;
+        out.sum_snizpoj = (out.sp_snizvz * r.socialEmployer).ceil(0);
     }
 
-    if (session.area(QStringLiteral("POM")) && !session.close(QStringLiteral("POM")))
-        return nullptr;
-    QList<FieldDef> fields{{QStringLiteral("PRAC"), 'N', 10, 0}};
-    for (int c = 0; c < kSloupcu; ++c)
-        fields.push_back({QString::fromLatin1(kNazvy[c]), 'N', c == Castka_sp ? 14 : 12, 2});
-    fields.push_back({QStringLiteral("JMENO"), 'C', 30, 0});
-    fields.push_back({QStringLiteral("DRUH"), 'C', 1, 0});
-    WorkArea* pom = session.createCursor(QStringLiteral("POM"), fields);
+    WorkArea* pom = detail::novyPom(session, kNazvy, {});
     if (!pom)
         return nullptr;
     Table& t = pom->table();
@@ -236,20 +225,30 @@ bool tiskSouhrnu(outputs::tiskv& panel, int rok)
         app.vq->chyba(0, panel.session.lastError(), QStringLiteral("TISKV"));
         return false;
     }
-    WorkArea* prac0 = panel.session.area(QStringLiteral("PRAC0"));
-    if (prac0 && prac0->setOrder(QStringLiteral("CCIS")))
-        pom->setRelation(QStringLiteral("PRAC"), *prac0);
     auto vars = panel.variables();
     s.publish(*vars, rok);
+    return detail::tiskSeznamu(panel, *pom, QStringLiteral("R2SOUHRN%1").arg(rok % 100), vars);
+}
+
+namespace detail {
+
+bool tiskSeznamu(outputs::tiskv& panel, WorkArea& pom, const QString& layout, const std::shared_ptr<expr::Variables>& vars)
+{
+    AppState& app = panel.app;
+    WorkArea* prac0 = panel.session.area(QStringLiteral("PRAC0"));
+    if (prac0 && prac0->setOrder(QStringLiteral("CCIS")))
+        pom.setRelation(QStringLiteral("PRAC"), *prac0);
     bool printed = false;
     {
         outputs::tiskv::InSession in(panel);
-        panel.session.select(pom->slot());
-        printed = print::tiskw(app, QStringLiteral("R2SOUHRN%1").arg(rok % 100), {vars, nullptr});
+        panel.session.select(pom.slot());
+        printed = print::tiskw(app, layout, {vars, nullptr});
     }
-    pom->clearRelations();
+    pom.clearRelations();
     return app.vq->closeReported(panel.session, QStringLiteral("POM"), QStringLiteral("TISKV")) && printed;
 }
+
+}  // namespace detail
 
 Decimal sum_s480(DataSession& session, qint64 ccis)
 {

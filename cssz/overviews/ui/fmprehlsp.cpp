@@ -1,6 +1,7 @@
 #include "cssz/overviews/ui/fmprehlsp.h"
 
 #include "cssz/overviews/ui/declarations.h"
+#include "cssz/overviews/ui/fmprehlsp_old.h"
 #include "forms/ui/screen_stage.h"
 #include "platform/value/runtime.h"
 #include "vq_class/app_state.h"
@@ -94,19 +95,25 @@ fmprehlsp::fmprehlsp(AppState& app, SpHodnoty& h, QWidget* parent) : frmmodal(ap
     group(QStringLiteral("Pojistné k úhradě"),
           {{QStringLiteral("11. Rozdíl mezi pojist. celkem a slevou na pojistném (řádek 7 - řádek 10)"), "sp23_11", &h.sp23_11, kCastka}});
 
+    datum_ = radekDatumu(*this, *l, h.sp23_datum, volba_, buttons_);
+}
+
+vq_datum* radekDatumu(QDialog& dialog, QBoxLayout& layout, QDate& datum, int& volba, ano_ne*& buttons)
+{
     auto* dateRow = new QHBoxLayout();
-    dateRow->addWidget(new QLabel(QStringLiteral("Datum vyplnění:"), this));
-    datum_ = new vq_datum(this);
-    datum_->setDate(h.sp23_datum);
-    dateRow->addWidget(datum_);
+    dateRow->addWidget(new QLabel(QStringLiteral("Datum vyplnění:"), &dialog));
+    auto* box = new vq_datum(&dialog);
+    box->setDate(datum);
+    dateRow->addWidget(box);
     dateRow->addStretch(1);
-    buttons_ = new ano_ne(volba_, this);
-    buttons_->tisk->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    buttons_->konec->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    dateRow->addWidget(buttons_);
-    l->addLayout(dateRow);
+    buttons = new ano_ne(volba, &dialog);
+    buttons->tisk->setIcon(dialog.style()->standardIcon(QStyle::SP_DialogSaveButton));
+    buttons->konec->setIcon(dialog.style()->standardIcon(QStyle::SP_DialogCancelButton));
+    dateRow->addWidget(buttons);
+    layout.addLayout(dateRow);
     // The date typed stays whichever way the dialog closes.
-    connect(datum_, &vq_datum::dateChanged, this, [this](const QDate& d) { h_.sp23_datum = d; });
+    QObject::connect(box, &vq_datum::dateChanged, &dialog, [&datum](const QDate& d) { datum = d; });
+    return box;
 }
 
 QString fmprehlsp::shown(const QString& name) const
@@ -163,8 +170,10 @@ forms::WindowDeclarations overviewWindows()
             return forms::showPrepared(s.own(new fmprehlsp(s.app(), sample(rok), &s.mainWindow())));
         };
     };
-    return {forms::pictures(QStringLiteral("fmprehlsp25"), picture(2025)),
-            forms::pictures(QStringLiteral("fmprehlsp23"), picture(2024))};
+    forms::WindowDeclarations all{forms::pictures(QStringLiteral("fmprehlsp25"), picture(2025)),
+                                  forms::pictures(QStringLiteral("fmprehlsp23"), picture(2024))};
+    forms::append(all, oldOverviewWindows());
+    return all;
 }
 
 }  // namespace dufo::cssz

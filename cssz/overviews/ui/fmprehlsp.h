@@ -7,6 +7,8 @@
 #include "cssz/overviews/sp_overview.h"
 #include "forms/ui/frmmodal.h"
 
+class QBoxLayout;
+
 namespace dufo {
 class vq_datum;
 class vq_tbox;
@@ -33,6 +35,10 @@ private:
     int volba_ = 0;
     QList<std::pair<QString, vq_tbox*>> boxes_;
 };
+
+// The row under a completion dialog's values: "Datum vyplnění:" with the date box showing
+// `datum` and taking what is typed (kept whichever way the dialog closes), and " ano" / " ne".
+vq_datum* radekDatumu(QDialog& dialog, QBoxLayout& layout, QDate& datum, int& volba, ano_ne*& buttons);
 
 // The dialog of the overview's year, modal in the panel's data session.
 void runFmprehlsp(AppState& app, int session, SpHodnoty& h);

@@ -13,6 +13,7 @@
 #include "cssz/agreements/ui/fmvpdpp24.h"
 #include "cssz/health/ui/fmvypoj.h"
 #include "cssz/health/zp_overview.h"
+#include "cssz/overviews/ui/fmprehlsp_old.h"
 #include "outputs/posting/posting_report.h"
 #include "outputs/panel/tiskv.h"
 #include "outputs/ui/recap/fmtisk_rek.h"
@@ -70,7 +71,7 @@ Action withFileDialog(Action action)
 Action socialOverview(bool sestava, bool xml)
 {
     return [sestava, xml](tiskv& p, QWidget*) {
-        cssz::t0sousp(p, sestava, xml, [&p](cssz::SpHodnoty& h) { cssz::runFmprehlsp(p.app, p.session.id(), h); });
+        cssz::t0sousp(p, sestava, xml, cssz::spDialogy(p.app, p.session.id()));
     };
 }
 

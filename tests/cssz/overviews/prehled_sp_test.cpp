@@ -245,3 +245,105 @@ TEST(PrehledSp, figuresTheSchemaRefusesAreNamedBeforeWriting)
 }
 
 }  // namespace
+
+namespace {
+
+prehled_sp earlier(const char* rok)
+{
+    prehled_sp w(company());
+    w.mesic = QStringLiteral("3");
+    w.rok = QString::fromLatin1(rok);
+    w.dnes = QDate(2021, 4, 8);
+    w.pocet_zam = 2;
+    w.uhrn_vz = 20001;
+    w.poj_zamestnance = 1300;
+    w.poj_zamestnavatele = 4961;
+    w.uhrn_poj = 4961;
+    w.celk_poj = 6261;
+    w.poc_iz = 1;
+    w.celk_iz = 7000;
+    return w;
+}
+
+TEST(PrehledSpEarlier, the2021DocumentByteForByte)
+{
+    prehled_sp w = earlier("2021");
+    w.generuj_2021();
+    const QByteArray expected =
+        "<?xml version=\"1.0\" encoding=\"windows-1250\"?>\r"
+        "<pvpoj xmlns=\"http://schemas.cssz.cz/POJ/PVPOJ2021\">\r"
+        "<prehled typPrehledu=\"N\" verze=\"2021.0\">\r"
+        "  <okres>\r    <kodOSSZ>135</kodOSSZ>\r    <nazevOSSZ>OSSZ Praha-v\xfd" "chod</nazevOSSZ>\r  </okres>\r"
+        "  <obdobi>\r    <mesic>03</mesic>\r    <rok>2021</rok>\r  </obdobi>\r"
+        "  <zamestnavatel>\r    <vs>1234567890</vs>\r    <IC>12345678</IC>\r    <nazev>Nov\xe1k &amp; syn &lt;CZ&gt;</nazev>\r"
+        "    <adresa>\r      <ulice>Dlouh\xe1</ulice>\r      <cisloDomu>12</cisloDomu>\r      <obec>Praha</obec>\r"
+        "      <PSC>11000</PSC>\r      <stat>CZ</stat>\r    </adresa>\r  </zamestnavatel>\r"
+        "  <pojistne>\r    <uhrnVymerovacichZakladu>20001</uhrnVymerovacichZakladu>\r"
+        "    <pojistneZamestnance>1300</pojistneZamestnance>\r    <pojistneZamestnavatele>4961</pojistneZamestnavatele>\r"
+        "    <pojistneCelkem>6261</pojistneCelkem>\r  </pojistne>\r"
+        "  <odecty>\r    <pocetZamestnancu>1</pocetZamestnancu>\r"
+        "    <uhrnOdecitanychKarantennichPrispevku>7000</uhrnOdecitanychKarantennichPrispevku>\r  </odecty>\r"
+        "  <pojistneUhrada>-739</pojistneUhrada>\r"
+        "  <platebniUdaje>\r    <bankaCisloUctu>123456789/0100</bankaCisloUctu>\r  </platebniUdaje>\r"
+        "  <pracovnik>\r    <jmeno>Eva</jmeno>\r    <prijmeni>Mal\xe1</prijmeni>\r    <telefon>222333444</telefon>\r"
+        "    <email></email>\r  </pracovnik>\r"
+        "  <datumVyplneni>2021-04-08</datumVyplneni>\r  <poznamka/>\r</prehled>\r</pvpoj>\r";
+    EXPECT_EQ(w.bytes().toStdString(), expected.toStdString());
+    const QString text = w.xml;
+    w.generuj_b22();
+    EXPECT_EQ(w.xml, text);
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("p.xml"));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(w.bytes());
+    f.close();
+    EXPECT_EQ(dufo::test::wellFormedErrors(file).toStdString(), "");
+}
+
+TEST(PrehledSpEarlier, eachMembersMonthRootAndStartTag)
+{
+    const struct {
+        const char* rok;
+        std::function<void(prehled_sp&)> member;
+        const char* start;
+        const char* mesic;
+    } cases[] = {
+        {"2011", [](prehled_sp& w) { w.generuj(); }, "PVPOJ2010\">\r<prehled typPrehledu=\"N\" verze=\"2010.1\" corrIDStorna=\"\" >\r", "<mesic>3</mesic>"},
+        {"2012", [](prehled_sp& w) { w.generuj(); }, "PVPOJ2012\">\r<prehled typPrehledu=\"N\" verze=\"2012.0\" corrIDStorna=\"\" >\r", "<mesic>3</mesic>"},
+        {"2013", [](prehled_sp& w) { w.generuj_2013(); }, "PVPOJ2013\">\r<prehled typPrehledu=\"N\" verze=\"2013.0\">\r", "<mesic>3</mesic>"},
+        {"2015", [](prehled_sp& w) { w.generuj_2015(); }, "PVPOJ2015\">\r<prehled typPrehledu=\"N\" verze=\"2015.0\">\r", "<mesic>03</mesic>"},
+        {"2016", [](prehled_sp& w) { w.generuj_2016(); }, "PVPOJ2016\">\r<prehled typPrehledu=\"N\" verze=\"2016.0\">\r", "<mesic>03</mesic>"},
+        {"2020", [](prehled_sp& w) { w.generuj_2020(); }, "PVPOJ2020\">\r<prehled typPrehledu=\"N\" verze=\"2020.0\">\r", "<mesic>03</mesic>"},
+    };
+    for (const auto& c : cases) {
+        prehled_sp w = earlier(c.rok);
+        c.member(w);
+        const QByteArray b = w.bytes();
+        EXPECT_TRUE(b.contains(c.start)) << c.rok << "\n" << b.toStdString();
+        EXPECT_TRUE(b.contains(c.mesic)) << c.rok;
+        // Only 2021 has the deductions and, with them, the amount to pay.
+        EXPECT_FALSE(b.contains("<odecty>")) << c.rok;
+        EXPECT_FALSE(b.contains("pojistneUhrada")) << c.rok;
+        EXPECT_TRUE(b.endsWith("<poznamka/>\r</prehled>\r</pvpoj>\r")) << c.rok;
+    }
+}
+
+TEST(PrehledSpEarlier, figuresTheSchemaRefuses)
+{
+    prehled_sp w = earlier("2021");
+    EXPECT_EQ(w.chyba(prehled_sp::Schema::v2021), QString());  // a negative amount to pay is fine
+    w.uhrn_vz = money("25000.50");
+    EXPECT_NE(w.chyba(prehled_sp::Schema::v2016).indexOf(QStringLiteral("Prvek uhrnVymerovacichZakladu: částka 25000.50")), -1);
+    w.uhrn_vz = 25000;
+    w.poj_zamestnance = -252;
+    EXPECT_NE(w.chyba(prehled_sp::Schema::v2020).indexOf(QStringLiteral("Prvek pojistneZamestnance: záporná částka -252")), -1);
+    w.poj_zamestnance = 0;
+    w.rozdil_poj = -10;  // the difference after the compensations may be negative
+    EXPECT_EQ(w.chyba(prehled_sp::Schema::v2013), QString());
+    w.duch_poj = money("0.5");
+    EXPECT_NE(w.chyba(prehled_sp::Schema::v2010).indexOf(QStringLiteral("Prvek uhrnPojistnehoDuchodove")), -1);
+}
+
+}  // namespace

@@ -1,9 +1,11 @@
 // The printed overviews prehl_sp25 and prehl_sp23 and the per-employee lists R2SOUHRN23/24/25,
+// the forms of the years up to 2022 and their lists (R2SOUHRN13, R2SOUHRN09, R2SOUHRN, r2socm),
 // each run over the result sets and values that the overview builds from a small period, the
 // figures read back beside their captions. DUFO_LAYOUT_PNG=<folder> writes the pages to look at.
 
 #include "cssz/overviews/sp_overview.h"
 #include "cssz/overviews/sp_souhrn.h"
+#include "cssz/overviews/sp_stare.h"
 #include "dictionary/repair.h"
 #include "tests/platform/report/layout_run_fixture.h"
 
@@ -151,6 +153,130 @@ TEST_F(SpLayouts, thePerEmployeeLists)
         if (rok == 2025)
             EXPECT_EQ(after(page, "Sleva na pojistném zaměstnanců 6,5 %"), QStringList{"813"});
         pom->clearRelations();
+        ASSERT_TRUE(session().close("POM"));
+    }
+}
+
+// A whole amount as the forms print it: "9 363".
+QString shown(const Decimal& d) { return d.format(0).replace(u'.', u' '); }
+
+TEST_F(SpLayouts, theFormsOfTheYearsUpTo2022)
+{
+    const struct {
+        int obdobi;
+        const char* layout;
+        // caption -> the published value printed beside it
+        std::vector<std::pair<const char*, Decimal SpStare::*>> lines;
+    } cases[] = {
+        {202103, "prehl_sp21",
+         {{"Úhrn vyměřovacích základů", &SpStare::s497}, {"Pojistné za zaměstnance", &SpStare::suma_poj},
+          {"Pojistné za zaměstnavatele", &SpStare::s500}, {"Pojistné celkem (řádek 2 + řádek 3)", &SpStare::sp09_pojcelk}}},
+        {202007, "prehl_sp20",
+         {{"Snížený vyměřovací základ zaměstnavatele", &SpStare::sp_snizvz},
+          {"Pojistné celkem (řádek 2 + řádek 5)", &SpStare::sp09_pojcelk}}},
+        {201907, "prehl_sp16",
+         {{"Úhrn vyměřovacích základů", &SpStare::s497}, {"Pojistné za zaměstnavatele", &SpStare::s500}}},
+        {201503, "prehl_sp15",
+         {{"Úhrn vyměřovacích základů (řádek 1 + řádek 3)", &SpStare::s497}, {"Pojistné za zaměstnavatele", &SpStare::s500},
+          {"Pojistné celkem (řádek 2 + řádek 4 + řádek 6)", &SpStare::sp09_pojcelk}}},
+        {201403, "prehl_sp13",
+         {{"Úhrn vyměřovacích základů zaměstnanců, kteří nejsou účastni důchodového spoření", &SpStare::suma_zaklb},
+          {"Rozdíl pojistného a poloviny náhrad mzdy (řádek 7 - řádek 9)", &SpStare::sp09_kuhrade}}},
+        {201203, "prehl_sp12",
+         {{"Úhrn vyměřovacích základů", &SpStare::s497}, {"Pojistné celkem", &SpStare::sp09_pojcelk}}},
+        {201103, "prehl_sp11",
+         {{"Úhrn vyměřovacích základů", &SpStare::s497}, {"Úhrn pojistného", &SpStare::s500},
+          {"Pojistné celkem (řádek 3 + řádek 5)", &SpStare::sp09_pojcelk}}},
+        {201003, "prehl_sp10", {{"Úhrn vyměřovacích základů", &SpStare::s497}}},
+        {200909, "prehl_sp09a",
+         {{"Úhrn slev na pojistném", &SpStare::sp09_sleva}, {"Mimořádná sleva na pojistném", &SpStare::sp09_msleva}}},
+        {200903, "prehl_sp09", {{"Úhrn pojistného", &SpStare::s500}}},
+        {200803, "r2socv", {{"Úhrn vyměřovacích základů", &SpStare::s497}, {"Pojistné zaměstnanců", &SpStare::s550}}},
+    };
+    WorkArea* pom0 = cursor(QStringLiteral("POM0"), {{"XX", 'C', 2, 0}}, {{Value(QString())}});
+    for (const auto& c : cases) {
+        scope = expr::Variables();
+        scope.set("obdobiX", Value(Decimal(c.obdobi)));
+        std::optional<SpStaryPrehled> p = spocitejStary(session(), c.obdobi, {c.obdobi, false}, QDate(2021, 4, 8));
+        ASSERT_TRUE(p);
+        SpStare& h = p->h;
+        if (c.obdobi == 202007) {
+            h.sp_snizeni = true;
+            h.sp_snizvz = 50000;
+            h.s500 = 12400;
+            h.sp09_pojcelk = h.suma_poj + h.s500;
+        }
+        if (c.obdobi == 200909)
+            h.sp09_msleva = 4500;
+        h.sp09_kuhrade = h.sp09_pojcelk - h.s641_2;
+        h.publish(scope);
+        scope.set("ldDATUM_pl", Value(QDate(2009, 4, 15)));
+        WorkArea* over = c.obdobi < 200900 ? session().area(QStringLiteral("DOD")) : pom0;
+        const auto pages = run(QString::fromLatin1(c.layout), over);
+        ASSERT_TRUE(pages) << c.layout;
+        ASSERT_EQ(pages->pageCount(), 1) << c.layout;
+        const report::Page& page = pages->pages[0];
+        EXPECT_EQ(after(page, "Kód OSSZ", 4), (QStringList{"Za měsíc / rok", "OSSZ Praha-východ", "135",
+                                                           QStringLiteral("%1/%2").arg(c.obdobi % 100, 2, 10, QLatin1Char('0')).arg(c.obdobi / 100)}))
+            << c.layout;
+        for (const auto& [caption, value] : c.lines)
+            EXPECT_EQ(after(page, caption), QStringList{shown(h.*value)}) << c.layout << ": " << caption;
+    }
+}
+
+TEST_F(SpLayouts, theFiguresOf2019OnTheForm)
+{
+    // A base of 10 001 at the rates of 201906 and 201907.
+    ASSERT_TRUE(vyplaty->table().zap());
+    ASSERT_TRUE(vyplaty->append({{0, Value(Decimal(5))}, {1, Value(Decimal(497))}, {2, n("10001")}}));
+    WorkArea* pom0 = cursor(QStringLiteral("POM0"), {{"XX", 'C', 2, 0}}, {{Value(QString())}});
+    for (const auto& [obdobi, premium] : {std::pair{201906, "2 501"}, std::pair{201907, "2 481"}}) {
+        scope = expr::Variables();
+        scope.set("obdobiX", Value(Decimal(obdobi)));
+        std::optional<SpStaryPrehled> p = spocitejStary(session(), obdobi, {obdobi, false});
+        ASSERT_TRUE(p);
+        p->h.publish(scope);
+        const auto pages = run(QStringLiteral("prehl_sp16"), pom0);
+        ASSERT_TRUE(pages);
+        EXPECT_EQ(after(pages->pages[0], "Pojistné za zaměstnavatele"), QStringList{QString::fromLatin1(premium)}) << obdobi;
+    }
+}
+
+TEST_F(SpLayouts, theListsOfTheYearsUpTo2022)
+{
+    const struct {
+        int obdobi;
+        const char* name;
+        const char* total;  // the caption of the employer's premium in the summary
+    } cases[] = {{201907, "R2SOUHRN13", "Pojistné zaměstnavatele (včetně doplatků a přeplatků)"},
+                 {201103, "R2SOUHRN09", "Pojistné zaměstnavatele"},
+                 {200803, "R2SOUHRN", "Pojistné zaměstnavatele 26 %"}};
+    for (const auto& c : cases) {
+        scope = expr::Variables();
+        scope.set("obdobiX", Value(Decimal(c.obdobi)));
+        SpStaryList s;
+        WorkArea* pom = vytvorStarySouhrn(session(), c.obdobi, true, {c.obdobi, false}, s);
+        ASSERT_TRUE(pom) << c.name;
+        s.publish(scope);
+        ASSERT_TRUE(prac0->setOrder("CCIS") && pom->setRelation("PRAC", *prac0));
+        const auto pages = run(QString::fromLatin1(c.name), pom);
+        ASSERT_TRUE(pages) << c.name;
+        const report::Page& page = pages->pages[0];
+        EXPECT_EQ(after(page, "Bílá Jana", 3), (QStringList{"10 001", "10 001", "711"})) << c.name;
+        EXPECT_EQ(after(page, c.total), QStringList{shown(s.suma_poj)}) << c.name;
+        pom->clearRelations();
+        if (c.obdobi < 200900) {
+            // The small organisation's overview over the same rows.
+            WorkArea* pomm = vytvorPomm(session());
+            ASSERT_TRUE(pomm);
+            WorkArea* ppom = vytvorPpom(session());
+            ASSERT_TRUE(ppom);
+            const auto m = run(QStringLiteral("r2socm"), ppom);
+            ASSERT_TRUE(m);
+            EXPECT_EQ(after(m->pages[0], "Bílá Jana", 3), (QStringList{"605501/1234", "0", "10 001"}));
+            EXPECT_EQ(after(m->pages[0], "Pojistné zaměstnavatele 26 %"), QStringList{shown(s.suma_poj)});
+            ASSERT_TRUE(session().close("PPOM") && session().close("POMM"));
+        }
         ASSERT_TRUE(session().close("POM"));
     }
 }

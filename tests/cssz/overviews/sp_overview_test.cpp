@@ -269,9 +269,6 @@ TEST_F(SpOverview, periodsWithoutAMember)
     EXPECT_EQ(dialogs.lastText(), bezPravidelText(202601));
     EXPECT_EQ(dialogs.messages().last().box.icon, ui::Icon::Stop);
     EXPECT_TRUE(dialogs.saveQuestions().isEmpty());
-    period(202203);
-    t0sousp(*panel, false, false);
-    EXPECT_NE(dialogs.lastText().indexOf(QStringLiteral("t0soupsp16")), -1);
     EXPECT_TRUE(printing.jobs.isEmpty());
 }
 
