@@ -79,7 +79,7 @@ UcetParts rozdel_ucet(const QString& duct)
         return p;
     p.ok = true;
     p.ucet = duct.left(slash).trimmed();
-    p.k_bank = duct.mid(slash + 1, 4).trimmed();
+    p.k_bank = duct.mid(slash + 1).trimmed().left(4);
     const qsizetype dash = p.ucet.indexOf(QLatin1Char('-'));
     p.pbu = dash < 0 ? QString() : p.ucet.left(dash).trimmed();
     p.c_komds = dash < 0 ? p.ucet : p.ucet.mid(dash + 1, 30).trimmed();
