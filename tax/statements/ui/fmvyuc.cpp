@@ -74,13 +74,11 @@ fmvyuc::fmvyuc(forms::Desktop& desktop) : frmchild(desktop), logic_(app())
     range->addStretch(1);
 
     auto* buttons = new QGridLayout;
-    buttons->addWidget(new QLabel(QStringLiteral("Tisk:"), this), 0, 0);
-    buttons->addWidget(tiskZalohy, 0, 1);
-    buttons->addWidget(tiskSrazky, 0, 2);
-    buttons->addWidget(new QLabel(QStringLiteral("Soubor XML:"), this), 1, 0);
-    buttons->addWidget(xmlZalohy, 1, 1);
-    buttons->addWidget(xmlSrazky, 1, 2);
-    buttons->setColumnStretch(3, 1);
+    buttons->addWidget(tiskZalohy, 0, 0);
+    buttons->addWidget(tiskSrazky, 0, 1);
+    buttons->addWidget(xmlZalohy, 1, 0);
+    buttons->addWidget(xmlSrazky, 1, 1);
+    buttons->setColumnStretch(2, 1);
 
     auto* bottom = new QHBoxLayout;
     bottom->addStretch(1);
