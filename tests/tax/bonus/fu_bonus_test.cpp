@@ -7,6 +7,7 @@
 #include "payroll/tables/vyplaty_layout.h"
 #include "platform/expr/context.h"
 #include "tax/statements/statements_fixture.h"
+#include "vq_class/print/print_fixture.h"
 
 using namespace dufo;
 using namespace dufo::tax;
@@ -159,4 +160,21 @@ TEST_F(BonusRequest, RequestLayout)
                           "Dílna & \"syn\" s.r.o.", "03/2025", "15.04.2025", "10 000", "6 000", "4 000", "Komerční banka",
                           "123-4567890", "0100", "I. Údaje o plátci daně", "08"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << "\n" << join(t);
+}
+
+TEST_F(BonusRequest, PrintedOverOneRowOfTisk)
+{
+    dufo::test::PrintAtOnce runner;
+    dufo::test::FakeOutput output;
+    app.reportOutput = &output;
+    app.tiskwDialog = &runner;
+    pay(1, 596, 10000);
+    pay(1, 590, 6000);
+    ASSERT_TRUE(fu_bonus(*panel, false, [](FuBonus& b) { b.volba = 1; })) << dialogs.lastText().toStdString();
+    ASSERT_EQ(output.calls.size(), 1);
+    EXPECT_EQ(output.calls[0].job.layout, "FU_bonus1");
+    EXPECT_EQ(output.calls[0].job.variables->find(QStringLiteral("lnZbytek"))->number(), Decimal(4000));
+    EXPECT_EQ(output.calls[0].job.variables->find(QStringLiteral("tx_fu"))->text(), "Jihomoravský kraj");
+    EXPECT_TRUE(dialogs.saveQuestions().isEmpty());
+    EXPECT_FALSE(session().area(QStringLiteral("TISK")));
 }
