@@ -14,6 +14,7 @@
 #include "cssz/health/ui/fmvypoj.h"
 #include "cssz/health/zp_overview.h"
 #include "cssz/overviews/ui/fmprehlsp_old.h"
+#include "tax/bonus/ui/fu_bonus1.h"
 #include "outputs/posting/posting_report.h"
 #include "outputs/panel/tiskv.h"
 #include "outputs/ui/recap/fmtisk_rek.h"
@@ -83,6 +84,12 @@ Action healthOverview(bool sestava)
     };
 }
 
+// The tax-bonus refund request with its dialog in the panel's data session.
+Action taxBonus(bool soubor)
+{
+    return [soubor](tiskv& p, QWidget* parent) { tax::fu_bonus(p, soubor, tax::fu_bonus1Runner(p.app, p.session.id(), parent)); };
+}
+
 constexpr auto kXls = QStyle::SP_DialogSaveButton;
 constexpr auto kMail = QStyle::SP_ArrowRight;
 constexpr auto kNone = QStyle::SP_CustomBase;
@@ -111,8 +118,8 @@ const std::vector<PanelButton>& panelButtons()
         {QStringLiteral("Celkem:"), QStringLiteral("Záloha"), kNone, {}, [](tiskv& p, QWidget*) { mincovka(p, false, true); }},
         {QStringLiteral("Odvody:"), QStringLiteral("Celkové"), kNone, {}, [](tiskv& p, QWidget*) { t0souce(p); }},
         {QStringLiteral("Odvody:"), QStringLiteral("Zálohy na DP"), kNone, {}, [](tiskv& p, QWidget*) { t0soudp(p); }},
-        {{}, QStringLiteral("Ž.bon."), kNone, QStringLiteral("Žádost o poukázání chybějící částky vyplaceného daňového bonusu"), later("fu_bonus")},
-        {{}, QStringLiteral("Odeslání"), kNone, QStringLiteral("Výtvoření XML souboru"), later("fu_bonus")},
+        {{}, QStringLiteral("Ž.bon."), kNone, QStringLiteral("Žádost o poukázání chybějící částky vyplaceného daňového bonusu"), taxBonus(false)},
+        {{}, QStringLiteral("Odeslání"), kNone, QStringLiteral("Výtvoření XML souboru"), taxBonus(true)},
         {QStringLiteral("Sociální pojištění"), QStringLiteral("Přehled"), kNone, {}, socialOverview(false, false)},
         {QStringLiteral("Sociální pojištění"), QStringLiteral("Odeslání"), kNone, QStringLiteral("Vytvoření souboru XML"), socialOverview(false, true)},
         {QStringLiteral("Sociální pojištění"), QStringLiteral("Sestava"), kNone, {}, socialOverview(true, false)},

@@ -58,6 +58,8 @@
 #include "sickness/imports/ui/declarations.h"
 #include "bank/statements/ui/declarations.h"
 #include "cssz/agreements/ui/declarations.h"
+#include "tax/bonus/ui/declarations.h"
+#include "tax/statements/ui/declarations.h"
 #include "cssz/discount/ui/fmsl_sp.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/dochaz/declarations.h"
@@ -127,6 +129,8 @@ const forms::WindowDeclarations& programWindows()
         forms::append(all, cssz::discountWindows());
         forms::append(all, cssz::healthWindows());
         forms::append(all, cssz::antivirusWindows());
+        forms::append(all, tax::statementWindows());
+        forms::append(all, tax::bonusWindows());
         forms::append(all, forms::titleOnly(forms::unbuiltWindows()));
         return all;
     }();
