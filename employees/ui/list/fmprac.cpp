@@ -10,7 +10,6 @@
 #include "employees/ui/lists/fmpract.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
-#include "forms/not_yet.h"
 #include "forms/ui/desktop.h"
 #include "forms/ui/pickers/fmnew.h"
 #include "forms/ui/screen_stage.h"
@@ -206,11 +205,6 @@ void fmprac::dochazka()
         filtr()->setCurrentIndex(0);
     }
     setFilter(0);
-}
-
-void fmprac::notYet(const QString& name)
-{
-    dufo::notYet(app(), name);
 }
 
 void fmprac::edit()

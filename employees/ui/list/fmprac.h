@@ -34,8 +34,6 @@ protected:
     bool currentRetired() override;
 
 private:
-    // The notice for a function of the list that is not available yet.
-    void notYet(const QString& name);
     // Enter in the editable column "Linka" stays in the grid.
     bool inLinka(QWidget* target) const;
 

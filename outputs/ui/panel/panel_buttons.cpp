@@ -21,7 +21,6 @@
 #include "outputs/payslips/payslips.h"
 #include "outputs/ui/payslips/fmpasky_mapi.h"
 #include "platform/table/engine/session.h"
-#include "forms/not_yet.h"
 
 #include "platform/ui/dialogs.h"
 #include "platform/ui/save_dialog.h"
@@ -34,11 +33,6 @@ namespace dufo::outputs {
 namespace {
 
 using Action = std::function<void(tiskv&, QWidget*)>;
-
-Action later(const char* name)
-{
-    return [n = QString::fromLatin1(name)](tiskv& p, QWidget*) { notYet(p, n); };
-}
 
 // The mail button: the question first; Yes mails the payslips.
 Action mailPayslips(Action yes)
@@ -95,11 +89,6 @@ constexpr auto kMail = QStyle::SP_ArrowRight;
 constexpr auto kNone = QStyle::SP_CustomBase;
 
 }  // namespace
-
-void notYet(tiskv& panel, const QString& name)
-{
-    dufo::notYet(panel.app, name);
-}
 
 const std::vector<PanelButton>& panelButtons()
 {

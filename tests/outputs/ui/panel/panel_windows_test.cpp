@@ -66,7 +66,6 @@ TEST_F(PanelWindows, HubOpensThePanelModallyInItsSession)
     ASSERT_TRUE(tisk);
 
     bool shown = false;
-    QStringList notices;
     ui::ScopedModalHook hook([&](QDialog& d) {
         auto* w = d.findChild<outputs::fmtiskv*>();
         ASSERT_TRUE(w);
@@ -89,10 +88,6 @@ TEST_F(PanelWindows, HubOpensThePanelModallyInItsSession)
 
         // Every button of the table is there, under its caption.
         EXPECT_EQ(pw->buttons().size(), int(outputs::panelButtons().size()));
-        c.dialogs.clear();
-        pw->button(QString(), QStringLiteral("Ž.bon."))->click();
-        ASSERT_EQ(c.dialogs.messages().size(), 1);
-        notices << c.dialogs.messages()[0].box.text;
 
         // The mail question: No leaves a stop message.
         c.dialogs.clear();
@@ -110,8 +105,6 @@ TEST_F(PanelWindows, HubOpensThePanelModallyInItsSession)
     tisk->click();
     QApplication::processEvents();
     EXPECT_TRUE(shown);
-    ASSERT_EQ(notices.size(), 1);
-    EXPECT_NE(notices[0].indexOf(QStringLiteral("fu_bonus")), -1);
     // The hub's hand-over closed the panel's tables and reopened its own.
     EXPECT_FALSE(hub->session().area(QStringLiteral("PRAC0")));
     EXPECT_FALSE(hub->session().area(QStringLiteral("JPLATBY")));
