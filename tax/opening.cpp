@@ -181,15 +181,114 @@ void nacti_detir(AppState& app, DataSession& session, Settlement& r)
     }
 }
 
+namespace {
+
+Decimal numberOf(WorkArea& area, QStringView field)
+{
+    const std::optional<Value> v = area.value(field);
+    return v && v->isNumeric() ? v->number() : Decimal();
+}
+
+bool logicalOf(WorkArea& area, QStringView field)
+{
+    const std::optional<Value> v = area.value(field);
+    return v && v->type() == Value::Type::Logical && v->logical();
+}
+
+// The rows of RDP1 as the summary left them.
+std::vector<Rdp1Row> rdp1Rows(DataSession& session)
+{
+    std::vector<Rdp1Row> rows;
+    WorkArea* a = session.area(QStringLiteral("RDP1"));
+    if (!a)
+        return rows;
+    Table& t = a->table();
+    const FieldSet f(t, {"DPRAC", "DPRACH", "DOBD", "CZDAN", "CPOM", "M_ROZSAH", "ZAKLAD", "S410", "S495", "S496",
+                         "S497", "S498", "S500", "S510", "S580", "S590", "S592", "S596"});
+    scanRows(t, [&](std::uint32_t, const RecordView& v) {
+        Rdp1Row r;
+        r.dprac = v.integer(f[0]);
+        r.dprach = v.integer(f[1]);
+        r.dobd = static_cast<int>(v.integer(f[2]));
+        r.czdan = static_cast<int>(v.integer(f[3]));
+        r.cpom = static_cast<int>(v.integer(f[4]));
+        r.m_rozsah = v.logical(f[5]);
+        r.zaklad = v.num(f[6]);
+        r.s410 = v.num(f[7]);
+        r.s495 = v.num(f[8]);
+        r.s496 = v.num(f[9]);
+        r.s497 = v.num(f[10]);
+        r.s498 = v.num(f[11]);
+        r.s500 = v.num(f[12]);
+        r.s510 = v.num(f[13]);
+        r.s580 = v.num(f[14]);
+        r.s590 = v.num(f[15]);
+        r.s592 = v.num(f[16]);
+        r.s596 = v.num(f[17]);
+        rows.push_back(r);
+    });
+    return rows;
+}
+
+}  // namespace
+
 bool otevri(AppState& app, DataSession& session, qint64 ccis, int year, Settlement& r, QString* title)
 {
-    // Filled in below.
-    (void)app;
-    (void)session;
-    (void)title;
     r.qrok = year;
     r.qprac = ccis;
-    return false;
+    WorkArea* prac = session.area(QStringLiteral("PRAC"));
+    if (!prac || !seekInTag(*prac, QStringLiteral("CCIS"), Value(Decimal(ccis))))
+        return false;
+    if (title)
+        *title = QStringLiteral("Výpočet daně - ") + prac->value(u"CPRI").value_or(Value()).text().trimmed() +
+                 QLatin1Char(' ') + prac->value(u"CJME").value_or(Value()).text().trimmed();
+    Prohlaseni decl;
+    decl.codpoc = !numberOf(*prac, u"CODPOC").isZero();
+    decl.codpocm = !numberOf(*prac, u"CODPOCM").isZero();
+    decl.codpocc = !numberOf(*prac, u"CODPOCC").isZero();
+    decl.codpoci = !numberOf(*prac, u"CODPOCI").isZero();
+    decl.codpocp = !numberOf(*prac, u"CODPOCP").isZero();
+    decl.codpocs = !numberOf(*prac, u"CODPOCS").isZero();
+    decl.psleva_s = logicalOf(*prac, u"PSLEVA_S");
+
+    if (WorkArea* dod = session.area(QStringLiteral("DOD")))
+        r.dmzdar = numberOf(*dod, u"DMZDAR");
+
+    int cpom = 0;
+    {
+        PracTables p(app, session);
+        p.nacti(ccis, QStringLiteral("PRAC"));
+        cpom = p.cpom.toInt();
+        generuj_rdp1(p, year);
+    }
+
+    for (Decimal* d : {&r.prijmy0, &r.zaklad_zp, &r.zaklad_sp, &r.zaklad_sp25, &r.zaklad_sp248, &r.pojist0,
+                       &r.pojist08z, &r.pojist08s, &r.pojist08s25, &r.pojist08s248, &r.sdp, &r.DZV_580, &r.bonusy})
+        *d = 0;
+
+    const std::vector<Rdp1Row> rows = rdp1Rows(session);
+    for (const Rdp1Row& row : rows)
+        if (row.dprach != 0 && row.dprach != ccis) {
+            app.vq->info(QStringLiteral("První pracovní poměr: %1.\nVýpočet proveďte na prvním prac.poměru.").arg(row.dprach));
+            break;
+        }
+    for (const Rdp1Row& row : rows)
+        if (mesicSeZapocita(row))
+            sectiMesic(row, r);
+
+    nacti_detir(app, session, r);
+    if (year > 2015)
+        dzv_prepoc(r);
+    r.prij_celk = r.prijmy0;
+    const QString cap = nadLimitem(r);
+    if (!cap.isEmpty())
+        app.vq->info(cap);
+    pojistne(r, cpom);
+    vychoziSlevy(r, decl);
+    valcas(r);
+
+    seekInTag(*prac, QStringLiteral("CCIS"), Value(Decimal(ccis)));
+    return true;
 }
 
 }  // namespace dufo::tax
