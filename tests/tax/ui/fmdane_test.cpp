@@ -8,6 +8,7 @@
 #include "forms/ui/pickers/picker_widgets.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
+#include "platform/ui/modal.h"
 #include "tax/ui/declarations.h"
 #include "vq_class/ui/controls/period_controls.h"
 
@@ -111,8 +112,16 @@ TEST_F(DaneWindow, ComputeChecksThenOpensTheDialogOfTheYear)
     EXPECT_EQ(dialogs.lastText(), QStringLiteral("Nejprve vyberte pracovníka (např. dvojklikem myši)."));
     EXPECT_TRUE(probe.params.isEmpty());
 
-    w->prac()->setText(QStringLiteral("7"));
-    w->pracLeft();
+    // An unknown number opens the picker; the box takes the employee chosen there.
+    PickedEmployee picked;
+    {
+        ui::ScopedModalHook hook(choosingEmployee(picked, QStringLiteral("PRAC"), 7));
+        w->prac()->setText(QStringLiteral("55"));
+        w->pracLeft();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(picked.shown, 1);
+    EXPECT_EQ(w->prac()->text(), QStringLiteral("7"));
     EXPECT_EQ(w->jmeno()->text(), QStringLiteral("Dvořák Petr"));
     QTest::mouseClick(w->vypocet(), Qt::LeftButton);
     ASSERT_EQ(probe.params.size(), 2) << dialogs.lastText().toStdString();
