@@ -61,6 +61,7 @@
 #include "tax/bonus/ui/declarations.h"
 #include "tax/statements/ui/declarations.h"
 #include "cssz/discount/ui/fmsl_sp.h"
+#include "tax/ui/declarations.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/dochaz/declarations.h"
 #include "vq_class/ui/filters/declarations.h"
@@ -131,6 +132,7 @@ const forms::WindowDeclarations& programWindows()
         forms::append(all, cssz::antivirusWindows());
         forms::append(all, tax::statementWindows());
         forms::append(all, tax::bonusWindows());
+        forms::append(all, tax::taxWindows());
         forms::append(all, forms::titleOnly(forms::unbuiltWindows()));
         return all;
     }();
