@@ -31,7 +31,6 @@ const std::vector<RegistryEntry>& unbuiltWindows()
         fixed("FMDPP", "Příspěvky na penzijní připojištění"),
         fixed("FMDANE", "Výpočet daně z příjmů FO"),
         fixed("FMVYUC", "Vyúčtování daně z příjmů FO"),
-        fixed("FMVYUCT_DS", "Vyúčtování pojistného na důchodové spoření"),
         fixed("FMISPV", "Export dat pro ISPV"),
         fixed("FMANTIVIR", "Program Antivirus"),
         fixed("FM_DCESTY", "Nastavení ostatních cest", Sprava::DalsiCesty),

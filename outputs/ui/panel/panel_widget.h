@@ -47,6 +47,7 @@ private:
     QCheckBox* jmeno_;
     QComboBox* sestava_;
     QList<QAbstractButton*> buttons_;
+    QList<std::pair<QCheckBox*, bool tiskv::*>> checks_;  // the check boxes among the buttons
 };
 
 }  // namespace dufo::outputs

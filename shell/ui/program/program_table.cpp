@@ -53,6 +53,7 @@
 #include "sickness/reports/ui/declarations.h"
 #include "sickness/ui/declarations.h"
 #include "sickness/imports/ui/declarations.h"
+#include "tax/pension/ui/fmvyuct_ds.h"
 #include "bank/statements/ui/declarations.h"
 #include "cssz/agreements/ui/declarations.h"
 #include "cssz/discount/ui/fmsl_sp.h"
@@ -122,6 +123,7 @@ const forms::WindowDeclarations& programWindows()
         forms::append(all, cssz::overviewWindows());
         forms::append(all, cssz::agreementWindows());
         forms::append(all, cssz::discountWindows());
+        forms::append(all, tax::pension::pensionWindows());
         forms::append(all, forms::titleOnly(forms::unbuiltWindows()));
         return all;
     }();
