@@ -51,7 +51,7 @@ TEST_F(PensionLayouts, MonthlyReportR1DuchSpor)
     EXPECT_EQ(after(p, "HLÁŠENÍ", 2), (QStringList{"o sraženém pojistném na důchodové spoření", "za měsíc 03/2015"}));
     EXPECT_EQ(after(p, "Daňové identifikační číslo / variabilní symbol plátce"), QStringList{"12345678"});
     EXPECT_EQ(after(p, "Název plátce (obchodní firma) / příjmení, jméno, titul"), QStringList{"Dílna & syn s.r.o."});
-    EXPECT_EQ(after(p, "Sraženo", 9),
+    EXPECT_EQ(after(p, "neodvedeno", 9),
               (QStringList{"1", "1234567", "Novák", "Jan", "750101/0001", "10 000", "500", "-100", "600"}));
     EXPECT_EQ(after(p, "Čermák", 5), (QStringList{"Aleš", "750101/0007", "8 000", "400", "50"}));
     EXPECT_EQ(after(p, "Úhrn vyměřovacích základů"), QStringList{"24 001"});
