@@ -164,6 +164,8 @@ forms::WindowDeclarations pensionWindows()
     return {forms::registryWindow<fmvyuct_ds>(
         {code, QStringLiteral("Vyúčtování pojistného na důchodové spoření")},
         forms::pageScreens(code, 2, [code](forms::ScreenStage& s, int page) -> QWidget* {
+            if (!s.openCompany())
+                return nullptr;
             auto* w = static_cast<fmvyuct_ds*>(forms::openRegistered(s, code));
             if (!w)
                 return nullptr;
