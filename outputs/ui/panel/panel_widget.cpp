@@ -110,6 +110,7 @@ PanelWidget::PanelWidget(tiskv& panel, QWidget* parent) : QWidget(parent), panel
             row->addWidget(c);
             connect(c, &QCheckBox::toggled, this, [this, flag = b.check](bool on) { panel_.*flag = on; });
             checks_.push_back({c, b.check});
+            buttons_ << c;
             continue;
         }
         QAbstractButton* button;

@@ -139,7 +139,7 @@ TEST_F(StatementWindow, ThePrintPanelOffersTheMonthlyReport)
     QAbstractButton* file = widget.button(QStringLiteral("Důchodové spoření"), QStringLiteral("Odeslání"));
     ASSERT_TRUE(file);
     EXPECT_EQ(file->toolTip(), QStringLiteral("Vytvoření souboru XML"));
-    auto* next = box->findChild<QCheckBox*>(QStringLiteral("Následné"));
+    auto* next = qobject_cast<QCheckBox*>(widget.button(QStringLiteral("Důchodové spoření"), QStringLiteral("Následné")));
     ASSERT_TRUE(next);
     EXPECT_FALSE(panel.chk_nasledne);
     next->setChecked(true);
