@@ -93,6 +93,7 @@ public:
     bool bez_prazdnych = false;
     bool tisk_jmeno_prijmeni = true;
     bool tisk_bez_eml = false;
+    bool chk_nasledne = false;  // the pension-savings report as a subsequent report
     QList<std::pair<QString, qint64>> sestavy;  // text, NAST_SEST identifier
     qint64 id_sestava = 0;
     QString soubor;

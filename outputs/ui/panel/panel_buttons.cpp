@@ -21,6 +21,8 @@
 #include "outputs/payslips/payslips.h"
 #include "outputs/ui/payslips/fmpasky_mapi.h"
 #include "platform/table/engine/session.h"
+#include "forms/ui/pickers/fmdatum.h"
+#include "tax/pension/duch_spor.h"
 
 #include "platform/ui/dialogs.h"
 #include "platform/ui/save_dialog.h"
@@ -112,6 +114,16 @@ const std::vector<PanelButton>& panelButtons()
         {QStringLiteral("Sociální pojištění"), QStringLiteral("Přehled"), kNone, {}, socialOverview(false, false)},
         {QStringLiteral("Sociální pojištění"), QStringLiteral("Odeslání"), kNone, QStringLiteral("Vytvoření souboru XML"), socialOverview(false, true)},
         {QStringLiteral("Sociální pojištění"), QStringLiteral("Sestava"), kNone, {}, socialOverview(true, false)},
+        {QStringLiteral("Důchodové spoření"), QStringLiteral("Tisk"), kNone, {},
+         [](tiskv& p, QWidget*) {
+             tax::pension::duch_spor(p, false, [&p] {
+                 return pickers::fmdatum(p.app, QStringLiteral("Zadejte datum hlášení"), QDate::currentDate());
+             });
+         }},
+        {QStringLiteral("Důchodové spoření"), QStringLiteral("Odeslání"), kNone, QStringLiteral("Vytvoření souboru XML"),
+         [](tiskv& p, QWidget*) { tax::pension::duch_spor(p, true); }},
+        {QStringLiteral("Důchodové spoření"), QStringLiteral("Následné"), kNone, QStringLiteral("Následné hlášení"), {},
+         &tiskv::chk_nasledne},
         {QStringLiteral("Výkaz příjmů DPP"), QStringLiteral("Odeslání"), kNone, {},
          [](tiskv& p, QWidget* parent) { cssz::t0soupdpp(p, cssz::fmvpdpp24Runner(p.app, p.session.id(), parent)); }},
         {QStringLiteral("Zdravotní pojištění"), QStringLiteral("Přehledy"), kNone, {}, healthOverview(false)},

@@ -21,6 +21,7 @@ struct PanelButton {
     QStyle::StandardPixmap picture = QStyle::SP_CustomBase;
     QString tooltip;
     std::function<void(tiskv& panel, QWidget* parent)> action;
+    bool tiskv::*check = nullptr;  // a check box with the caption, bound to this flag of the panel
 };
 
 const std::vector<PanelButton>& panelButtons();

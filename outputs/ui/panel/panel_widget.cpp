@@ -103,6 +103,16 @@ PanelWidget::PanelWidget(tiskv& panel, QWidget* parent) : QWidget(parent), panel
             groups->addWidget(box, boxes / kGroupColumns, boxes % kGroupColumns);
             ++boxes;
         }
+        if (b.check) {
+            auto* c = new QCheckBox(b.caption, box);
+            c->setToolTip(b.tooltip);
+            c->setObjectName(b.caption);
+            row->addWidget(c);
+            connect(c, &QCheckBox::toggled, this, [this, flag = b.check](bool on) { panel_.*flag = on; });
+            checks_.push_back({c, b.check});
+            buttons_ << c;
+            continue;
+        }
         QAbstractButton* button;
         if (b.caption.isEmpty()) {
             auto* t = new QToolButton(box);
@@ -160,6 +170,8 @@ void PanelWidget::refresh()
     bezPrazdnych_->setChecked(p.bez_prazdnych);
     bezEml_->setChecked(p.tisk_bez_eml);
     jmeno_->setChecked(p.tisk_jmeno_prijmeni);
+    for (const auto& [box, flag] : checks_)
+        box->setChecked(p.*flag);
     sestava_->clear();
     for (const auto& [text, id] : p.sestavy)
         sestava_->addItem(text);

@@ -31,7 +31,7 @@ public:
     QLineEdit* prac2() const { return prac2_; }
     QLineEdit* qstr() const { return qstr_; }
     vq_optiongroup* trideni() const { return trideni_; }
-    // The button of a group by its caption or tool tip; null when none.
+    // The button (or check box) of a group by its caption or tool tip; null when none.
     QAbstractButton* button(const QString& group, const QString& captionOrTip) const;
     const QList<QAbstractButton*>& buttons() const { return buttons_; }
 
@@ -47,6 +47,7 @@ private:
     QCheckBox* jmeno_;
     QComboBox* sestava_;
     QList<QAbstractButton*> buttons_;
+    QList<std::pair<QCheckBox*, bool tiskv::*>> checks_;  // the check boxes among the buttons
 };
 
 }  // namespace dufo::outputs

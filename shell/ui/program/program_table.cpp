@@ -56,6 +56,7 @@
 #include "sickness/reports/ui/declarations.h"
 #include "sickness/ui/declarations.h"
 #include "sickness/imports/ui/declarations.h"
+#include "tax/pension/ui/fmvyuct_ds.h"
 #include "bank/statements/ui/declarations.h"
 #include "cssz/agreements/ui/declarations.h"
 #include "tax/bonus/ui/declarations.h"
@@ -133,6 +134,7 @@ const forms::WindowDeclarations& programWindows()
         forms::append(all, tax::statementWindows());
         forms::append(all, tax::bonusWindows());
         forms::append(all, tax::taxWindows());
+        forms::append(all, tax::pension::pensionWindows());
         forms::append(all, forms::titleOnly(forms::unbuiltWindows()));
         return all;
     }();
