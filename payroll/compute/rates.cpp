@@ -177,4 +177,105 @@ std::optional<SickLimits> sickDailyLimits(int period)
     return SickLimits{Decimal(r.limit1), Decimal(r.limit2), Decimal(r.limit3)};
 }
 
+namespace {
+
+std::vector<SettlementYear> settlementYears()
+{
+    std::vector<SettlementYear> t;
+    SettlementYear y;
+    y.taxpayerCredit = 24840;
+    y.spouseCredit = 24840;
+    y.disabilityCredit = 2520;
+    y.disability3Credit = 5040;
+    y.ztppCredit = 16140;
+    y.studentCredit = 4020;
+    y.studentCounts = true;
+    y.childCredit = {1267, 1617, 2017};
+    y.healthCap = 9999999;
+    y.premiumsInBase = true;
+    y.bonusMinimum = 100;
+    y.bonusCap = 52200;
+    const std::array<std::array<int, 2>, 9> caps = {{{2012, 1206576}, {2013, 1242432}, {2014, 1245216},
+                                                     {2015, 1277328}, {2016, 1296288}, {2017, 1355136},
+                                                     {2018, 1438992}, {2019, 1569552}, {2020, 1672080}}};
+    for (const auto& [year, cap] : caps) {
+        y.year = year;
+        y.incomeCap = cap;
+        y.healthCap = year == 2012 ? 1809864 : 9999999;
+        y.preschoolCredit = year >= 2014;
+        if (year == 2016)
+            y.childCredit = {1117, 1417, 1717};
+        else if (year == 2017)
+            y.childCredit = {1117, 1617, 2017};
+        else
+            y.childCredit = {1267, 1617, 2017};
+        y.bonusCap = year <= 2017 ? 52200 : 60300;
+        t.push_back(y);
+    }
+
+    // 2021: the tax base is the income alone, with a band above 48 average wages; no bonus cap.
+    y.year = 2021;
+    y.taxpayerCredit = 27840;
+    y.childCredit = {1267, 1860, 2320};
+    y.premiumsInBase = false;
+    y.bonusCap = 0;
+    y.incomeCap = y.bandLimit = 1701168;
+    t.push_back(y);
+
+    y.year = 2022;
+    y.taxpayerCredit = 30840;
+    y.garnishmentCredit = true;
+    y.studentKeptFlag = true;
+    y.incomeCap = y.bandLimit = 1867728;
+    t.push_back(y);
+
+    y.year = 2023;
+    y.incomeCap = y.bandLimit = 1935552;
+    t.push_back(y);
+
+    // 2024: no student or pre-school credit, the band above 36 average wages, six tax-supported
+    // products among the non-taxable items.
+    y.year = 2024;
+    y.studentCounts = false;
+    y.preschoolCredit = false;
+    y.incomeCap = y.bandLimit = 1582812;
+    y.incomeCapMultiple = 36;
+    y.deductionItems = 8;
+    t.push_back(y);
+
+    // 2025: the band above 36 times 46557; the bonus needs six minimum wages of 20800.
+    y.year = 2025;
+    y.incomeCap = y.bandLimit = 1676052;
+    y.bonusIncomeMinimum = 124800;
+    t.push_back(y);
+    return t;
+}
+
+}  // namespace
+
+const SettlementYear* settlementYear(int year)
+{
+    static const std::vector<SettlementYear> t = settlementYears();
+    for (const SettlementYear& y : t)
+        if (y.year == year)
+            return &y;
+    return nullptr;
+}
+
+const FinalWithholding& finalWithholding(int period)
+{
+    static const std::vector<FinalWithholding> t = {
+        {0, 5000, 0, 0, false, false},
+        {201401, 0, 10000, 0, true, false},
+        {201801, 0, 10000, 2500, true, false},
+        {201905, 0, 10000, 3000, true, false},
+        {202101, 0, 10000, 3500, true, false},
+        {202301, 0, 10000, 4000, true, false},
+        {202501, 0, 11500, 4500, true, true},
+    };
+    const auto after = std::upper_bound(t.begin() + 1, t.end(), period,
+                                        [](int p, const FinalWithholding& r) { return p < r.from; });
+    return *(after - 1);
+}
+
 }  // namespace dufo::rates

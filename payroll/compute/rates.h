@@ -158,6 +158,54 @@ inline constexpr int kRegistered = 9;
 inline constexpr int kExecutiveAbroad = 10;
 }  // namespace cpom
 
+// The annual tax settlement of one year: the yearly credits, the child credit a month by the
+// child's order, the band limit, the income and health caps, the limits of the tax bonus and what
+// the year counts. Null for a year the settlement does not compute.
+struct SettlementYear {
+    int year = 0;
+    int taxpayerCredit = 0;           // the basic credit of the taxpayer
+    int spouseCredit = 0;
+    int disabilityCredit = 0;         // disability of the first or second degree
+    int disability3Credit = 0;        // disability of the third degree
+    int ztppCredit = 0;               // holder of the ZTP/P card
+    int studentCredit = 0;            // the student credit claimed by default
+    bool studentCounts = false;       // the student credit counts in the year
+    bool studentKeptFlag = false;     // PSLEVA_S claims it too
+    bool preschoolCredit = false;     // the pre-school credit counts, at most a minimum wage a child
+    bool garnishmentCredit = false;   // the credit for a ceased garnishment counts
+    std::array<int, 3> childCredit{}; // a month of the first, second, third and further child
+    int bandLimit = 0;                // the tax base above it pays the higher rate; 0: no band
+    int incomeCap = 0;                // the income cap, also the maximum social base
+    int incomeCapMultiple = 48;       // the cap in average wages, for the message
+    int healthCap = 0;                // the maximum health base (9999999: none)
+    bool premiumsInBase = false;      // the employers' premiums enter the base
+    int deductionItems = 6;           // the non-taxable items counted from the first
+    int bonusMinimum = 0;             // a smaller yearly bonus is not paid
+    int bonusCap = 0;                 // the yearly bonus at most; 0: no cap
+    int bonusIncomeMinimum = 0;       // the income the bonus needs; 0: six minimum wages of DOD
+};
+const SettlementYear* settlementYear(int year);
+// The years the settlement computes.
+inline constexpr int kSettlementFirstYear = 2012;
+inline constexpr int kSettlementLastYear = 2025;
+// Without child credit and bonuses an overpayment of at most this much is not refunded.
+inline constexpr int kSettlementRefundMinimum = 50;
+
+// An unsigned month whose income was taxed by the final withholding tax, as the withholding
+// certificate takes it, by the period from which each row holds: up to 2013 any month of at most
+// anyLimit but an executive's; later an agreement to perform a job up to agreementLimit, a
+// student's month, and from 2018 any other month up to smallLimit. From 2025 the limits are
+// exclusive (below), before inclusive.
+struct FinalWithholding {
+    int from = 0;
+    int anyLimit = 0;        // 0: none
+    int agreementLimit = 0;  // 0: none
+    int smallLimit = 0;      // 0: none
+    bool student = false;    // a student's unsigned month is taxed apart
+    bool below = false;      // the limits exclusive
+};
+const FinalWithholding& finalWithholding(int period);
+
 // Sick pay from 2009: the three daily reduction limits of the assessment base (REDHR1-3 of DOD,
 // whole crowns) as each year had them (sickness/compensation.h turns them into hourly limits).
 // The years the table holds; for the others the caller takes the limits of DOD.
