@@ -54,6 +54,7 @@
 #include "sickness/reports/ui/declarations.h"
 #include "sickness/ui/declarations.h"
 #include "sickness/imports/ui/declarations.h"
+#include "tax/settlement/ui/declarations.h"
 #include "bank/statements/ui/declarations.h"
 #include "cssz/agreements/ui/declarations.h"
 #include "cssz/discount/ui/fmsl_sp.h"
@@ -88,6 +89,7 @@ const forms::WindowDeclarations& programWindows()
         forms::append(all, outputs::payslipWindows());
         forms::append(all, leave::leaveWindows());
         forms::append(all, entry::entryWindows());
+        forms::append(all, tax::settlementDialogs());
         forms::append(all, standing::standingWindows());
         forms::append(all, allemployees::allEmployeesWindows());
         forms::append(all, companyListWindows());
