@@ -2,6 +2,7 @@
 
 #include "forms/ui/screen_stage.h"
 #include "platform/table/engine/session.h"
+#include "platform/table/engine/workarea.h"
 #include "tax/settlement/ui/fmdan.h"
 #include "vq_class/app_state.h"
 #include "vq_class/vq_proc.h"
@@ -21,7 +22,10 @@ QWidget* picture(forms::ScreenStage& s, const QString& code, int year)
         if (!openTable(app, QString::fromLatin1(t)))
             return nullptr;
     forms::shareServiceSession(s);
-    const qint64 ccis = forms::firstEmployeeOf(s, QStringLiteral("PRAC"));
+    WorkArea* prac = app.vq->session().area(QStringLiteral("PRAC"));
+    if (!prac || !prac->goTop() || prac->eof())
+        return nullptr;
+    const qint64 ccis = prac->value(u"CCIS").value_or(Value()).number().toInt64();
     auto* w = static_cast<fmdan*>(forms::openOnStage(
         s, [code](forms::Desktop& d) { return fmdan::create(d, code); }, {Value(Decimal(ccis)), Value(Decimal(year))}));
     if (!w)
