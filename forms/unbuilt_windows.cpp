@@ -29,7 +29,6 @@ const std::vector<RegistryEntry>& unbuiltWindows()
         fixed("FMPOTVRZ", "Potvrzení"),
         fixed("FMPOVRUC", "Výpočet zákonného pojištění"),
         fixed("FMDPP", "Příspěvky na penzijní připojištění"),
-        fixed("FMDANE", "Výpočet daně z příjmů FO"),
         fixed("FMVYUC", "Vyúčtování daně z příjmů FO"),
         fixed("FMVYUCT_DS", "Vyúčtování pojistného na důchodové spoření"),
         fixed("FMISPV", "Export dat pro ISPV"),

@@ -251,7 +251,10 @@ namespace {
 // A yearly amount as the labels show it: "(24 840)".
 QString castka(int amount)
 {
-    return QStringLiteral("(") + Decimal(amount).format(0, true) + QStringLiteral(")");
+    QString digits = QString::number(amount);
+    for (qsizetype i = digits.size() - 3; i > 0; i -= 3)
+        digits.insert(i, QLatin1Char(' '));
+    return QLatin1Char('(') + digits + QLatin1Char(')');
 }
 
 }  // namespace

@@ -58,6 +58,7 @@
 #include "bank/statements/ui/declarations.h"
 #include "cssz/agreements/ui/declarations.h"
 #include "cssz/discount/ui/fmsl_sp.h"
+#include "tax/ui/declarations.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/dochaz/declarations.h"
 #include "vq_class/ui/filters/declarations.h"
@@ -126,6 +127,7 @@ const forms::WindowDeclarations& programWindows()
         forms::append(all, cssz::agreementWindows());
         forms::append(all, cssz::discountWindows());
         forms::append(all, cssz::healthWindows());
+        forms::append(all, tax::taxWindows());
         forms::append(all, forms::titleOnly(forms::unbuiltWindows()));
         return all;
     }();
