@@ -137,19 +137,8 @@ void fmdane::pick(qint64 first)
     if (picking_)
         return;
     picking_ = true;
-    app().shared_datasession = dataSession();
-    pickers::fmvyprac(app(), first, kPrac);
-    if (WorkArea* p = session().area(kPrac)) {
-        const qint64 at = p->recno();
-        const bool chosen = !p->eof();
-        const qint64 n = chosen ? p->value(u"CCIS").value_or(Value()).integer() : 0;
-        // the picker leaves its filter of the active employees behind
-        p->clearFilter();
-        if (chosen) {
-            p->go(at);
-            prac_->setText(QString::number(n));
-        }
-    }
+    if (const std::optional<qint64> n = pickers::vyberPracovnika(app(), dataSession(), first, kPrac))
+        prac_->setText(QString::number(*n));
     picking_ = false;
 }
 

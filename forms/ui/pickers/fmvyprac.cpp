@@ -142,6 +142,25 @@ bool fmvyprac(AppState& app, qint64 first, const QString& alias)
     return dialog.run({Value(first), Value(alias)}).has_value();
 }
 
+std::optional<qint64> vyberPracovnika(AppState& app, int session, qint64 first, const QString& alias)
+{
+    app.shared_datasession = session;
+    fmvyprac(app, first, alias);
+    DataSession* s = app.sessions->session(session);
+    WorkArea* p = s ? s->area(alias) : nullptr;
+    if (!p)
+        return std::nullopt;
+    const qint64 at = p->recno();
+    const bool chosen = !p->eof();
+    const qint64 n = chosen ? p->value(u"CCIS").value_or(Value()).integer() : 0;
+    // the picker leaves its filter of the active employees behind
+    p->clearFilter();
+    if (!chosen)
+        return std::nullopt;
+    p->go(at);
+    return n;
+}
+
 }  // namespace pickers
 
 forms::WindowDeclaration fmvypracWindow()

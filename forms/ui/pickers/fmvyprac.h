@@ -4,6 +4,8 @@
 
 #include "forms/ui/frmmodal.h"
 
+#include <optional>
+
 class QCheckBox;
 class QPushButton;
 
@@ -40,6 +42,10 @@ namespace pickers {
 // Opens the picker on the caller's employee alias standing on `first`; the alias stays on the
 // employee chosen. False when the dialog did not open (the alias is not open).
 bool fmvyprac(AppState& app, qint64 first, const QString& alias = QStringLiteral("prac"));
+// The picker of a window over its own alias: opened in the window's data session `session` (as
+// shared_datasession), the picker's filter of the active employees cleared afterwards, the alias
+// left on the employee chosen. The number chosen, nullopt when none was.
+std::optional<qint64> vyberPracovnika(AppState& app, int session, qint64 first, const QString& alias);
 }  // namespace pickers
 
 }  // namespace dufo
