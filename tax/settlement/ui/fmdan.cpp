@@ -14,6 +14,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -228,9 +229,12 @@ int fmdan::line(QGridLayout* g, const QString& field, bool entered)
     Decimal* value = fieldOf(r_, field);
     vq_tbox* b = controls_.number(this, *value, kAmount);
     b->setObjectName(field);
-    if (!entered)
+    if (!entered) {
         controls_.setReadOnly(b, true);
-    else
+        QPalette shown = b->palette();
+        shown.setColor(QPalette::Base, shown.color(QPalette::Window));
+        b->setPalette(shown);
+    } else
         controls_.onLeave(b, [this] { recompute(); });
     boxes_.insert(field.toLower(), b);
     g->addWidget(lineCaption(popisek(member_.code, field), this), row, 0);
