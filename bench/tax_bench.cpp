@@ -28,10 +28,7 @@ using namespace dufo;
 int main(int argc, char** argv)
 {
     QCoreApplication qapp(argc, argv);
-    int employees = 1000;
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--employees") == 0 && i + 1 < argc)
-            employees = std::max(1, std::atoi(argv[++i]));
+    const int employees = bench::employeesArg(argc, argv);
 
     QTemporaryDir tmp;
     ui::ScriptedDialogs dialogs;

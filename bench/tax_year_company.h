@@ -14,10 +14,22 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace dufo::bench {
+
+// The number after "--employees", else 1000.
+inline int employeesArg(int argc, char** argv)
+{
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "--employees") == 0)
+            return std::max(1, std::atoi(argv[i + 1]));
+    return 1000;
+}
 
 // The employees' numbers in `numbers`; false (with a note on stderr) when the company cannot be made.
 inline bool closedYearCompany(AppState& app, ui::ScriptedDialogs& dialogs, QTemporaryDir& tmp, int employees,

@@ -49,8 +49,9 @@ struct SettlementSheets : SettlementFixture {
     }
 };
 
-// The text on the line of `caption`, right of it (the row's figure), or "<...>".
-QString beside(const report::Page& page, const QString& caption)
+// The text on the line of `caption` right of it (the row's figure) or left of it (the row's
+// number); "<...>" when there is none.
+QString onLine(const report::Page& page, const QString& caption, bool right = true)
 {
     const report::Item* c = nullptr;
     for (const report::Item& i : page.items)
@@ -59,27 +60,13 @@ QString beside(const report::Page& page, const QString& caption)
     if (!c)
         return QStringLiteral("<%1 chybí>").arg(caption);
     for (const report::Item& i : page.items)
-        if (i.kind == report::Item::Kind::Text && i.rect.left() > c->rect.right() &&
+        if (i.kind == report::Item::Kind::Text && (right ? i.rect.left() > c->rect.right() : i.rect.right() < c->rect.left()) &&
             qAbs(i.rect.center().y() - c->rect.center().y()) < 300)
             return i.text.trimmed();
-    return QStringLiteral("<%1 bez částky>").arg(caption);
+    return QStringLiteral("<%1: nic vedle>").arg(caption);
 }
-
-// The row number printed left of `caption`.
-QString numberOf(const report::Page& page, const QString& caption)
-{
-    const report::Item* c = nullptr;
-    for (const report::Item& i : page.items)
-        if (i.kind == report::Item::Kind::Text && i.text.trimmed() == caption)
-            c = &i;
-    if (!c)
-        return QStringLiteral("<%1 chybí>").arg(caption);
-    for (const report::Item& i : page.items)
-        if (i.kind == report::Item::Kind::Text && i.rect.right() < c->rect.left() &&
-            qAbs(i.rect.center().y() - c->rect.center().y()) < 300)
-            return i.text.trimmed();
-    return {};
-}
+QString beside(const report::Page& page, const QString& caption) { return onLine(page, caption); }
+QString numberOf(const report::Page& page, const QString& caption) { return onLine(page, caption, false); }
 
 }  // namespace
 
