@@ -5,6 +5,7 @@
 //   bench_tax [--employees 1000]
 
 #include "bench/cpu_clock.h"
+#include "bench/tax_year_company.h"
 #include "shell/demo/sample_company.h"
 #include "tax/opening.h"
 
@@ -27,62 +28,15 @@ using namespace dufo;
 int main(int argc, char** argv)
 {
     QCoreApplication qapp(argc, argv);
-    int employees = 1000;
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--employees") == 0 && i + 1 < argc)
-            employees = std::max(1, std::atoi(argv[++i]));
+    const int employees = bench::employeesArg(argc, argv);
 
     QTemporaryDir tmp;
     ui::ScriptedDialogs dialogs;
     AppState app;
-    app.dialogs = &dialogs;
-    sample::CompanyOptions o;
-    o.employees = employees;
-    o.period = 202503;
-    QString error;
-    if (!sample::prepareInstallation(app, tmp.path()) || !sample::makeCompany(app, o, nullptr, &error)
-        || !sample::openCompany(app, &error) || !openTable(app, QStringLiteral("DETI_R"), {.inCompanyFolder = true})) {
-        std::fprintf(stderr, "company: %s\n", qPrintable(error));
-        return 1;
-    }
-    DataSession& s = app.vq->session();
-    WorkArea* prac = s.area(QStringLiteral("PRAC"));
-    WorkArea* oprac = s.area(QStringLiteral("OPRAC"));
-    WorkArea* rok = s.area(QStringLiteral("ROKDATA"));
-    WorkArea* deti = s.area(QStringLiteral("DETI_R"));
-    s.area(QStringLiteral("DOD"))->replace(u"DMZDAR", Value(Decimal(18900)));
-    const int fP = rok->fieldIndex(u"DPRAC"), fO = rok->fieldIndex(u"DOBD"), fS = rok->fieldIndex(u"DSLM"),
-              fC = rok->fieldIndex(u"DCASTKA");
-    const int oO = oprac->fieldIndex(u"COBDZ"), oC = oprac->fieldIndex(u"CCIS"), oZ = oprac->fieldIndex(u"CZDAN");
-    const int dC = deti->fieldIndex(u"DCIS"), dR = deti->fieldIndex(u"ROK");
-
     std::vector<qint64> numbers;
-    for (prac->goTop(); !prac->eof(); prac->skip())
-        numbers.push_back(prac->value(u"CCIS")->integer());
-    int rows = 0;
-    QElapsedTimer fill;
-    fill.start();
-    for (qint64 c : numbers) {
-        for (int m = 1; m <= 12; ++m) {
-            const int period = 202400 + m;
-            oprac->append({{oO, Value(Decimal(period))}, {oC, Value(Decimal(c))}, {oZ, Value(Decimal(0))}});
-            for (const auto& [slm, amount] : {std::pair{400, 40000}, std::pair{495, 40000}, std::pair{496, 40000},
-                                              std::pair{497, 40000}, std::pair{498, 40000}, std::pair{500, 9920},
-                                              std::pair{510, 3600}, std::pair{550, 2840}, std::pair{560, 1800}})
-                rok->append({{fP, Value(Decimal(c))}, {fO, Value(Decimal(period))}, {fS, Value(Decimal(slm))},
-                             {fC, Value(Decimal(amount))}});
-            rows += 9;
-        }
-        if (c % 3 == 0) {
-            FieldValues child = {{dC, Value(Decimal(c))}, {dR, Value(Decimal(2024))}};
-            for (int m = 1; m <= 12; ++m)
-                child.push_back({deti->fieldIndex(QStringLiteral("POR%1").arg(m, 2, 10, QLatin1Char('0'))), Value(Decimal(1))});
-            deti->append(child);
-        }
-    }
-    std::printf("bench_tax: %d employees, %d stored rows and %d snapshots of 2024 (made in %.2f s)\n", employees,
-                rows, employees * 12, fill.nsecsElapsed() / 1e9);
-
+    if (!bench::closedYearCompany(app, dialogs, tmp, employees, numbers))
+        return 1;
+    DataSession& s = app.vq->session();
     const qint64 who = numbers[numbers.size() / 2] - numbers[numbers.size() / 2] % 3;  // one with a child
     bool ok = true;
     for (int run = 1; run <= 3; ++run) {

@@ -153,6 +153,20 @@ vq_datum* RecordControls::date(QWidget* parent, QDate& value)
     return box;
 }
 
+vq_tbox* RecordControls::number(QWidget* parent, Decimal& value, const QString& mask)
+{
+    auto* box = new vq_tbox(parent);
+    numberBox(box, mask, [&value] { return value; }, [&value](const Decimal& d) { value = d; });
+    return box;
+}
+
+vq_tbox* RecordControls::number(QWidget* parent, int& value, const QString& mask)
+{
+    auto* box = new vq_tbox(parent);
+    numberBox(box, mask, [&value] { return Decimal(value); }, [&value](const Decimal& d) { value = d.toInt(); });
+    return box;
+}
+
 void RecordControls::numberBox(vq_tbox* box, const QString& mask, std::function<Decimal()> get,
                                std::function<void(const Decimal&)> set)
 {

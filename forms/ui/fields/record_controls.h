@@ -82,6 +82,8 @@ public:
     // A property that is not a column of the record (an object's further data).
     vq_tbox* text(QWidget* parent, QString& value, int width);
     vq_datum* date(QWidget* parent, QDate& value);
+    vq_tbox* number(QWidget* parent, Decimal& value, const QString& mask);
+    vq_tbox* number(QWidget* parent, int& value, const QString& mask);
 
     // Options numbered from 1 in their order; 0 none chosen.
     template <class R>

@@ -57,6 +57,7 @@
 #include "sickness/ui/declarations.h"
 #include "sickness/imports/ui/declarations.h"
 #include "tax/pension/ui/fmvyuct_ds.h"
+#include "tax/settlement/ui/declarations.h"
 #include "bank/statements/ui/declarations.h"
 #include "cssz/agreements/ui/declarations.h"
 #include "tax/bonus/ui/declarations.h"
@@ -94,6 +95,7 @@ const forms::WindowDeclarations& programWindows()
         forms::append(all, outputs::payslipWindows());
         forms::append(all, leave::leaveWindows());
         forms::append(all, entry::entryWindows());
+        forms::append(all, tax::settlementDialogs());
         forms::append(all, standing::standingWindows());
         forms::append(all, allemployees::allEmployeesWindows());
         forms::append(all, companyListWindows());
