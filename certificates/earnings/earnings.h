@@ -68,7 +68,7 @@ struct PrumernyVydelek {
 // The figures and VYPOC_PRUM; nullopt with "Nenalezen pracovník." when the employee is not in
 // PRAC. Hours per day of 0 or less show "Nezadán počet hodin / den." and compute on.
 std::optional<PrumernyVydelek> prumernyVydelek(HubState& hub);
-// ... made current and printed as r2potvrz. False when nothing was printed.
+// ... with VYPOC_PRUM current, printed as r2potvrz. False when nothing was printed (tiskw).
 bool prumerny_vydelek(HubState& hub);
 
 struct CistyVydelek {
