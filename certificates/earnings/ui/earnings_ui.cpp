@@ -23,14 +23,14 @@ void openUp(HubState& hub, int verze)
     dialog.run();
 }
 
-// The hub of a picture: the demo company's tables in the service object's session, an employee
-// with a quarterly average.
+// The hub of a picture: the demo company's tables in the service object's session and the first
+// employee with rows in `rowsOf`.
 struct PictureHub {
     std::unique_ptr<PracTables> prac;
     std::unique_ptr<HubState> hub;
 };
 
-HubState* pictureHub(forms::ScreenStage& s)
+HubState* pictureHub(forms::ScreenStage& s, const QString& rowsOf)
 {
     static PictureHub held;
     held = {};
@@ -42,7 +42,7 @@ HubState* pictureHub(forms::ScreenStage& s)
             return nullptr;
     DataSession& session = app.vq->session();
     session.area(QStringLiteral("PRAC"))->setOrder(QStringLiteral("CCIS"));
-    const qint64 employee = forms::firstEmployeeOf(s, QStringLiteral("PRAC"));
+    const qint64 employee = forms::firstEmployeeOf(s, rowsOf);
     held.prac = std::make_unique<PracTables>(app, session);
     held.hub = std::make_unique<HubState>(HubState{app, session, *held.prac, employee, 0, 0, app.obdobi.year(), {}});
     forms::shareServiceSession(s);
@@ -52,7 +52,7 @@ HubState* pictureHub(forms::ScreenStage& s)
 forms::Screen upScreen(const QString& name, int verze)
 {
     return {name, [verze](forms::ScreenStage& s) -> QWidget* {
-                HubState* hub = pictureHub(s);
+                HubState* hub = pictureHub(s, QStringLiteral("ROKDATA"));
                 if (!hub)
                     return nullptr;
                 static std::optional<UpValues> values;
@@ -93,7 +93,7 @@ forms::WindowDeclarations earningsWindows()
     out.push_back(forms::pictures(QStringLiteral("fmup_2012"), {upScreen(QStringLiteral("fmup_2012"), 2012)}));
     out.push_back(forms::pictures(QStringLiteral("fmup_2019"), {upScreen(QStringLiteral("fmup_2019"), 2019)}));
     out.push_back(forms::pictures(QStringLiteral("fmexcssz"), [](forms::ScreenStage& s) -> QWidget* {
-        HubState* hub = pictureHub(s);
+        HubState* hub = pictureHub(s, QStringLiteral("TRVDATA"));
         if (!hub)
             return nullptr;
         static std::optional<CsszValues> values;

@@ -142,8 +142,11 @@ bool fmexcssz::Init(const QList<Value>&)
     nezabav_ = c.number(this, v, field(&CsszValues::qnezabav, "QNEZABAV"), QStringLiteral("99 999 999.99"));
     c.setReadOnly(nezabav_, true);
     nezabav_->setFixedWidth(110);
-    g->addWidget(nezabav_, 4, 2, 1, 2, Qt::AlignLeft);
-    g->addWidget(new QLabel(QStringLiteral("Kč"), this), 4, 4);
+    auto* nezabavLine = new QHBoxLayout;
+    nezabavLine->addWidget(nezabav_);
+    nezabavLine->addWidget(new QLabel(QStringLiteral("Kč"), this));
+    nezabavLine->addStretch(1);
+    g->addLayout(nezabavLine, 4, 2, 1, 3);
 
     // the claim table
     g->addWidget(new QLabel(QStringLiteral("Pohledávky:"), this), 5, 0, 1, 6);
@@ -156,12 +159,12 @@ bool fmexcssz::Init(const QList<Value>&)
     table_->setHorizontalHeaderLabels(headings);
     table_->setVerticalHeaderLabels(rows);
     table_->horizontalHeader()->setMinimumHeight(table_->fontMetrics().height() * 3 + 8);
-    const int widths[] = {150, 90, 100, 130, 160, 80, 120, 90, 80};
+    const int widths[] = {185, 95, 125, 120, 150, 80, 115, 85, 80};
     for (int i = 0; i < kColumns - 1; ++i)
         table_->setColumnWidth(i, widths[i]);
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
     table_->setMinimumHeight(table_->horizontalHeader()->minimumHeight() + kRows * (table_->fontMetrics().height() + 6) + 6);
-    table_->setMinimumWidth(1000 + table_->verticalHeader()->sizeHint().width() + 6);
+    table_->setMinimumWidth(1035 + table_->verticalHeader()->sizeHint().width() + 6);
     connect(table_, &QTableWidget::cellChanged, this, &fmexcssz::cellEdited);
     g->addWidget(table_, 6, 0, 1, 6);
 
