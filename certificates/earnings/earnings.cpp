@@ -46,18 +46,24 @@ int currentPeriod(DataSession& session)
     return int(num(*dod, u"DOBDZ").toInt64());
 }
 
-// Steps 1 and 2 of both range certificates: the employee and the hours per working day.
-std::optional<Decimal> employeeHours(HubState& hub)
+// Steps 1 and 2 of both range certificates: the wait window, the range, the employee and the
+// hours per working day. False, the wait window cleared, when the employee is not there.
+bool rozsahZacatek(HubState& hub, RozsahVydelku& r)
 {
+    hub.app.vq->wait(QStringLiteral("Připravuji data ..."));
+    r.qood = hub.obd1;
+    r.qodo = hub.obd2;
+    r.qprac = hub.cprac;
     WorkArea* prac = seekEmployee(hub.session, hub.cprac);
     if (!prac) {
         hub.app.vq->stop(QStringLiteral("Nenalezen pracovník."), hub.app.msgcap);
-        return std::nullopt;
+        hub.app.vq->wait(QString());
+        return false;
     }
-    const Decimal hodd = num(*prac, u"CHODD");
-    if (hodd <= Decimal(0))
+    r.qhodd = num(*prac, u"CHODD");
+    if (r.qhodd <= Decimal(0))
         hub.app.vq->stop(QStringLiteral("Nezadán počet hodin / den."), hub.app.msgcap);
-    return hodd;
+    return true;
 }
 
 // The employee's row of PRAC and the area made current, then the layout printed.
@@ -97,34 +103,32 @@ QString rozsahObdobi(const QString& prefix, int od, int do_)
 
 // --- the average monthly earnings
 
-std::shared_ptr<expr::Variables> PrumernyVydelek::variables() const
+std::shared_ptr<expr::Variables> RozsahVydelku::variables() const
 {
     auto v = std::make_shared<expr::Variables>();
     v->set(QStringLiteral("qood"), Value(qood));
     v->set(QStringLiteral("qodo"), Value(qodo));
     v->set(QStringLiteral("qprac"), Value(Decimal(qprac)));
     v->set(QStringLiteral("qhodd"), Value(qhodd));
+    v->set(QStringLiteral("qobdobi"), Value(qobdobi));
+    return v;
+}
+
+std::shared_ptr<expr::Variables> PrumernyVydelek::variables() const
+{
+    std::shared_ptr<expr::Variables> v = RozsahVydelku::variables();
     v->set(QStringLiteral("lnPrumer"), Value(lnPrumer));
     v->set(QStringLiteral("prum_mes"), Value(prum_mes()));
     v->set(QStringLiteral("mes_hruba"), Value(mes_hruba));
     v->set(QStringLiteral("mes_cista"), Value(mes_cista));
-    v->set(QStringLiteral("qobdobi"), Value(qobdobi));
     return v;
 }
 
 std::optional<PrumernyVydelek> prumernyVydelek(HubState& hub)
 {
-    hub.app.vq->wait(QStringLiteral("Připravuji data ..."));
     PrumernyVydelek r;
-    r.qood = hub.obd1;
-    r.qodo = hub.obd2;
-    r.qprac = hub.cprac;
-    const std::optional<Decimal> hodd = employeeHours(hub);
-    if (!hodd) {
-        hub.app.vq->wait(QString());
+    if (!rozsahZacatek(hub, r))
         return std::nullopt;
-    }
-    r.qhodd = *hodd;
     r.lnPrumer = hodinovy_prumer(hub.prac, r.qprac, r.qood, r.qodo);
     r.mes_hruba = onz::mesicniHruba(r.lnPrumer, r.qhodd);
     r.mes_cista = mesicni_cista(hub.prac, r.qprac, r.mes_hruba);
@@ -142,17 +146,6 @@ bool prumerny_vydelek(HubState& hub)
 }
 
 // --- the earnings of each period
-
-std::shared_ptr<expr::Variables> CistyVydelek::variables() const
-{
-    auto v = std::make_shared<expr::Variables>();
-    v->set(QStringLiteral("qood"), Value(qood));
-    v->set(QStringLiteral("qodo"), Value(qodo));
-    v->set(QStringLiteral("qprac"), Value(Decimal(qprac)));
-    v->set(QStringLiteral("qhodd"), Value(qhodd));
-    v->set(QStringLiteral("qobdobi"), Value(qobdobi));
-    return v;
-}
 
 WorkArea* curr_rd1(DataSession& session, qint64 employee, int od, int do_)
 {
@@ -193,17 +186,9 @@ WorkArea* curr_rd1(DataSession& session, qint64 employee, int od, int do_)
 
 std::optional<CistyVydelek> cistyVydelek(HubState& hub)
 {
-    hub.app.vq->wait(QStringLiteral("Připravuji data ..."));
     CistyVydelek r;
-    r.qood = hub.obd1;
-    r.qodo = hub.obd2;
-    r.qprac = hub.cprac;
-    const std::optional<Decimal> hodd = employeeHours(hub);
-    if (!hodd) {
-        hub.app.vq->wait(QString());
+    if (!rozsahZacatek(hub, r))
         return std::nullopt;
-    }
-    r.qhodd = *hodd;
     if (!curr_rd1(hub.session, r.qprac, r.qood, r.qodo))
         return std::nullopt;
     hub.prac.nacti(r.qprac, QStringLiteral("PRAC"));

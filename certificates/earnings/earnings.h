@@ -58,11 +58,18 @@ QString rozsahObdobi(const QString& prefix, int od, int do_);
 
 // --- the average monthly earnings (r2potvrz) and the earnings of each period (r3potvrz)
 
-struct PrumernyVydelek {
+// What both range certificates hand over: the range, the employee, the hours per working day
+// and the caption of the range.
+struct RozsahVydelku {
     int qood = 0, qodo = 0;
     qint64 qprac = 0;
-    Decimal qhodd, lnPrumer, mes_hruba, mes_cista;
+    Decimal qhodd;
     QString qobdobi;
+    std::shared_ptr<expr::Variables> variables() const;
+};
+
+struct PrumernyVydelek : RozsahVydelku {
+    Decimal lnPrumer, mes_hruba, mes_cista;
     std::shared_ptr<expr::Variables> variables() const;
 };
 // The figures and VYPOC_PRUM; nullopt with "Nenalezen pracovník." when the employee is not in
@@ -71,13 +78,7 @@ std::optional<PrumernyVydelek> prumernyVydelek(HubState& hub);
 // ... with VYPOC_PRUM current, printed as r2potvrz. False when nothing was printed (tiskw).
 bool prumerny_vydelek(HubState& hub);
 
-struct CistyVydelek {
-    int qood = 0, qodo = 0;
-    qint64 qprac = 0;
-    Decimal qhodd;
-    QString qobdobi;
-    std::shared_ptr<expr::Variables> variables() const;
-};
+using CistyVydelek = RozsahVydelku;
 // CURR_RD1 (obdobi, hodiny, hruba, cista by period) of the employee's stored rows of the range,
 // left open and current on its first row.
 WorkArea* curr_rd1(DataSession& session, qint64 employee, int od, int do_);
