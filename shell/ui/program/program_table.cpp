@@ -1,6 +1,7 @@
 #include "shell/ui/program/program_table.h"
 
 #include "bank/ui/declarations.h"
+#include "certificates/earnings/ui/earnings_ui.h"
 #include "cssz/antivirus/opr_anti.h"
 #include "cssz/antivirus/ui/declarations.h"
 #include "cssz/eldp/ui/declarations.h"
@@ -137,6 +138,7 @@ const forms::WindowDeclarations& programWindows()
         forms::append(all, tax::bonusWindows());
         forms::append(all, tax::taxWindows());
         forms::append(all, tax::pension::pensionWindows());
+        forms::append(all, certificates::earningsWindows());
         forms::append(all, forms::titleOnly(forms::unbuiltWindows()));
         return all;
     }();
