@@ -58,6 +58,7 @@
 #include "sickness/imports/ui/declarations.h"
 #include "bank/statements/ui/declarations.h"
 #include "cssz/agreements/ui/declarations.h"
+#include "certificates/income/ui/fmpotvrz_dp.h"
 #include "cssz/discount/ui/fmsl_sp.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/dochaz/declarations.h"
@@ -124,6 +125,7 @@ const forms::WindowDeclarations& programWindows()
         forms::append(all, cssz::eldpWindows());
         forms::append(all, cssz::overviewWindows());
         forms::append(all, cssz::agreementWindows());
+        forms::append(all, certificates::incomeWindows());
         forms::append(all, cssz::discountWindows());
         forms::append(all, cssz::healthWindows());
         forms::append(all, cssz::antivirusWindows());
