@@ -5,6 +5,7 @@
 #include "certificates/income/ui/fmpotvrz_dp.h"
 #include "payroll/tables/prac_tables.h"
 #include "run_fixture.h"
+#include "ui_application.h"
 #include "vq_class/ui/controls/base_controls.h"
 #include "vq_class/ui/controls/vq_pageframe.h"
 #include "vq_class/ui/grid/vq_grid.h"
@@ -20,6 +21,11 @@ using namespace dufo::test;
 namespace {
 
 struct IncomeDialogs : RunFixture {
+    void SetUp() override
+    {
+        application();
+        RunFixture::SetUp();
+    }
     IncomeFigures figures(int year)
     {
         put("PRAC", employee(1234567890));
