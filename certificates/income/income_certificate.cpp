@@ -56,11 +56,10 @@ void prispevek(IncomeResult& r, const IncomeInput& in, const Decimal& s460)
 }
 
 // The employer's premiums of 2012 to 2020 (row 6), capped at the premium on the year's maximum
-// assessment base.
+// assessment base; the health premium is 9 % of the base whatever was booked.
 Decimal pojistneZamestnavatele(const IncomeInput& in, const Decimal& b25, const Decimal& b248, const Decimal& booked,
-                               const Decimal& zakladZp, const Decimal& bookedZp)
+                               const Decimal& zakladZp)
 {
-    Q_UNUSED(bookedZp);
     const std::optional<rates::MaxAssessmentBases> caps = rates::maxAssessmentBases(in.qrok);
     if (!caps)
         return {};
@@ -150,7 +149,7 @@ IncomeResult spocitejPotvrzeni(const IncomeInput& in, std::span<const Rdp1Row> r
             break;
         }
 
-    Decimal b25, b248, pspn, pzpn;
+    Decimal b25, b248, pspn;
     for (const Rdp1Row& row : rows) {
         const int m = row.dobd % 100;
         const bool inYear = m >= 1 && m <= 12;
@@ -170,7 +169,6 @@ IncomeResult spocitejPotvrzeni(const IncomeInput& in, std::span<const Rdp1Row> r
             f.dp_bonus += row.s596;
             f.pdp += row.s590 + row.s592;
             pspn += row.s500;
-            pzpn += row.s510;
             const Decimal own = row.zaklad - row.s410;
             Decimal sp, zp;
             if (row.cpom == rates::cpom::kJobAgreement || row.m_rozsah) {
@@ -201,7 +199,7 @@ IncomeResult spocitejPotvrzeni(const IncomeInput& in, std::span<const Rdp1Row> r
     f.tx_solid = orHyphens(tx_mesice12(solid));
     f.tx_sleva = orHyphens(tx_mesice12(credit));
     if (!modern)
-        f.pojist_r2 = pojistneZamestnavatele(in, b25, b248, pspn, f.zaklad_zp, pzpn);
+        f.pojist_r2 = pojistneZamestnavatele(in, b25, b248, pspn, f.zaklad_zp);
     f.prepocet();
     return r;
 }
