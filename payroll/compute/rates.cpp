@@ -128,6 +128,35 @@ const Rates& at(int period)
 
 const Rates& current() { return rows().back(); }
 
+const UnsignedIncomeLimits& unsignedIncomeLimits(int period)
+{
+    static const std::vector<UnsignedIncomeLimits> t = [] {
+        const Rates& now = at(202501);
+        std::vector<UnsignedIncomeLimits> l;
+        l.push_back({201201, std::nullopt, Decimal(5000), false, true});
+        l.push_back({201401, Decimal(10000), std::nullopt, false, false});
+        l.push_back({201801, Decimal(10000), Decimal(2500), false, false});
+        l.push_back({201905, Decimal(10000), Decimal(3000), false, false});
+        l.push_back({202101, Decimal(10000), Decimal(3500), false, false});
+        l.push_back({202301, Decimal(10000), Decimal(4000), false, false});
+        // 2025: below the limits of withholding the payroll taxes by.
+        l.push_back({202501, Decimal(now.agreementTaxLimit), Decimal(now.withholdingLimit), true, false});
+        return l;
+    }();
+    const auto after = std::upper_bound(t.begin() + 1, t.end(), period,
+                                        [](int p, const UnsignedIncomeLimits& r) { return p < r.from; });
+    return *(after - 1);
+}
+
+std::optional<MaxAssessmentBases> maxAssessmentBases(int year)
+{
+    static const int social[] = {1206576, 1242432, 1245216, 1277328, 1296288, 1355136, 1438992, 1569552, 1672080};
+    if (year < 2012 || year > 2020)
+        return std::nullopt;
+    const int health = year == 2012 ? 1809864 : 9999999;
+    return MaxAssessmentBases{Decimal(social[year - 2012]), Decimal(health)};
+}
+
 const SickPay& sickPay(int period)
 {
     // 2011 to 2013 the employer compensated 21 calendar days; from July 2019 there is no

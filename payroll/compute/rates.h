@@ -143,6 +143,29 @@ inline const Decimal kThirdsLimitFactor = Decimal::fromMantissa(15, 1);  // 1.5 
 // this period on; two thirds and a quarter before.
 inline constexpr int kNonSeizableQuartersFrom = 202007;
 
+// The taxable-income certificate: the income of a month without a signed declaration that goes
+// to the withholding certificate instead, by the period of the month. An agreement to perform a
+// job (type 3) is left out at or below `agreement` (below it with `exclusive`), the other types
+// but the student practice at or below `other`; a missing limit leaves nothing out. With
+// `executivesExcepted` one limit serves every type but the executives (8 and 10).
+struct UnsignedIncomeLimits {
+    int from = 0;  // the first period in force (YYYYMM)
+    std::optional<Decimal> agreement;
+    std::optional<Decimal> other;
+    bool exclusive = false;
+    bool executivesExcepted = false;
+};
+// The row in force in the period (the oldest for any earlier period).
+const UnsignedIncomeLimits& unsignedIncomeLimits(int period);
+
+// The yearly maximum assessment bases of the employer's premiums on the taxable-income
+// certificates of the years whose tax base held them (2012 to 2020); no value for other years.
+struct MaxAssessmentBases {
+    Decimal social;
+    Decimal health;  // 9999999: no cap
+};
+std::optional<MaxAssessmentBases> maxAssessmentBases(int year);
+
 // Employment types (CPOM)
 namespace cpom {
 inline constexpr int kMain = 0;

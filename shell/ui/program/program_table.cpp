@@ -63,6 +63,7 @@
 #include "cssz/agreements/ui/declarations.h"
 #include "tax/bonus/ui/declarations.h"
 #include "tax/statements/ui/declarations.h"
+#include "certificates/income/ui/fmpotvrz_dp.h"
 #include "cssz/discount/ui/fmsl_sp.h"
 #include "tax/ui/declarations.h"
 #include "vq_class/app_state.h"
@@ -131,6 +132,7 @@ const forms::WindowDeclarations& programWindows()
         forms::append(all, cssz::eldpWindows());
         forms::append(all, cssz::overviewWindows());
         forms::append(all, cssz::agreementWindows());
+        forms::append(all, certificates::incomeWindows());
         forms::append(all, cssz::discountWindows());
         forms::append(all, cssz::healthWindows());
         forms::append(all, cssz::antivirusWindows());
