@@ -6,10 +6,8 @@
 #include "vq_class/export/authority/export_file.h"
 #include "vq_class/export/authority/file_names.h"
 #include "vq_class/export/authority/xml_document.h"
-#include "vq_class/folders.h"
 #include "vq_class/vq_proc.h"
 
-#include <QDir>
 #include <QXmlStreamReader>
 
 namespace dufo::cssz {
@@ -139,16 +137,7 @@ bool odeslani_vpdpp(AppState& app, const CompanySettings& dod, int obdobi, const
         app.vq->stop(QStringLiteral("Výkaz není platný dokument XML: ") + check.errorString());
         return false;
     }
-    QDir().mkpath(localFolder(app, QStringLiteral("CSSZ")));
-    const QString folder = dod.dcesta_pl.trimmed().isEmpty() ? QStringLiteral("CSSZ") : dod.dcesta_pl.trimmed();
-    const QString target = authority::askExportFile(app, vpdppFileName(obdobi, dod, QDate::currentDate()),
-                                                    QStringLiteral("xml"), existingFolder(app, folder).value_or(QString()));
-    if (target.isEmpty())
-        return false;
-    if (!authority::writeExportFile(app, target, bytes))
-        return false;
-    app.vq->info(QStringLiteral("Byl uložen soubor:\n") + QDir::toNativeSeparators(target));
-    return true;
+    return authority::saveAuthorityFile(app, dod.dcesta_pl, bytes, {.proposed = vpdppFileName(obdobi, dod, QDate::currentDate())});
 }
 
 }  // namespace dufo::cssz
