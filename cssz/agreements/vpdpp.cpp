@@ -1,5 +1,7 @@
 #include "cssz/agreements/vpdpp.h"
 
+#include "cssz/overviews/prehled_sp.h"
+
 #include "platform/codepage/codepage.h"
 #include "platform/value/period.h"
 #include "vq_class/app_state.h"
@@ -32,11 +34,6 @@ private:
 QString isoDate(const QDate& d) { return d.isValid() ? d.toString(Qt::ISODate) : QString(); }
 
 }  // namespace
-
-QString castkaText(const Decimal& value)
-{
-    return value.round(0) == value ? value.round(0).toString(0) : value.toString(2);
-}
 
 QString generuj_vpzzdpp(const std::vector<DppRow>& rows, const QString& mesic, const QString& rok,
                         const CompanySettings& dod)
@@ -102,7 +99,7 @@ QString generuj_vpzzdpp(const std::vector<DppRow>& rows, const QString& mesic, c
         if (poSkonceni && !doWritten)
             x.value(four, QStringLiteral("zamestnaniDo"), isoDate(r.cdatk));
         x.value(four, QStringLiteral("kodDpp"), esc(r.ckod_dpp));
-        x.value(four, QStringLiteral("prijmyZuctovane"), castkaText(r.hruba));
+        x.value(four, QStringLiteral("prijmyZuctovane"), alltstr(r.hruba));
         if (poSkonceni)
             x.line(four + QStringLiteral("<prijemPoSkonceni>1</prijemPoSkonceni>"));
         x.line(QStringLiteral("</vykazPrijmu>"));
