@@ -37,19 +37,19 @@ bool saveExportFile(AppState& app, const QString& proposed, const QString& type,
 
 // Where the save question of a file for an authority opens.
 enum class AuthorityFolder {
-    Filings,         // the company's folder for filings (DOD.DCESTA_PL); none when empty or missing
-    FilingsOrCssz,   // the same, the folder CSSZ while DCESTA_PL is empty; none when missing
+    Filings,            // the company's folder for filings (DOD.DCESTA_PL); none when empty or missing
+    FilingsOrCssz,      // the same, the folder CSSZ while DCESTA_PL is empty; none when missing
     FilingsOrCsszMade,  // the same, the folder CSSZ made first when it is missing
 };
 
 // How saveAuthorityFile asks for and reports a file.
 struct AuthoritySave {
-    QString proposed;                       // the name offered, a safe name with ".xml"
-    QString schema;                         // checked before the question; empty for none
+    QString proposed{};                     // the name offered, a safe name with ".xml"
+    QString schema{};                       // checked before the question; empty for none
     QString caption = kExportCaption;       // the caption of the question
     AuthorityFolder folder = AuthorityFolder::FilingsOrCsszMade;
     QString savedText = QStringLiteral("Byl uložen soubor:\n");  // before the path, once all is done
-    std::function<bool()> afterWrite;       // a step after the write (false: stop there, unreported)
+    std::function<bool()> afterWrite{};     // a step after the write; false (it says why) ends there
 };
 
 // The save step of a file for an authority: the schema check, the question in the folder
