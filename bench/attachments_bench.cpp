@@ -6,7 +6,7 @@
 //   bench_attachments [--quick] [--rounds 100]
 
 #include "sickness/attachments/nem_pril.h"
-#include "shell/demo/sample_company.h"
+#include "bench/sample_bench.h"
 
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
@@ -64,19 +64,9 @@ int main(int argc, char** argv)
     ui::ScriptedDialogs dialogs;
     AppState app;
     app.dialogs = &dialogs;
-    sample::CompanyOptions o;
-    o.employees = 10;
-    o.period = 202503;
-    QString error;
-    if (!sample::prepareInstallation(app, tmp.path()) || !sample::makeCompany(app, o, nullptr, &error)
-        || !sample::openCompany(app, &error)) {
-        std::fprintf(stderr, "company: %s\n", qPrintable(error));
+    if (!bench::openSampleCompany(app, tmp.path(), 10, 202503, {"NEM_PRIL", "PRAC_CSSZ"}))
         return 1;
-    }
     DataSession& s = app.vq->session();
-    for (const char* t : {"NEM_PRIL", "PRAC_CSSZ"})
-        if (!openTable(app, QString::fromLatin1(t), {.inCompanyFolder = true}))
-            return 1;
     WorkArea* dod = s.area(QStringLiteral("DOD"));
     dod->replace(u"OSSZ_DEP", Value(Decimal(150)));
     dod->replace(u"DVARS", Value(Decimal(1234567890)));

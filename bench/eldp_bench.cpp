@@ -6,8 +6,9 @@
 
 #include "cssz/eldp/eldp09.h"
 #include "cssz/eldp/eldp_rok.h"
-#include "shell/demo/sample_company.h"
 #include "bench/cpu_clock.h"
+#include "bench/options.h"
+#include "bench/sample_bench.h"
 
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/workarea.h"
@@ -27,28 +28,15 @@ using namespace dufo;
 int main(int argc, char** argv)
 {
     QCoreApplication qapp(argc, argv);
-    int employees = 1000;
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--employees") == 0 && i + 1 < argc)
-            employees = std::max(1, std::atoi(argv[++i]));
+    const int employees = bench::countOption(argc, argv, "--employees", 1000);
 
     QTemporaryDir tmp;
     ui::ScriptedDialogs dialogs;
     AppState app;
     app.dialogs = &dialogs;
-    sample::CompanyOptions o;
-    o.employees = employees;
-    o.period = 202412;
-    QString error;
-    if (!sample::prepareInstallation(app, tmp.path()) || !sample::makeCompany(app, o, nullptr, &error)
-        || !sample::openCompany(app, &error)) {
-        std::fprintf(stderr, "company: %s\n", qPrintable(error));
+    if (!bench::openSampleCompany(app, tmp.path(), employees, 202412, {"PRAC_CSSZ", "ELDP", "ROKDATA"}))
         return 1;
-    }
     DataSession& s = app.vq->session();
-    for (const char* t : {"PRAC_CSSZ", "ELDP", "ROKDATA"})
-        if (!openTable(app, QString::fromLatin1(t), {.inCompanyFolder = true}))
-            return 1;
     WorkArea* dod = s.area(QStringLiteral("DOD"));
     dod->goTop();
     dod->replace(u"DICO", Value(QStringLiteral("25596641")));

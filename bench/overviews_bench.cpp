@@ -6,6 +6,7 @@
 //   bench_overviews [--employees 10000]
 
 #include "bench/cpu_clock.h"
+#include "bench/options.h"
 #include "cssz/overviews/sp_members.h"
 #include "cssz/overviews/sp_souhrn.h"
 #include "dictionary/repair.h"
@@ -119,10 +120,7 @@ bool fill(DataSession& s, int employees)
 int main(int argc, char** argv)
 {
     QGuiApplication qapp(argc, argv);
-    int employees = 10000;
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--employees") == 0 && i + 1 < argc)
-            employees = std::max(1, std::atoi(argv[++i]));
+    const int employees = bench::countOption(argc, argv, "--employees", 10000);
 
     QTemporaryDir tmp;
     ui::ScriptedDialogs dialogs;

@@ -5,6 +5,7 @@
 // and DPSVD2 (withholding tax). Goal: each under 1 s.
 //   bench_tax_files [--employees 1000]
 
+#include "bench/options.h"
 #include "dictionary/repair.h"
 #include "platform/table/engine/record_io.h"
 #include "platform/table/engine/session.h"
@@ -87,10 +88,7 @@ bool fill(DataSession& s, int employees, const QString& folder)
 int main(int argc, char** argv)
 {
     QCoreApplication qapp(argc, argv);
-    int employees = 1000;
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--employees") == 0 && i + 1 < argc)
-            employees = std::max(1, std::atoi(argv[++i]));
+    const int employees = bench::countOption(argc, argv, "--employees", 1000);
 
     QTemporaryDir tmp;
     ui::ScriptedDialogs dialogs;

@@ -1,15 +1,15 @@
 #include "cssz/agreements/vpdpp.h"
 
+#include "cssz/overviews/prehled_sp.h"
+
 #include "platform/codepage/codepage.h"
 #include "platform/value/period.h"
 #include "vq_class/app_state.h"
 #include "vq_class/export/authority/export_file.h"
 #include "vq_class/export/authority/file_names.h"
 #include "vq_class/export/authority/xml_document.h"
-#include "vq_class/folders.h"
 #include "vq_class/vq_proc.h"
 
-#include <QDir>
 #include <QXmlStreamReader>
 
 namespace dufo::cssz {
@@ -34,11 +34,6 @@ private:
 QString isoDate(const QDate& d) { return d.isValid() ? d.toString(Qt::ISODate) : QString(); }
 
 }  // namespace
-
-QString castkaText(const Decimal& value)
-{
-    return value.round(0) == value ? value.round(0).toString(0) : value.toString(2);
-}
 
 QString generuj_vpzzdpp(const std::vector<DppRow>& rows, const QString& mesic, const QString& rok,
                         const CompanySettings& dod)
@@ -104,7 +99,7 @@ QString generuj_vpzzdpp(const std::vector<DppRow>& rows, const QString& mesic, c
         if (poSkonceni && !doWritten)
             x.value(four, QStringLiteral("zamestnaniDo"), isoDate(r.cdatk));
         x.value(four, QStringLiteral("kodDpp"), esc(r.ckod_dpp));
-        x.value(four, QStringLiteral("prijmyZuctovane"), castkaText(r.hruba));
+        x.value(four, QStringLiteral("prijmyZuctovane"), alltstr(r.hruba));
         if (poSkonceni)
             x.line(four + QStringLiteral("<prijemPoSkonceni>1</prijemPoSkonceni>"));
         x.line(QStringLiteral("</vykazPrijmu>"));
@@ -139,16 +134,7 @@ bool odeslani_vpdpp(AppState& app, const CompanySettings& dod, int obdobi, const
         app.vq->stop(QStringLiteral("Výkaz není platný dokument XML: ") + check.errorString());
         return false;
     }
-    QDir().mkpath(localFolder(app, QStringLiteral("CSSZ")));
-    const QString folder = dod.dcesta_pl.trimmed().isEmpty() ? QStringLiteral("CSSZ") : dod.dcesta_pl.trimmed();
-    const QString target = authority::askExportFile(app, vpdppFileName(obdobi, dod, QDate::currentDate()),
-                                                    QStringLiteral("xml"), existingFolder(app, folder).value_or(QString()));
-    if (target.isEmpty())
-        return false;
-    if (!authority::writeExportFile(app, target, bytes))
-        return false;
-    app.vq->info(QStringLiteral("Byl uložen soubor:\n") + QDir::toNativeSeparators(target));
-    return true;
+    return authority::saveAuthorityFile(app, dod.dcesta_pl, bytes, {.proposed = vpdppFileName(obdobi, dod, QDate::currentDate())});
 }
 
 }  // namespace dufo::cssz

@@ -27,9 +27,6 @@ namespace dufo::cssz {
 // No schema of the report is at hand: the namespace follows the administration's naming.
 inline const QString kVpdpp2024Namespace = QStringLiteral("http://schemas.cssz.cz/POJ/VPDPP2024");
 
-// An amount for the authority files: "1234" when whole, else two decimals with a point.
-QString castkaText(const Decimal& value);
-
 // The text of the file; `mesic` the month without a leading zero ("7"), `rok` four digits.
 QString generuj_vpzzdpp(const std::vector<DppRow>& rows, const QString& mesic, const QString& rok,
                         const CompanySettings& dod);

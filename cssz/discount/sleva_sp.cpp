@@ -7,11 +7,8 @@
 #include "vq_class/export/authority/export_file.h"
 #include "vq_class/export/authority/file_names.h"
 #include "vq_class/export/authority/xml_document.h"
-#include "vq_class/folders.h"
 #include "vq_class/print/tiskw.h"
 #include "vq_class/vq_proc.h"
-
-#include <QDir>
 
 namespace dufo::cssz {
 
@@ -119,22 +116,16 @@ bool export_ozuspoj(AppState& app, WorkArea& prac, int typ, const CompanySetting
 {
     const SlevaZamestnanec z = SlevaZamestnanec::read(prac);
     const QByteArray bytes = generuj_ozuspoj(typ, z, dod);
-    if (!authority::checkExportSchema(app, bytes, kOzuspoj23Schema))
-        return false;
-    QDir().mkpath(localFolder(app, QStringLiteral("CSSZ")));
-    const QString folder = dod.dcesta_pl.trimmed().isEmpty() ? QStringLiteral("CSSZ") : dod.dcesta_pl.trimmed();
-    const QString target = authority::askExportFile(app, ozuspojFileName(z.ccis, typ, dod, QDate::currentDate()),
-                                                    QStringLiteral("xml"), existingFolder(app, folder).value_or(QString()));
-    if (target.isEmpty())
-        return false;
-    if (!authority::writeExportFile(app, target, bytes))
-        return false;
-    if (!prac.replace(priznak_sl(typ), Value(true))) {
+    const auto priznak = [&] {
+        if (prac.replace(priznak_sl(typ), Value(true)))
+            return true;
         app.vq->stop(QStringLiteral("Soubor byl uložen, ale příznak podání se nepodařilo zapsat:\n") + prac.lastError());
         return false;
-    }
-    app.vq->info(QStringLiteral("Byl uložen soubor:\n") + QDir::toNativeSeparators(target));
-    return true;
+    };
+    return authority::saveAuthorityFile(app, dod.dcesta_pl, bytes,
+                                        {.proposed = ozuspojFileName(z.ccis, typ, dod, QDate::currentDate()),
+                                         .schema = kOzuspoj23Schema,
+                                         .afterWrite = priznak});
 }
 
 bool ukazka_ozuspoj(AppState& app, DataSession& session, int typ)

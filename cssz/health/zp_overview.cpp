@@ -1,5 +1,7 @@
 #include "cssz/health/zp_overview.h"
 
+#include "cssz/insurers/zp_notices.h"
+
 #include "outputs/panel/tiskv.h"
 #include "payroll/compute/rates.h"
 #include "platform/codepage/codepage.h"
@@ -82,18 +84,6 @@ struct Pracovnik {
     QString jmeno, rodc;
 };
 
-// Puts POJ on insurer `jcis`; false when POJ has none.
-bool naPojistovnu(DataSession& s, int jcis)
-{
-    WorkArea* poj = s.area(QStringLiteral("POJ"));
-    if (!poj || jcis == 0)
-        return false;
-    for (bool more = poj->goTop(); more && !poj->eof(); more = poj->skip(1))
-        if (number(*poj, u"JCIS") == jcis)
-            return true;
-    return false;
-}
-
 ZpFirma firmaOf(DataSession& s)
 {
     ZpFirma f;
@@ -145,18 +135,6 @@ QString nazevZp(const ZpVolby& v, int jkod, const ZpFirma& f, const char* pripon
 }
 
 QDateTime tedOf(const ZpVolby& v) { return v.ted.isValid() ? v.ted : QDateTime::currentDateTime(); }
-
-// The text in windows-1250; a character the code page lacks as a character reference.
-QByteArray windows1250(const QString& s)
-{
-    QByteArray out;
-    for (const QChar c : s) {
-        bool lost = false;
-        const QByteArray b = encode(QStringView(&c, 1), CodePage::Windows1250, &lost);
-        out += lost ? QByteArray("&#") + QByteArray::number(c.unicode()) + ';' : b;
-    }
-    return out;
-}
 
 // Lines of an XML file, each ended by a carriage return.
 struct Radky {
@@ -462,7 +440,7 @@ ZpSoubor zpSouborVzpXml(const ZpFirma& f, const ZpSoucty& t, const ZpVolby& v, i
     r.line(QStringLiteral("</prehled>"));
     r.line(QStringLiteral("</prehledPlatbyZamestnavatele>"));
     r.line(QStringLiteral("</prehledPlatbyZamestnavateleB2BPozadavek>"));
-    return {nazevZp(v, jkod, f, ".xml"), windows1250(r.out), {}};
+    return {nazevZp(v, jkod, f, ".xml"), authority::xmlBytes(r.out, CodePage::Windows1250), {}};
 }
 
 ZpSoubor zpSouborVzp(const ZpFirma& f, const ZpSoucty& t, const ZpVolby& v)
@@ -556,7 +534,7 @@ ZpSoubor zpSouborCpzp(const ZpFirma& f, const ZpSoucty& t, const ZpVolby& v, int
     r.line(QStringLiteral("</xfa:datasets>"));
     r.line(QStringLiteral("<pdf href=\"PPZ_2011_v30_CPZP_web.pdf\" xmlns=\"http://ns.adobe.com/xdp/pdf/\"/>"));
     r.line(QStringLiteral("</xdp:xdp>"));
-    return {nazevZp(v, jkod, f, ".xml"), windows1250(r.out), {}};
+    return {nazevZp(v, jkod, f, ".xml"), authority::xmlBytes(r.out, CodePage::Windows1250), {}};
 }
 
 // --- print and export
@@ -648,7 +626,7 @@ bool zpTiskPrehledu(AppState& app, DataSession& s, const ZpVolby& v)
     }
     xtisk->appendBlank();
     xtisk->goTop();
-    const bool found = naPojistovnu(s, v.jcis);
+    const bool found = seekInsurer(s, v.jcis);
     int jkod = 0;
     if (found)
         jkod = int(number(*s.area(QStringLiteral("POJ")), u"JKOD"));
@@ -680,7 +658,7 @@ bool zpExportPrehledu(AppState& app, DataSession& s, const ZpVolby& v, QString* 
     WorkArea* pom = s.area(kPom);
     if (!pom)
         return false;
-    if (!naPojistovnu(s, v.jcis)) {
+    if (!seekInsurer(s, v.jcis)) {
         vq.info(QStringLiteral("Pro zadanou pojišťovnu není export možný.\nOvěřte číslo ZP v nastavení pojišťoven."),
                 app.msgcap);
         return false;

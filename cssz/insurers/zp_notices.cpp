@@ -346,30 +346,22 @@ QByteArray zpB2bXml(WorkArea& sel, qint64 jvar, const QDateTime& now)
     line(QStringLiteral("</oznameniOPojistencichZamestnavatele>"));
     line(QStringLiteral("</oznameniOPojistencichZamestnavateleB2BPozadavek>"));
     // A character code page 852 lacks is written as a character reference.
-    QByteArray bytes;
-    for (const QChar c : out) {
-        bool lost = false;
-        const QByteArray b = encode(QStringView(&c, 1), CodePage::Cp852, &lost);
-        bytes += lost ? QByteArray("&#") + QByteArray::number(c.unicode()) + ';' : b;
-    }
-    return bytes;
+    return authority::xmlBytes(out, CodePage::Cp852);
 }
 
-namespace {
-
-// POJ on the insurer `jcis`; false when POJ has none.
-bool seekInsurer(DataSession& s, int jcis)
+bool seekInsurer(WorkArea& poj, int jcis)
 {
-    WorkArea* poj = s.area(QStringLiteral("POJ"));
-    if (!poj || jcis == 0)
-        return false;
-    for (bool more = poj->goTop(); more && !poj->eof(); more = poj->skip(1))
-        if (number(*poj, u"JCIS") == jcis)
+    for (bool more = poj.goTop(); more && !poj.eof(); more = poj.skip(1))
+        if (number(poj, u"JCIS") == jcis)
             return true;
     return false;
 }
 
-}  // namespace
+bool seekInsurer(DataSession& s, int jcis)
+{
+    WorkArea* poj = s.area(QStringLiteral("POJ"));
+    return poj && jcis != 0 && seekInsurer(*poj, jcis);
+}
 
 bool zpPrint(AppState& app, DataSession& s, WorkArea& zp, int jcis, bool onlyChanges, const QDate& tdate,
              const QString& tmesic)

@@ -30,6 +30,11 @@ inline const QString kZpLayout = QStringLiteral("r0zp1");
 inline const QString kB2bNamespace =
     QStringLiteral("http://xmlns.gemsystem.cz/B2B/OznameniOPojistencichZamestnavateleB2B/1");
 
+// POJ (the insurers) on the row of insurer `jcis`; false when there is none.
+bool seekInsurer(WorkArea& poj, int jcis);
+// The same for POJ of `s`; false also when POJ is not open or `jcis` is 0.
+bool seekInsurer(DataSession& s, int jcis);
+
 // The printed form of an insurer's public code (r0zp1 for any other code).
 QString zpLayout(int jkod);
 // Whether the insurer of that code takes a file (111, 201, 205, 207, 209, 211, 213).

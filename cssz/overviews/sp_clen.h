@@ -5,6 +5,7 @@
 #include "cssz/overviews/prehled_sp.h"
 #include "cssz/overviews/sp_members.h"
 #include "settings/company_settings.h"
+#include "vq_class/export/authority/export_file.h"
 
 #include "platform/table/file/dbf.h"
 
@@ -35,11 +36,11 @@ std::optional<CompanySettings> dodOf(outputs::tiskv& panel);
 bool tiskFormulare(outputs::tiskv& panel, const QString& layout, const std::shared_ptr<expr::Variables>& vars,
                    bool zavrit = false);
 
-// The file of an overview: the figures checked (`chyba`, named), the question (`caption`, the
-// proposed `name` in `folder`, which is left out when it does not exist), the checked write of
-// `bytes`, and only then "Byl uložen soubor:". False when refused, cancelled or failed.
+// The file of an overview: the figures checked (`chyba`, named), then the save step of
+// authority::saveAuthorityFile (`caption`, the proposed `name`, `filings` is DOD.DCESTA_PL and
+// `folder` where the question opens). False when refused, cancelled or failed.
 bool ulozSoubor(outputs::tiskv& panel, const QString& chyba, const QByteArray& bytes, const QString& schema,
-                const QString& caption, const QString& name, const QString& folder);
+                const QString& caption, const QString& name, const QString& filings, authority::AuthorityFolder folder);
 
 // A per-employee list over POM related to PRAC0, POM closed afterwards.
 bool tiskSeznamu(outputs::tiskv& panel, WorkArea& pom, const QString& layout, const std::shared_ptr<expr::Variables>& vars);

@@ -10,11 +10,8 @@
 #include "vq_class/app_state.h"
 #include "vq_class/export/authority/export_file.h"
 #include "vq_class/export/authority/file_names.h"
-#include "vq_class/folders.h"
 #include "vq_class/print/tiskw.h"
 #include "vq_class/vq_proc.h"
-
-#include <QDir>
 
 namespace dufo::cssz {
 
@@ -53,24 +50,15 @@ bool tiskFormulare(outputs::tiskv& panel, const QString& layout, const std::shar
 }
 
 bool ulozSoubor(outputs::tiskv& panel, const QString& chyba, const QByteArray& bytes, const QString& schema,
-                const QString& caption, const QString& name, const QString& folder)
+                const QString& caption, const QString& name, const QString& filings, authority::AuthorityFolder folder)
 {
     AppState& app = panel.app;
     if (!chyba.isEmpty()) {
         app.vq->stop(QStringLiteral("Soubor přehledu nebyl vytvořen.\n") + chyba, authority::kExportCaption);
         return false;
     }
-    if (!schema.isEmpty() && !authority::checkExportSchema(app, bytes, schema))
-        return false;
-    const QString target =
-        app.vq->saveFile({caption, name, QStringLiteral("xml"), existingFolder(app, folder).value_or(QString())});
-    if (target.isEmpty())
-        return false;
-    // The document was checked above; the write itself is the checked one.
-    if (!authority::writeExportFile(app, target, bytes))
-        return false;
-    app.vq->info(QStringLiteral("Byl uložen soubor:\n") + QDir::toNativeSeparators(target));
-    return true;
+    return authority::saveAuthorityFile(app, filings, bytes,
+                                        {.proposed = name, .schema = schema, .caption = caption, .folder = folder});
 }
 
 void stareNemocenske(outputs::tiskv& panel, const std::vector<qint64>& ccis)
@@ -118,7 +106,8 @@ bool ulozPrehled(outputs::tiskv& panel, const CompanySettings& dod, const SpPreh
     if (chyba.isEmpty())
         y2025 ? w.generuj_2025() : w.generuj_2023();
     return detail::ulozSoubor(panel, chyba, w.bytes(), y2025 ? kPvpoj25Schema : QString(), authority::kExportCaption,
-                              nazevPrehledu(panel.obdobi, dod.zkr_fm, QDate::currentDate()), slozkaPrehledu(dod));
+                              nazevPrehledu(panel.obdobi, dod.zkr_fm, QDate::currentDate()), dod.dcesta_pl,
+                              authority::AuthorityFolder::FilingsOrCssz);
 }
 
 void member(outputs::tiskv& panel, int rok, bool sestava, bool xml, const SpPotvrzeni& dialog)
@@ -161,11 +150,6 @@ QString nazevPrehledu(int obdobi, const QString& zkr_fm, const QDate& dnes)
     if (!zkr_fm.trimmed().isEmpty())
         name += authority::safeFileName(zkr_fm.trimmed()) + u'_';
     return name + dnes.toString(Qt::ISODate) + QStringLiteral(".xml");
-}
-
-QString slozkaPrehledu(const CompanySettings& dod)
-{
-    return dod.dcesta_pl.trimmed().isEmpty() ? QStringLiteral("CSSZ") : dod.dcesta_pl.trimmed();
 }
 
 QString bezPravidelText(int obdobi)

@@ -77,9 +77,6 @@ void t0soupsp25(outputs::tiskv& panel, bool sestava, bool xml = false, const SpP
 // The proposed file name: prehled_202503_ABC_2025-04-08.xml.
 QString nazevPrehledu(int obdobi, const QString& zkr_fm, const QDate& dnes);
 
-// The folder of the overview files: DCESTA_PL of the company, else "CSSZ".
-QString slozkaPrehledu(const CompanySettings& dod);
-
 // The refusal of a period without a member.
 QString bezPravidelText(int obdobi);
 

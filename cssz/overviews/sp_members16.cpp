@@ -96,7 +96,8 @@ bool ulozOd2013(outputs::tiskv& panel, const CompanySettings& dod, prehled_sp& w
         }
     }
     return detail::ulozSoubor(panel, chyba, w.bytes(), QString(), authority::kExportCaption,
-                              nazevPrehledu(panel.obdobi, dod.zkr_fm, QDate::currentDate()), slozkaPrehledu(dod));
+                              nazevPrehledu(panel.obdobi, dod.zkr_fm, QDate::currentDate()), dod.dcesta_pl,
+                              authority::AuthorityFolder::FilingsOrCssz);
 }
 
 }  // namespace
@@ -203,7 +204,7 @@ bool ulozDo2012(outputs::tiskv& panel, const CompanySettings& dod, const SpStare
     if (chyba.isEmpty())
         w.generuj();
     return ulozSoubor(panel, chyba, w.bytes(), QString(), QStringLiteral("Vytvořit soubor"),
-                      nazevPrehledu11(QDate::currentDate()), dod.dcesta_pl.trimmed());
+                      nazevPrehledu11(QDate::currentDate()), dod.dcesta_pl, authority::AuthorityFolder::Filings);
 }
 
 }  // namespace detail

@@ -22,12 +22,6 @@ namespace dufo::cssz {
 
 namespace {
 
-QWidget* narrow(QWidget* w, int width)
-{
-    w->setMaximumWidth(width);
-    return w;
-}
-
 QWidget* tipped(QWidget* w, const QString& tip)
 {
     w->setToolTip(tip);
@@ -43,17 +37,8 @@ fmcssz1p::fmcssz1p(AppState& app, onz::cssz& zaznam, QWidget* parent) : frmmodal
     rec::CSSZP& z = zaznam_;
     auto* root = new QVBoxLayout(this);
     auto* head = new QGridLayout;
-    auto cap = [this](const QString& t) {
-        auto* l = new QLabel(t, this);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        return l;
-    };
-    head->addWidget(cap(QStringLiteral("Příjmení:")), 0, 0);
-    head->addWidget(c_.text(this, z, F::cln_sur), 0, 1);
-    head->addWidget(cap(QStringLiteral("Jméno:")), 0, 2);
-    head->addWidget(c_.text(this, z, F::cln_fir), 0, 3);
-    head->addWidget(cap(QStringLiteral("Titul:")), 0, 4);
-    head->addWidget(narrow(c_.text(this, z, F::cln_tit), 90), 0, 5);
+    auto cap = [this](const QString& t) { return headCaption(t, this); };
+    nameRow(head, c_, this, z);
 
     // the action as five push buttons bound to `act`
     akce_ = new QButtonGroup(this);
@@ -222,20 +207,12 @@ void fmcssz1p::zobraz()
 
 void fmcssz1p::uloz()
 {
-    if (QWidget* f = focusWidget())
-        f->clearFocus();
-    if (!confirmSave(app(), zaznam_))
-        return;
-    dotaz = QStringLiteral("A");
-    accept();
+    saveNotice(*this, app(), zaznam_, dotaz);
 }
 
 void fmcssz1p::konecBezUlozeni()
 {
-    if (!confirmQuit(app()))
-        return;
-    dotaz = QString();
-    reject();
+    quitNotice(*this, app(), dotaz);
 }
 
 bool fmcssz1p::Init(const QList<Value>&)
@@ -248,8 +225,7 @@ bool fmcssz1p::Init(const QList<Value>&)
     } else {
         akce_->button(4)->setEnabled(false);
     }
-    for (vq_datum* d : findChildren<vq_datum*>())
-        d->setMaximumWidth(d->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + 48);
+    fitDates(*this);
     zobraz();
     setMinimumSize(sizeHint());
     return true;

@@ -27,12 +27,6 @@ namespace {
 
 const QDate kApril2022(2022, 4, 1);
 
-QWidget* narrow(QWidget* w, int width)
-{
-    w->setMaximumWidth(width);
-    return w;
-}
-
 }  // namespace
 
 fmcssz3p::fmcssz3p(AppState& app, onz::cssz& zaznam, PracTables* prac, QWidget* parent, Layout layout)
@@ -47,17 +41,8 @@ fmcssz3p::fmcssz3p(AppState& app, onz::cssz& zaznam, PracTables* prac, QWidget* 
 
     // the header outside the pages
     auto* head = new QGridLayout;
-    auto cap = [this](const QString& t) {
-        auto* l = new QLabel(t, this);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        return l;
-    };
-    head->addWidget(cap(QStringLiteral("Příjmení:")), 0, 0);
-    head->addWidget(c_.text(this, z, F::cln_sur), 0, 1);
-    head->addWidget(cap(QStringLiteral("Jméno:")), 0, 2);
-    head->addWidget(c_.text(this, z, F::cln_fir), 0, 3);
-    head->addWidget(cap(QStringLiteral("Titul:")), 0, 4);
-    head->addWidget(narrow(c_.text(this, z, F::cln_tit), 90), 0, 5);
+    auto cap = [this](const QString& t) { return headCaption(t, this); };
+    nameRow(head, c_, this, z);
     QStringList names = {QStringLiteral("1-Nástup"), QStringLiteral("2-Skončení"), QStringLiteral("3-Změna"),
                          QStringLiteral("5-Oprava"), QStringLiteral("6-Převod")};
     QList<int> codes = {1, 2, 3, 5, 6};
@@ -538,21 +523,12 @@ void fmcssz3p::kapitola9()
 
 void fmcssz3p::uloz()
 {
-    // the box being typed in hands over its value first
-    if (QWidget* f = focusWidget())
-        f->clearFocus();
-    if (!confirmSave(app(), zaznam_))
-        return;
-    dotaz = QStringLiteral("A");
-    accept();
+    saveNotice(*this, app(), zaznam_, dotaz);
 }
 
 void fmcssz3p::konecBezUlozeni()
 {
-    if (!confirmQuit(app()))
-        return;
-    dotaz = QString();
-    reject();
+    quitNotice(*this, app(), dotaz);
 }
 
 void fmcssz3p::tiskni()
@@ -572,8 +548,7 @@ void fmcssz3p::aktualizuj()
 
 bool fmcssz3p::Init(const QList<Value>&)
 {
-    for (vq_datum* d : findChildren<vq_datum*>())
-        d->setMaximumWidth(d->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + 48);
+    fitDates(*this);
     zobraz();
     setMinimumSize(sizeHint());
     return true;

@@ -4,8 +4,10 @@
 #include "forms/ui/fields/record_controls.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/controls/base_controls.h"
+#include "vq_class/ui/controls/vq_datum.h"
 #include "vq_class/vq_proc.h"
 
+#include <QDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QToolButton>
@@ -90,18 +92,55 @@ QToolButton* batchTool(QWidget* parent, const QString& text, const QString& tip)
     return b;
 }
 
-bool confirmSave(AppState& app, onz::cssz& zaznam)
+void saveNotice(QDialog& dialog, AppState& app, onz::cssz& zaznam, QString& dotaz)
 {
-    if (zaznam.kontrola())
-        return true;
-    const QString text = QString(zaznam.chyba).replace(QLatin1Char('\r'), QLatin1Char('\n')).trimmed()
-                         + QStringLiteral("\n\nUložit ?");
-    return app.vq->question(text, app.msgcap);
+    if (QWidget* f = dialog.focusWidget())
+        f->clearFocus();
+    if (!zaznam.kontrola()) {
+        const QString text = QString(zaznam.chyba).replace(QLatin1Char('\r'), QLatin1Char('\n')).trimmed()
+                             + QStringLiteral("\n\nUložit ?");
+        if (!app.vq->question(text, app.msgcap))
+            return;
+    }
+    dotaz = QStringLiteral("A");
+    dialog.accept();
 }
 
-bool confirmQuit(AppState& app)
+void quitNotice(QDialog& dialog, AppState& app, QString& dotaz)
 {
-    return app.vq->question(QStringLiteral("Ukončit bez uložení změn ?"), app.msgcap);
+    if (!app.vq->question(QStringLiteral("Ukončit bez uložení změn ?"), app.msgcap))
+        return;
+    dotaz = QString();
+    dialog.reject();
+}
+
+QLabel* headCaption(const QString& text, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
+
+void nameRow(QGridLayout* head, RecordControls& c, QWidget* parent, rec::CSSZP& z)
+{
+    head->addWidget(headCaption(QStringLiteral("Příjmení:"), parent), 0, 0);
+    head->addWidget(c.text(parent, z, F::cln_sur), 0, 1);
+    head->addWidget(headCaption(QStringLiteral("Jméno:"), parent), 0, 2);
+    head->addWidget(c.text(parent, z, F::cln_fir), 0, 3);
+    head->addWidget(headCaption(QStringLiteral("Titul:"), parent), 0, 4);
+    head->addWidget(narrow(c.text(parent, z, F::cln_tit), 90), 0, 5);
+}
+
+QWidget* narrow(QWidget* w, int width)
+{
+    w->setMaximumWidth(width);
+    return w;
+}
+
+void fitDates(QWidget& dialog)
+{
+    for (vq_datum* d : dialog.findChildren<vq_datum*>())
+        d->setMaximumWidth(d->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + 48);
 }
 
 QList<QWidget*> addressRows(RecordControls& c, NoticePage& page, rec::CSSZP& z, const AddressFields& f)

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+class QDialog;
 class QGridLayout;
 class QLabel;
 class QPushButton;
@@ -56,11 +57,22 @@ QLabel* hint(const QString& text, QWidget* parent);
 QPushButton* noticeButton(const QString& text, const QString& tip, QWidget* parent, bool inTabOrder = true);
 QToolButton* batchTool(QWidget* parent, const QString& text, const QString& tip);
 
-// "Uložit" of a notice dialog: true when the notice passes its checks or the user saves it
-// despite them (the messages, an empty line and "Uložit ?"). "Konec": true when the user leaves
-// without saving ("Ukončit bez uložení změn ?").
-bool confirmSave(AppState& app, onz::cssz& zaznam);
-bool confirmQuit(AppState& app);
+// "Uložit" of a notice dialog: the box being typed in hands over its value, and when the notice
+// passes its checks or the user saves it despite them (the messages, an empty line and
+// "Uložit ?"), `dotaz` becomes "A" and the dialog is accepted. "Konec": when the user leaves
+// without saving ("Ukončit bez uložení změn ?"), `dotaz` is cleared and the dialog rejected.
+void saveNotice(QDialog& dialog, AppState& app, onz::cssz& zaznam, QString& dotaz);
+void quitNotice(QDialog& dialog, AppState& app, QString& dotaz);
+
+// The caption of a header box (right-aligned), and the header's first row: "Příjmení:",
+// "Jméno:" and "Titul:" (90 wide) with their boxes.
+QLabel* headCaption(const QString& text, QWidget* parent);
+void nameRow(QGridLayout* head, RecordControls& c, QWidget* parent, rec::CSSZP& z);
+
+// `w` no wider than `width`.
+QWidget* narrow(QWidget* w, int width);
+// Every date box of `dialog` as wide as "00.00.00000" and its button.
+void fitDates(QWidget& dialog);
 
 // The address boxes "Ulice:", "Č.pop./or.:", "Obec:", "PSČ:", "Pošta:", "Stát:" (those given),
 // with the lengths of the notice: house number 8, postcode 11, post office 5, state two capitals

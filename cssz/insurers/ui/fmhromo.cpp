@@ -31,15 +31,6 @@ namespace {
 
 qint64 numberOf(WorkArea& a, QStringView field) { return a.value(field).value_or(Value()).number().toInt64(); }
 
-// POJ on insurer `jcis`; false when there is none.
-bool findInsurer(WorkArea& poj, int jcis)
-{
-    for (bool more = poj.goTop(); more && !poj.eof(); more = poj.skip(1))
-        if (numberOf(poj, u"JCIS") == jcis)
-            return true;
-    return false;
-}
-
 }  // namespace
 
 fmhromo::fmhromo(forms::Desktop& desktop) : frmchild(desktop)
@@ -144,7 +135,7 @@ void fmhromo::takeInsurer(bool picker)
     if (!pojArea)
         return;
     int chosen = poj_->text().toInt();
-    if (picker || !findInsurer(*pojArea, chosen)) {
+    if (picker || !seekInsurer(*pojArea, chosen)) {
         db_cl = picker;
         picking_ = true;
         app().shared_datasession = dataSession();
@@ -209,7 +200,7 @@ void fmhromo::print()
         return;
     session().select(sel->slot());
     if (WorkArea* poj = session().area(QStringLiteral("POJ")))
-        if (!findInsurer(*poj, poj_->text().toInt()))
+        if (!seekInsurer(*poj, poj_->text().toInt()))
             poj->goBottom(), poj->skip(1);
     auto vars = std::make_shared<expr::Variables>();
     vars->set(QStringLiteral("tdate"), Value(QDate::currentDate()));

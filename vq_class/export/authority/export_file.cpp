@@ -3,6 +3,7 @@
 #include "vq_class/app_state.h"
 #include "vq_class/export/authority/checked_write.h"
 #include "vq_class/export/authority/schema_check.h"
+#include "vq_class/folders.h"
 #include "vq_class/vq_proc.h"
 
 #include <QDebug>
@@ -59,6 +60,27 @@ bool saveExportFile(AppState& app, const QString& proposed, const QString& type,
     if (target.isEmpty())
         return false;
     return writeExportFile(app, target, bytes, schema);
+}
+
+bool saveAuthorityFile(AppState& app, const QString& filings, const QByteArray& bytes, const AuthoritySave& how)
+{
+    if (!how.schema.isEmpty() && !checkExportSchema(app, bytes, how.schema))
+        return false;
+    if (how.folder == AuthorityFolder::FilingsOrCsszMade)
+        QDir().mkpath(localFolder(app, QStringLiteral("CSSZ")));
+    const QString folder = how.folder == AuthorityFolder::Filings || !filings.trimmed().isEmpty()
+                               ? filings
+                               : QStringLiteral("CSSZ");
+    const QString target =
+        app.vq->saveFile({how.caption, how.proposed, QStringLiteral("xml"), existingFolder(app, folder).value_or(QString())});
+    if (target.isEmpty())
+        return false;
+    if (!writeExportFile(app, target, bytes))
+        return false;
+    if (how.afterWrite && !how.afterWrite())
+        return false;
+    app.vq->info(how.savedText + QDir::toNativeSeparators(target));
+    return true;
 }
 
 }  // namespace dufo::authority

@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 namespace dufo {
 struct AppState;
 }
@@ -32,5 +34,28 @@ bool checkExportSchema(AppState& app, const QByteArray& bytes, const QString& sc
 // Both steps: the question, then the write. False when cancelled (nothing shown) or failed.
 bool saveExportFile(AppState& app, const QString& proposed, const QString& type, const QByteArray& bytes,
                     const QString& schema = QString(), const QString& folder = QString());
+
+// Where the save question of a file for an authority opens.
+enum class AuthorityFolder {
+    Filings,            // the company's folder for filings (DOD.DCESTA_PL); none when empty or missing
+    FilingsOrCssz,      // the same, the folder CSSZ while DCESTA_PL is empty; none when missing
+    FilingsOrCsszMade,  // the same, the folder CSSZ made first when it is missing
+};
+
+// How saveAuthorityFile asks for and reports a file.
+struct AuthoritySave {
+    QString proposed{};                     // the name offered, a safe name with ".xml"
+    QString schema{};                       // checked before the question; empty for none
+    QString caption = kExportCaption;       // the caption of the question
+    AuthorityFolder folder = AuthorityFolder::FilingsOrCsszMade;
+    QString savedText = QStringLiteral("Byl uložen soubor:\n");  // before the path, once all is done
+    std::function<bool()> afterWrite{};     // a step after the write; false (it says why) ends there
+};
+
+// The save step of a file for an authority: the schema check, the question in the folder
+// `how.folder` names (`filings` is DOD.DCESTA_PL as stored), the checked write of `bytes`,
+// `how.afterWrite`, and only then `how.savedText` with the path. False when refused, cancelled or
+// failed.
+bool saveAuthorityFile(AppState& app, const QString& filings, const QByteArray& bytes, const AuthoritySave& how);
 
 }  // namespace dufo::authority
