@@ -60,6 +60,9 @@
 #include "cssz/agreements/ui/declarations.h"
 #include "tax/bonus/ui/declarations.h"
 #include "tax/statements/ui/declarations.h"
+#include "certificates/hub/ui/declarations.h"
+#include "certificates/hub/ui/fmobd_58.h"
+#include "employees/ui/children/page_deti.h"
 #include "cssz/discount/ui/fmsl_sp.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/dochaz/declarations.h"
@@ -131,6 +134,9 @@ const forms::WindowDeclarations& programWindows()
         forms::append(all, cssz::antivirusWindows());
         forms::append(all, tax::statementWindows());
         forms::append(all, tax::bonusWindows());
+        forms::append(all, certificates::hubWindows());
+        // the card's confirmation of the child benefit asks for its year in fmobd_58
+        employees::page_deti::rokDialog() = certificates::rokPotvrzeni;
         forms::append(all, forms::titleOnly(forms::unbuiltWindows()));
         return all;
     }();
