@@ -81,6 +81,12 @@ TEST_F(HubWindow, TabOutOfTheCheckBoxNeverPrintsForEveryone)
 {
     auto* w = open();
     ASSERT_TRUE(w && w->automat()->hasFocus());
+    // leaving the empty number box opens the picker: closed without a choice
+    int pickers = 0;
+    ui::ScopedModalHook hook([&pickers](QDialog& d) {
+        ++pickers;
+        d.reject();
+    });
     QTest::keyClick(w->automat(), Qt::Key_Tab);
     EXPECT_FALSE(w->automat()->isChecked());
     EXPECT_FALSE(w->automat()->hasFocus());
