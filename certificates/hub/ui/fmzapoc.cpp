@@ -4,6 +4,7 @@
 #include "forms/ui/escape.h"
 #include "forms/ui/screen_stage.h"
 #include "platform/table/engine/session.h"
+#include "platform/table/engine/workarea.h"
 #include "vq_class/app_state.h"
 #include "vq_class/ui/controls/base_controls.h"
 #include "vq_class/ui/controls/vq_datum.h"
@@ -376,7 +377,10 @@ forms::WindowDeclaration fmzapocWindow()
             if (!openTable(app, QString::fromLatin1(t)))
                 return nullptr;
         static ZapocetValues sample;
-        const qint64 ccis = forms::firstEmployeeOf(s, QStringLiteral("PRAC"));
+        WorkArea* prac = ses.area(QStringLiteral("PRAC"));
+        if (!prac || !prac->goTop() || prac->eof())
+            return nullptr;
+        const qint64 ccis = prac->value(u"CCIS").value_or(Value()).integer();
         if (!priprav_zapocet(app, ses, ccis, sample))
             return nullptr;
         return forms::showPrepared(s.own(new fmzapoc(app, sample, &s.mainWindow())));
