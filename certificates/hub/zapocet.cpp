@@ -296,21 +296,23 @@ bool fmzapoc_logic::tisk()
     const bool printed = print(QStringLiteral("r15zapoc"));
     if (app_.vq->jistota(QStringLiteral("Chcete tisknout přehled neschopností ?"), true))
         print(QStringLiteral("r0zapoc"));
-    if (WorkArea* d = s_.area(kDod)) {
-        s_.select(kDod);
-        d->goTop();
-    }
+    naDod();
     return printed;
 }
 
 bool fmzapoc_logic::tiskPrumer()
 {
     const bool printed = print(QStringLiteral("r0zapoc_pr"));
+    naDod();
+    return printed;
+}
+
+void fmzapoc_logic::naDod()
+{
     if (WorkArea* d = s_.area(kDod)) {
         s_.select(kDod);
         d->goTop();
     }
-    return printed;
 }
 
 }  // namespace dufo::certificates

@@ -106,6 +106,8 @@ public:
 
 private:
     bool print(const QString& layout);
+    // DOD the current table again, on its one row.
+    void naDod();
 
     AppState& app_;
     DataSession& s_;
