@@ -26,7 +26,6 @@ const std::vector<RegistryEntry>& unbuiltWindows()
         fixed("FMLINKY", "Seznam výrobních linek"),
         fixed("FMSEST", "Nastavení sestav"),
         fixed("FMSTATIS", "Statistiky"),
-        fixed("FMPOTVRZ", "Potvrzení"),
         fixed("FMPOVRUC", "Výpočet zákonného pojištění"),
         fixed("FMDPP", "Příspěvky na penzijní připojištění"),
         fixed("FMISPV", "Export dat pro ISPV"),

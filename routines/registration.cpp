@@ -85,9 +85,11 @@ QString den_mes(const QDate& d)
 
 int rokdny(const QDate& start, const QDate& end, bool years, const QDate& today)
 {
-    const QDate to = end.isValid() ? end : today;
-    if (!start.isValid() || !to.isValid() || to < start)
+    const QDate last = end.isValid() ? end : today;
+    if (!start.isValid() || !last.isValid() || last < start)
         return 0;
+    // the end day is a day of the span: count up to the day after it
+    const QDate to = last.addDays(1);
     int whole = 0;
     QDate at = start;
     for (QDate next = at.addMonths(12); next <= to; next = at.addMonths(12)) {
@@ -95,7 +97,7 @@ int rokdny(const QDate& start, const QDate& end, bool years, const QDate& today)
         if (++whole > 100)
             return 0;
     }
-    return years ? whole : static_cast<int>(at.daysTo(to)) + 1;
+    return years ? whole : static_cast<int>(at.daysTo(to));
 }
 
 }  // namespace dufo

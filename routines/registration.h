@@ -38,10 +38,10 @@ QString cssz_dat(const Value& d, bool dayAndMonthOnly = false);
 // Day and month with leading zeros, each followed by a point ("05.03."); "00.00." for an empty date.
 QString den_mes(const QDate& d);
 
-// With years true: the whole years from start to end, counted by adding twelve months while the
-// result is not after the end; with years false: the days left over after those years, both ends
-// counted. An empty end means `today`; an empty start, an end before the start, or more than 100
-// years give 0.
+// With years true: the whole years from start to end, both days counted, each anniversary twelve
+// months after the previous one (1.1.2020 to 31.12.2020 is one year); with years false: the days
+// left over after those years (1.1.2020 to 1.1.2021 is one year and one day). An empty end means
+// `today`; an empty start, an end before the start, or more than 100 years give 0.
 int rokdny(const QDate& start, const QDate& end, bool years, const QDate& today);
 
 }  // namespace dufo

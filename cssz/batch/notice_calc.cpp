@@ -70,8 +70,8 @@ QString nasobek(const QDate& start, const QDate& end, const QDate& today)
     const QDate to = end.isValid() ? end : today;
     if (to < start)
         return QString();
-    // the end day is a day of the employment: a year from 1 January is whole on 31 December
-    const int years = rokdny(start, to.addDays(1), true, today);
+    // rokdny counts the end day: a year from 1 January is whole on 31 December
+    const int years = rokdny(start, to, true, today);
     if (years >= 2)
         return QStringLiteral("3");
     if (years == 1)

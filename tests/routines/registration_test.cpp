@@ -64,8 +64,12 @@ TEST(RegistrationTexts, WholeYearsAndDaysLeft)
     };
     const QDate today = d(15, 6, 2025);
     const Case cases[] = {
-        {d(1, 1, 2024), d(31, 12, 2024), 0, 366},  // a day short of a year
-        {d(1, 1, 2024), d(1, 1, 2025), 1, 1},
+        {d(1, 1, 2020), d(31, 12, 2020), 1, 0},    // the end day counts: a whole year
+        {d(1, 1, 2020), d(1, 1, 2021), 1, 1},
+        {d(1, 1, 2020), d(1, 1, 2020), 0, 1},
+        {d(1, 1, 2020), d(30, 12, 2020), 0, 365},
+        {d(29, 2, 2020), d(28, 2, 2024), 4, 1},    // anniversaries on 28 February from 2021
+        {d(1, 1, 1925), d(31, 12, 2024), 100, 0},  // 100 whole years still count
         {d(15, 3, 2020), d(14, 6, 2025), 5, 92},
         {d(29, 2, 2024), d(28, 2, 2025), 1, 1},    // twelve months from 29 February end on 28 February
         {d(1, 6, 2025), QDate(), 0, 15},           // no end: today

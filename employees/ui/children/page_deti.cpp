@@ -197,7 +197,19 @@ page_deti::~page_deti()
     deleteControls();
 }
 
-CardPage* makePageDeti(CardContext& context, QWidget* parent) { return new page_deti(context, parent); }
+CardPage* makePageDeti(CardContext& context, QWidget* parent)
+{
+    auto* page = new page_deti(context, parent);
+    if (const auto& dialog = page_deti::rokDialog())
+        page->fmobd_58 = [page, dialog, &context] { return dialog(context.app, context.session.id(), page); };
+    return page;
+}
+
+std::function<std::optional<int>(AppState&, int, QWidget*)>& page_deti::rokDialog()
+{
+    static std::function<std::optional<int>(AppState&, int, QWidget*)> dialog;
+    return dialog;
+}
 
 void page_deti::load()
 {
@@ -340,8 +352,11 @@ void page_deti::tisk(int which)
     } else {
         if (which == 1) {
             if (fmobd_58) {
-                if (std::optional<int> year = fmobd_58())
-                    rok58_ = *year;
+                // closed without "Tisk": nothing is printed
+                const std::optional<int> year = fmobd_58();
+                if (!year)
+                    return;
+                rok58_ = *year;
             } else if (rok58_ == 0) {
                 rok58_ = Period(period).year();
             }

@@ -41,6 +41,9 @@ public:
 
     // The year dialog of the confirmation " potvrz. 5558": the year chosen with "Tisk", or none.
     std::function<std::optional<int>()> fmobd_58;
+    // The program's year dialog, given to every page's fmobd_58 when the page is made (the data
+    // session and the parent of the dialog as arguments).
+    static std::function<std::optional<int>(AppState& app, int session, QWidget* parent)>& rokDialog();
     // The printouts: 0 " potvrz. 5556", 1 " potvrz. 5558", 2 " v roce".
     void tisk(int which);
     void pridej();

@@ -64,6 +64,9 @@
 #include "tax/bonus/ui/declarations.h"
 #include "tax/statements/ui/declarations.h"
 #include "certificates/income/ui/fmpotvrz_dp.h"
+#include "certificates/hub/ui/declarations.h"
+#include "certificates/hub/ui/fmobd_58.h"
+#include "employees/ui/children/page_deti.h"
 #include "cssz/discount/ui/fmsl_sp.h"
 #include "tax/ui/declarations.h"
 #include "vq_class/app_state.h"
@@ -141,6 +144,9 @@ const forms::WindowDeclarations& programWindows()
         forms::append(all, tax::taxWindows());
         forms::append(all, tax::pension::pensionWindows());
         forms::append(all, certificates::earningsWindows());
+        forms::append(all, certificates::hubWindows());
+        // the card's confirmation of the child benefit asks for its year in fmobd_58
+        employees::page_deti::rokDialog() = certificates::rokPotvrzeni;
         forms::append(all, forms::titleOnly(forms::unbuiltWindows()));
         return all;
     }();
