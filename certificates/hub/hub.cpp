@@ -89,7 +89,7 @@ DataSession& fmpotvrz_logic::session() { return app_.vq->session(); }
 
 bool fmpotvrz_logic::usefiles()
 {
-    for (const char* t : {"STR", "SLM", "DETI", "DETI_R", "DOD", "POJ", "ROKDATA", "NEMDATA", "TRVDATA", "PRAC"})
+    for (const char* t : {"STR", "SLM", "DETI", "DETI_R", "DOD", "POJ", "ROKDATA", "OPRAC", "NEMDATA", "TRVDATA", "PRAC"})
         if (!openTable(app_, QString::fromLatin1(t)))
             return false;
     DataSession& s = session();

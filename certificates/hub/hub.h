@@ -50,7 +50,7 @@ public:
     explicit fmpotvrz_logic(AppState& app);
     ~fmpotvrz_logic();
 
-    // STR (SCIS), SLM (LCIS), DETI, DETI_R, DOD, POJ, ROKDATA, NEMDATA, TRVDATA, PRAC (CCIS), in
+    // STR (SCIS), SLM (LCIS), DETI, DETI_R, DOD, POJ, ROKDATA, OPRAC, NEMDATA, TRVDATA, PRAC (CCIS), in
     // this order, in the service object's session; false at the first that fails.
     bool usefiles();
     // The start values and the payroll object loaded from the current row of PRAC.
