@@ -297,7 +297,7 @@ Decimal Decimal::operator-() const { return Decimal(-m_, scale_); }
     return finish(addWide(wideOf(x), wideOf(y)), makeRaw);
 }
 
-Decimal Decimal::operator+(const Decimal& o) const
+Decimal Decimal::sumApart(const Decimal& o) const
 {
     // sums of amounts mostly add numbers of one scale, or add to a zero
     Mantissa r;

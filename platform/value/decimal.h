@@ -52,7 +52,15 @@ public:
     int sign() const { return m_ < 0 ? -1 : (m_ > 0 ? 1 : 0); }
 
     Decimal operator-() const;
-    Decimal operator+(const Decimal& o) const;
+    // The sum of one scale inline (sums of amounts mostly add numbers of one scale), any other
+    // apart.
+    Decimal operator+(const Decimal& o) const
+    {
+        Mantissa r;
+        if (scale_ == o.scale_ && !__builtin_add_overflow(m_, o.m_, &r) && r != kLowestMantissa)
+            return Decimal(r, scale_);
+        return sumApart(o);
+    }
     Decimal operator-(const Decimal& o) const;
     Decimal operator*(const Decimal& o) const;   // exact; a result with scale > kMaxScale is rounded half away
     Decimal& operator+=(const Decimal& o) { return *this = *this + o; }
@@ -95,6 +103,9 @@ public:
 
 private:
     constexpr Decimal(Mantissa m, int s) : m_(m), scale_(s) {}
+    // -2^127, out of the range (which is symmetric)
+    static constexpr Mantissa kLowestMantissa = -(((Mantissa(1) << 126) - 1) * 2 + 1) - 1;
+    Decimal sumApart(const Decimal& o) const;
     Mantissa m_ = 0;
     int scale_ = 0;
 };
