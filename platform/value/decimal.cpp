@@ -275,14 +275,13 @@ Decimal::Mantissa Decimal::pow10(int exponent)
     return finish(w, makeRaw);  // (finish gives a scale and mantissa fromMantissa takes as they are)
 }
 
-Decimal Decimal::fromMantissa(Mantissa mantissa, int scale)
+Decimal Decimal::fromMantissaApart(Mantissa mantissa, int scale)
 {
     if (scale >= 0 && scale <= kMaxScale && magnitude(mantissa) <= kMaxMagnitude)
         return Decimal(mantissa, scale);
     return fromWideMantissa(mantissa, scale);
 }
 
-Decimal Decimal::operator-() const { return Decimal(-m_, scale_); }
 
 // A sum of two scales, or one that needs more than 128 bits: apart, so that the usual sum
 // stays a short call.
@@ -312,7 +311,6 @@ Decimal Decimal::sumApart(const Decimal& o) const
     return addScaled(*this, o);
 }
 
-Decimal Decimal::operator-(const Decimal& o) const { return *this + (-o); }
 
 Decimal Decimal::operator*(const Decimal& o) const
 {
