@@ -47,7 +47,7 @@ constexpr int kHighestComponent = 999;
 VyplatyRows::VyplatyRows(Table& target, Inputs* inputs, int dobd)
     : builder_(target), in_(inputs), dobd_(dobd)
 {
-    builder_.batch(256);
+    builder_.gather();  // the rows built in the bytes the result set keeps
     for (int i = 0; i < NCOLS; ++i)
         f_[i] = target.fieldIndex(QString::fromLatin1(kCols[i]));
     if (dobd_ != 0) {
@@ -69,7 +69,7 @@ bool VyplatyRows::input(const Entry& e)
 {
     if (e.origin == Origin::Made)
         return made(in_->made[e.index]);
-    QByteArray& rec = builder_.start();
+    char* rec = builder_.startRow();
     if (e.origin == Origin::Monthly) {
         fromMes_->copy(in_->mesdata.at(e.index), rec);
         builder_.put(f_[TYP], typ1_);
@@ -90,7 +90,7 @@ bool VyplatyRows::input(const Entry& e)
 
 bool VyplatyRows::made(const VyplRow& r)
 {
-    builder_.start();
+    builder_.startRow();
     setCommon(r);
     return builder_.append();
 }

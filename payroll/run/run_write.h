@@ -26,7 +26,7 @@ public:
     bool input(const Entry& e);
     // A computed or made row.
     bool made(const VyplRow& r);
-    // The rows appended so far in the table (they go in batches).
+    // The rows appended so far in the table (they are kept here until then).
     bool flush() { return builder_.flush(); }
     Table& table() { return builder_.table(); }
     // Every row also appended to this table (false, and none, when its layout is another).

@@ -275,14 +275,13 @@ Decimal::Mantissa Decimal::pow10(int exponent)
     return finish(w, makeRaw);  // (finish gives a scale and mantissa fromMantissa takes as they are)
 }
 
-Decimal Decimal::fromMantissa(Mantissa mantissa, int scale)
+Decimal Decimal::fromMantissaApart(Mantissa mantissa, int scale)
 {
     if (scale >= 0 && scale <= kMaxScale && magnitude(mantissa) <= kMaxMagnitude)
         return Decimal(mantissa, scale);
     return fromWideMantissa(mantissa, scale);
 }
 
-Decimal Decimal::operator-() const { return Decimal(-m_, scale_); }
 
 // A sum of two scales, or one that needs more than 128 bits: apart, so that the usual sum
 // stays a short call.
@@ -297,7 +296,7 @@ Decimal Decimal::operator-() const { return Decimal(-m_, scale_); }
     return finish(addWide(wideOf(x), wideOf(y)), makeRaw);
 }
 
-Decimal Decimal::operator+(const Decimal& o) const
+Decimal Decimal::sumApart(const Decimal& o) const
 {
     // sums of amounts mostly add numbers of one scale, or add to a zero
     Mantissa r;
@@ -312,7 +311,6 @@ Decimal Decimal::operator+(const Decimal& o) const
     return addScaled(*this, o);
 }
 
-Decimal Decimal::operator-(const Decimal& o) const { return *this + (-o); }
 
 Decimal Decimal::operator*(const Decimal& o) const
 {

@@ -28,7 +28,12 @@ public:
     Decimal(unsigned v) : m_(v) {}         // NOLINT
 
     // mantissa * 10^-scale, scale 0..kMaxScale
-    static Decimal fromMantissa(Mantissa mantissa, int scale);
+    static Decimal fromMantissa(Mantissa mantissa, int scale)
+    {
+        if (scale >= 0 && scale <= kMaxScale && mantissa != kLowestMantissa)
+            return Decimal(mantissa, scale);
+        return fromMantissaApart(mantissa, scale);
+    }
 
     // Reads "12.345,50", "12345,50", "12345.50", "-1 000,5", "+7". A single separator is the
     // decimal one; with both "." and ",", the last one is decimal and the other groups thousands.
@@ -51,9 +56,17 @@ public:
     bool isNegative() const { return m_ < 0; }
     int sign() const { return m_ < 0 ? -1 : (m_ > 0 ? 1 : 0); }
 
-    Decimal operator-() const;
-    Decimal operator+(const Decimal& o) const;
-    Decimal operator-(const Decimal& o) const;
+    Decimal operator-() const { return Decimal(-m_, scale_); }
+    // The sum of one scale inline (sums of amounts mostly add numbers of one scale), any other
+    // apart.
+    Decimal operator+(const Decimal& o) const
+    {
+        Mantissa r;
+        if (scale_ == o.scale_ && !__builtin_add_overflow(m_, o.m_, &r) && r != kLowestMantissa)
+            return Decimal(r, scale_);
+        return sumApart(o);
+    }
+    Decimal operator-(const Decimal& o) const { return *this + (-o); }
     Decimal operator*(const Decimal& o) const;   // exact; a result with scale > kMaxScale is rounded half away
     Decimal& operator+=(const Decimal& o) { return *this = *this + o; }
     Decimal& operator-=(const Decimal& o) { return *this = *this - o; }
@@ -95,6 +108,10 @@ public:
 
 private:
     constexpr Decimal(Mantissa m, int s) : m_(m), scale_(s) {}
+    // -2^127, out of the range (which is symmetric)
+    static constexpr Mantissa kLowestMantissa = -(((Mantissa(1) << 126) - 1) * 2 + 1) - 1;
+    Decimal sumApart(const Decimal& o) const;
+    static Decimal fromMantissaApart(Mantissa mantissa, int scale);
     Mantissa m_ = 0;
     int scale_ = 0;
 };

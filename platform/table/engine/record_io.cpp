@@ -3,10 +3,12 @@
 #include "platform/table/engine/record_io.h"
 
 #include "platform/table/file/dbf_impl.h"
+#include "platform/value/checks.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <utility>
 
 namespace dufo {
 
@@ -122,6 +124,7 @@ RecordBuilder::RecordBuilder(Table& table) : table_(table), template_(table.blan
     const dbfimpl::CodePageTable& texts = dbfimpl::codePageTable(table.file().codePage());
     for (int i = 0; i < fields.size(); ++i) {
         offsets_.push_back(table.file().fieldOffset(i));
+        lengths_.push_back(int(table.file().fieldBytes(template_, i).size()));
         types_.push_back(fields[i].nullable ? '?' : fields[i].type);
         widths_.push_back(fields[i].width);
         decimals_.push_back(fields[i].decimals);
@@ -156,8 +159,51 @@ bool RecordBuilder::setTemplate(int field, const Value& value)
 
 QByteArray& RecordBuilder::start()
 {
+    DUFO_ASSERT(!gathering_, "a gathering builder starts its records with startRow");
     std::memcpy(record_.data(), template_.constData(), static_cast<std::size_t>(template_.size()));
     return record_;
+}
+
+char* RecordBuilder::startRow()
+{
+    if (!gathering_)
+        return start().data();
+    const qsizetype length = template_.size();
+    if (gathered_ + length > batch_.size()) {
+        // twice the room; past a megabyte the memory of a large table closed before, where
+        // there is such (its pages are in place)
+        const qsizetype want = std::max(gathered_ + length, std::max(batch_.size() * 2, 64 * length));
+        QByteArray room = dbfimpl::takeRowBuffer(want);
+        if (room.capacity() >= want) {
+            room.resize(room.capacity());
+            std::memcpy(room.data(), batch_.constData(), std::size_t(gathered_));
+            batch_.swap(room);
+        } else {
+            batch_.resize(want);
+        }
+    }
+    row_ = batch_.data() + gathered_;
+    std::memcpy(row_, template_.constData(), std::size_t(length));
+    return row_;
+}
+
+void RecordBuilder::gather()
+{
+    static_cast<void>(flush());
+    gathering_ = true;
+    batchRows_ = 0;
+}
+
+bool RecordBuilder::setThroughTable(int field, const Value& value)
+{
+    if (!gathering_)
+        return table_.setValue(record_, field, value);
+    // encoded in a record of its own, and its bytes copied
+    const std::size_t i = static_cast<std::size_t>(field);
+    if (!table_.setValue(scratch_, field, value))
+        return false;
+    copyFieldBytes(row_ + offsets_[i], scratch_.constData() + offsets_[i], std::size_t(lengths_[i]));
+    return true;
 }
 
 bool RecordBuilder::set(int field, const Value& value)
@@ -172,7 +218,7 @@ bool RecordBuilder::set(int field, const Value& value)
         // yyyymmdd, or blanks for no date, as the table writes them
         if (types_[i] == 'D' && widths_[i] == 8) {
             const QDate d = value.date();
-            char* p = record_.data() + offsets_[i];
+            char* p = row() + offsets_[i];
             if (!d.isValid()) {
                 std::memset(p, ' ', 8);
                 return true;
@@ -190,7 +236,7 @@ bool RecordBuilder::set(int field, const Value& value)
     case Value::Type::Text:
         // as the table writes it: the text in the code page, blanks after it
         if (texts_[i]) {
-            char* p = record_.data() + offsets_[i];
+            char* p = row() + offsets_[i];
             const int out = dbfimpl::encodeText(*texts_[i], value.text(), p, widths_[i]);
             if (out < widths_[i])
                 std::memset(p + out, ' ', static_cast<std::size_t>(widths_[i] - out));
@@ -199,7 +245,7 @@ bool RecordBuilder::set(int field, const Value& value)
         break;
     case Value::Type::Logical:
         if (types_[i] == 'L' && widths_[i] >= 1) {
-            char* p = record_.data() + offsets_[i];
+            char* p = row() + offsets_[i];
             p[0] = value.logical() ? 'T' : 'F';
             if (widths_[i] > 1)
                 std::memset(p + 1, ' ', static_cast<std::size_t>(widths_[i] - 1));
@@ -209,7 +255,7 @@ bool RecordBuilder::set(int field, const Value& value)
     default:
         break;
     }
-    return table_.setValue(record_, field, value);
+    return setThroughTable(field, value);
 }
 
 bool RecordBuilder::setNumber(int field, const Decimal& value)
@@ -218,8 +264,8 @@ bool RecordBuilder::setNumber(int field, const Decimal& value)
         return false;
     const std::size_t i = static_cast<std::size_t>(field);
     if (types_[i] != 'N' && types_[i] != 'F')
-        return table_.setValue(record_, field, Value(value));
-    char* p = record_.data() + offsets_[i];
+        return setThroughTable(field, Value(value));
+    char* p = row() + offsets_[i];
     const std::size_t width = static_cast<std::size_t>(widths_[i]);
     // a number written to the field before is written as then (numbers repeat from row to row)
     LastNumber& last = lastNumbers_[i];
@@ -228,7 +274,7 @@ bool RecordBuilder::setNumber(int field, const Decimal& value)
         return true;
     }
     if (!dbfimpl::encodePlainNumber(widths_[i], decimals_[i], value, p))
-        return table_.setValue(record_, field, Value(value));
+        return setThroughTable(field, Value(value));
     if (width <= sizeof last.bytes) {
         copyFieldBytes(last.bytes, p, width);
         last.mantissa = value.mantissa();
@@ -273,6 +319,10 @@ bool appendTo(Table& table, QByteArrayView record)
 
 bool RecordBuilder::append()
 {
+    if (gathering_) {
+        gathered_ += template_.size();
+        return true;
+    }
     if (batchRows_ > 0) {
         const qsizetype length = record_.size();
         if (batch_.size() < qsizetype(batchRows_) * length)
@@ -287,6 +337,15 @@ bool RecordBuilder::append()
 
 bool RecordBuilder::flush()
 {
+    if (gathering_) {
+        if (gathered_ == 0)
+            return true;
+        batch_.resize(gathered_);
+        gathered_ = 0;
+        if (also_ && !alsoFailed_ && !appendTo(*also_, batch_))
+            alsoFailed_ = true;
+        return table_.appendRecords(std::exchange(batch_, QByteArray())).has_value();
+    }
     if (held_ == 0)
         return true;
     const QByteArrayView rows(batch_.constData(), qsizetype(held_) * record_.size());
@@ -337,23 +396,41 @@ FieldCopier::FieldCopier(Table& from, Table& to, const QStringList& names) : fro
         targetEnd_ = std::max(targetEnd_, p.toOffset + p.width);
     }
     pairs_.erase(std::remove_if(pairs_.begin(), pairs_.end(), [](const Pair& p) { return p.bytes; }), pairs_.end());
+    if (!pairs_.empty())
+        scratch_ = to.blankRecord();
+    for (const Pair& p : pairs_)
+        lengths_.push_back(int(b.fieldBytes(scratch_, p.to).size()));
+}
+
+void FieldCopier::copyBytes(QByteArrayView source, char* target, qsizetype targetSize) const
+{
+    if (sourceEnd_ <= source.size() && targetEnd_ <= targetSize) {
+        for (const Pair& p : runs_)
+            copyFieldBytes(target + p.toOffset, source.data() + p.fromOffset, static_cast<std::size_t>(p.width));
+    } else {
+        for (const Pair& p : runs_)
+            if (p.fromOffset + p.width <= source.size() && p.toOffset + p.width <= targetSize)
+                std::memcpy(target + p.toOffset, source.data() + p.fromOffset, static_cast<std::size_t>(p.width));
+    }
 }
 
 void FieldCopier::copy(QByteArrayView source, QByteArray& target) const
 {
-    if (sourceEnd_ <= source.size() && targetEnd_ <= target.size()) {
-        char* out = target.data();
-        for (const Pair& p : runs_)
-            copyFieldBytes(out + p.toOffset, source.data() + p.fromOffset, static_cast<std::size_t>(p.width));
-    } else {
-        for (const Pair& p : runs_)
-            if (p.fromOffset + p.width <= source.size() && p.toOffset + p.width <= target.size())
-                std::memcpy(target.data() + p.toOffset, source.data() + p.fromOffset,
-                            static_cast<std::size_t>(p.width));
-    }
+    copyBytes(source, target.data(), target.size());
     for (const Pair& p : pairs_)
         if (auto v = from_.value(source, p.from))
             to_.setValue(target, p.to, *v);
+}
+
+void FieldCopier::copy(QByteArrayView source, char* target) const
+{
+    copyBytes(source, target, to_.file().recordLength());
+    for (std::size_t k = 0; k < pairs_.size(); ++k) {
+        // encoded in a record of its own, and its bytes copied
+        const Pair& p = pairs_[k];
+        if (auto v = from_.value(source, p.from); v && to_.setValue(scratch_, p.to, *v))
+            copyFieldBytes(target + p.toOffset, scratch_.constData() + p.toOffset, std::size_t(lengths_[k]));
+    }
 }
 
 }  // namespace dufo

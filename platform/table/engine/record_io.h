@@ -157,8 +157,11 @@ public:
     explicit RecordBuilder(Table& table);
     // A field of the template (from now on in every record started).
     bool setTemplate(int field, const Value& value);
-    // The template into the working record.
+    // The template into the working record (not while gathering: see startRow).
     QByteArray& start();
+    // The template into the working record, which is returned (of the table's record length;
+    // while gathering, the record's place among the gathered ones, until append()).
+    char* startRow();
     // One field of the working record; false (the field left as it was) when the value does not
     // fit it.
     bool set(int field, const Value& value);
@@ -171,9 +174,10 @@ public:
     void put(int field, QByteArrayView bytes)
     {
         if (field >= 0 && !bytes.isEmpty())
-            copyFieldBytes(record_.data() + offsets_[static_cast<std::size_t>(field)], bytes.constData(),
+            copyFieldBytes(row() + offsets_[static_cast<std::size_t>(field)], bytes.constData(),
                            static_cast<std::size_t>(bytes.size()));
     }
+    // The working record (not while gathering).
     QByteArray& record() { return record_; }
     // The working record appended to the table (and to the second table when one is given),
     // through Table::appendRecords.
@@ -182,6 +186,11 @@ public:
     // the builder goes): until then the table does not have them. A batch that fails makes
     // append() or flush() false.
     void batch(int rows) { batchRows_ = rows; }
+    // From now on every record is built in its place among the records kept here until flush(),
+    // which hands them to the table in one piece: a table that holds its rows in memory and has
+    // none yet takes the bytes as they are, without a copy. The working record is then the one
+    // startRow() returns (start() and record() are not to be used).
+    void gather();
     bool flush();
     ~RecordBuilder();
     RecordBuilder(const RecordBuilder&) = delete;
@@ -193,11 +202,14 @@ public:
     Table& table() { return table_; }
 
 private:
+    char* row() { return gathering_ ? row_ : record_.data(); }
+    // A value into a field of the working record through the table.
+    bool setThroughTable(int field, const Value& value);
     Table& table_;
     QByteArray template_;
     QByteArray record_;
     QByteArray scratch_;
-    std::vector<int> offsets_;
+    std::vector<int> offsets_, lengths_;  // of the fields' bytes
     std::vector<char> types_;
     std::vector<int> widths_, decimals_;
     std::vector<const dbfimpl::CodePageTable*> texts_;  // how a text encodes here (null: through the table)
@@ -213,6 +225,9 @@ private:
     bool alsoFailed_ = false;
     int batchRows_ = 0, held_ = 0;
     QByteArray batch_;
+    bool gathering_ = false;
+    qsizetype gathered_ = 0;  // the bytes of batch_ that hold records (gathering)
+    char* row_ = nullptr;     // the working record (gathering)
 };
 
 // Copies the named fields of a record of one table into a record of another: the bytes where
@@ -222,8 +237,11 @@ class FieldCopier {
 public:
     FieldCopier(Table& from, Table& to, const QStringList& names);
     void copy(QByteArrayView source, QByteArray& target) const;
+    // The same into a record of `to` at `target` (of its record length).
+    void copy(QByteArrayView source, char* target) const;
 
 private:
+    void copyBytes(QByteArrayView source, char* target, qsizetype targetSize) const;
     struct Pair {
         int from, to;
         int fromOffset, toOffset, width;
@@ -234,6 +252,8 @@ private:
     std::vector<Pair> pairs_;  // the fields copied through their values
     std::vector<Pair> runs_;   // byte copies, neighbours joined
     int sourceEnd_ = 0, targetEnd_ = 0;
+    mutable QByteArray scratch_;  // a record of `to` for the fields copied through their values
+    std::vector<int> lengths_;    // the bytes of those fields in `to`, as pairs_
 };
 
 // RecordReader's number readers, inline: they read most of the fields of a bulk read.

@@ -236,6 +236,9 @@ public:
     // appendRecord; an exclusive open without tags takes them into its file in one call. Returns
     // the first new record number; on a failure the rows before the failing one stay appended.
     std::optional<std::uint32_t> appendRecords(QByteArrayView records);
+    // The same, taking the buffer: an exclusive open without tags whose file holds its rows in
+    // memory, and has none yet, keeps the bytes as its rows without a copy.
+    std::optional<std::uint32_t> appendRecords(QByteArray&& records);
     bool replace(std::uint32_t recno, const FieldValues& values);
     bool writeRecord(std::uint32_t recno, QByteArrayView record);
     bool setDeleted(std::uint32_t recno, bool deleted);

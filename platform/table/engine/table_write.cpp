@@ -53,35 +53,65 @@ std::optional<std::uint32_t> Table::appendRecord(QByteArrayView record)
     return d_->writeRow(0, record.toByteArray(), nullptr, {});
 }
 
-std::optional<std::uint32_t> Table::appendRecords(QByteArrayView records)
+namespace {
+
+// Whether records of a table can be appended (false after the error) and whether they go
+// straight into its file: an exclusive open with no tags to keep, nobody else to see them.
+std::optional<bool> appendsStraight(Table& table, Table::Impl& d, qsizetype bytes)
 {
-    Impl& d = *d_;
     d.clearError();
     if (!d.dbf) {
         d.fail(TableError::NotOpen, QStringLiteral("table not open"));
         return std::nullopt;
     }
     const qsizetype length = d.dbf->recordLength();
-    if (length <= 0 || records.size() % length != 0) {
-        d.fail(TableError::BadValue, QStringLiteral("%1: records of the wrong length").arg(tableName()));
+    if (length <= 0 || bytes % length != 0) {
+        d.fail(TableError::BadValue, QStringLiteral("%1: records of the wrong length").arg(table.tableName()));
         return std::nullopt;
     }
     if (d.readOnly) {
-        d.fail(TableError::ReadOnly, QStringLiteral("%1: opened read-only").arg(tableName()));
+        d.fail(TableError::ReadOnly, QStringLiteral("%1: opened read-only").arg(table.tableName()));
         return std::nullopt;
     }
-    // No tags to keep and nobody else to see the rows: straight into the file.
-    if (d.exclusive && !d.index.isOpen()) {
-        if (!d.hookChange())
-            return std::nullopt;
-        const std::optional<std::uint32_t> first = d.dbf->appendRecords(records);
-        if (!first) {
-            d.failDbf();
-            return std::nullopt;
-        }
-        d.indexedCount = d.dbf->recordCount();
-        return first;
+    if (!d.exclusive || d.index.isOpen())
+        return false;
+    if (!d.hookChange())
+        return std::nullopt;
+    return true;
+}
+
+// The result of an append straight into the file.
+std::optional<std::uint32_t> appendedStraight(Table::Impl& d, std::optional<std::uint32_t> first)
+{
+    if (!first) {
+        d.failDbf();
+        return std::nullopt;
     }
+    d.indexedCount = d.dbf->recordCount();
+    return first;
+}
+
+}  // namespace
+
+std::optional<std::uint32_t> Table::appendRecords(QByteArray&& records)
+{
+    const std::optional<bool> straight = appendsStraight(*this, *d_, records.size());
+    if (!straight)
+        return std::nullopt;
+    if (*straight)
+        return appendedStraight(*d_, d_->dbf->appendRecords(std::move(records)));
+    return appendRecords(QByteArrayView(records));
+}
+
+std::optional<std::uint32_t> Table::appendRecords(QByteArrayView records)
+{
+    Impl& d = *d_;
+    const std::optional<bool> straight = appendsStraight(*this, d, records.size());
+    if (!straight)
+        return std::nullopt;
+    if (*straight)
+        return appendedStraight(d, d.dbf->appendRecords(records));
+    const qsizetype length = d.dbf->recordLength();
     std::optional<std::uint32_t> first;
     for (qsizetype at = 0; at < records.size(); at += length) {
         const std::optional<std::uint32_t> r = d.writeRow(0, records.sliced(at, length).toByteArray(), nullptr, {});

@@ -302,6 +302,9 @@ public:
     // Whole records one after another (a multiple of the record length), appended in one write
     // (shared opens: under one header lock). Returns the first new record number.
     std::optional<std::uint32_t> appendRecords(QByteArrayView records);
+    // The same, taking the buffer: a table that holds its rows in memory and has none yet keeps
+    // these bytes as its rows, without a copy (where they stay within its memory limit).
+    std::optional<std::uint32_t> appendRecords(QByteArray&& records);
     bool writeValues(std::uint32_t recno, const FieldValues& values);
     std::optional<std::uint32_t> append(const FieldValues& values = {});
     bool setDeleted(std::uint32_t recno, bool deleted);

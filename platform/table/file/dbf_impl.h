@@ -233,6 +233,9 @@ struct DbfFile::Impl {
         lockedRecno = 0;
     }
     bool appendRecords(const char* rows, std::uint32_t n, std::uint32_t* firstRecno);
+    // n rows in a buffer of their own, which becomes the held rows of a table that has none
+    // (else they are copied as appendRecords copies them).
+    bool takeRecords(QByteArray&& rows, std::uint32_t n, std::uint32_t* firstRecno);
     // Space for the file up to `end` (exclusive opens); false (with the error) when the disk has
     // none, or the process's file size limit is below it. *reserved: whether the space is now
     // set aside (else the caller writes through).

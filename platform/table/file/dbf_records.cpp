@@ -11,6 +11,7 @@
 #include <sys/mman.h>
 #include <fcntl.h>
 #include <unistd.h>
+#include <utility>
 
 namespace dufo {
 
@@ -553,22 +554,63 @@ std::optional<std::uint32_t> DbfFile::appendRecord(QByteArrayView record)
     });
 }
 
+bool DbfFile::Impl::takeRecords(QByteArray&& rows, std::uint32_t n, std::uint32_t* firstRecno)
+{
+    if (!writable())
+        return false;
+    if (n == 0)
+        return true;
+    if (exclusive && holdRows && totalRows() == 0 && pending.isEmpty() && rows.isDetached()
+        && recordOffset(n + 1) <= memoryLimit) {
+        settleOwed();
+        giveRowBuffer(std::exchange(pending, std::move(rows)));
+        pendingRows = n;
+        *firstRecno = 1;
+        return true;
+    }
+    const bool ok = appendRecords(rows.constData(), n, firstRecno);
+    giveRowBuffer(std::move(rows));  // its pages for the next large table
+    return ok;
+}
+
+namespace {
+
+// The number of whole records in `bytes` of records (null after the error when it is none).
+std::optional<std::uint32_t> recordsIn(DbfFile::Impl& d, qsizetype bytes)
+{
+    if (d.recordLength <= 0 || bytes % d.recordLength != 0) {
+        d.fail(QStringLiteral("record buffer of a wrong size"), DbfError::BadValue);
+        return std::nullopt;
+    }
+    const qsizetype n = bytes / d.recordLength;
+    if (n > qsizetype(0xFFFFFFFE)) {
+        d.fail(QStringLiteral("too many records"));
+        return std::nullopt;
+    }
+    return std::uint32_t(n);
+}
+
+}  // namespace
+
 std::optional<std::uint32_t> DbfFile::appendRecords(QByteArrayView records)
 {
     return guarded(*d, std::optional<std::uint32_t>(), [&]() -> std::optional<std::uint32_t> {
-        if (d->recordLength <= 0 || records.size() % d->recordLength != 0) {
-            d->fail(QStringLiteral("record buffer of a wrong size"), DbfError::BadValue);
-            return std::nullopt;
-        }
-        const qsizetype n = records.size() / d->recordLength;
-        if (n > qsizetype(0xFFFFFFFE)) {
-            d->fail(QStringLiteral("too many records"));
-            return std::nullopt;
-        }
+        const std::optional<std::uint32_t> n = recordsIn(*d, records.size());
         std::uint32_t recno = 0;
-        if (!d->appendRecords(records.data(), std::uint32_t(n), &recno))
+        if (!n || !d->appendRecords(records.data(), *n, &recno))
             return std::nullopt;
-        return n == 0 ? d->totalRows() + 1 : recno;
+        return *n == 0 ? d->totalRows() + 1 : recno;
+    });
+}
+
+std::optional<std::uint32_t> DbfFile::appendRecords(QByteArray&& records)
+{
+    return guarded(*d, std::optional<std::uint32_t>(), [&]() -> std::optional<std::uint32_t> {
+        const std::optional<std::uint32_t> n = recordsIn(*d, records.size());
+        std::uint32_t recno = 0;
+        if (!n || !d->takeRecords(std::move(records), *n, &recno))
+            return std::nullopt;
+        return *n == 0 ? d->totalRows() + 1 : recno;
     });
 }
 

@@ -235,6 +235,101 @@ TEST_F(RowsTest, TheCopierCarriesNamedFieldsIntoAnotherLayout)
     EXPECT_EQ(out[0], ' ');
 }
 
+// Records gathered by the builder reach each kind of table as the same records built one by one
+// do: a new temporary table (which takes the gathered bytes), one with a row already, one whose
+// memory limit they pass, a file with a tag, and a second table; numbers that need rounding go
+// through the table, and fields the copier converts land in the gathered record.
+TEST_F(RowsTest, GatheredRecordsReachEveryTableAsRecordsBuiltOneByOne)
+{
+    const QList<FieldDef> wide = {{"CASTKA", 'N', 14, 3}, {"JMENO", 'C', 8, 0}};
+    auto source = Table::create(dir.filePath("source.dbf"), wide);
+    ASSERT_TRUE(source);
+    QByteArray from = source->blankRecord();
+    ASSERT_TRUE(source->setValue(from, 0, Value(Decimal::fromMantissa(-12345, 3))));
+    ASSERT_TRUE(source->setValue(from, 1, Value(QStringLiteral("Žofie"))));
+    const FieldCopier copier(*source, *table, {QStringLiteral("CASTKA"), QStringLiteral("JMENO")});
+
+    // 300 records: the gathered bytes grow a few times
+    const auto build = [&](RecordBuilder& b, bool gathering) {
+        for (int i = 1; i <= 300; ++i) {
+            char* row = gathering ? b.startRow() : nullptr;
+            QByteArray* rec = gathering ? nullptr : &b.start();
+            if (i % 3 == 0) {
+                if (row)
+                    copier.copy(from, row);
+                else
+                    copier.copy(from, *rec);
+            } else {
+                EXPECT_TRUE(b.setNumber(0, Decimal::fromMantissa(1255 + i, 3)));  // rounded by the table
+            }
+            EXPECT_TRUE(b.set(1, num(i)));
+            EXPECT_TRUE(b.set(2, Value(QDate(2025, 1, 1).addDays(i))));
+            EXPECT_TRUE(b.set(3, Value(i % 2 == 0)));
+            ASSERT_TRUE(b.append());
+        }
+    };
+    {
+        RecordBuilder one(*table);
+        build(one, false);
+    }
+    const qsizetype len = table->file().recordLength();
+    QByteArray want;
+    for (std::uint32_t r = 1; r <= table->recordCount(); ++r) {
+        QByteArray rec;
+        ASSERT_TRUE(table->readRecord(r, rec));
+        want += rec;
+    }
+    ASSERT_EQ(want.size(), 300 * len);
+
+    struct Case {
+        const char* name;
+        bool temporary, rowBefore, smallLimit;
+    };
+    const Case cases[] = {{"new temporary", true, false, false},
+                          {"temporary with a row", true, true, false},
+                          {"past the memory limit", true, false, true},
+                          {"file with a tag", false, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<Table> t;
+        if (c.temporary) {
+            t = Table::createTemporary(dir.path(), rowFields(), QStringLiteral("TMP"));
+        } else {
+            TableCreateOptions co;
+            co.tags = {{"POCET", "POCET", "", false, false}};
+            t = Table::create(dir.filePath("gathered.dbf"), rowFields(), co);
+        }
+        auto also = Table::createTemporary(dir.path(), rowFields(), QStringLiteral("ALSO"));
+        ASSERT_TRUE(t && also);
+        if (c.smallLimit)
+            t->file().setMemoryLimit(4096);
+        const QByteArray first = table->blankRecord();
+        if (c.rowBefore) {
+            ASSERT_EQ(t->appendRecord(first), std::optional<std::uint32_t>(1));
+        }
+        {
+            RecordBuilder b(*t);
+            ASSERT_TRUE(b.alsoInto(also.get()));
+            b.gather();
+            build(b, true);
+            EXPECT_EQ(t->recordCount(), c.rowBefore ? 1u : 0u);  // not before flush
+            ASSERT_TRUE(b.flush()) << t->lastError().toStdString();
+            EXPECT_FALSE(b.alsoFailed());
+        }
+        for (Table* x : {t.get(), also.get()}) {
+            const std::uint32_t before = x == t.get() && c.rowBefore ? 1 : 0;
+            ASSERT_EQ(x->recordCount(), 300 + before);
+            for (std::uint32_t r = 1; r <= 300; ++r) {
+                QByteArray got;
+                ASSERT_TRUE(x->readRecord(r + before, got));
+                ASSERT_EQ(got, want.mid(qsizetype(r - 1) * len, len)) << "record " << r;
+            }
+        }
+        if (!c.temporary)
+            enginetest::expectTagsAgree(*t);
+    }
+}
+
 // Whole records appended in one call, into tables with and without tags, exclusive, shared and
 // temporary: the rows read back as written, the tags hold them, a batch of a wrong length
 // appends nothing, and a repeated unique key stops the batch at that row.
