@@ -61,6 +61,7 @@
 #include "bank/statements/ui/declarations.h"
 #include "cssz/agreements/ui/declarations.h"
 #include "tax/bonus/ui/declarations.h"
+#include "certificates/withholding/ui/declarations.h"
 #include "tax/statements/ui/declarations.h"
 #include "cssz/discount/ui/fmsl_sp.h"
 #include "tax/ui/declarations.h"
@@ -137,6 +138,7 @@ const forms::WindowDeclarations& programWindows()
         forms::append(all, tax::bonusWindows());
         forms::append(all, tax::taxWindows());
         forms::append(all, tax::pension::pensionWindows());
+        forms::append(all, certificates::withholdingWindows());
         forms::append(all, forms::titleOnly(forms::unbuiltWindows()));
         return all;
     }();
