@@ -154,7 +154,8 @@ bool fmpotvrz_dpp::Init(const QList<Value>&)
 {
     WorkArea* prac = session().area(QStringLiteral("PRAC"));
     jmeno_->setText(text(prac, u"CPRI") + QLatin1Char(' ') + text(prac, u"CJME"));
-    cislo_->setText(text(prac, u"CCIS"));
+    const qint64 ccis = prac ? prac->value(u"CCIS").value_or(Value()).integer() : 0;
+    cislo_->setText(ccis ? QString::number(ccis) : QString());
     if (values_)
         rezident_->setValue(values_->qrezident);
     controls_.show();
