@@ -5,6 +5,7 @@
 
 #include "forms/desktop_fixture.h"
 #include "platform/ui/modal.h"
+#include "vq_class/print/print_fixture.h"
 #include "vq_class/ui/controls/base_controls.h"
 
 #include <QLabel>
@@ -74,4 +75,25 @@ TEST_F(WithholdingDialog, CorrectionOfRowOneLeavesRowTwoAndEscCloses)
         QTest::keyClick(&d, Qt::Key_Escape);
     });
     EXPECT_EQ(values.pzakl1, Decimal(9000));
+}
+
+TEST_F(WithholdingDialog, TiskPrintsTheYearsLayoutOverOneRowEachTime)
+{
+    dufo::test::PrintAtOnce runner;
+    dufo::test::FakeOutput output;
+    app.reportOutput = &output;
+    app.tiskwDialog = &runner;
+    values.pzakl = values.pzakl1 = Decimal(9000);
+    open(2026, [&](fmpotvrz_dpp& d) {
+        d.rezident()->setValue(2);
+        d.tisk()->click();
+        d.tisk()->click();
+        EXPECT_FALSE(d.session().area(QStringLiteral("POM_TISK")));
+        d.konec()->click();
+    });
+    ASSERT_EQ(output.calls.size(), 2);
+    EXPECT_EQ(output.calls[0].job.layout, "potvrz_dpp12");
+    const Value* rez = output.calls[1].job.variables->find(QStringLiteral("qrezident"));
+    ASSERT_TRUE(rez);
+    EXPECT_EQ(rez->integer(), 2);
 }
