@@ -1,5 +1,7 @@
 #include "certificates/hub/hub.h"
 
+#include "routines/months.h"
+
 #include "payroll/tables/prac_tables.h"
 #include "platform/expr/context.h"
 #include "platform/table/engine/session.h"
@@ -8,6 +10,8 @@
 #include "vq_class/employee_number.h"
 #include "vq_class/print/tiskw.h"
 #include "vq_class/vq_proc.h"
+
+#include <algorithm>
 
 namespace dufo::certificates {
 
@@ -69,17 +73,9 @@ QString zadostLayout(int year) { return year >= 2018 ? QStringLiteral("Zadost4")
 
 QString tx_mesice(const std::array<bool, 13>& flags)
 {
-    QStringList parts;
-    for (int m = 1; m <= 12; ++m) {
-        if (!flags[static_cast<size_t>(m - 1)])
-            continue;
-        int last = m;
-        while (last < 12 && flags[static_cast<size_t>(last)])
-            ++last;
-        parts << (last > m ? QStringLiteral("%1-%2").arg(m).arg(last) : QString::number(m));
-        m = last;
-    }
-    return parts.join(QLatin1Char(','));
+    std::array<bool, 12> months{};
+    std::copy_n(flags.begin(), 12, months.begin());
+    return tx_mesice12(months);
 }
 
 fmpotvrz_logic::fmpotvrz_logic(AppState& app) : app_(app) {}

@@ -7,6 +7,8 @@
 #include "certificates/hub/ui/fmzapoc.h"
 #include "certificates/income/income_certificate.h"
 #include "certificates/income/ui/fmpotvrz_dp.h"
+#include "certificates/withholding/potvrz_dpp.h"
+#include "certificates/withholding/ui/fmpotvrz_dpp.h"
 #include "forms/ui/pickers/picker_widgets.h"
 
 namespace dufo::certificates {
@@ -39,6 +41,16 @@ void zdanitelne(fmpotvrz_logic& hub, QWidget* parent)
     potvrzeniDp(hub.app(), hub.session(), hub.prac(), hub.cprac, hub.rok, fmpotvrzDpRunner(hub.app(), parent));
 }
 
+// The withholding-tax certificate of agreements of the hub's employee and year, by the member of
+// its years.
+template <class F>
+HubOperation srazkova(F member)
+{
+    return [member](fmpotvrz_logic& hub, QWidget* parent) {
+        member(hub, fmpotvrz_dppRunner(hub.app(), hub.session().id(), parent));
+    };
+}
+
 }  // namespace
 
 const std::vector<HubEntry>& hubTable()
@@ -52,11 +64,16 @@ const std::vector<HubEntry>& hubTable()
         {Kind::Zdanitelne, 2024, 2024, QStringLiteral("potvrz24"), &zdanitelne},
         {Kind::Zdanitelne, 2025, kAnyYear, QStringLiteral("potvrz25"), &zdanitelne},
         // the withholding-tax certificate of agreements
-        {Kind::Srazkova, 2014, 2017, QStringLiteral("potvrz_dpp"), {}},
-        {Kind::Srazkova, 2018, 2020, QStringLiteral("potvrz_dpp18"), {}},
-        {Kind::Srazkova, 2021, 2022, QStringLiteral("potvrz_dpp21"), {}},
-        {Kind::Srazkova, 2023, 2024, QStringLiteral("potvrz_dpp23"), {}},
-        {Kind::Srazkova, 2025, kAnyYear, QStringLiteral("potvrz_dpp25"), {}},
+        {Kind::Srazkova, 2014, 2017, QStringLiteral("potvrz_dpp"),
+         srazkova([](fmpotvrz_logic& h, const DppDialog& d) { potvrz_dpp(h.prac(), h.cprac, h.rok, d); })},
+        {Kind::Srazkova, 2018, 2020, QStringLiteral("potvrz_dpp18"),
+         srazkova([](fmpotvrz_logic& h, const DppDialog& d) { potvrz_dpp18(h.prac(), h.cprac, h.rok, d); })},
+        {Kind::Srazkova, 2021, 2022, QStringLiteral("potvrz_dpp21"),
+         srazkova([](fmpotvrz_logic& h, const DppDialog& d) { potvrz_dpp21(h.prac(), h.cprac, h.rok, d); })},
+        {Kind::Srazkova, 2023, 2024, QStringLiteral("potvrz_dpp23"),
+         srazkova([](fmpotvrz_logic& h, const DppDialog& d) { potvrz_dpp23(h.prac(), h.cprac, h.rok, d); })},
+        {Kind::Srazkova, 2025, kAnyYear, QStringLiteral("potvrz_dpp25"),
+         srazkova([](fmpotvrz_logic& h, const DppDialog& d) { potvrz_dpp25(h.prac(), h.cprac, h.rok, d, &h.lnPole); })},
         // the labour office
         {Kind::UradPrace, 0, 2018, QStringLiteral("up_2012"), earnings([](HubState& s) { up_2012(s); })},
         {Kind::UradPrace, 2019, kAnyYear, QStringLiteral("up_2020"), earnings([](HubState& s) { up_2020(s); })},

@@ -62,6 +62,7 @@
 #include "bank/statements/ui/declarations.h"
 #include "cssz/agreements/ui/declarations.h"
 #include "tax/bonus/ui/declarations.h"
+#include "certificates/withholding/ui/declarations.h"
 #include "tax/statements/ui/declarations.h"
 #include "certificates/income/ui/fmpotvrz_dp.h"
 #include "certificates/hub/ui/declarations.h"
@@ -147,6 +148,7 @@ const forms::WindowDeclarations& programWindows()
         forms::append(all, certificates::hubWindows());
         // the card's confirmation of the child benefit asks for its year in fmobd_58
         employees::page_deti::rokDialog() = certificates::rokPotvrzeni;
+        forms::append(all, certificates::withholdingWindows());
         forms::append(all, forms::titleOnly(forms::unbuiltWindows()));
         return all;
     }();
