@@ -10,6 +10,7 @@
 #include "certificates/withholding/potvrz_dpp.h"
 #include "certificates/withholding/ui/fmpotvrz_dpp.h"
 #include "forms/ui/pickers/picker_widgets.h"
+#include "platform/table/engine/session.h"
 
 namespace dufo::certificates {
 
