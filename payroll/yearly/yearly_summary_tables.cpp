@@ -6,6 +6,7 @@
 
 #include "platform/table/engine/record_io.h"
 #include "platform/table/engine/session.h"
+#include "platform/table/engine/table.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/table/query/query.h"
 #include "platform/ui/dialogs.h"
@@ -82,6 +83,11 @@ void generuj_rdp1(PracTables& p, int year)
     rdp1->setOrder(QStringLiteral("OBD_PRAC"));
     if (employee == 0 || !s.area(QStringLiteral("OPRAC")) || !s.area(QStringLiteral("ROKDATA")))
         return;
+
+    // One state of OPRAC and ROKDATA for the whole summary: their rows are read through a
+    // mapping of the files and the seeks take no lock each.
+    TableBatch readingOprac(s.area(QStringLiteral("OPRAC"))->table(), TableBatch::Kind::Read);
+    TableBatch readingRokdata(s.area(QStringLiteral("ROKDATA"))->table(), TableBatch::Kind::Read);
 
     // The year's snapshots of the person and the numbers of his further employments.
     using namespace query;
