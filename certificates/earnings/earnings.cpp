@@ -83,15 +83,7 @@ Decimal prum_mes() { return Decimal::fromMantissa(4348, 3); }
 Decimal mesicni_cista(PracTables& prac, qint64 employee, const Decimal& hruba)
 {
     prac.nacti(employee, QStringLiteral("PRAC"));
-    prac.vyp_d = true;
-    prac.ve_stavu = true;
-    prac.jen_potvrzeni = true;
-    prac.S400 = hruba;
-    prac.S495 = hruba;
-    prac.S496 = hruba;
-    prac.vstup.S495 = hruba;
-    prac.vstup.S496 = hruba;
-    prac.vypocet();
+    prac.vypocetPotvrzeni(hruba);
     return prac.S600.round(0) - prac.S596;
 }
 

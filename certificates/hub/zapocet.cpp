@@ -189,15 +189,7 @@ void fmzapoc_logic::vypocet()
     if (!prac_)
         return;
     PracTables& p = *prac_;
-    p.vyp_d = true;
-    p.ve_stavu = true;
-    p.jen_potvrzeni = true;
-    p.S400 = z.ccastka;
-    p.S495 = z.ccastka;
-    p.S496 = z.ccastka;
-    p.vstup.S495 = z.ccastka;
-    p.vstup.S496 = z.ccastka;
-    p.vypocet();
+    p.vypocetPotvrzeni(z.ccastka);
     s550 = p.S550;
     s560 = p.S560;
     s590 = p.S590;

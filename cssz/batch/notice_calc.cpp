@@ -50,15 +50,7 @@ bool vyp_cisty(onz::cssz& z, PracTables& prac, WorkArea& pracArea, qint64 employ
 
     // one month of the employee at that gross, in the current period, nothing stored
     prac.nacti(employee, QStringLiteral("PRAC"));
-    prac.vyp_d = true;
-    prac.ve_stavu = true;
-    prac.jen_potvrzeni = true;
-    prac.S400 = z.un_hruba;
-    prac.S495 = z.un_hruba;
-    prac.S496 = z.un_hruba;
-    prac.vstup.S495 = z.un_hruba;
-    prac.vstup.S496 = z.un_hruba;
-    prac.vypocet();
+    prac.vypocetPotvrzeni(z.un_hruba);
     z.un_avgmone = prac.S600.round(0) - prac.S596;
     return true;
 }

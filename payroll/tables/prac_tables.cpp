@@ -126,6 +126,19 @@ void PracTables::vypocet()
     prac::vypocet();
 }
 
+void PracTables::vypocetPotvrzeni(const Decimal& hruba)
+{
+    vyp_d = true;
+    ve_stavu = true;
+    jen_potvrzeni = true;
+    S400 = hruba;
+    S495 = hruba;
+    S496 = hruba;
+    vstup.S495 = hruba;
+    vstup.S496 = hruba;
+    vypocet();
+}
+
 bool napln_prac_v(AppState& app, DataSession& session, qint64 ccis, int period, bool inEmployment)
 {
     const ui::MessageBox notFound{QStringLiteral("Pracovník ") + QString::number(ccis)

@@ -47,6 +47,10 @@ public:
     bool uloz(qint64 id, const QString& alias = QStringLiteral("PRAC_V"));
     // The computation with the settings row as it is now.
     void vypocet();
+    // The month of `hruba` as the gross wage and both insurance bases, in employment, computed in
+    // certificate mode (the tax computed, nothing stored): the certificates' and the notices'
+    // net month.
+    void vypocetPotvrzeni(const Decimal& hruba);
 
     DataSession& session() { return detail::SessionPayrollEnv::session; }
     AppState& app() { return detail::SessionPayrollEnv::app; }
