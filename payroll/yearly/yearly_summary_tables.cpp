@@ -48,6 +48,24 @@ FieldSet snapshotFields(const Table& t)
                         "CPZAMSLSP", "CPDUCHSLSP", "CPZACHSP", "CPSP_IV", "CDATK"});
 }
 
+// The numbers (other than `employee`) of the rows of OPRAC whose CCISH is `employee`, of any
+// period.
+std::set<qint64> employmentsNaming(Table& oprac, qint64 employee)
+{
+    std::set<qint64> found;
+    const FieldSet f(oprac, {"CCIS", "CCISH"});
+    if (f[0] < 0 || f[1] < 0)
+        return found;
+    readRows(oprac, [&](std::uint32_t, const RecordView& r) {
+        if (r.integer(f[1]) == employee) {
+            const qint64 n = r.integer(f[0]);
+            if (n != employee)
+                found.insert(n);
+        }
+    });
+    return found;
+}
+
 QList<FieldDef> rdp1Fields()
 {
     QList<FieldDef> f = {{QStringLiteral("DPRAC"), 'N', 10, 0}, {QStringLiteral("DPRACH"), 'N', 10, 0},
@@ -89,9 +107,15 @@ void generuj_rdp1(PracTables& p, int year)
     TableBatch readingOprac(s.area(QStringLiteral("OPRAC"))->table(), TableBatch::Kind::Read);
     TableBatch readingRokdata(s.area(QStringLiteral("ROKDATA"))->table(), TableBatch::Kind::Read);
 
-    // The year's snapshots of the person and the numbers of his further employments.
+    // The year's snapshots of the person and the numbers of his further employments. CCISH has
+    // no tag: one pass decoding that field alone finds the employments naming him as their main
+    // one, so that the query reads the rows of those numbers through the tag CCIS.
     using namespace query;
+    QList<Value> candidates = {Value(Decimal(employee))};
+    for (qint64 n : employmentsNaming(s.area(QStringLiteral("OPRAC"))->table(), employee))
+        candidates << Value(Decimal(n));
     Query::from(s, QStringLiteral("OPRAC"))
+        .where(in(QStringLiteral("CCIS"), candidates))
         .where(between(QStringLiteral("COBDZ"), Value(Decimal(first)), Value(Decimal(last))))
         .where(eq(QStringLiteral("CCIS"), Value(Decimal(employee))) || eq(QStringLiteral("CCISH"), Value(Decimal(employee))))
         .into(QStringLiteral("RDP1_PRAC"));

@@ -5,11 +5,14 @@
 #include "platform/report/fonts.h"
 
 #include <QBuffer>
+#include <QGlyphRun>
+#include <QHash>
 #include <QMutex>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QTextLayout>
 #include <QThreadPool>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFWriter.hh>
@@ -64,6 +67,56 @@ bool step(const ExportOptions& o, const PageRange& r, int page)
 
 }  // namespace
 
+class ShapedLines {
+public:
+    struct Line {
+        QList<QGlyphRun> runs;
+        qreal advance = 0;
+    };
+
+    // The line of `text` in the painter's font, as QPainter::drawText lays out a single line
+    // (trailing spaces counted, no wrapping).
+    const Line& of(const QPainter& painter, const QString& text)
+    {
+        const QFont& font = painter.font();
+        QString key = font.key();
+        key += QChar(0x1f);
+        key += text;
+        auto it = lines_.find(key);
+        if (it != lines_.end())
+            return *it;
+        if (lines_.size() > kMostLines)
+            lines_.clear();
+        QString single = text;
+        for (QChar& c : single)
+            if (c == u'\n' || c == u'\r' || c == QChar::LineSeparator)
+                c = u' ';
+        QTextLayout layout(single, font);
+        QTextOption option;
+        option.setTextDirection(painter.layoutDirection());
+        option.setFlags(option.flags() | QTextOption::IncludeTrailingSpaces);
+        layout.setTextOption(option);
+        layout.setCacheEnabled(true);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        Line shaped;
+        if (line.isValid()) {
+            line.setLineWidth(0x01000000);
+            line.setPosition(QPointF(0, 0));
+        }
+        layout.endLayout();
+        if (line.isValid()) {
+            shaped.advance = line.horizontalAdvance();
+            shaped.runs = layout.glyphRuns();
+        }
+        return *lines_.insert(key, std::move(shaped));
+    }
+
+private:
+    static constexpr qsizetype kMostLines = 200000;
+    QHash<QString, Line> lines_;
+};
+
 void appendPages(PageList& target, PageList&& more)
 {
     if (target.pages.empty()) {
@@ -74,7 +127,7 @@ void appendPages(PageList& target, PageList&& more)
         target.pages.push_back(std::move(p));
 }
 
-void paintPage(QPainter& painter, const Page& page)
+void paintPage(QPainter& painter, const Page& page, ShapedLines* lines)
 {
     // Runs of items share a font: it is made and set only when it changes.
     const Font* current = nullptr;
@@ -91,6 +144,18 @@ void paintPage(QPainter& painter, const Page& page)
                 painter.setFont(font);
             }
             painter.setPen(Qt::black);
+            if (lines) {
+                const ShapedLines::Line& line = lines->of(painter, it.text);
+                const QRectF r(it.rect);
+                qreal x = r.x();
+                if (it.align == Align::Right)
+                    x += r.width() - line.advance;
+                else if (it.align == Align::Center)
+                    x += (r.width() - line.advance) / 2;
+                for (const QGlyphRun& run : line.runs)
+                    painter.drawGlyphRun(QPointF(x, r.y()), run);
+                break;
+            }
             painter.drawText(QRectF(it.rect), alignFlags(it.align) | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine,
                              it.text);
             break;
@@ -148,6 +213,7 @@ std::optional<QByteArray> pdfBytes(const PageList& pages, const ExportOptions& o
             return std::nullopt;
         }
         const double scale = writer.resolution() / double(kUnitsPerInch);
+        ShapedLines lines;
         bool first = true;
         for (int i = r.first; i <= r.last; ++i) {
             if (!first)
@@ -155,7 +221,7 @@ std::optional<QByteArray> pdfBytes(const PageList& pages, const ExportOptions& o
             first = false;
             painter.save();
             painter.scale(scale, scale);
-            paintPage(painter, pages.pages[size_t(i - 1)]);
+            paintPage(painter, pages.pages[size_t(i - 1)], &lines);
             painter.restore();
             if (!step(options, r, i)) {
                 painter.end();
@@ -346,6 +412,7 @@ struct PdfStream::Impl {
         std::unique_ptr<QPdfWriter> writer;
         QPainter painter;
         QSizeF size;
+        ShapedLines lines;
         for (;;) {
             PageList next;
             {
@@ -384,7 +451,7 @@ struct PdfStream::Impl {
                 const double scale = writer->resolution() / double(kUnitsPerInch);
                 painter.save();
                 painter.scale(scale, scale);
-                paintPage(painter, page);
+                paintPage(painter, page, &lines);
                 painter.restore();
             }
         }

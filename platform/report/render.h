@@ -31,8 +31,13 @@ struct ExportOptions {
     Progress progress;
 };
 
-// Draws one page with the painter's coordinates in layout units.
-void paintPage(QPainter& painter, const Page& page);
+// Single lines of text laid out once for the pages of one document: the pages of a list
+// repeat their labels and figures, and laying a line out costs more than drawing it.
+class ShapedLines;
+
+// Draws one page with the painter's coordinates in layout units; with `lines` the texts are
+// laid out through them (one painter, one device and its resolution for all their pages).
+void paintPage(QPainter& painter, const Page& page, ShapedLines* lines = nullptr);
 
 // A page at `dpi` on white.
 QImage renderPage(const PageList& pages, int index, double dpi);

@@ -105,17 +105,32 @@ bool RecordReader::blank(QByteArrayView record, int field) const
     return f.offset + f.width <= record.size() && dbfimpl::allBlank(record.constData() + f.offset, f.width);
 }
 
-bool scanRows(Table& table, const std::function<void(std::uint32_t, const RecordView&)>& visit)
+namespace {
+
+bool visitRows(Table& table, const std::function<void(std::uint32_t, const RecordView&)>& visit, bool readOnly)
 {
     const std::uint32_t count = table.recordCount();
     if (count == 0)
         return true;
     const RecordReader reader(table);
-    return table.scan(1, count, [&](std::uint32_t recno, QByteArrayView record) {
+    const auto each = [&](std::uint32_t recno, QByteArrayView record) {
         if (!DbfFile::isDeleted(record))
             visit(recno, RecordView(reader, record));
         return true;
-    });
+    };
+    return readOnly ? table.scanReadOnly(1, count, each) : table.scan(1, count, each);
+}
+
+}  // namespace
+
+bool scanRows(Table& table, const std::function<void(std::uint32_t, const RecordView&)>& visit)
+{
+    return visitRows(table, visit, false);
+}
+
+bool readRows(Table& table, const std::function<void(std::uint32_t, const RecordView&)>& visit)
+{
+    return visitRows(table, visit, true);
 }
 
 RecordBuilder::RecordBuilder(Table& table) : table_(table), template_(table.blankRecord())

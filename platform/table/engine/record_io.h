@@ -150,6 +150,8 @@ private:
 // Every row of the table that is not deleted, in record order. False when the table cannot be
 // read.
 bool scanRows(Table& table, const std::function<void(std::uint32_t recno, const RecordView& row)>& visit);
+// As scanRows, for a visitor that only reads: within a read batch the rows are not copied.
+bool readRows(Table& table, const std::function<void(std::uint32_t recno, const RecordView& row)>& visit);
 
 // Records of a table started from a template: numbers 0, logicals false, texts and dates blank.
 class RecordBuilder {

@@ -400,6 +400,13 @@ bool Table::scan(std::uint32_t from, std::uint32_t to, const RecordVisitor& visi
     return true;
 }
 
+bool Table::scanReadOnly(std::uint32_t from, std::uint32_t to, const RecordVisitor& visit)
+{
+    if (!d_->dbf->scanReadOnly(from, to, visit))
+        return d_->failDbf();
+    return true;
+}
+
 QByteArray Table::blankRecord() const { return d_->dbf->blankRecord(); }
 
 bool Table::setValue(QByteArray& record, int field, const Value& value)

@@ -226,6 +226,8 @@ public:
     std::optional<bool> isDeleted(std::uint32_t recno);
     // Reads [from, to] (to = 0: the last) in blocks; visit returns false to stop.
     bool scan(std::uint32_t from, std::uint32_t to, const RecordVisitor& visit);
+    // As scan, for a visitor that only reads (see DbfFile::scanReadOnly).
+    bool scanReadOnly(std::uint32_t from, std::uint32_t to, const RecordVisitor& visit);
     QByteArray blankRecord() const;
     bool setValue(QByteArray& record, int field, const Value& value);  // encode into a buffer
 

@@ -280,6 +280,9 @@ public:
     // Reads records [from, to] in large blocks; to = 0 means the last one. A shared open
     // re-reads the record count first when to is 0 or beyond the count it knows (as readRecord).
     bool scan(std::uint32_t from, std::uint32_t to, const RecordVisitor& visit);
+    // As scan, for a visitor that only reads: the rows of an active mapping (beginMappedReads)
+    // are handed over where they lie, without a copy. The visitor must not change the table.
+    bool scanReadOnly(std::uint32_t from, std::uint32_t to, const RecordVisitor& visit);
     std::optional<Value> value(std::uint32_t recno, int field);
     std::optional<Value> value(QByteArrayView record, int field);  // memos are read from the file
     QByteArrayView fieldBytes(QByteArrayView record, int field) const;  // raw, no decoding
@@ -395,6 +398,7 @@ public:
 
 private:
     explicit DbfFile(std::unique_ptr<Impl> impl);
+    bool scanRecords(std::uint32_t from, std::uint32_t to, const RecordVisitor& visit, bool inPlace);
     static std::unique_ptr<DbfFile> createInPlace(const QString& path, const QList<FieldDef>& fields,
                                                   const CreateOptions& options, QString* error);
     std::unique_ptr<Impl> d;

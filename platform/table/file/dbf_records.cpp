@@ -434,6 +434,16 @@ bool DbfFile::readRecord(std::uint32_t recno, QByteArray& record)
 
 bool DbfFile::scan(std::uint32_t from, std::uint32_t to, const RecordVisitor& visit)
 {
+    return scanRecords(from, to, visit, false);
+}
+
+bool DbfFile::scanReadOnly(std::uint32_t from, std::uint32_t to, const RecordVisitor& visit)
+{
+    return scanRecords(from, to, visit, true);
+}
+
+bool DbfFile::scanRecords(std::uint32_t from, std::uint32_t to, const RecordVisitor& visit, bool inPlace)
+{
     return guarded(*d, false, [&] {
         if (d->fd < 0)
             return d->fail(QStringLiteral("the table is closed"), DbfError::Closed);
@@ -450,6 +460,14 @@ bool DbfFile::scan(std::uint32_t from, std::uint32_t to, const RecordVisitor& vi
         for (std::uint32_t r = from; r <= last && r != 0;) {
             // a block of written rows, or of held ones (copied: the visitor may change the table)
             const std::uint32_t rows = std::min(perBlock, r <= d->count ? std::min(last, d->count) - r + 1 : last - r + 1);
+            if (inPlace && r <= d->count && d->mapActive && r + rows - 1 <= d->mapRows) {
+                const char* at = d->map + d->recordOffset(r);
+                for (std::uint32_t i = 0; i < rows; ++i)
+                    if (!visit(r + i, QByteArrayView(at + qsizetype(i) * d->recordLength, d->recordLength)))
+                        return true;
+                r += rows;
+                continue;
+            }
             block.resize(qsizetype(rows) * d->recordLength);
             if (r > d->count && qsizetype(r - d->count - 1 + rows) * d->recordLength > d->pending.size())
                 return d->fail(QStringLiteral("record %1 out of range (1..%2)").arg(r).arg(d->totalRows()),

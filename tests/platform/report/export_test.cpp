@@ -4,6 +4,10 @@
 #include "platform/report/runner.h"
 
 #include <QFile>
+#include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
@@ -103,6 +107,60 @@ TEST(ReportExport, PdfWithAndWithoutPassword)
     EXPECT_FALSE(opened.out.contains(QStringLiteral("strana 1"))) << "the range starts at page 2";
     const Result encryption = runTool("qpdf", {"--password=vlastnik", "--show-encryption", locked});
     EXPECT_TRUE(encryption.out.contains("AESv3")) << encryption.out.toStdString();
+}
+
+// The export lays each line of text out once per document; the pages must look as when every
+// text is drawn on its own (left, centred and right, a repeated line, trailing blanks).
+TEST(ReportExport, LinesLaidOutOnceLookAsDrawnOneByOne)
+{
+    PageList pages = sample();
+    for (Page& p : pages.pages) {
+        Item t;
+        t.rect = QRect(5000, 12000, 30000, 1700);
+        t.text = QStringLiteral("Středisko 12  ");
+        t.align = Align::Center;
+        p.items.push_back(t);
+        t.rect.moveTop(14000);
+        t.text = QStringLiteral("Částka k výplatě: 18 763,50");
+        t.align = Align::Right;
+        t.font = {QStringLiteral("Arial"), 7, false, true};
+        p.items.push_back(t);
+    }
+    QTemporaryDir dir;
+    const QString laidOnce = dir.filePath("once.pdf");
+    const QString oneByOne = dir.filePath("each.pdf");
+    ASSERT_TRUE(writePdf(pages, laidOnce, {}));
+    {
+        QPdfWriter writer(oneByOne);
+        writer.setResolution(1200);
+        writer.setPageSize(QPageSize(QSizeF(pages.width / double(kUnitsPerInch), pages.height / double(kUnitsPerInch)),
+                                     QPageSize::Inch, QString(), QPageSize::ExactMatch));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter painter(&writer);
+        for (size_t i = 0; i < pages.pages.size(); ++i) {
+            if (i > 0)
+                writer.newPage();
+            painter.save();
+            painter.scale(writer.resolution() / double(kUnitsPerInch), writer.resolution() / double(kUnitsPerInch));
+            paintPage(painter, pages.pages[i]);
+            painter.restore();
+        }
+    }
+    for (const QString& f : {laidOnce, oneByOne})
+        ASSERT_EQ(runTool("pdftoppm", {"-r", "150", "-gray", f, f}).code, 0);
+    for (int page = 1; page <= 3; ++page) {
+        const QImage a(laidOnce + QStringLiteral("-%1.pgm").arg(page));
+        const QImage b(oneByOne + QStringLiteral("-%1.pgm").arg(page));
+        ASSERT_FALSE(a.isNull());
+        ASSERT_EQ(a.size(), b.size());
+        int differ = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                differ += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 8;
+        EXPECT_EQ(differ, 0) << "page " << page;
+    }
+    const Result text = runTool("pdftotext", {"-enc", "UTF-8", laidOnce, "-"});
+    EXPECT_EQ(text.out.count(QStringLiteral("Částka k výplatě: 18 763,50")), 6) << text.out.toStdString();
 }
 
 TEST(ReportExport, HtmlAndRtfCarryTheCzechTexts)
