@@ -86,12 +86,14 @@ QWidget* picture(forms::ScreenStage& s, int year, int page)
 forms::WindowDeclarations incomeWindows()
 {
     forms::WindowDeclarations out;
-    for (int year = 2015; year <= 2025; ++year) {
-        const QString code = QStringLiteral("fmpotvrz_dp%1").arg(year % 100);
+    const auto add = [&out](const QString& code, int year) {
         out.push_back(forms::pictures(code, forms::pageScreens(code, 2, [year](forms::ScreenStage& s, int page) {
                                           return picture(s, year, page);
                                       })));
-    }
+    };
+    add(QStringLiteral("fmpotvrz_dp9"), 2013);  // the dialog of 2012 to 2014
+    for (int year = 2015; year <= 2025; ++year)
+        add(QStringLiteral("fmpotvrz_dp%1").arg(year % 100), year);
     return out;
 }
 
