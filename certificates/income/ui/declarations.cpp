@@ -46,12 +46,12 @@ std::vector<ChildInput> sampleChildren()
     ChildInput a;
     a.djme = QStringLiteral("Nováková Eliška");
     a.drodc = QStringLiteral("155208/1234");
-    a.dood = 201501;
+    a.dood = 201001;
     a.dodo = 203312;
     ChildInput b;
     b.djme = QStringLiteral("Novák Tomáš");
     b.drodc = QStringLiteral("180315/5678");
-    b.dood = 201804;
+    b.dood = 201304;
     b.dodo = 203606;
     b.ztpp = true;
     for (size_t m = 0; m < 12; ++m) {

@@ -351,7 +351,7 @@ bool fmpotvrz_dp::Init(const QList<Value>&)
             int width;
         };
         const std::vector<Column> cols =
-            oldest_ ? std::vector<Column>{{"dobd", "Od-do", 80}, {"djme", "Jméno - rodné číslo", 420}}
+            oldest_ ? std::vector<Column>{{"dobd", "Od-do", 80}, {"djme", "Jméno - rodné číslo", 500}}
                     : std::vector<Column>{{"djme", "Jméno a příjmení", 220}, {"drodc", "Rodné číslo", 100},
                                           {"dobdztp", "ZTP/P", 80},           {"dobd1", "1.dítě", 80},
                                           {"dobd2", "2.dítě", 80},            {"dobd3", "3.dítě", 80}};
