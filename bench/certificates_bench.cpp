@@ -1,9 +1,10 @@
-// The taxable-income certificate on a company of 1,000 employees with a closed year (2024): the
+// The taxable-income certificate on a company of 1,000 employees with a closed year (2024 unless
+// --year names another from 2012): the
 // certificate of one employee computed and run through its layout to the pages of the preview,
 // and the certificates of all 1,000 employees computed, laid out and written to one PDF. The
 // figures are the median and the worst round; the goals are below 300 ms for one certificate and
 // below 10 s for the 1,000.
-//   bench_certificates [--quick] [--rounds 5] [--employees 1000]
+//   bench_certificates [--quick] [--rounds 5] [--employees 1000] [--year 2024]
 
 #include "certificates/income/income_certificate.h"
 #include "payroll/tables/prac_tables.h"
@@ -33,9 +34,7 @@ using namespace dufo::certificates;
 
 namespace {
 
-constexpr int kYear = 2024;
-
-bool fill(AppState& app, int employees)
+bool fill(AppState& app, int employees, int year)
 {
     DataSession& s = app.vq->session();
     WorkArea* oprac = s.area(QStringLiteral("OPRAC"));
@@ -48,7 +47,7 @@ bool fill(AppState& app, int employees)
         numbers.push_back(prac->value(u"CCIS")->integer());
     for (qint64 n : numbers)
         for (int m = 1; m <= 12; ++m) {
-            const int p = kYear * 100 + m;
+            const int p = year * 100 + m;
             if (!appendRow(*oprac, FieldRow()
                                        .with(u"COBDZ", Value(Decimal(p)))
                                        .with(u"CCIS", Value(Decimal(n)))
@@ -77,7 +76,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication qapp(argc, argv);
-    int rounds = 5, employees = 1000;
+    int rounds = 5, employees = 1000, year = 2024;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--quick")) {
             rounds = 1;
@@ -86,6 +85,8 @@ int main(int argc, char** argv)
             rounds = std::atoi(argv[++i]);
         } else if (!std::strcmp(argv[i], "--employees") && i + 1 < argc) {
             employees = std::atoi(argv[++i]);
+        } else if (!std::strcmp(argv[i], "--year") && i + 1 < argc) {
+            year = std::atoi(argv[++i]);
         }
     }
     QTemporaryDir dir;
@@ -97,12 +98,12 @@ int main(int argc, char** argv)
     o.period = 202503;
     QString error;
     if (!sample::prepareInstallation(app, dir.path()) || !sample::makeCompany(app, o, nullptr, &error)
-        || !sample::openCompany(app, &error) || !fill(app, employees)) {
+        || !sample::openCompany(app, &error) || !fill(app, employees, year)) {
         std::fprintf(stderr, "company: %s\n", qPrintable(error));
         return 1;
     }
     DataSession& s = *&app.vq->session();
-    const auto layout = report::Layout::load(QStringLiteral(DUFO_SOURCE_DIR "/rep/") + incomeLayout(kYear)
+    const auto layout = report::Layout::load(QStringLiteral(DUFO_SOURCE_DIR "/rep/") + incomeLayout(year)
                                              + QStringLiteral(".json"));
     if (!layout)
         return 1;
@@ -116,7 +117,7 @@ int main(int argc, char** argv)
     // The dialog's print: DETIP padded and the layout run over it with the figures.
     const auto laidOut = [&](IncomeFigures& f) {
         WorkArea* d = s.area(QStringLiteral("DETIP"));
-        while (d->recordCount() < 4)
+        while (int(d->recordCount()) < detipRadky(year))
             d->appendBlank();
         d->goTop();
         const expr::Variables vars = f.variables();
@@ -135,13 +136,13 @@ int main(int argc, char** argv)
         all.pages.clear();
         QElapsedTimer t;
         t.start();
-        potvrzeniDp(app, s, p, numbers[numbers.size() / 2], kYear, laidOut);
+        potvrzeniDp(app, s, p, numbers[numbers.size() / 2], year, laidOut);
         one.push_back(t.nsecsElapsed() / 1e6);
 
         all.pages.clear();
         t.restart();
         for (qint64 n : numbers)
-            potvrzeniDp(app, s, p, n, kYear, laidOut);
+            potvrzeniDp(app, s, p, n, year, laidOut);
         built.push_back(t.nsecsElapsed() / 1e6);
         const auto pdf = report::pdfBytes(all, {});
         mass.push_back(t.nsecsElapsed() / 1e6);
@@ -150,6 +151,7 @@ int main(int argc, char** argv)
             return 1;
         }
     }
+    std::printf("year %d\n", year);
     std::printf("one certificate (build + layout run), %d employees: median %.1f ms, worst %.1f ms (goal < 300 ms)\n",
                 int(numbers.size()), median(one), *std::max_element(one.begin(), one.end()));
     std::printf("%d certificates (build + layout) to one PDF: median %.0f ms, worst %.0f ms (goal < 10000 ms)\n",

@@ -82,7 +82,7 @@ using IncomeDialogRunner = std::function<void(IncomeFigures& figures)>;
 void potvrzeniDp(AppState& app, DataSession& s, PracTables& prac, qint64 cprac, int rok,
                  const IncomeDialogRunner& openDialog);
 
-// "Tisk" of the dialogs: DETIP padded with blank rows to four, selected at its first row, and the
+// "Tisk" of the dialogs: DETIP padded with blank rows (detipRadky), selected at its first row, and the
 // layout of the year printed through tiskw with the figures as its variables.
 void tiskPotvrzeniDp(AppState& app, DataSession& s, const IncomeFigures& figures);
 

@@ -86,9 +86,21 @@ expr::Variables IncomeFigures::variables() const
 
 QString incomeLayout(int year)
 {
+    switch (year) {
+    case 2012:
+        return QStringLiteral("potvrz19");
+    case 2013:
+        return QStringLiteral("potvrz21");
+    case 2014:
+        return QStringLiteral("potvrz22");
+    default:
+        break;
+    }
     if (year < 2015)
         return {};
     return QStringLiteral("potvrz") + QString::number(23 + std::min(year, 2025) - 2015);
 }
+
+int detipRadky(int year) { return year <= 2014 ? 5 : 4; }
 
 }  // namespace dufo::certificates

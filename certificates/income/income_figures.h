@@ -50,8 +50,12 @@ struct IncomeFigures {
     expr::Variables variables() const;
 };
 
-// The layout of the certificate of a year: "potvrz23" (2015) to "potvrz28" (2020), "potvrz29"
-// (2021) to "potvrz33" (2025 and later); empty for the years before 2015.
+// The layout of the certificate of a year: "potvrz19" (2012), "potvrz21" (2013), "potvrz22"
+// (2014), "potvrz23" (2015) to "potvrz28" (2020), "potvrz29" (2021) to "potvrz33" (2025 and
+// later); empty for the years before 2012.
 QString incomeLayout(int year);
+
+// The rows that the print pads DETIP to: five on the forms up to 2014, four from 2015.
+int detipRadky(int year);
 
 }  // namespace dufo::certificates

@@ -165,7 +165,7 @@ void tiskPotvrzeniDp(AppState& app, DataSession& s, const IncomeFigures& figures
     int count = 0;
     for (; !d->eof(); d->skip())
         ++count;
-    for (; count < 4; ++count)
+    for (; count < detipRadky(figures.qrok); ++count)
         d->appendBlank();
     d->goTop();
     app.vq->wait(QString());

@@ -58,7 +58,7 @@ const std::vector<HubEntry>& hubTable()
 {
     static const std::vector<HubEntry> table = {
         // the taxable-income certificate
-        {Kind::Zdanitelne, 2012, 2014, QStringLiteral("potvrz09"), {}},
+        {Kind::Zdanitelne, 2012, 2014, QStringLiteral("potvrz09"), &zdanitelne},
         {Kind::Zdanitelne, 2015, 2020, QStringLiteral("potvrz09"), &zdanitelne},
         {Kind::Zdanitelne, 2021, 2022, QStringLiteral("potvrz21"), &zdanitelne},
         {Kind::Zdanitelne, 2023, 2023, QStringLiteral("potvrz23"), &zdanitelne},

@@ -46,12 +46,12 @@ std::vector<ChildInput> sampleChildren()
     ChildInput a;
     a.djme = QStringLiteral("Nováková Eliška");
     a.drodc = QStringLiteral("155208/1234");
-    a.dood = 201501;
+    a.dood = 201001;
     a.dodo = 203312;
     ChildInput b;
     b.djme = QStringLiteral("Novák Tomáš");
     b.drodc = QStringLiteral("180315/5678");
-    b.dood = 201804;
+    b.dood = 201304;
     b.dodo = 203606;
     b.ztpp = true;
     for (size_t m = 0; m < 12; ++m) {
@@ -86,12 +86,14 @@ QWidget* picture(forms::ScreenStage& s, int year, int page)
 forms::WindowDeclarations incomeWindows()
 {
     forms::WindowDeclarations out;
-    for (int year = 2015; year <= 2025; ++year) {
-        const QString code = QStringLiteral("fmpotvrz_dp%1").arg(year % 100);
+    const auto add = [&out](const QString& code, int year) {
         out.push_back(forms::pictures(code, forms::pageScreens(code, 2, [year](forms::ScreenStage& s, int page) {
                                           return picture(s, year, page);
                                       })));
-    }
+    };
+    add(QStringLiteral("fmpotvrz_dp9"), 2013);  // the dialog of 2012 to 2014
+    for (int year = 2015; year <= 2025; ++year)
+        add(QStringLiteral("fmpotvrz_dp%1").arg(year % 100), year);
     return out;
 }
 

@@ -70,7 +70,7 @@ QWidget* line(QWidget* parent, std::initializer_list<QWidget*> items)
 }  // namespace
 
 fmpotvrz_dp::fmpotvrz_dp(AppState& app, IncomeFigures& figures, QWidget* parent)
-    : frmmodal(app, parent), f_(figures), old_(figures.qrok <= 2020)
+    : frmmodal(app, parent), f_(figures), old_(figures.qrok <= 2020), oldest_(figures.qrok <= 2014)
 {
     setWindowTitle(QStringLiteral("Potvrzení o zdanitelných příjmech"));
     setWindowFlag(Qt::WindowMinimizeButtonHint, false);
@@ -118,7 +118,8 @@ QWidget* fmpotvrz_dp::page1()
                                  : QStringLiteral("1. Úhrn příjmů ze závislé činnosti  zdanitelných v ČR:"),
               a("pzakl", f_.pzakl, false));
         r.add(page, row2Label(year), a("pzakl1", f_.pzakl1, true));
-        r.add(page, QStringLiteral("z toho odstupné:"), a("odstupne", f_.odstupne, true));
+        if (!oldest_)
+            r.add(page, QStringLiteral("z toho odstupné:"), a("odstupne", f_.odstupne, true));
         r.add(page, QStringLiteral("3. Zúčtováno v měsících (číselně):"), text(QStringLiteral("tx_mesice"), f_.tx_mesice));
         r.add(page, QStringLiteral("4. Doplatky příjmů zúčt. ve zdaň. obd. 2005-2007"), a("doplatky07", f_.doplatky07, true));
         r.add(page, QStringLiteral("5. Doplatky příjmů zúčt. ve zdaň. obd 2008-%1:").arg(year - 1),
@@ -134,6 +135,8 @@ QWidget* fmpotvrz_dp::page1()
         r.add(page, QStringLiteral("12 Záloha na daň z příjmů celkem (ř. 9 + ř. 10 + ř. 11):"), zalohaDp_);
         r.add(page, QStringLiteral("13. Daňové zvýhodnění - úhrn vyplac. měsíčních daň. bonusů:"),
               a("dp_bonus", f_.dp_bonus, false));
+        if (oldest_)  // up to 2014 the severance pay closes the rows of the income
+            r.add(page, QStringLiteral("z toho odstupné:"), a("odstupne", f_.odstupne, true));
     } else {
         r.add(page, QStringLiteral("1. Úhrn příjmů ze závislé činnosti  zdanitelných v ČR:"), a("pzakl", f_.pzakl, false));
         r.add(page, row2Label(year), a("pzakl1", f_.pzakl1, true));
@@ -228,15 +231,23 @@ QWidget* fmpotvrz_dp::page2()
     int n = old_ ? 14 : 11;
     if (old_) {
         r.add(page, QStringLiteral("14. Solidání zvýšení daně v měsících:"), text(QStringLiteral("tx_solid"), f_.tx_solid));
-        r.add(page, QStringLiteral("15. Příspěvek zaměstnavatele na soukromé živ.poj. (§6 odst.9 písm.p) bod3.:"),
-              amount(QStringLiteral("tx_zivpoj"), f_.tx_zivpoj, 7, 2, false));
+        if (oldest_)
+            r.add(page, QStringLiteral("15. Sleva na poplatníka poskytnuta v měsících:"),
+                  text(QStringLiteral("tx_sleva"), f_.tx_sleva));
+        else
+            r.add(page, QStringLiteral("15. Příspěvek zaměstnavatele na soukromé živ.poj. (§6 odst.9 písm.p) bod3.:"),
+                  amount(QStringLiteral("tx_zivpoj"), f_.tx_zivpoj, 7, 2, false));
         n = 16;
     }
     grid_ = new vq_grid(app().vq.get(), page);
     grid_->setMinimumHeight(130);
-    r.add(page, QString::number(n) + (old_ ? QStringLiteral(". Děti uplatňované") : QStringLiteral(". Děti uplatňované¨")),
-          nullptr);
-    r.add(page, QStringLiteral("jako vyživované:"), nullptr);
+    if (oldest_) {
+        r.add(page, QStringLiteral("16. Děti uplatňované jako vyživované:"), nullptr);
+    } else {
+        r.add(page, QString::number(n) + (old_ ? QStringLiteral(". Děti uplatňované") : QStringLiteral(". Děti uplatňované¨")),
+              nullptr);
+        r.add(page, QStringLiteral("jako vyživované:"), nullptr);
+    }
     r.wide(grid_);
     ++n;
     r.add(page, QString::number(n++) + QStringLiteral(". Invalidita uplatněná jako sleva na dani:"),
@@ -326,25 +337,32 @@ bool fmpotvrz_dp::Init(const QList<Value>&)
     vzor->setFont(bold);
 
     pages_ = new vq_pageframe(this);
-    pages_->addTab(page1(), old_ ? QStringLiteral("Řádky 1-13") : QStringLiteral("Řádky 1-10"));
+    pages_->addTab(page1(), oldest_ ? QStringLiteral("Řádky 1-11")
+                                    : (old_ ? QStringLiteral("Řádky 1-13") : QStringLiteral("Řádky 1-10")));
     pages_->addTab(page2(), old_ ? QStringLiteral("Řádky 14-20")
                                  : (f_.qrok <= 2023 ? QStringLiteral("Řádky 11-15") : QStringLiteral("Řádky 11-14")));
 
     if (WorkArea* d = s.area(QStringLiteral("DETIP"))) {
         d->goTop();
         grid_->setRecordSource(d);
-        grid_->setColumnCount(6);
-        const std::pair<const char*, const char*> cols[] = {{"djme", "Jméno a příjmení"}, {"drodc", "Rodné číslo"},
-                                                            {"dobdztp", "ZTP/P"},       {"dobd1", "1.dítě"},
-                                                            {"dobd2", "2.dítě"},         {"dobd3", "3.dítě"}};
-        const int widths[] = {220, 100, 80, 80, 80, 80};
-        for (int i = 0; i < 6; ++i) {
+        // Up to 2014 a child is the claim's months and the name with the birth number.
+        struct Column {
+            const char *source, *caption;
+            int width;
+        };
+        const std::vector<Column> cols =
+            oldest_ ? std::vector<Column>{{"dobd", "Od-do", 80}, {"djme", "Jméno - rodné číslo", 500}}
+                    : std::vector<Column>{{"djme", "Jméno a příjmení", 220}, {"drodc", "Rodné číslo", 100},
+                                          {"dobdztp", "ZTP/P", 80},           {"dobd1", "1.dítě", 80},
+                                          {"dobd2", "2.dítě", 80},            {"dobd3", "3.dítě", 80}};
+        grid_->setColumnCount(int(cols.size()));
+        for (size_t i = 0; i < cols.size(); ++i) {
             GridColumn c;
-            c.source = QStringLiteral("detip.") + QString::fromLatin1(cols[i].first);
-            c.caption = QString::fromUtf8(cols[i].second);
-            c.width = widths[i];
+            c.source = QStringLiteral("detip.") + QString::fromLatin1(cols[i].source);
+            c.caption = QString::fromUtf8(cols[i].caption);
+            c.width = cols[i].width;
             c.alignment = 0;
-            grid_->setColumn(i + 1, c);
+            grid_->setColumn(int(i) + 1, c);
         }
     }
 
@@ -401,8 +419,6 @@ void fmpotvrz_dp::tisk()
 IncomeDialogRunner fmpotvrzDpRunner(AppState& app, QWidget* parent)
 {
     return [&app, parent](IncomeFigures& figures) {
-        if (figures.qrok < 2015)
-            return;  // the certificates up to 2014 have a dialog of their own
         fmpotvrz_dp dialog(app, figures, parent);
         dialog.run();
     };

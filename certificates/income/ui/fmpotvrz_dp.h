@@ -1,6 +1,6 @@
 #pragma once
-// fmpotvrz_dp15 ... fmpotvrz_dp20 and fmpotvrz_dp21 ... fmpotvrz_dp25 "Potvrzení o zdanitelných
-// příjmech": the rows of the year's form over the certificate's figures, the declaration with its
+// fmpotvrz_dp9 (2012 to 2014), fmpotvrz_dp15 ... fmpotvrz_dp20 and fmpotvrz_dp21 ... fmpotvrz_dp25
+// "Potvrzení o zdanitelných příjmech": the rows of the year's form over the certificate's figures, the declaration with its
 // enabling, the children grid on DETIP, " Tisk" of the year's layout and " Konec". One class; the
 // edition of the year gives its labels and rows. The dialog writes no table.
 
@@ -25,11 +25,13 @@ namespace dufo::certificates {
 class fmpotvrz_dp : public forms::frmmodal {
     Q_OBJECT
 public:
-    // The dialog of `figures.qrok` (2015 to 2020, 2021 and later); the figures are edited in place.
+    // The dialog of `figures.qrok` (2012 to 2014, 2015 to 2020, 2021 and later); the figures are
+    // edited in place.
     fmpotvrz_dp(AppState& app, IncomeFigures& figures, QWidget* parent = nullptr);
 
     vq_pageframe* pages() const { return pages_; }
     QPushButton* tiskButton() const { return tisk_; }
+    QPushButton* konecButton() const { return konec_; }
     QLineEdit* box(const QString& name) const;  // the box of a figure, by its name
     vq_optiongroup* podepsalGroup() const { return podepsalGroup_; }
     vq_optiongroup* celyRokGroup() const { return celyRok_; }
@@ -51,7 +53,8 @@ private:
     void tisk();
 
     IncomeFigures& f_;
-    bool old_;
+    bool old_;     // up to 2020: the premiums in the base
+    bool oldest_;  // up to 2014: the credit's months and the children by name
     vq_pageframe* pages_ = nullptr;
     QPushButton *tisk_ = nullptr, *konec_ = nullptr;
     QLineEdit *zaklDp_ = nullptr, *zalohaDp_ = nullptr, *roko_ = nullptr, *mesiceo_ = nullptr;

@@ -6,6 +6,7 @@
 #include "certificates/hub/ui/declarations.h"
 #include "certificates/hub/ui/fmobd_58.h"
 #include "certificates/hub/ui/fmpotvrz.h"
+#include "certificates/income/ui/fmpotvrz_dp.h"
 
 #include "forms/desktop_fixture.h"
 #include "forms/ui/pickers/picker_widgets.h"
@@ -14,6 +15,7 @@
 #include "vq_class/ui/controls/period_controls.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
@@ -142,8 +144,23 @@ TEST_F(HubWindow, CertificatesByTheYearTable)
     w->rok()->setValue(2013);
     w->button(QStringLiteral("srazkova"))->click();
     EXPECT_EQ(dialogs.lastText(), QStringLiteral("Potvrzení za toto období nelze vytisknout."));
-    w->button(QStringLiteral("zdanitelne"))->click();
-    EXPECT_EQ(dialogs.lastText(), QStringLiteral("Tisk „potvrz09“ zatím není v programu k dispozici."));
+    // 2012 to 2014: the certificate of the year in its dialog, its edition by the year
+    for (int year : {2012, 2014}) {
+        w->rok()->setValue(year);
+        QString shown;
+        {
+            ui::ScopedModalHook hook([&](QDialog& d) {
+                auto& dialog = dynamic_cast<certificates::fmpotvrz_dp&>(d);
+                for (QLabel* l : dialog.findChildren<QLabel*>())
+                    if (l->text().startsWith(QStringLiteral("Vzor")))
+                        shown = l->text();
+                dialog.konecButton()->click();
+            });
+            w->button(QStringLiteral("zdanitelne"))->click();
+        }
+        EXPECT_EQ(shown, QStringLiteral("Vzor %1 (%2)").arg(year - 1992).arg(year));
+    }
+    EXPECT_TRUE(output.calls.isEmpty());
 }
 
 TEST(ChildBenefitYear, OffersThePastYearAndHandsBackOnlyATisk)
