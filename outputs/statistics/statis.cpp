@@ -129,6 +129,63 @@ QString jmeno(const QString& cpri, const QString& cjme, int width)
     return (cpri.trimmed() + QLatin1Char(' ') + cjme.trimmed()).left(width);
 }
 
+QString Pracovnik::jmeno(int width) const { return outputs::jmeno(cpri, cjme, width); }
+
+namespace {
+
+template <typename Visit>
+bool scanEmployees(DataSession& session, const QString& alias, Visit visit)
+{
+    WorkArea* a = session.area(alias);
+    if (!a)
+        return false;
+    Table& t = a->table();
+    const FieldSet f(t, {"CCIS", "CPRI", "CJME", "CRODC", "CSTR", "CNAKL", "CPOM", "DRUH_ZPS", "CVYR", "CDATZ",
+                         "CDATK", "CHODD", "CDOVOL", "CDOVOLV", "CDOVOLZ", "COBDZ"});
+    return scanRows(t, [&](std::uint32_t, const RecordView& r) {
+        Pracovnik p;
+        p.ccis = r.integer(f[0]);
+        p.cpri = r.text(f[1]);
+        p.cjme = r.text(f[2]);
+        p.crodc = r.text(f[3]).trimmed();
+        p.cstr = int(r.integer(f[4]));
+        p.cnakl = int(r.integer(f[5]));
+        p.cpom = int(r.integer(f[6]));
+        p.druh_zps = int(r.integer(f[7]));
+        p.cvyr = r.logical(f[8]);
+        p.cdatz = r.date(f[9]);
+        p.cdatk = r.date(f[10]);
+        p.chodd = r.num(f[11]);
+        p.cdovol = r.num(f[12]);
+        p.cdovolv = r.num(f[13]);
+        p.cdovolz = r.num(f[14]);
+        p.cobdz = int(r.integer(f[15]));
+        visit(std::move(p));
+    });
+}
+
+}  // namespace
+
+QMap<qint64, Pracovnik> pracovnici(DataSession& session, const QString& alias)
+{
+    QMap<qint64, Pracovnik> out;
+    scanEmployees(session, alias, [&](Pracovnik&& p) {
+        if (!out.contains(p.ccis))
+            out.insert(p.ccis, std::move(p));
+    });
+    return out;
+}
+
+QHash<qint64, Pracovnik> snimky(DataSession& session, int from, int to)
+{
+    QHash<qint64, Pracovnik> out;
+    scanEmployees(session, QStringLiteral("OPRAC"), [&](Pracovnik&& p) {
+        if (p.cobdz >= from && p.cobdz <= to)
+            out.insert(snimekKey(p.cobdz, p.ccis), std::move(p));
+    });
+    return out;
+}
+
 int pracovniDny(const QDate& first, const QDate& last) { return pdnu(first, last, kWorkingDay); }
 
 // --- statis

@@ -16,7 +16,11 @@
 //     st.hotovo();
 //     return exportXls ? st.exportuj(QStringLiteral("EXP_XLS")) : st.tiskni(layout, vars);
 
+#include "platform/value/decimal.h"
 #include "settings/lists.h"
+
+#include <QHash>
+#include <QMap>
 
 #include <QDate>
 #include <QList>
@@ -57,6 +61,24 @@ struct Okno12 {
     // tx_m01 .. tx_m12 with the print labels.
     void tiskPopisky(expr::Variables& vars) const;
 };
+
+// The employee fields the statistics read, of PRAC, PRAC0 or an OPRAC row.
+struct Pracovnik {
+    qint64 ccis = 0;
+    QString cpri, cjme, crodc;
+    int cstr = 0, cnakl = 0, cpom = 0, druh_zps = 0;
+    bool cvyr = false;
+    QDate cdatz, cdatk;
+    Decimal chodd, cdovol, cdovolv, cdovolz;
+    int cobdz = 0;  // the period of an OPRAC row
+    QString jmeno(int width = 30) const;
+};
+
+// The rows of an employee table of the session (PRAC, PRAC0, OPRAC) by number; with `from` and
+// `to` only the OPRAC rows of those periods, keyed by period * 10^10 + number.
+QMap<qint64, Pracovnik> pracovnici(DataSession& session, const QString& alias);
+QHash<qint64, Pracovnik> snimky(DataSession& session, int from, int to);
+inline qint64 snimekKey(int period, qint64 ccis) { return qint64(period) * 10000000000LL + ccis; }
 
 // Label of a month column: "LED_2024" for export, "Led 2024" for print; a month outside 1..12
 // gives "M13_2024" / "M13 2024".
