@@ -81,7 +81,7 @@ struct Statistics : PeriodPrint {
     {
         QStringList out;
         for (const auto& v : row)
-            out << (v.isString() ? v.toString().trimmed() : v.isNull() ? QString() : QString::number(v.toDouble()));
+            out << (v.isString() ? v.toString().trimmed() : v.isNull() ? QString() : QString::number(v.toDouble(), 'g', 15));
         return out;
     }
 };
