@@ -79,6 +79,12 @@ TEST_F(Overviews, LeaveOfAShiftedWindowExported)
               QStringLiteral("PRAC,JMENO,ZMINULA,NAROK,KVE_2024,CEN_2024,CEC_2024,SRP_2024,ZAR_2024,RIJ_2024,LIS_2024,"
                              "PRO_2024,LED_2025,UNO_2025,BRE_2025,DUB_2025,PROPLAC,VYCERP,ZBYTEK"));
     EXPECT_EQ(texts(rows[1].toArray()).join(u','), QStringLiteral("1,Nováková Eva,0,0,0,0,0,0,0,0,0,0,2,0,0,0,3,5,0"));
+
+    ASSERT_TRUE(outputs::dovol(*st, false));
+    const QString text = printed("r0dovol2");
+    EXPECT_TRUE(text.contains(QStringLiteral("za období 2024/05 - 2025/04"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Kvě 2024")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Dub 2025")));
 }
 
 // Overtime months are rounded to tenths before the total; an empty overtime list stops after
@@ -129,6 +135,14 @@ TEST_F(Overviews, OneComponentWithItsAverage)
     EXPECT_TRUE(text.contains(QStringLiteral("10 000")));
     EXPECT_FALSE(text.contains(QStringLiteral("1 234")));  // retired, not active
     EXPECT_FALSE(text.contains(QStringLiteral("Adámek")));  // no row of the component
+
+    output.calls.clear();
+    stored(202402, 1, 777, 0, dec("12.5"));
+    st->stav_prehl3 = 2;
+    ASSERT_TRUE(outputs::slozka3(*st, 777, false));
+    const QString hours = printed("r0prehled2");
+    EXPECT_TRUE(hours.contains(QStringLiteral("v hodinách"))) << hours.toStdString();
+    EXPECT_TRUE(hours.contains(QStringLiteral("12,50")));
 
     const outputs::Okno12 year = outputs::Okno12::od(202401), shifted = outputs::Okno12::od(202405);
     const struct {
