@@ -86,7 +86,12 @@ bool fmstatis::Init(const QList<Value>&)
     pages_->addTab(intervalPage(), QStringLiteral("Interval období"));
     pages_->addTab(rokPage(), QStringLiteral("Rok"));
     pages_->addTab(mesicePage(), QStringLiteral("12 měsíců"));
-    connect(pages_, &QTabWidget::currentChanged, this, [this](int) { refresh(); });
+    // The inputs of the page left are taken before the page shown refreshes its controls.
+    connect(pages_, &QTabWidget::currentChanged, this, [this](int index) {
+        takeInputs(shownPage_);
+        shownPage_ = index;
+        refresh();
+    });
     konec_ = new vq_commandbutton(QStringLiteral("Konec"), this);
     konec_->setObjectName(QStringLiteral("konec"));
     forms::escapeClicks(*this, *konec_);
@@ -272,7 +277,9 @@ void fmstatis::addButtons(QWidget* page, QGridLayout* g, int row, int pageIndex)
     g->setRowStretch(row, 1);
 }
 
-void fmstatis::takeInputs()
+void fmstatis::takeInputs() { takeInputs(pages_->currentIndex()); }
+
+void fmstatis::takeInputs(int page)
 {
     statis& st = *logic_;
     st.chk_excel = excel_->isChecked();
@@ -287,8 +294,10 @@ void fmstatis::takeInputs()
     st.stav_prac = stav_->value();
     st.cslm3 = number(cslm3_);
     st.stav_prehl3 = prehl3_->currentIndex() + 1;
-    // The range of the page in front (both pages show the same inputs).
-    const Range& r = pages_->currentIndex() == 2 ? mesiceRange_ : rokRange_;
+    // The range of that page (the pages "Rok" and "12 měsíců" show the same inputs).
+    if (page == 0)
+        return;
+    const Range& r = page == 2 ? mesiceRange_ : rokRange_;
     st.prac1 = r.prac1->number();
     st.prac2 = r.prac2->text().trimmed().isEmpty() ? 0 : r.prac2->number();
     st.vypls = number(r.vypls);
@@ -322,11 +331,11 @@ void fmstatis::run(const std::function<bool(statis&, bool)>& statistic, bool exp
         cslm1_->setFocus();
 }
 
-QString fmstatis::chooseFile(const QString& prompt, const QString& button, const QString& types)
+// The workbook written is an .xlsx package whichever type is offered, so a name without an
+// extension gets ".xlsx".
+QString fmstatis::chooseFile(const QString& prompt, const QString& button, const QString&)
 {
-    return ui::exportFileName(this, prompt, button, types.startsWith(QLatin1String("XLSX")) ? QStringLiteral("xlsx")
-                                                                                              : QStringLiteral("xls"),
-                              app().startFolder);
+    return ui::exportFileName(this, prompt, button, QStringLiteral("xlsx"), app().startFolder);
 }
 
 forms::WindowDeclaration fmstatisWindow()

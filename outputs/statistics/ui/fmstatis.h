@@ -52,6 +52,8 @@ public:
     QAbstractButton* button(const QString& name) const { return buttons_.value(name); }
     // The inputs into the statistics' state (done before each statistic runs).
     void takeInputs();
+    // ... with the employee range of that page.
+    void takeInputs(int page);
     // The controls of a page from the state (done when a page is activated).
     void refresh();
 
@@ -91,6 +93,7 @@ private:
     QComboBox* prehl3_ = nullptr;
     QHash<QString, QAbstractButton*> buttons_;
     QPushButton* konec_ = nullptr;
+    int shownPage_ = 0;
 };
 
 }  // namespace dufo::outputs
