@@ -26,6 +26,25 @@ class Variables;
 
 namespace outputs {
 
+// Selects the slot that was current when it was made, once it goes.
+class KeepSelection {
+public:
+    explicit KeepSelection(DataSession& s);
+    ~KeepSelection();
+    KeepSelection(const KeepSelection&) = delete;
+    KeepSelection& operator=(const KeepSelection&) = delete;
+
+private:
+    DataSession& s_;
+    int slot_;
+};
+
+// PRAC0 in `session` (the service object working there), an open PRAC0 replaced: PRAC opened
+// again when `current`, else the OPRAC rows of `period` in the layout of PRAC indexed on CCIS,
+// and PRAC again when the period has none. Ordered by CCIS, at its top. The period it holds
+// (`currentPeriod` when PRAC stands), 0 when it could not be made (reported under `where`).
+int buildPrac0(AppState& app, DataSession& session, int period, bool current, int currentPeriod, const QString& where);
+
 class tiskv {
 public:
     // The panel works in `session` (its host's data session), where the host has opened DOD,

@@ -1,5 +1,7 @@
 #include "outputs/statistics/statis.h"
 
+#include "outputs/panel/tiskv.h"
+
 #include "routines/calendar.h"
 #include "settings/company_settings.h"
 
@@ -22,23 +24,6 @@ namespace {
 
 const QString kPrac0 = QStringLiteral("PRAC0");
 const QString kWhere = QStringLiteral("FMSTATIS");
-
-// Selects the slot that was current when it was made, once it goes.
-class KeepSelection {
-public:
-    explicit KeepSelection(DataSession& s) : s_(s), slot_(s.currentSlot()) {}
-    ~KeepSelection()
-    {
-        if (slot_ > 0 && s_.area(slot_))
-            s_.select(slot_);
-    }
-    KeepSelection(const KeepSelection&) = delete;
-    KeepSelection& operator=(const KeepSelection&) = delete;
-
-private:
-    DataSession& s_;
-    int slot_;
-};
 
 Value fieldValue(WorkArea& a, QStringView name) { return a.value(name).value_or(Value()); }
 
@@ -272,47 +257,10 @@ bool statis::prac0(int period)
         return true;
     KeepSelection keep(session);
     InSession in(*this);
-    if (!app.vq->closeReported(session, kPrac0, kWhere))
-        return false;
-
-    WorkArea* prac0 = nullptr;
     const int cur = obdobi();
-    int used = period;
-    if (period != cur) {
-        if (!openTable(app, QStringLiteral("OPRAC")))
-            return false;
-        // The snapshot of the period, in the layout of PRAC when PRAC is at hand.
-        std::vector<query::Column> columns;
-        WorkArea* oprac = session.area(QStringLiteral("OPRAC"));
-        if (WorkArea* prac = session.area(QStringLiteral("PRAC")))
-            for (const FieldDef& f : prac->fields())
-                if (oprac->fieldIndex(f.name) >= 0)
-                    columns.push_back(query::col(f.name));
-        query::Query q = query::Query::from(session, QStringLiteral("OPRAC"))
-                             .where(query::eq(QStringLiteral("COBDZ"), Value(Decimal(period))));
-        if (!columns.empty())
-            q.select(columns);
-        QString error;
-        prac0 = q.into(kPrac0, &error);
-        if (!prac0) {
-            app.vq->chyba(1, error, kWhere);
-            return false;
-        }
-        if (prac0->recordCount() == 0) {
-            app.vq->closeReported(session, kPrac0, kWhere);
-            prac0 = nullptr;
-        } else {
-            prac0->table().createTag(TagDef{QStringLiteral("CCIS"), QStringLiteral("CCIS"), {}, false, false});
-        }
-    }
-    if (!prac0) {
-        if (!openTable(app, QStringLiteral("PRAC"), {.alias = kPrac0, .again = true}))
-            return false;
-        prac0 = session.area(kPrac0);
-        used = cur;
-    }
-    prac0->setOrder(QStringLiteral("CCIS"));
-    prac0->goTop();
+    const int used = buildPrac0(app, session, period, period == cur, cur, kWhere);
+    if (used == 0)
+        return false;
     obdobi_o = used;
     return true;
 }

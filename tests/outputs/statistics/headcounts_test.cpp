@@ -12,7 +12,7 @@ using namespace dufo::test;
 
 namespace {
 
-struct Headcounts : Statistics {
+struct Headcounts : StatisCompany {
     Decimal variable(const char* name)
     {
         if (output.calls.isEmpty() || !output.calls[0].job.variables)

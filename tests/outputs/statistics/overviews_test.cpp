@@ -10,10 +10,10 @@ using namespace dufo::test;
 
 namespace {
 
-struct Overviews : Statistics {
+struct Overviews : StatisCompany {
     void SetUp() override
     {
-        Statistics::SetUp();
+        StatisCompany::SetUp();
         // 1 active, 2 retired in 2024/03 (before a window of 2024/05), 9999999999 ten digits.
         const auto leave = [](FieldRow r) {
             return r.with(u"CDOVOL", Value(Decimal(25))).with(u"CDOVOLZ", Value(Decimal(3))).with(u"CDOVOLV", Value(Decimal(12)));

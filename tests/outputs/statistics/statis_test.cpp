@@ -57,7 +57,7 @@ TEST(StatisticsWorkingDays, YearsCountTheComputedEaster)
     EXPECT_EQ(outputs::prepocet(2000, 0, 0, 0), Decimal(0));  // no working day: no division
 }
 
-TEST_F(Statistics, OpenedInJanuaryTheIntervalIsRefused)
+TEST_F(StatisCompany, OpenedInJanuaryTheIntervalIsRefused)
 {
     // Opened in 2025/01 both periods of the interval are the open one.
     EXPECT_EQ(st->obd1, 202501);
@@ -87,7 +87,7 @@ TEST_F(Statistics, OpenedInJanuaryTheIntervalIsRefused)
 
 // The snapshot of a closed period comes from OPRAC and is kept; a period without snapshots
 // falls back to the register and records the current period, so it is built again next time.
-TEST_F(Statistics, TheSnapshotOfAPeriod)
+TEST_F(StatisCompany, TheSnapshotOfAPeriod)
 {
     put("PRAC", employee(1).with(u"CPRI", Value(QStringLiteral("Dnešní"))));
     snapshot(202411, employee(1).with(u"CPRI", Value(QStringLiteral("Listopadová"))));
@@ -105,7 +105,7 @@ TEST_F(Statistics, TheSnapshotOfAPeriod)
     EXPECT_EQ(outputs::pracovnici(*s, QStringLiteral("PRAC0")).value(1).cpri.trimmed(), QStringLiteral("Dnešní"));
 }
 
-TEST_F(Statistics, FiltersOfEmployeesAndState)
+TEST_F(StatisCompany, FiltersOfEmployeesAndState)
 {
     st->prac1 = 1;
     st->prac2 = 9999999999LL;
@@ -133,7 +133,7 @@ TEST_F(Statistics, FiltersOfEmployeesAndState)
 
 // The file question: the types follow the check box; Cancel asks again, No gives up, and a file
 // that does not exist is taken without a question.
-TEST_F(Statistics, TheExportFileQuestion)
+TEST_F(StatisCompany, TheExportFileQuestion)
 {
     const QString existing = dir.path() + QStringLiteral("/stary.xlsx");
     QFile f(existing);

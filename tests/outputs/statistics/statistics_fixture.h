@@ -15,7 +15,7 @@ namespace dufo::test {
 
 inline Decimal dec(const char* text) { return *Decimal::parse(QString::fromLatin1(text)); }
 
-struct Statistics : PeriodPrint {
+struct StatisCompany : PeriodPrint {
     std::unique_ptr<outputs::statis> st;
 
     void SetUp() override
