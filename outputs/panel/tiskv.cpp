@@ -200,23 +200,30 @@ bool tiskv::vyplaty()
     return true;
 }
 
-void tiskv::vyb_soubor()
+QString exportFileQuestion(AppState& app, const std::function<QString()>& choose, ui::Icon icon)
 {
     for (;;) {
-        soubor = chooseFile ? chooseFile(QStringLiteral("Export do souboru XLS"), QStringLiteral("EXPORT"),
-                                         QStringLiteral("xlsx"))
-                            : QString();
-        if (soubor.isEmpty() || !QFileInfo::exists(soubor))
-            return;
-        const ui::Answer a = app.vq->zprava({QStringLiteral("Soubor ") + soubor + QStringLiteral("\njiž existuje. Přepsat ?"),
-                                             app.msgcap, ui::Icon::Question, ui::Buttons::YesNoCancel, ui::Answer::No});
+        const QString file = choose ? choose() : QString();
+        if (file.isEmpty() || !QFileInfo::exists(file))
+            return file;
+        const ui::Answer a = app.vq->zprava({QStringLiteral("Soubor ") + file + QStringLiteral("\njiž existuje. Přepsat ?"),
+                                             app.msgcap, icon, ui::Buttons::YesNoCancel, ui::Answer::No});
         if (a == ui::Answer::Yes)
-            return;
-        if (a == ui::Answer::No) {
-            soubor.clear();
-            return;
-        }
+            return file;
+        if (a == ui::Answer::No)
+            return QString();
     }
+}
+
+void tiskv::vyb_soubor()
+{
+    soubor = exportFileQuestion(
+        app,
+        chooseFile ? std::function<QString()>([this] {
+            return chooseFile(QStringLiteral("Export do souboru XLS"), QStringLiteral("EXPORT"), QStringLiteral("xlsx"));
+        })
+                   : std::function<QString()>(),
+        ui::Icon::Question);
 }
 
 int tiskv::dny_v_obdobi() const { return pracdnu(obdobi); }

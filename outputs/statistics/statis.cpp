@@ -16,7 +16,6 @@
 #include "vq_class/print/tiskw.h"
 #include "vq_class/vq_proc.h"
 
-#include <QFileInfo>
 
 namespace dufo::outputs {
 
@@ -270,20 +269,13 @@ void statis::zavri_prac0() { app.vq->closeReported(session, kPrac0, kWhere); }
 void statis::vyb_soubor()
 {
     const QString types = chk_excel ? QStringLiteral("XLSX;XLS") : QStringLiteral("XLS");
-    for (;;) {
-        soubor = chooseFile ? chooseFile(QStringLiteral("Export do souboru XLS"), QStringLiteral("EXPORT"), types)
-                            : QString();
-        if (soubor.isEmpty() || !QFileInfo::exists(soubor))
-            return;
-        const ui::Answer a = app.vq->zprava({QStringLiteral("Soubor ") + soubor + QStringLiteral("\njiž existuje. Přepsat ?"),
-                                             app.msgcap, ui::Icon::Exclamation, ui::Buttons::YesNoCancel, ui::Answer::No});
-        if (a == ui::Answer::Yes)
-            return;
-        if (a == ui::Answer::No) {
-            soubor.clear();
-            return;
-        }
-    }
+    soubor = exportFileQuestion(
+        app,
+        chooseFile ? std::function<QString()>([&] {
+            return chooseFile(QStringLiteral("Export do souboru XLS"), QStringLiteral("EXPORT"), types);
+        })
+                   : std::function<QString()>(),
+        ui::Icon::Exclamation);
 }
 
 bool statis::exportuj(const QString& alias)

@@ -152,44 +152,15 @@ QWidget* fmstatis::rokPage()
     akt_ = new vq_checkbox(QStringLiteral("Akt."), page);
     akt_->setToolTip(QStringLiteral("Použít zadání postižení a délku směny podle aktuálního stavu v pracovnících"));
     int row = 1;
-    const auto range = [&](Range& r) {
-        r.prac1 = new pickers::MaskBox(kNumber, page);
-        r.prac2 = new pickers::MaskBox(kNumber, page);
-        for (auto* b : {r.prac1, r.prac2}) {
-            b->setAlignment(Qt::AlignRight);
-            b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("99999999999")) + 14);
-        }
-        r.prac1->setToolTip(QStringLiteral("Číslo pracovníka OD"));
-        r.prac2->setToolTip(QStringLiteral("Číslo pracovníka DO"));
-        r.vypls = digits(page, 3, QStringLiteral("Číslo výplatního střediska"));
-        r.nakls = digits(page, 3, QStringLiteral("Číslo nákladového střediska"));
-        auto* lide = new QHBoxLayout;
-        lide->addWidget(r.prac1);
-        lide->addWidget(new QLabel(QStringLiteral("-"), page));
-        lide->addWidget(r.prac2);
-        lide->addStretch(1);
-        g->addWidget(new QLabel(QStringLiteral("Pracovníci:"), page), row, 0);
-        g->addLayout(lide, row++, 1, 1, 5);
-        g->addWidget(new QLabel(QStringLiteral("Výplatní středisko (0=vše):"), page), row, 0);
-        g->addWidget(r.vypls, row++, 1, Qt::AlignLeft);
-        g->addWidget(new QLabel(QStringLiteral("Nákladové středisko (0=vše):"), page), row, 0);
-        g->addWidget(r.nakls, row++, 1, Qt::AlignLeft);
-    };
-    range(rokRange_);
+    addRange(page, g, row, rokRange_);
     g->addWidget(akt_, row++, 1, Qt::AlignLeft);
     addButtons(page, g, row, int(StatisPage::Rok));
     return page;
 }
 
-QWidget* fmstatis::mesicePage()
+// "Pracovníci:" from-to and the two centres, from `row` on.
+void fmstatis::addRange(QWidget* page, QGridLayout* g, int& row, Range& r)
 {
-    auto* page = new QWidget(this);
-    auto* g = new QGridLayout(page);
-    obd3_ = new obdobi12(page);
-    g->addWidget(new QLabel(QStringLiteral("12 měsíců od období:"), page), 0, 0);
-    g->addWidget(obd3_, 0, 1, Qt::AlignLeft);
-    int row = 1;
-    Range& r = mesiceRange_;
     r.prac1 = new pickers::MaskBox(kNumber, page);
     r.prac2 = new pickers::MaskBox(kNumber, page);
     for (auto* b : {r.prac1, r.prac2}) {
@@ -211,6 +182,17 @@ QWidget* fmstatis::mesicePage()
     g->addWidget(r.vypls, row++, 1, Qt::AlignLeft);
     g->addWidget(new QLabel(QStringLiteral("Nákladové středisko (0=vše):"), page), row, 0);
     g->addWidget(r.nakls, row++, 1, Qt::AlignLeft);
+}
+
+QWidget* fmstatis::mesicePage()
+{
+    auto* page = new QWidget(this);
+    auto* g = new QGridLayout(page);
+    obd3_ = new obdobi12(page);
+    g->addWidget(new QLabel(QStringLiteral("12 měsíců od období:"), page), 0, 0);
+    g->addWidget(obd3_, 0, 1, Qt::AlignLeft);
+    int row = 1;
+    addRange(page, g, row, mesiceRange_);
     stav_ = new vq_optiongroup(Qt::Horizontal, page);
     for (const QString& o : {QStringLiteral("Všichni"), QStringLiteral("Aktivní"), QStringLiteral("Vyřazení")})
         stav_->addOption(o);

@@ -70,6 +70,9 @@ private:
     void run(const std::function<bool(statis&, bool)>& statistic, bool exportXls, const QString& name);
     QString chooseFile(const QString& prompt, const QString& button, const QString& types);
 
+    struct Range;
+    void addRange(QWidget* page, QGridLayout* g, int& row, Range& r);
+
     std::unique_ptr<statis> logic_;
     QCheckBox* excel_ = nullptr;
     QTabWidget* pages_ = nullptr;
