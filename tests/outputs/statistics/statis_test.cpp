@@ -159,3 +159,24 @@ TEST_F(StatisCompany, TheExportFileQuestion)
     EXPECT_TRUE(st->soubor.isEmpty());
     EXPECT_EQ(asked.last(), QStringLiteral("Export do souboru XLS|EXPORT|XLSX;XLS"));
 }
+
+// Success is shown only after the file was written and read back; a failed write names the file.
+TEST_F(StatisCompany, TheExportStepReportsOnlyASavedFile)
+{
+    WorkArea* out = s->createCursor(QStringLiteral("EXP_XLS"), {{QStringLiteral("PRAC"), 'N', 10, 0}});
+    ASSERT_TRUE(out);
+    ASSERT_TRUE(out->append({{0, Value(Decimal(9999999999LL))}}));
+    st->soubor = dir.path() + QStringLiteral("/chybi/vystup.xlsx");
+    EXPECT_FALSE(st->exportuj(QStringLiteral("EXP_XLS")));
+    ASSERT_FALSE(dialogs.messages().isEmpty());
+    EXPECT_TRUE(dialogs.lastText().contains(st->soubor)) << dialogs.lastText().toStdString();
+    for (const auto& m : dialogs.messages())
+        EXPECT_FALSE(m.box.text.startsWith(QStringLiteral("Data byla uložena")));
+
+    st->soubor = dir.path() + QStringLiteral("/vystup.xlsx");
+    EXPECT_TRUE(st->exportuj(QStringLiteral("EXP_XLS")));
+    EXPECT_EQ(dialogs.lastText(), QStringLiteral("Data byla uložena do souboru %1.").arg(st->soubor));
+    const QJsonArray rows = readXlsx(st->soubor);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(texts(rows[1].toArray()).join(u','), QStringLiteral("9999999999"));
+}
