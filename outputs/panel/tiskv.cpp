@@ -22,26 +22,57 @@ using VypF = rec::VYPLATY::F;
 
 namespace {
 
-// Selects the slot that was current when it was made, once it goes.
-class KeepSelection {
-public:
-    explicit KeepSelection(DataSession& s) : s_(s), slot_(s.currentSlot()) {}
-    ~KeepSelection()
-    {
-        if (slot_ > 0 && s_.area(slot_))
-            s_.select(slot_);
-    }
-    KeepSelection(const KeepSelection&) = delete;
-    KeepSelection& operator=(const KeepSelection&) = delete;
-
-private:
-    DataSession& s_;
-    int slot_;
-};
-
 const QString kPrac0 = QStringLiteral("PRAC0");
 
 }  // namespace
+
+KeepSelection::KeepSelection(DataSession& s) : s_(s), slot_(s.currentSlot()) {}
+
+KeepSelection::~KeepSelection()
+{
+    if (slot_ > 0 && s_.area(slot_))
+        s_.select(slot_);
+}
+
+int buildPrac0(AppState& app, DataSession& session, int period, bool current, int currentPeriod, const QString& where)
+{
+    if (!app.vq->closeReported(session, kPrac0, where))
+        return 0;
+    WorkArea* prac0 = nullptr;
+    int used = period;
+    if (!current && openTable(app, QStringLiteral("OPRAC"))) {
+        // The snapshot of the period, in the layout of PRAC when PRAC is at hand.
+        std::vector<query::Column> columns;
+        WorkArea* oprac = session.area(QStringLiteral("OPRAC"));
+        if (WorkArea* prac = session.area(QStringLiteral("PRAC")))
+            for (const FieldDef& f : prac->fields())
+                if (oprac->fieldIndex(f.name) >= 0)
+                    columns.push_back(query::col(f.name));
+        query::Query q = query::Query::from(session, QStringLiteral("OPRAC"))
+                             .where(query::eq(QStringLiteral("COBDZ"), Value(Decimal(period))));
+        if (!columns.empty())
+            q.select(columns);
+        QString error;
+        prac0 = q.into(kPrac0, &error);
+        if (!prac0) {
+            app.vq->chyba(1, error, where);
+        } else if (prac0->recordCount() == 0) {
+            app.vq->closeReported(session, kPrac0, where);
+            prac0 = nullptr;
+        } else {
+            prac0->table().createTag(TagDef{QStringLiteral("CCIS"), QStringLiteral("CCIS"), {}, false, false});
+        }
+    }
+    if (!prac0) {
+        if (!openTable(app, QStringLiteral("PRAC"), {.alias = kPrac0, .again = true}))
+            return 0;
+        prac0 = session.area(kPrac0);
+        used = currentPeriod;
+    }
+    prac0->setOrder(QStringLiteral("CCIS"));
+    prac0->goTop();
+    return used;
+}
 
 tiskv::InSession::InSession(tiskv& panel) : vq_(*panel.app.vq), saved_(vq_.datses)
 {
@@ -82,40 +113,8 @@ bool tiskv::prac0()
         return true;
     KeepSelection keep(session);
     InSession in(*this);
-    if (!app.vq->closeReported(session, kPrac0, QStringLiteral("TISKV.PRAC0")))
+    if (!buildPrac0(app, session, obdobi, openPeriod(), obdobi, QStringLiteral("TISKV.PRAC0")))
         return false;
-
-    WorkArea* prac0 = nullptr;
-    if (!openPeriod() && openTable(app, QStringLiteral("OPRAC"))) {
-        // The snapshot of the period, in the layout of PRAC when PRAC is at hand.
-        std::vector<query::Column> columns;
-        WorkArea* oprac = session.area(QStringLiteral("OPRAC"));
-        if (WorkArea* prac = session.area(QStringLiteral("PRAC")))
-            for (const FieldDef& f : prac->fields())
-                if (oprac->fieldIndex(f.name) >= 0)
-                    columns.push_back(query::col(f.name));
-        query::Query q = query::Query::from(session, QStringLiteral("OPRAC"))
-                             .where(query::eq(QStringLiteral("COBDZ"), Value(Decimal(obdobi))));
-        if (!columns.empty())
-            q.select(columns);
-        QString error;
-        prac0 = q.into(kPrac0, &error);
-        if (!prac0) {
-            app.vq->chyba(1, error, QStringLiteral("TISKV.PRAC0"));
-        } else if (prac0->recordCount() == 0) {
-            app.vq->closeReported(session, kPrac0, QStringLiteral("TISKV.PRAC0"));
-            prac0 = nullptr;
-        } else {
-            prac0->table().createTag(TagDef{QStringLiteral("CCIS"), QStringLiteral("CCIS"), {}, false, false});
-        }
-    }
-    if (!prac0) {
-        if (!openTable(app, QStringLiteral("PRAC"), {.alias = kPrac0, .again = true}))
-            return false;
-        prac0 = session.area(kPrac0);
-    }
-    prac0->setOrder(QStringLiteral("CCIS"));
-    prac0->goTop();
     obdobi_o = obdobi;
     return true;
 }
@@ -201,23 +200,30 @@ bool tiskv::vyplaty()
     return true;
 }
 
-void tiskv::vyb_soubor()
+QString exportFileQuestion(AppState& app, const std::function<QString()>& choose, ui::Icon icon)
 {
     for (;;) {
-        soubor = chooseFile ? chooseFile(QStringLiteral("Export do souboru XLS"), QStringLiteral("EXPORT"),
-                                         QStringLiteral("xlsx"))
-                            : QString();
-        if (soubor.isEmpty() || !QFileInfo::exists(soubor))
-            return;
-        const ui::Answer a = app.vq->zprava({QStringLiteral("Soubor ") + soubor + QStringLiteral("\njiž existuje. Přepsat ?"),
-                                             app.msgcap, ui::Icon::Question, ui::Buttons::YesNoCancel, ui::Answer::No});
+        const QString file = choose ? choose() : QString();
+        if (file.isEmpty() || !QFileInfo::exists(file))
+            return file;
+        const ui::Answer a = app.vq->zprava({QStringLiteral("Soubor ") + file + QStringLiteral("\njiž existuje. Přepsat ?"),
+                                             app.msgcap, icon, ui::Buttons::YesNoCancel, ui::Answer::No});
         if (a == ui::Answer::Yes)
-            return;
-        if (a == ui::Answer::No) {
-            soubor.clear();
-            return;
-        }
+            return file;
+        if (a == ui::Answer::No)
+            return QString();
     }
+}
+
+void tiskv::vyb_soubor()
+{
+    soubor = exportFileQuestion(
+        app,
+        chooseFile ? std::function<QString()>([this] {
+            return chooseFile(QStringLiteral("Export do souboru XLS"), QStringLiteral("EXPORT"), QStringLiteral("xlsx"));
+        })
+                   : std::function<QString()>(),
+        ui::Icon::Question);
 }
 
 int tiskv::dny_v_obdobi() const { return pracdnu(obdobi); }

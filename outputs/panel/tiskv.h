@@ -7,6 +7,8 @@
 // result set in `session` inside an InSession, keeps the employees that vybran() accepts, and
 // prints through tiskw with variables() and its own variables added.
 
+#include "platform/ui/dialogs.h"
+
 #include <QList>
 #include <QString>
 
@@ -25,6 +27,30 @@ class Variables;
 }
 
 namespace outputs {
+
+// Selects the slot that was current when it was made, once it goes.
+class KeepSelection {
+public:
+    explicit KeepSelection(DataSession& s);
+    ~KeepSelection();
+    KeepSelection(const KeepSelection&) = delete;
+    KeepSelection& operator=(const KeepSelection&) = delete;
+
+private:
+    DataSession& s_;
+    int slot_;
+};
+
+// PRAC0 in `session` (the service object working there), an open PRAC0 replaced: PRAC opened
+// again when `current`, else the OPRAC rows of `period` in the layout of PRAC indexed on CCIS,
+// and PRAC again when the period has none. Ordered by CCIS, at its top. The period it holds
+// (`currentPeriod` when PRAC stands), 0 when it could not be made (reported under `where`).
+int buildPrac0(AppState& app, DataSession& session, int period, bool current, int currentPeriod, const QString& where);
+
+// The file question of an export: `choose` asks for a file (empty: given up); an existing file is
+// questioned, "Soubor <file>\njiž existuje. Přepsat ?" with Yes, No and Cancel, No the default,
+// under `icon`: Yes takes it, No gives up, Cancel asks for a file again.
+QString exportFileQuestion(AppState& app, const std::function<QString()>& choose, ui::Icon icon);
 
 class tiskv {
 public:
