@@ -49,4 +49,10 @@ Decimal hodinyZMinut(qint64 minuty);
 // message, when the table could not be locked or written.
 bool ulozitAgenty(vq_proc& vq, DataSession& session, int obdobi);
 
+// "Import z docházky": the line columns of ZIR_AGENT1 from the attendance program (import_ma,
+// folder dochazka of D_CESTY) or from the bakery program's punches (import_zir, folder p_data),
+// after the question; the earlier hours are replaced. False when nothing was imported.
+bool import_ma(vq_proc& vq, DataSession& session, int obdobi, const QString& baseDir = {});
+bool import_zir(vq_proc& vq, DataSession& session, int obdobi, const QString& baseDir = {});
+
 }  // namespace dufo::linecosting

@@ -11,6 +11,8 @@
 #include <QMap>
 #include <QString>
 
+#include <memory>
+
 namespace dufo {
 class DataSession;
 class vq_proc;
@@ -23,9 +25,9 @@ int KontrolaCasu(int lnCas);
 int Minuty(const Value& lnCas, bool llDes_misto = false, bool llBez_omezeni = false);
 int Odecti_Casy(const Value& lnCas_Od, const Value& lnCas_Do, bool llHod_min = false,
                 bool llBez_omezeni = false);
-int Secti_Casy(const Value& lnCas_Od, double lnMinuty, bool llBez_omezeni = false);
+int Secti_Casy(const Value& lnCas_Od, const Decimal& lnMinuty, bool llBez_omezeni = false);
 int OdectiMinuty(int lnCas, int lnMinuty);
-int Prevod_Minuty_Hodiny(double lnMinuty);
+int Prevod_Minuty_Hodiny(const Decimal& lnMinuty);
 QString Popis_Cas(int lnCas, bool llMinuty);
 // The HHMM of a date-time, its seconds dropped.
 int hhmm(const QDateTime& t);
