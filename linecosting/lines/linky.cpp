@@ -62,10 +62,8 @@ UlozeniLinky ulozLinku(WorkArea& linky, const LinkaUdaje& u, bool keru)
         return UlozeniLinky::SpatnaSumaNakl;
     rec::Patch<rec::LINKY> p;
     p.set(LinkyF::u_vynosy, u.u_vynosy)
-        .set(LinkyF::u_naklady, u.u_naklady)
         .set(LinkyF::p_vynosy, u.p_vynosy.number())
         .set(LinkyF::p_naklady, u.p_naklady.number())
-        .set(LinkyF::o_vzdroj, u.o_vzdroj)
         .set(LinkyF::agentura, u.agentura)
         .set(LinkyF::suma_linek, u.suma_linek.trimmed())
         .set(LinkyF::suma_nakl, u.suma_nakl.trimmed());

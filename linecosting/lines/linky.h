@@ -23,12 +23,12 @@ std::optional<QList<qint64>> ciselnySeznam(const QString& text);
 // Whether KERU.CFG, the marker of the production-line costing, lies in the start folder.
 bool keruCfg(const QString& startFolder);
 
-// The detail of a line as its page shows it.
+// The detail of a line as its page lets it be changed (the cost account and the source of other
+// revenue are shown only, and keep their stored values).
 struct LinkaUdaje {
     QString nazev;
-    QString u_vynosy, u_naklady;
+    QString u_vynosy;
     Value p_vynosy{Decimal(0)}, p_naklady{Decimal(0)};
-    QString o_vzdroj;
     bool agentura = false;
     QString suma_linek, suma_nakl;
 };

@@ -153,13 +153,9 @@ void fmlinky::ulozit()
     LinkaUdaje u;
     u.nazev = nazev->text();
     if (keru_) {
-        rec::LINKY stored;
-        rec::read(stored, *a);
         u.u_vynosy = u_vynosy->text();
-        u.u_naklady = stored.u_naklady;
         u.p_vynosy = Value(p_vynosy->value());
         u.p_naklady = Value(p_naklady->value());
-        u.o_vzdroj = stored.o_vzdroj;
         u.agentura = agentura->isChecked();
         u.suma_linek = suma_linek->text();
         u.suma_nakl = suma_nakl->text();
