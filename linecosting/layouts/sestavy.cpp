@@ -3,6 +3,7 @@
 #include "linecosting/lines/linky.h"
 #include "platform/table/engine/table.h"
 #include "platform/table/engine/workarea.h"
+#include "settings/codelists/codelist.h"
 
 #include <algorithm>
 
@@ -54,7 +55,7 @@ int ulozSestavu(WorkArea& nast, const SestavaUdaje& u)
     }
     if (!nast.replace(v))
         return -2;
-    if (nast.buffering() != Buffering::None && !nast.write().ok())
+    if (!codelists::zapis(nast))
         return -2;
     return -1;
 }

@@ -3,6 +3,7 @@
 #include "platform/table/engine/workarea.h"
 #include "platform/table/file/paths.h"
 #include "records/linky.h"
+#include "settings/codelists/codelist.h"
 
 #include <QFileInfo>
 
@@ -39,20 +40,11 @@ QString spatnyVycet()
     return QStringLiteral("Špatně zadaný výčet středisek !");
 }
 
-namespace {
-
-bool zapis(WorkArea& a)
-{
-    return a.buffering() == Buffering::None || a.write().ok();
-}
-
-}  // namespace
-
 UlozeniLinky ulozLinku(WorkArea& linky, const LinkaUdaje& u, bool keru)
 {
     if (linky.eof())
         return UlozeniLinky::Chyba;
-    if (!linky.replace(LinkyF::nazev.view(), Value(u.nazev)) || !zapis(linky))
+    if (!linky.replace(LinkyF::nazev.view(), Value(u.nazev)) || !codelists::zapis(linky))
         return UlozeniLinky::Chyba;
     if (!keru)
         return UlozeniLinky::Ulozeno;
@@ -67,7 +59,7 @@ UlozeniLinky ulozLinku(WorkArea& linky, const LinkaUdaje& u, bool keru)
         .set(LinkyF::agentura, u.agentura)
         .set(LinkyF::suma_linek, u.suma_linek.trimmed())
         .set(LinkyF::suma_nakl, u.suma_nakl.trimmed());
-    if (!linky.replace(rec::detail::areaValues(linky, rec::namedValues(p))) || !zapis(linky))
+    if (!linky.replace(rec::detail::areaValues(linky, rec::namedValues(p))) || !codelists::zapis(linky))
         return UlozeniLinky::Chyba;
     return UlozeniLinky::Ulozeno;
 }
