@@ -156,20 +156,22 @@ bool dovolena(statis& st, bool rok2021, bool exportXls)
     const Okno12 okno = st.okno12();
     const bool leden = okno.F % 100 == 1;
     if (exportXls) {
+        // The table runtime keeps column names to ten characters: a month's new and old holiday
+        // are its label with N and S (LED_2021N, LED_2021S), the old totals VYCERPSTAR and ZBYTEKSTAR.
         const QStringList labels = okno.popisky(true);
         QList<Sloupec> cols{rok2021 ? dnu(QStringLiteral("ZMINULA"), &Dovolena::zminula) : hod(QStringLiteral("ZMINULA"), &Dovolena::zminula),
                             hod(QStringLiteral("NAROK"), &Dovolena::narok)};
         for (int i = 0; i < 12; ++i) {
             if (rok2021) {
-                cols << mesic(labels[i] + QStringLiteral("nova"), i, false) << mesic(labels[i] + QStringLiteral("stara"), i, true);
+                cols << mesic(labels[i] + u'N', i, false) << mesic(labels[i] + u'S', i, true);
             } else {
                 cols << mesic(labels[i], i, false);
             }
         }
         if (rok2021)
             cols << hod(QStringLiteral("PROPLAC"), &Dovolena::proplac) << dnu(QStringLiteral("PROPLACS"), &Dovolena::proplacs)
-                 << hod(QStringLiteral("VYCERPNOVA"), &Dovolena::vycerp) << dnu(QStringLiteral("VYCERPSTARA"), &Dovolena::vycerps)
-                 << hod(QStringLiteral("ZBYTEKNOVA"), &Dovolena::zbytek) << dnu(QStringLiteral("ZBYTEKSTARA"), &Dovolena::zbyteks);
+                 << hod(QStringLiteral("VYCERPNOVA"), &Dovolena::vycerp) << dnu(QStringLiteral("VYCERPSTAR"), &Dovolena::vycerps)
+                 << hod(QStringLiteral("ZBYTEKNOVA"), &Dovolena::zbytek) << dnu(QStringLiteral("ZBYTEKSTAR"), &Dovolena::zbyteks);
         else
             cols << hod(QStringLiteral("PROPLAC"), &Dovolena::proplac) << hod(QStringLiteral("VYCERP"), &Dovolena::vycerp)
                  << hod(QStringLiteral("ZBYTEK"), &Dovolena::zbytek);

@@ -20,7 +20,7 @@ namespace {
 // The amounts of a line in the order of NAKLS; SOCPOJ_S (the employer's insurance discount) has
 // no source over closed periods and stays 0 for the shared layout.
 constexpr const char* kCastky[] = {"HRUBA", "SOCPOJ", "SOCPOJ_S", "ZDRPOJ", "SHRUBA", "CISTA", "KC1", "KC2", "KC3", "KC4"};
-enum Castka { Hruba, Socpoj, SocpojS, Zdrpoj, Shruba, Cista, Kc1, Pocet };
+enum Castka { Hruba, Socpoj, SocpojS, Zdrpoj, Shruba, Cista, Kc1, Pocet = Kc1 + 4 };
 
 struct Linka {
     qint64 pocet = 0;

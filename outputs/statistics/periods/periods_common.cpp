@@ -141,7 +141,9 @@ bool vydej(statis& st, bool exportXls, const QString& alias, const QString& layo
             done = st.tiskni(layout, std::move(vars));
         }
     }
-    for (const QString& other : QStringList(closeAlso) << alias)
+    QStringList closing = closeAlso;
+    closing << alias;
+    for (const QString& other : closing)
         st.app.vq->closeReported(st.session, other, kWhere);
     return done;
 }
