@@ -25,7 +25,6 @@ const std::vector<RegistryEntry>& unbuiltWindows()
     static const std::vector<RegistryEntry> table = {
         fixed("FMLINKY", "Seznam výrobních linek"),
         fixed("FMSEST", "Nastavení sestav"),
-        fixed("FMSTATIS", "Statistiky"),
         fixed("FMPOVRUC", "Výpočet zákonného pojištění"),
         fixed("FMDPP", "Příspěvky na penzijní připojištění"),
         fixed("FMISPV", "Export dat pro ISPV"),

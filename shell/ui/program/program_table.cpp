@@ -25,6 +25,7 @@
 #include "monthly/ui/mesdata/declarations.h"
 #include "monthly/ui/standing/declarations.h"
 #include "outputs/ui/averages/declarations.h"
+#include "outputs/statistics/ui/declarations.h"
 #include "outputs/ui/export/declarations.h"
 #include "outputs/ui/panel/declarations.h"
 #include "outputs/ui/payslips/declarations.h"
@@ -125,6 +126,7 @@ const forms::WindowDeclarations& programWindows()
         forms::append(all, outputs::panelWindows());
         forms::append(all, bank::bankWindows());
         forms::append(all, outputs::averagesWindows());
+        forms::append(all, outputs::statisticsWindows());
         forms::append(all, outputs::exportWindows());
         forms::append(all, dochaz::dochazWindows());
         forms::append(all, sickness::sicknessReportWindows());
