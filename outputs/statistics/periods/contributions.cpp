@@ -84,10 +84,8 @@ bool odvody_roku(statis& st, bool byPeriod)
 {
     statis::InSession in(st);
     st.cekej();
-    if (!st.prac0(st.rok * 100 + 12)) {
-        st.hotovo();
+    if (!snimekObdobi(st, st.rok * 100 + 12))
         return false;
-    }
     const QHash<qint64, Snimek> prac0 = snimky(st.session, QStringLiteral("PRAC0"));
     Sumy sums;
     ulozene(st.session, st.rok * 100 + 1, st.rok * 100 + 13, [&](const Ulozeny& w) {
@@ -119,10 +117,8 @@ bool odvody_interval(statis& st, bool totals, bool exportXls)
         return false;
     statis::InSession in(st);
     st.cekej();
-    if (!st.prac0(st.obd2)) {
-        st.hotovo();
+    if (!snimekObdobi(st, st.obd2))
         return false;
-    }
     Sumy sums;
     ulozene(st.session, st.obd1, st.obd2, [&](const Ulozeny& w) { pricti(sums, w, !totals); });
     if (!pom(st, sums, !totals)) {

@@ -31,10 +31,8 @@ bool ukazatele(statis& st, bool byPeriod, bool exportXls)
         return false;
     statis::InSession in(st);
     st.cekej();
-    if (!st.prac0(st.obd2)) {
-        st.hotovo();
+    if (!snimekObdobi(st, st.obd2))
         return false;
-    }
     const ComponentList dpres = st.seznam(QStringLiteral("DPRES"));
     const std::optional<Holidays> holidays = sessionHolidays(st.session);
     std::map<std::pair<qint64, int>, std::array<Decimal, Pocet>> sums;  // (employee, period or 0)

@@ -105,10 +105,8 @@ bool slozka1(statis& st, bool totals, bool exportXls)
         return false;
     statis::InSession in(st);
     st.cekej();
-    if (!st.prac0(st.obd2)) {
-        st.hotovo();
+    if (!snimekObdobi(st, st.obd2))
         return false;
-    }
     const QHash<qint64, Snimek> prac0 = snimky(st.session, QStringLiteral("PRAC0"));
     struct Radek {
         QString jmeno;

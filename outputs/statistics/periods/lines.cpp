@@ -37,10 +37,8 @@ bool nakl_linek(statis& st, bool exportXls)
     statis::InSession in(st);
     st.cekej();
     const SestavaColumns columns = sestavaColumns(st.session, st.id_sestava);
-    if (!st.prac0(st.obd2)) {
-        st.hotovo();
+    if (!snimekObdobi(st, st.obd2))
         return false;
-    }
     const QHash<qint64, Snimek> oprac = snimky(st.session, QStringLiteral("OPRAC"), st.obd1, st.obd2);
     const QHash<qint64, Snimek> prac = snimky(st.session, QStringLiteral("PRAC"));
     std::map<int, Linka> lines;

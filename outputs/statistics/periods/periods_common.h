@@ -3,6 +3,7 @@
 // OPRAC with the fields these statistics read, the stored rows with the old-holiday mark, the
 // result sets they build and their print or export.
 
+#include "outputs/statistics/stat_rows.h"
 #include "outputs/statistics/statis.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/value/decimal.h"
@@ -34,18 +35,15 @@ struct Snimek {
 // OPRAC) the rows of that employee table keyed by number.
 QHash<qint64, Snimek> snimky(DataSession& session, const QString& alias, int from = 0, int to = 0);
 
-// A stored row of ROKDATA with its old-holiday mark.
-struct Ulozeny {
-    int dobd = 0;
-    qint64 dprac = 0;
-    int dslm = 0;
-    int dstr = 0, dnakl = 0;
-    Decimal dhod, ddnu, dcastka;
-    QDate datod, datdo;
-    bool dovol_s = false;
-};
-// Every stored row of the periods from..to; false when ROKDATA is not open.
-bool ulozene(DataSession& session, int from, int to, const std::function<void(const Ulozeny&)>& visit);
+// The stored rows of ROKDATA as the statistics read them.
+using Ulozeny = StoredRow;
+inline bool ulozene(DataSession& session, int from, int to, const std::function<void(const Ulozeny&)>& visit)
+{
+    return scanStoredRows(session, from, to, visit);
+}
+
+// PRAC0 as of `period`; without it the wait text is cleared and false given.
+bool snimekObdobi(statis& st, int period);
 
 // LNAZ of SLM by component (trimmed).
 QHash<int, QString> nazvySlozek(DataSession& session);
