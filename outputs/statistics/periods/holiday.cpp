@@ -211,6 +211,8 @@ bool dovolena(statis& st, bool rok2021, bool exportXls)
     vars->set(QStringLiteral("pdovp"), Value(Decimal(st.dod(QStringLiteral("DDOVP")))));
     vars->set(QStringLiteral("tx_stav"), Value(st.tx_stav()));
     vars->set(QStringLiteral("tx_obdobi"), Value(okno.tx_obdobi()));
+    if (!rok2021)
+        vars->set(QStringLiteral("tx_jedn"), Value(QStringLiteral("v hodinách")));  // the heading of the shared layouts
     if (!leden)
         okno.tiskPopisky(*vars);
     const QString layout = rok2021 ? (leden ? QStringLiteral("r0dovol21") : QStringLiteral("r0dovol221"))

@@ -320,6 +320,7 @@ TEST_F(PeriodStats, EveryLayoutPrints)
         {"r0dovol21", [&] { st->obd3 = 202501; return dovol21(*st, false); }, "nová h"},
         {"r0dovol221", [&] { st->obd3 = 202404; return dovol21(*st, false); }, "Kvě"},
         {"r0mlistr", [&] { return odvody_celkem(*st, false); }, "období 2025/01 - 2025/03"},
+        {"r0dovol2_hodiny", [&] { st->obd3 = 202404; return dovol22(*st, false); }, "Přehled čerpání dovolené v hodinách za období"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.layout);
