@@ -309,6 +309,7 @@ TEST_F(PeriodStats, EveryLayoutPrints)
         const char* layout;
         std::function<bool()> run;
         const char* text;
+        bool names = true;  // the layout lists employees
     } cases[] = {
         {"r0mzdy", [&] { return ukazatele_celkem(*st, false); }, "Přehled mzdových ukazatelů"},
         {"r0mzdyo", [&] { return ukazatele_mesicne(*st, false); }, "2025/02"},
@@ -320,6 +321,7 @@ TEST_F(PeriodStats, EveryLayoutPrints)
         {"r0dovol21", [&] { st->obd3 = 202501; return dovol21(*st, false); }, "nová h"},
         {"r0dovol221", [&] { st->obd3 = 202404; return dovol21(*st, false); }, "Kvě"},
         {"r0mlistr", [&] { return odvody_celkem(*st, false); }, "období 2025/01 - 2025/03"},
+        {"r0slozks", [&] { return rek_str(*st, false); }, "Středisko 3", false},
         {"r0dovol2_hodiny", [&] { st->obd3 = 202404; return dovol22(*st, false); }, "Přehled čerpání dovolené v hodinách za období"},
     };
     for (const auto& c : cases) {
@@ -327,6 +329,6 @@ TEST_F(PeriodStats, EveryLayoutPrints)
         ASSERT_TRUE(c.run());
         const QString text = pdfText(QString::fromLatin1(c.layout));
         EXPECT_TRUE(text.contains(QString::fromUtf8(c.text))) << text.toStdString();
-        EXPECT_TRUE(text.contains(QStringLiteral("Novák Jan"))) << text.toStdString();
+        EXPECT_EQ(text.contains(QStringLiteral("Novák Jan")), c.names) << text.toStdString();
     }
 }
