@@ -7,6 +7,9 @@
 #include "bench/options.h"
 #include "outputs/statistics/headcounts.h"
 #include "outputs/statistics/overviews.h"
+#ifdef DUFO_STATISTICS_PERIODS
+#include "outputs/statistics/periods/periods.h"
+#endif
 #include "outputs/statistics/statis.h"
 #include "platform/table/engine/record_io.h"
 #include "platform/table/engine/session.h"
@@ -86,8 +89,10 @@ bool fill(AppState& app, DataSession& s, int employees)
             b.set(f(a, "CVYR"), Value(true));
             b.set(f(a, "CDATK"), Value(QDate(2025, 6, 30)));
         }
-        if (period)
+        if (period) {
             b.setNumber(f(a, "COBDZ"), Decimal(period));
+            b.set(f(a, "ZATIZENI"), Value(i % 3 == 0 ? QStringLiteral("A C") : QStringLiteral("B")));
+        }
         return b.append();
     };
     {
@@ -195,6 +200,22 @@ int main(int argc, char** argv)
         {"poc_prac (r0pocpr)", [&] { return outputs::poc_prac(st); }},
         {"prum_poc (r0prumpoc)", [&] { return outputs::prum_poc(st); }},
         {"prum_poc2 (r0prumpoc)", [&] { return outputs::prum_poc2(st); }},
+#ifdef DUFO_STATISTICS_PERIODS
+        {"rek_celk (r0slozky)", [&] { return outputs::rek_celk(st, false); }},
+        {"rek_str export", [&] { return outputs::rek_str(st, true); }, true},
+        {"ukazatele (r0mzdy)", [&] { return outputs::ukazatele_celkem(st, false); }},
+        {"ukazatele months export", [&] { return outputs::ukazatele_mesicne(st, true); }, true},
+        {"presc_rozbor (r0pr_prehl)", [&] { return outputs::presc_rozbor(st, false); }},
+        {"odvody_rok (r0mlistr)", [&] { return outputs::odvody_rok(st); }},
+        {"odvody_mes (r0mlist)", [&] { return outputs::odvody_mes(st); }},
+        {"nakl_linek (rvykstr)", [&] { return outputs::nakl_linek(st, false); }},
+        {"zatizeni (r_zatizeni)", [&] { return outputs::zatizeni(st, false); }},
+        {"odvody_interval export", [&] { return outputs::odvody_mesicne(st, true); }, true},
+        {"slozka1 100 (r0prehl_slo)", [&] { st.cslm1 = 100; return outputs::slozka1_mesicne(st, false); }},
+        {"dovol21 (r0dovol21)", [&] { return outputs::dovol21(st, false); }},
+        {"dovol22 export", [&] { return outputs::dovol22(st, true); }, true},
+        {"dovol_v_kc (r0dovolz)", [&] { return outputs::dovol_v_kc(st, false); }},
+#endif
     };
     std::printf("Statistics over 2025 of %d employees (%lld stored rows):\n", employees,
                 qint64(s.area(QStringLiteral("ROKDATA"))->recordCount()));

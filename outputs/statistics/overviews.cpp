@@ -184,6 +184,7 @@ bool dovol(statis& st, bool exportXls)
     auto vars = st.variables();
     vars->set(QStringLiteral("tx_stav"), Value(st.tx_stav()));
     vars->set(QStringLiteral("tx_obdobi"), Value(okno.tx_obdobi()));
+    vars->set(QStringLiteral("tx_jedn"), Value(QStringLiteral("ve dnech")));  // the layouts serve holiday in hours too
     vars->set(QStringLiteral("qrok"), Value(Decimal(okno.F / 100)));
     if (!calendarYear)
         okno.tiskPopisky(*vars);

@@ -14,7 +14,7 @@ bool scanStoredRows(DataSession& session, int from, int to, const std::function<
         return false;
     Table& t = a->table();
     TableBatch reading(t, TableBatch::Kind::Read);
-    const FieldSet f(t, {"DOBD", "DPRAC", "DSLM", "DSTR", "DNAKL", "DHOD", "DDNU", "DCASTKA", "DATOD", "DATDO"});
+    const FieldSet f(t, {"DOBD", "DPRAC", "DSLM", "DSTR", "DNAKL", "DHOD", "DDNU", "DCASTKA", "DATOD", "DATDO", "DOVOL_S"});
     StoredRow w;
     return scanRows(t, [&](std::uint32_t, const RecordView& r) {
         w.dobd = int(r.integer(f[0]));
@@ -29,6 +29,7 @@ bool scanStoredRows(DataSession& session, int from, int to, const std::function<
         w.dcastka = r.num(f[7]);
         w.datod = r.date(f[8]);
         w.datdo = r.date(f[9]);
+        w.dovol_s = r.logical(f[10]);
         visit(w);
     });
 }

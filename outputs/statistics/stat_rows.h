@@ -22,6 +22,7 @@ struct StoredRow {
     int dnakl = 0;
     Decimal dhod, ddnu, dcastka;
     QDate datod, datdo;
+    bool dovol_s = false;  // a row that draws old holiday counted in days
 };
 
 // False when ROKDATA is not open in the session.
