@@ -2,30 +2,18 @@
 // library are reached through one function each below.
 #include "outputs/statistics/ui/statis_buttons.h"
 
-#include "forms/not_yet.h"
 #include "outputs/statistics/headcounts.h"
 #include "outputs/statistics/overviews.h"
 #include "outputs/statistics/statis.h"
 
-#ifdef DUFO_STATISTICS_PERIODS
 #include "outputs/statistics/periods/periods.h"
-#endif
 
 namespace dufo::outputs {
 
 namespace {
 
-#ifdef DUFO_STATISTICS_PERIODS
 #define DUFO_PERIOD_STAT(button, routine) \
     bool button(statis& st, bool exportXls) { return routine(st, exportXls); }
-#else
-#define DUFO_PERIOD_STAT(button, routine)          \
-    bool button(statis& st, bool)                  \
-    {                                              \
-        notYet(st.app, QStringLiteral(#routine)); \
-        return false;                              \
-    }
-#endif
 
 DUFO_PERIOD_STAT(odvodyCelkem, odvody_celkem)
 DUFO_PERIOD_STAT(odvodyMesicne, odvody_mesicne)

@@ -12,13 +12,13 @@ QT_END_NAMESPACE
 
 namespace dufo::test {
 
-struct PeriodStats : Statistics {
+struct PeriodStats : StatisCompany {
     QString xlsx;
     int fileQuestions = 0;
 
     void SetUp() override
     {
-        Statistics::SetUp();
+        StatisCompany::SetUp();
         setPeriod(202504);
         st->Init();
         st->obd1 = 202501;
