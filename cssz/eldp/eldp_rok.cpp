@@ -5,6 +5,7 @@
 #include "cssz/eldp/reldp08.h"
 
 #include "platform/table/engine/session.h"
+#include "platform/table/engine/table.h"
 #include "platform/table/engine/workarea.h"
 #include "records/prac.h"
 #include "records/rokdata.h"
@@ -17,6 +18,9 @@
 #include <QDir>
 #include <QHash>
 #include <QSet>
+
+#include <algorithm>
+#include <optional>
 
 namespace dufo::cssz {
 
@@ -120,33 +124,58 @@ Sestaveni sestav(DataSession& session, int rok, qint64 prac1, qint64 prac2, bool
     const int fZak = idx(E::F::vymzak1), fVyl = idx(E::F::vyldob1), fOd = idx(E::F::dod1), fDo = idx(E::F::ddo1),
               fDni = idx(E::F::dni1), fExp = idx(E::F::exp);
     eldp->setOrder(QStringLiteral("ROKPRAC"));
+    // The year's sheets by employee, from one pass over the year in the tag (the first of an
+    // employee in the tag, as a seek finds it); a sheet appended here is sought again.
+    QHash<qint64, qint64> listy;
+    const Value roky(QString::number(rok).rightJustified(4, QLatin1Char(' ')));
+    eldp->seek(roky, true);
+    for (; !eldp->eof(); eldp->skip()) {
+        if (eldp->value(fRok).value_or(Value()).integer() != rok)
+            break;
+        listy.insert(eldp->value(fPrac).value_or(Value()).integer(), eldp->recno());
+    }
+    // Only the employee fields the sheets take, by position.
+    const auto pole = [&](QStringView name) { return prac->fieldIndex(name); };
+    const int pCcis = pole(rec::PRAC::F::ccis), pJme = pole(rec::PRAC::F::cjme), pPri = pole(rec::PRAC::F::cpri),
+              pVyr = pole(rec::PRAC::F::cvyr), pZac = pole(rec::PRAC::F::cdatz), pKon = pole(rec::PRAC::F::cdatk);
+    const auto hodnota = [&](int field) { return field < 0 ? Value() : prac->value(field).value_or(Value()); };
+    // The sheets are written in one write batch (one lock and one index write for them all);
+    // when another user holds the table, row by row as before.
+    std::optional<TableBatch> zapis(std::in_place, eldp->table(), TableBatch::Kind::Write);
+    if (!zapis->ok())
+        zapis.reset();
     prac->setOrder(QStringLiteral("CCIS"));
     prac->seek(Value(prac1), true);
     for (; !prac->eof(); prac->skip()) {
-        rec::PRAC p;
-        rec::read(p, *prac);
-        const qint64 cislo = p.ccis.toInt64();
+        const Decimal ccis = rec::as<Decimal>(hodnota(pCcis));
+        const qint64 cislo = ccis.toInt64();
         if (cislo > prac2)
             break;
         if (cislo < prac1)
             continue;
-        if (p.cdatz.isValid() && p.cdatz.year() > rok)
+        const QDate cdatz = rec::as<QDate>(hodnota(pZac)), cdatk = rec::as<QDate>(hodnota(pKon));
+        const bool cvyr = rec::as<bool>(hodnota(pVyr));
+        if (cdatz.isValid() && cdatz.year() > rok)
             continue;
-        if (p.cvyr && p.cdatk.isValid() && p.cdatk.year() < rok)
+        if (cvyr && cdatk.isValid() && cdatk.year() < rok)
             continue;
         bool nova = false;
-        if (!eldp->seek(Value(rokPracKey(rok, cislo)))) {
-            if (!eldp->append({{fPrac, Value(p.ccis)}, {fRok, Value(rok)}}))
+        const auto list = listy.constFind(cislo);
+        const bool naListu =
+            list != listy.cend() && ((*list > 0 && eldp->go(*list)) || eldp->seek(Value(rokPracKey(rok, cislo))));
+        if (!naListu) {
+            if (!eldp->append({{fPrac, Value(ccis)}, {fRok, Value(rok)}}))
                 continue;
+            listy.insert(cislo, 0);
             nova = true;
             ++out.nove;
         }
-        FieldValues zmeny{{fJme, Value(p.cjme)}, {fPri, Value(p.cpri)}, {fVyr, Value(p.cvyr)}};
+        FieldValues zmeny{{fJme, Value(rec::as<QString>(hodnota(pJme)))}, {fPri, Value(rec::as<QString>(hodnota(pPri)))}, {fVyr, Value(cvyr)}};
         const bool oznacen = eldp->value(fExp).value_or(Value(false)).logical();
         if (nova || (obnovit && !oznacen)) {
             const Soucty s = soucty.value(cislo);
-            const QDate od = !p.cdatz.isValid() || p.cdatz < zacatek ? zacatek : p.cdatz;
-            const QDate doo = p.cvyr && p.cdatk.isValid() && p.cdatk < konec ? p.cdatk : konec;
+            const QDate od = !cdatz.isValid() || cdatz < zacatek ? zacatek : cdatz;
+            const QDate doo = cvyr && cdatk.isValid() && cdatk < konec ? cdatk : konec;
             zmeny.push_back({fZak, Value(s.zaklad.round(0))});
             zmeny.push_back({fVyl, Value((s.dny.round(0) - s.odecist).round(0))});
             zmeny.push_back({fOd, Value(od)});
@@ -155,7 +184,16 @@ Sestaveni sestav(DataSession& session, int rok, qint64 prac1, qint64 prac2, bool
                 zmeny.push_back({fDni, Value(qint64(od.daysTo(doo) + 1))});
             ++out.prepoctene;
         }
-        eldp->replace(zmeny);
+        // A sheet that already holds these values is left as it is.
+        if (!nova)
+            zmeny.erase(std::remove_if(zmeny.begin(), zmeny.end(),
+                                       [&](const auto& z) {
+                                           const std::optional<Value> ted = eldp->value(z.first);
+                                           return ted && ted->type() == z.second.type() && *ted == z.second;
+                                       }),
+                        zmeny.end());
+        if (!zmeny.empty())
+            eldp->replace(zmeny);
     }
     return out;
 }
