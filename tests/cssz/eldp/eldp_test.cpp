@@ -110,6 +110,21 @@ TEST_F(EldpTest, RefreshRecomputesOnlyUnmarkedSheetsAndKeepsTheirDays)
     EXPECT_EQ(sheet(2024, 2).vymzak1, Decimal(7)) << "a marked sheet is never recomputed";
 }
 
+TEST_F(EldpTest, RebuildFindsTheSheetsOfItsYearAndTakesChangedNames)
+{
+    year2024();
+    sestav(*s, 2023, 1, 99999, false);
+    sestav(*s, 2024, 1, 99999, false);
+    ASSERT_TRUE(area("PRAC").seek(Value(Decimal(2))));
+    ASSERT_TRUE(area("PRAC").replace(u"CPRI", Value(u"Dvořáková"_qs)));
+    const Sestaveni again = sestav(*s, 2024, 1, 99999, false);
+    EXPECT_EQ(again.nove, 0) << "the sheets of 2024 are found, those of 2023 are not taken for them";
+    EXPECT_EQ(area("ELDP").recordCount(), 4u);
+    EXPECT_EQ(sheet(2024, 2).pri.trimmed(), u"Dvořáková"_qs);
+    EXPECT_EQ(sheet(2024, 1).pri.trimmed(), u"O'Brien"_qs);
+    EXPECT_EQ(sheet(2023, 2).pri.trimmed(), u"Dvořák"_qs) << "another year's sheet stays";
+}
+
 TEST_F(EldpTest, DatesTypedInTheListStayInTheYear)
 {
     year2024();
