@@ -40,6 +40,61 @@ struct Soucty {
     Decimal odecist;  // days of whole-month sickness in a month with gross wage
 };
 
+// The employees in number order, with only the fields the sheets take, read by position.
+struct Zamestnanci {
+    explicit Zamestnanci(WorkArea& area) : a(area)
+    {
+        const auto pole = [&](QStringView name) { return a.fieldIndex(name); };
+        pCcis = pole(rec::PRAC::F::ccis), pJme = pole(rec::PRAC::F::cjme), pPri = pole(rec::PRAC::F::cpri);
+        pVyr = pole(rec::PRAC::F::cvyr), pZac = pole(rec::PRAC::F::cdatz), pKon = pole(rec::PRAC::F::cdatk);
+    }
+    Value hodnota(int field) { return field < 0 ? Value() : a.value(field).value_or(Value()); }
+    QString text(int field) { return rec::as<QString>(hodnota(field)); }
+    void od(qint64 prac1)
+    {
+        a.setOrder(QStringLiteral("CCIS"));
+        a.seek(Value(prac1), true);
+        prvni = prac1;
+        zacatek = true;
+    }
+    // The next employee from prac1 to prac2 into the members; false past the range.
+    bool dalsi(qint64 prac2)
+    {
+        if (!zacatek)
+            a.skip();
+        zacatek = false;
+        for (; !a.eof(); a.skip()) {
+            ccis = rec::as<Decimal>(hodnota(pCcis));
+            cislo = ccis.toInt64();
+            if (cislo > prac2)
+                return false;
+            if (cislo < prvni)
+                continue;
+            cdatz = rec::as<QDate>(hodnota(pZac));
+            cdatk = rec::as<QDate>(hodnota(pKon));
+            cvyr = rec::as<bool>(hodnota(pVyr));
+            return true;
+        }
+        return false;
+    }
+    // Whether the employee has a sheet of the year: started by its end, not left before it.
+    bool maList(int rok) const
+    {
+        if (cdatz.isValid() && cdatz.year() > rok)
+            return false;
+        return !(cvyr && cdatk.isValid() && cdatk.year() < rok);
+    }
+
+    WorkArea& a;
+    int pCcis, pJme, pPri, pVyr, pZac, pKon;
+    qint64 prvni = 0;
+    bool zacatek = true;
+    Decimal ccis;
+    qint64 cislo = 0;
+    QDate cdatz, cdatk;
+    bool cvyr = false;
+};
+
 }  // namespace
 
 bool vylouceneDoby(int c)
@@ -134,31 +189,19 @@ Sestaveni sestav(DataSession& session, int rok, qint64 prac1, qint64 prac2, bool
             break;
         listy.insert(eldp->value(fPrac).value_or(Value()).integer(), eldp->recno());
     }
-    // Only the employee fields the sheets take, by position.
-    const auto pole = [&](QStringView name) { return prac->fieldIndex(name); };
-    const int pCcis = pole(rec::PRAC::F::ccis), pJme = pole(rec::PRAC::F::cjme), pPri = pole(rec::PRAC::F::cpri),
-              pVyr = pole(rec::PRAC::F::cvyr), pZac = pole(rec::PRAC::F::cdatz), pKon = pole(rec::PRAC::F::cdatk);
-    const auto hodnota = [&](int field) { return field < 0 ? Value() : prac->value(field).value_or(Value()); };
     // The sheets are written in one write batch (one lock and one index write for them all);
     // when another user holds the table, row by row as before.
     std::optional<TableBatch> zapis(std::in_place, eldp->table(), TableBatch::Kind::Write);
     if (!zapis->ok())
         zapis.reset();
-    prac->setOrder(QStringLiteral("CCIS"));
-    prac->seek(Value(prac1), true);
-    for (; !prac->eof(); prac->skip()) {
-        const Decimal ccis = rec::as<Decimal>(hodnota(pCcis));
-        const qint64 cislo = ccis.toInt64();
-        if (cislo > prac2)
-            break;
-        if (cislo < prac1)
+    Zamestnanci z(*prac);
+    for (z.od(prac1); z.dalsi(prac2);) {
+        if (!z.maList(rok))
             continue;
-        const QDate cdatz = rec::as<QDate>(hodnota(pZac)), cdatk = rec::as<QDate>(hodnota(pKon));
-        const bool cvyr = rec::as<bool>(hodnota(pVyr));
-        if (cdatz.isValid() && cdatz.year() > rok)
-            continue;
-        if (cvyr && cdatk.isValid() && cdatk.year() < rok)
-            continue;
+        const Decimal ccis = z.ccis;
+        const qint64 cislo = z.cislo;
+        const QDate cdatz = z.cdatz, cdatk = z.cdatk;
+        const bool cvyr = z.cvyr;
         bool nova = false;
         const auto list = listy.constFind(cislo);
         const bool naListu =
@@ -170,7 +213,7 @@ Sestaveni sestav(DataSession& session, int rok, qint64 prac1, qint64 prac2, bool
             nova = true;
             ++out.nove;
         }
-        FieldValues zmeny{{fJme, Value(rec::as<QString>(hodnota(pJme)))}, {fPri, Value(rec::as<QString>(hodnota(pPri)))}, {fVyr, Value(cvyr)}};
+        FieldValues zmeny{{fJme, Value(z.text(z.pJme))}, {fPri, Value(z.text(z.pPri))}, {fVyr, Value(cvyr)}};
         const bool oznacen = eldp->value(fExp).value_or(Value(false)).logical();
         if (nova || (obnovit && !oznacen)) {
             const Soucty s = soucty.value(cislo);
@@ -196,6 +239,18 @@ Sestaveni sestav(DataSession& session, int rok, qint64 prac1, qint64 prac2, bool
             eldp->replace(zmeny);
     }
     return out;
+}
+
+qint64 prvniPracovnik(DataSession& session, int rok, qint64 prac1, qint64 prac2)
+{
+    WorkArea* prac = session.area(QStringLiteral("PRAC"));
+    if (!prac)
+        return 0;
+    Zamestnanci z(*prac);
+    for (z.od(prac1); z.dalsi(prac2);)
+        if (z.maList(rok))
+            return z.cislo;
+    return 0;
 }
 
 QDate valrok(const QDate& datum, int rok)
