@@ -125,6 +125,22 @@ TEST_F(EldpTest, RebuildFindsTheSheetsOfItsYearAndTakesChangedNames)
     EXPECT_EQ(sheet(2023, 2).pri.trimmed(), u"Dvořák"_qs) << "another year's sheet stays";
 }
 
+TEST_F(EldpTest, FirstEmployeeWithASheetOfTheYear)
+{
+    year2024();
+    const struct {
+        int rok;
+        qint64 od;
+        qint64 cislo;
+    } cases[] = {
+        {2024, 1, 1}, {2024, 2, 2}, {2024, 3, 0},  // 3 left in 2023, 4 starts in 2025
+        {2023, 1, 2},                              // 1 starts in 2024
+        {2025, 1, 1},                              // 2 left in 2024
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(prvniPracovnik(*s, c.rok, c.od, 99999), c.cislo) << c.rok << " from " << c.od;
+}
+
 TEST_F(EldpTest, DatesTypedInTheListStayInTheYear)
 {
     year2024();
