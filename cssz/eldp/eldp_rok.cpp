@@ -202,20 +202,11 @@ Sestaveni sestav(DataSession& session, int rok, qint64 prac1, qint64 prac2, bool
         const qint64 cislo = z.cislo;
         const QDate cdatz = z.cdatz, cdatk = z.cdatk;
         const bool cvyr = z.cvyr;
-        bool nova = false;
         const auto list = listy.constFind(cislo);
-        const bool naListu =
-            list != listy.cend() && ((*list > 0 && eldp->go(*list)) || eldp->seek(Value(rokPracKey(rok, cislo))));
-        if (!naListu) {
-            if (!eldp->append({{fPrac, Value(ccis)}, {fRok, Value(rok)}}))
-                continue;
-            listy.insert(cislo, 0);
-            nova = true;
-            ++out.nove;
-        }
+        const bool nova =
+            list == listy.cend() || !((*list > 0 && eldp->go(*list)) || eldp->seek(Value(rokPracKey(rok, cislo))));
         FieldValues zmeny{{fJme, Value(z.text(z.pJme))}, {fPri, Value(z.text(z.pPri))}, {fVyr, Value(cvyr)}};
-        const bool oznacen = eldp->value(fExp).value_or(Value(false)).logical();
-        if (nova || (obnovit && !oznacen)) {
+        if (nova || (obnovit && !eldp->value(fExp).value_or(Value(false)).logical())) {
             const Soucty s = soucty.value(cislo);
             const QDate od = !cdatz.isValid() || cdatz < zacatek ? zacatek : cdatz;
             const QDate doo = cvyr && cdatk.isValid() && cdatk < konec ? cdatk : konec;
@@ -227,17 +218,31 @@ Sestaveni sestav(DataSession& session, int rok, qint64 prac1, qint64 prac2, bool
                 zmeny.push_back({fDni, Value(qint64(od.daysTo(doo) + 1))});
             ++out.prepoctene;
         }
+        if (nova) {
+            // a new sheet goes to the table whole, in one write
+            zmeny.push_back({fPrac, Value(ccis)});
+            zmeny.push_back({fRok, Value(rok)});
+            const std::optional<std::uint32_t> recno = eldp->table().append(zmeny);
+            if (!recno) {
+                --out.prepoctene;
+                continue;
+            }
+            listy.insert(cislo, *recno);
+            ++out.nove;
+            continue;
+        }
         // A sheet that already holds these values is left as it is.
-        if (!nova)
-            zmeny.erase(std::remove_if(zmeny.begin(), zmeny.end(),
-                                       [&](const auto& z) {
-                                           const std::optional<Value> ted = eldp->value(z.first);
-                                           return ted && ted->type() == z.second.type() && *ted == z.second;
-                                       }),
-                        zmeny.end());
+        zmeny.erase(std::remove_if(zmeny.begin(), zmeny.end(),
+                                   [&](const auto& z) {
+                                       const std::optional<Value> ted = eldp->value(z.first);
+                                       return ted && ted->type() == z.second.type() && *ted == z.second;
+                                   }),
+                    zmeny.end());
         if (!zmeny.empty())
             eldp->replace(zmeny);
     }
+    // the sheets appended to the table are seen from the list's position on
+    eldp->goTop();
     return out;
 }
 
@@ -292,7 +297,9 @@ EldpSeznam::EldpSeznam(AppState& app, DataSession& session, int rok, qint64 prac
 
 WorkArea* EldpSeznam::eldp() const { return session_.area(QStringLiteral("ELDP")); }
 
-void EldpSeznam::nastav(bool aktualni)
+void EldpSeznam::nastav(bool aktualni) { nastav(aktualni, true); }
+
+void EldpSeznam::nastav(bool aktualni, bool odznacit)
 {
     WorkArea* a = eldp();
     if (!a)
@@ -306,11 +313,13 @@ void EldpSeznam::nastav(bool aktualni)
     };
     if (aktualni) {
         // Sheets of ended employments leave the list unmarked.
-        a->setFilter(zakladni);
-        const int fExp = a->fieldIndex(E::F::exp);
-        for (a->goTop(); !a->eof(); a->skip())
-            if (a->value(fVyr).value_or(Value()).logical() && a->value(fExp).value_or(Value()).logical())
-                a->replace(fExp, Value(false));
+        if (odznacit) {
+            const int fExp = a->fieldIndex(E::F::exp);
+            a->setFilter(zakladni);
+            for (a->goTop(); !a->eof(); a->skip())
+                if (a->value(fVyr).value_or(Value()).logical() && a->value(fExp).value_or(Value()).logical())
+                    a->replace(fExp, Value(false));
+        }
         a->setFilter([=](WorkArea& w) { return zakladni(w) && !w.value(fVyr).value_or(Value()).logical(); });
     } else {
         a->setFilter(zakladni);
@@ -334,7 +343,8 @@ bool EldpSeznam::pocatecniAktualni()
             a->goTop();
             return false;
         }
-    nastav(true);
+    // no listed sheet is both marked and ended: none to unmark
+    nastav(true, false);
     return true;
 }
 

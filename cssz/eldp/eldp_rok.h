@@ -123,6 +123,8 @@ public:
     bool export2008();
 
 private:
+    // nastav, the unmarking of ended employments' sheets left out when there are none
+    void nastav(bool aktualni, bool odznacit);
     bool zapis(const QByteArray& bytes, const QString& proposed, const QString& folder);
 
     AppState& app_;
