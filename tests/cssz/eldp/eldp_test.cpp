@@ -141,6 +141,22 @@ TEST_F(EldpTest, FirstEmployeeWithASheetOfTheYear)
         EXPECT_EQ(prvniPracovnik(*s, c.rok, c.od, 99999), c.cislo) << c.rok << " from " << c.od;
 }
 
+TEST_F(EldpTest, ListStartsWithAllWhenAnEndedSheetIsMarked)
+{
+    year2024();
+    sestav(*s, 2024, 1, 99999, false);
+    EldpSeznam list(app, *s, 2024, 1, 99999);
+    mark(2024, 2);  // 2 left on 30 June
+    EXPECT_FALSE(list.pocatecniAktualni());
+    EXPECT_EQ(list.radky().size(), 2);
+    EXPECT_EQ(list.pocet(), 1) << "the marked ended sheet stays marked";
+    mark(2024, 2, false);
+    mark(2024, 1);
+    EXPECT_TRUE(list.pocatecniAktualni());
+    EXPECT_EQ(list.radky().size(), 1);
+    EXPECT_EQ(list.pocet(), 1);
+}
+
 TEST_F(EldpTest, DatesTypedInTheListStayInTheYear)
 {
     year2024();
