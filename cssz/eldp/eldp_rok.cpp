@@ -4,6 +4,7 @@
 #include "cssz/eldp/eldp_tables.h"
 #include "cssz/eldp/reldp08.h"
 
+#include "platform/table/engine/record_io.h"
 #include "platform/table/engine/session.h"
 #include "platform/table/engine/table.h"
 #include "platform/table/engine/workarea.h"
@@ -20,6 +21,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 namespace dufo::cssz {
@@ -179,16 +181,43 @@ Sestaveni sestav(DataSession& session, int rok, qint64 prac1, qint64 prac2, bool
     const int fZak = idx(E::F::vymzak1), fVyl = idx(E::F::vyldob1), fOd = idx(E::F::dod1), fDo = idx(E::F::ddo1),
               fDni = idx(E::F::dni1), fExp = idx(E::F::exp);
     eldp->setOrder(QStringLiteral("ROKPRAC"));
-    // The year's sheets by employee, from one pass over the year in the tag (the first of an
-    // employee in the tag, as a seek finds it); a sheet appended here is sought again.
-    QHash<qint64, qint64> listy;
-    const Value roky(QString::number(rok).rightJustified(4, QLatin1Char(' ')));
-    eldp->seek(roky, true);
-    for (; !eldp->eof(); eldp->skip()) {
-        if (eldp->value(fRok).value_or(Value()).integer() != rok)
-            break;
-        listy.insert(eldp->value(fPrac).value_or(Value()).integer(), eldp->recno());
+    // The year's sheets by employee with the fields the build may change: the first of an
+    // employee in the tag, as a seek finds it (equal keys go by record number). Without changes
+    // held in the buffer or a filter, from one read of the table's rows, else from the tag.
+    const std::array<int, 8> stavPole{fJme, fPri, fVyr, fZak, fVyl, fOd, fDo, fExp};
+    struct List {
+        qint64 recno = 0;
+        std::array<Value, 8> stav;  // as stavPole; all empty for a sheet appended here
+    };
+    QHash<qint64, List> listy;
+    if (session.settings().deletedHidden && !eldp->hasChanges() && eldp->filterText().isEmpty()) {
+        scanRows(eldp->table(), [&](std::uint32_t recno, const RecordView& r) {
+            if (r.integer(fRok) != rok)
+                return;
+            List& l = listy[r.integer(fPrac)];
+            if (l.recno != 0)
+                return;
+            l.recno = recno;
+            for (std::size_t i = 0; i < stavPole.size(); ++i)
+                l.stav[i] = r.value(stavPole[i]);
+        });
+    } else {
+        eldp->seek(Value(QString::number(rok).rightJustified(4, QLatin1Char(' '))), true);
+        for (; !eldp->eof(); eldp->skip()) {
+            if (eldp->value(fRok).value_or(Value()).integer() != rok)
+                break;
+            List& l = listy[eldp->value(fPrac).value_or(Value()).integer()];
+            if (l.recno != 0)
+                continue;
+            l.recno = eldp->recno();
+            for (std::size_t i = 0; i < stavPole.size(); ++i)
+                l.stav[i] = eldp->value(stavPole[i]).value_or(Value());
+        }
     }
+    const auto stav = [&](const List& l, int field) {
+        const auto at = std::find(stavPole.begin(), stavPole.end(), field);
+        return at == stavPole.end() ? Value() : l.stav[std::size_t(at - stavPole.begin())];
+    };
     // The sheets are written in one write batch (one lock and one index write for them all);
     // when another user holds the table, row by row as before.
     std::optional<TableBatch> zapis(std::in_place, eldp->table(), TableBatch::Kind::Write);
@@ -203,10 +232,9 @@ Sestaveni sestav(DataSession& session, int rok, qint64 prac1, qint64 prac2, bool
         const QDate cdatz = z.cdatz, cdatk = z.cdatk;
         const bool cvyr = z.cvyr;
         const auto list = listy.constFind(cislo);
-        const bool nova =
-            list == listy.cend() || !((*list > 0 && eldp->go(*list)) || eldp->seek(Value(rokPracKey(rok, cislo))));
+        const bool nova = list == listy.cend();
         FieldValues zmeny{{fJme, Value(z.text(z.pJme))}, {fPri, Value(z.text(z.pPri))}, {fVyr, Value(cvyr)}};
-        if (nova || (obnovit && !eldp->value(fExp).value_or(Value(false)).logical())) {
+        if (nova || (obnovit && !stav(*list, fExp).logical())) {
             const Soucty s = soucty.value(cislo);
             const QDate od = !cdatz.isValid() || cdatz < zacatek ? zacatek : cdatz;
             const QDate doo = cvyr && cdatk.isValid() && cdatk < konec ? cdatk : konec;
@@ -227,18 +255,18 @@ Sestaveni sestav(DataSession& session, int rok, qint64 prac1, qint64 prac2, bool
                 --out.prepoctene;
                 continue;
             }
-            listy.insert(cislo, *recno);
+            listy[cislo].recno = *recno;
             ++out.nove;
             continue;
         }
         // A sheet that already holds these values is left as it is.
         zmeny.erase(std::remove_if(zmeny.begin(), zmeny.end(),
                                    [&](const auto& z) {
-                                       const std::optional<Value> ted = eldp->value(z.first);
-                                       return ted && ted->type() == z.second.type() && *ted == z.second;
+                                       const Value ted = stav(*list, z.first);
+                                       return ted.type() == z.second.type() && ted == z.second;
                                    }),
                     zmeny.end());
-        if (!zmeny.empty())
+        if (!zmeny.empty() && (eldp->go(list->recno) || eldp->seek(Value(rokPracKey(rok, cislo)))))
             eldp->replace(zmeny);
     }
     // the sheets appended to the table are seen from the list's position on

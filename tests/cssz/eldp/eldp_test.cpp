@@ -92,8 +92,13 @@ TEST_F(EldpTest, BuildOfTheYearFromStartDatesAndPayRows)
     EXPECT_EQ(sheet(2024, 4).prac, Decimal(0)) << "starts in a later year";
 }
 
-TEST_F(EldpTest, RefreshRecomputesOnlyUnmarkedSheetsAndKeepsTheirDays)
+// The sheets are found through the tag, or read from the table's rows where deleted rows are
+// hidden: both ways give the same build.
+struct EldpRefresh : EldpTest, ::testing::WithParamInterface<bool> {};
+
+TEST_P(EldpRefresh, RecomputesOnlyUnmarkedSheetsAndKeepsTheirDays)
 {
+    s->settings().deletedHidden = GetParam();
     year2024();
     sestav(*s, 2024, 1, 99999, false);
     for (qint64 c : {1, 2}) {
@@ -110,8 +115,11 @@ TEST_F(EldpTest, RefreshRecomputesOnlyUnmarkedSheetsAndKeepsTheirDays)
     EXPECT_EQ(sheet(2024, 2).vymzak1, Decimal(7)) << "a marked sheet is never recomputed";
 }
 
+INSTANTIATE_TEST_SUITE_P(DeletedShownOrHidden, EldpRefresh, ::testing::Bool());
+
 TEST_F(EldpTest, RebuildFindsTheSheetsOfItsYearAndTakesChangedNames)
 {
+    s->settings().deletedHidden = true;  // as in a window: a deleted sheet is no sheet
     year2024();
     sestav(*s, 2023, 1, 99999, false);
     sestav(*s, 2024, 1, 99999, false);
@@ -123,6 +131,11 @@ TEST_F(EldpTest, RebuildFindsTheSheetsOfItsYearAndTakesChangedNames)
     EXPECT_EQ(sheet(2024, 2).pri.trimmed(), u"Dvořáková"_qs);
     EXPECT_EQ(sheet(2024, 1).pri.trimmed(), u"O'Brien"_qs);
     EXPECT_EQ(sheet(2023, 2).pri.trimmed(), u"Dvořák"_qs) << "another year's sheet stays";
+
+    sheet(2024, 1);
+    ASSERT_TRUE(area("ELDP").deleteRecord());
+    EXPECT_EQ(sestav(*s, 2024, 1, 99999, false).nove, 1);
+    EXPECT_EQ(sheet(2024, 1).dni1, Decimal(292)) << "a new sheet in place of the deleted one";
 }
 
 TEST_F(EldpTest, FirstEmployeeWithASheetOfTheYear)
