@@ -190,6 +190,7 @@ Sestaveni sestav(DataSession& session, int rok, qint64 prac1, qint64 prac2, bool
         std::array<Value, 8> stav;  // as stavPole; all empty for a sheet appended here
     };
     QHash<qint64, List> listy;
+    listy.reserve(qsizetype(prac->table().recordCount()));
     if (session.settings().deletedHidden && !eldp->hasChanges() && eldp->filterText().isEmpty()) {
         scanRows(eldp->table(), [&](std::uint32_t recno, const RecordView& r) {
             if (r.integer(fRok) != rok)
