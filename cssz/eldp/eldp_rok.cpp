@@ -181,7 +181,7 @@ Sestaveni sestav(DataSession& session, int rok, qint64 prac1, qint64 prac2, bool
     const int fZak = idx(E::F::vymzak1), fVyl = idx(E::F::vyldob1), fOd = idx(E::F::dod1), fDo = idx(E::F::ddo1),
               fDni = idx(E::F::dni1), fExp = idx(E::F::exp);
     eldp->setOrder(QStringLiteral("ROKPRAC"));
-    // The year's sheets by employee with the fields the build may change: the first of an
+    // The sheets of the year and range by employee with the fields the build may change: the first of an
     // employee in the tag, as a seek finds it (equal keys go by record number). Without changes
     // held in the buffer or a filter, from one read of the table's rows, else from the tag.
     const std::array<int, 8> stavPole{fJme, fPri, fVyr, fZak, fVyl, fOd, fDo, fExp};
@@ -190,12 +190,13 @@ Sestaveni sestav(DataSession& session, int rok, qint64 prac1, qint64 prac2, bool
         std::array<Value, 8> stav;  // as stavPole; all empty for a sheet appended here
     };
     QHash<qint64, List> listy;
-    listy.reserve(qsizetype(prac->table().recordCount()));
+    listy.reserve(qsizetype(std::min<qint64>(prac->table().recordCount(), prac2 - prac1 + 1)));
     if (session.settings().deletedHidden && !eldp->hasChanges() && eldp->filterText().isEmpty()) {
         scanRows(eldp->table(), [&](std::uint32_t recno, const RecordView& r) {
-            if (r.integer(fRok) != rok)
+            const qint64 p = r.integer(fPrac);
+            if (r.integer(fRok) != rok || p < prac1 || p > prac2)
                 return;
-            List& l = listy[r.integer(fPrac)];
+            List& l = listy[p];
             if (l.recno != 0)
                 return;
             l.recno = recno;
@@ -203,11 +204,14 @@ Sestaveni sestav(DataSession& session, int rok, qint64 prac1, qint64 prac2, bool
                 l.stav[i] = r.value(stavPole[i]);
         });
     } else {
-        eldp->seek(Value(QString::number(rok).rightJustified(4, QLatin1Char(' '))), true);
+        eldp->seek(Value(rokPracKey(rok, prac1)), true);
         for (; !eldp->eof(); eldp->skip()) {
-            if (eldp->value(fRok).value_or(Value()).integer() != rok)
+            const qint64 p = eldp->value(fPrac).value_or(Value()).integer();
+            if (eldp->value(fRok).value_or(Value()).integer() != rok || p > prac2)
                 break;
-            List& l = listy[eldp->value(fPrac).value_or(Value()).integer()];
+            if (p < prac1)
+                continue;
+            List& l = listy[p];
             if (l.recno != 0)
                 continue;
             l.recno = eldp->recno();

@@ -113,6 +113,12 @@ TEST_P(EldpRefresh, RecomputesOnlyUnmarkedSheetsAndKeepsTheirDays)
     EXPECT_EQ(sheet(2024, 1).vymzak1, Decimal(101));
     EXPECT_EQ(sheet(2024, 1).dni1, Decimal(100)) << "the counted days stay";
     EXPECT_EQ(sheet(2024, 2).vymzak1, Decimal(7)) << "a marked sheet is never recomputed";
+    mark(2024, 2, false);
+    sheet(2024, 1);
+    ASSERT_TRUE(area("ELDP").replace(u"VYMZAK1", Value(Decimal(7))));
+    EXPECT_EQ(sestav(*s, 2024, 2, 2, true).prepoctene, 1);
+    EXPECT_EQ(sheet(2024, 2).vymzak1, Decimal(0)) << "no base of 2 in 2024";
+    EXPECT_EQ(sheet(2024, 1).vymzak1, Decimal(7)) << "outside the range";
 }
 
 INSTANTIATE_TEST_SUITE_P(DeletedShownOrHidden, EldpRefresh, ::testing::Bool());
