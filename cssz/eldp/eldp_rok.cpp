@@ -228,6 +228,7 @@ Sestaveni sestav(DataSession& session, int rok, qint64 prac1, qint64 prac2, bool
     std::optional<TableBatch> zapis(std::in_place, eldp->table(), TableBatch::Kind::Write);
     if (!zapis->ok())
         zapis.reset();
+    const QByteArray prazdny = eldp->table().blankRecord();
     Zamestnanci z(*prac);
     for (z.od(prac1); z.dalsi(prac2);) {
         if (!z.maList(rok))
@@ -252,10 +253,14 @@ Sestaveni sestav(DataSession& session, int rok, qint64 prac1, qint64 prac2, bool
             ++out.prepoctene;
         }
         if (nova) {
-            // a new sheet goes to the table whole, in one write
+            // a new sheet goes to the table whole, in one write, on the blank record made once
             zmeny.push_back({fPrac, Value(ccis)});
             zmeny.push_back({fRok, Value(rok)});
-            const std::optional<std::uint32_t> recno = eldp->table().append(zmeny);
+            QByteArray zaznam = prazdny;
+            bool vejde = true;
+            for (const auto& [field, value] : zmeny)
+                vejde = vejde && eldp->table().setValue(zaznam, field, value);
+            const std::optional<std::uint32_t> recno = vejde ? eldp->table().appendRecord(zaznam) : std::nullopt;
             if (!recno) {
                 --out.prepoctene;
                 continue;
