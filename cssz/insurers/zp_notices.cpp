@@ -172,23 +172,12 @@ WorkArea* buildZpPrac(DataSession& s, int period)
     const int iZac = pole("CDATZ"), iKon = pole("CDATK"), iRodcZp = pole("CRODC_ZP"), iPoj = pole("CPOJ"), iRodc = pole("CRODC"),
               iCis = pole("CCIS"), iPri = pole("CPRI"), iJme = pole("CJME"), iUli = pole("CULI"), iUlic = pole("CULIC"),
               iObe = pole("COBE"), iPsc = pole("CPSC");
-    // Without changes held in its buffer, a row's fields are decoded from its stored record by the
-    // bulk reader, to the same values.
-    const bool stored = !prac->hasChanges();
-    const RecordReader reader(prac->table());
-    QByteArray record;
-    bool fromRecord = false;
-    const auto hodnota = [&](int field) {
-        if (field < 0)
-            return Value();
-        return fromRecord ? RecordView(reader, record).value(field) : prac->value(field).value_or(Value());
-    };
+    const auto hodnota = [prac](int field) { return field < 0 ? Value() : prac->value(field).value_or(Value()); };
     const auto txt = [&](int field) { return hodnota(field).text(); };
     const auto num = [&](int field) { return hodnota(field).number().toInt64(); };
     for (bool more = prac->goTop(); more && !prac->eof(); more = prac->skip(1)) {
         if (prac->isDeleted().value_or(false))
             continue;
-        fromRecord = stored && prac->table().readRecord(std::uint32_t(prac->recno()), record);
         const QDate cdatz = hodnota(iZac).date(), cdatk = hodnota(iKon).date();
         QList<ZpChange> changes = zpChanges(cdatz, cdatk, period);
         if (changes.isEmpty())
