@@ -4,6 +4,7 @@
 #include "platform/expr/context.h"
 #include "platform/table/engine/record_io.h"
 #include "platform/table/engine/session.h"
+#include "platform/table/engine/table.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/table/index/collation.h"
 #include "routines/calendar.h"
@@ -16,6 +17,7 @@
 #include "vq_class/vq_proc.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace dufo::cssz {
@@ -175,6 +177,10 @@ WorkArea* buildZpPrac(DataSession& s, int period)
     const auto hodnota = [prac](int field) { return field < 0 ? Value() : prac->value(field).value_or(Value()); };
     const auto txt = [&](int field) { return hodnota(field).text(); };
     const auto num = [&](int field) { return hodnota(field).number().toInt64(); };
+    // one read batch over the walk: the index read lock taken once, not at every step
+    std::optional<TableBatch> cteni(std::in_place, prac->table(), TableBatch::Kind::Read);
+    if (!cteni->ok())
+        cteni.reset();
     for (bool more = prac->goTop(); more && !prac->eof(); more = prac->skip(1)) {
         if (prac->isDeleted().value_or(false))
             continue;
@@ -199,6 +205,7 @@ WorkArea* buildZpPrac(DataSession& s, int period)
                 builder.append();
         }
     }
+    cteni.reset();
     if (pracRec > 0)
         prac->go(pracRec);
     zp->table().createTag({QStringLiteral("CRODC"), QStringLiteral("CRODC"), {}, false, false});
