@@ -42,6 +42,17 @@ struct Soucty {
     Decimal odecist;  // days of whole-month sickness in a month with gross wage
 };
 
+// A read batch over a walk of the area that writes nothing (the index read lock taken once, not
+// at every step); none while the area's buffer holds changes, which a move may write.
+void cteni(std::optional<TableBatch>& batch, WorkArea& area)
+{
+    if (area.hasChanges())
+        return;
+    batch.emplace(area.table(), TableBatch::Kind::Read);
+    if (!batch->ok())
+        batch.reset();
+}
+
 // The employees in number order, with only the fields the sheets take, read by position.
 struct Zamestnanci {
     explicit Zamestnanci(WorkArea& area) : a(area)
@@ -229,6 +240,8 @@ Sestaveni sestav(DataSession& session, int rok, qint64 prac1, qint64 prac2, bool
     if (!zapis->ok())
         zapis.reset();
     const QByteArray prazdny = eldp->table().blankRecord();
+    std::optional<TableBatch> zamestnanci;
+    cteni(zamestnanci, *prac);
     Zamestnanci z(*prac);
     for (z.od(prac1); z.dalsi(prac2);) {
         if (!z.maList(rok))
@@ -289,6 +302,8 @@ qint64 prvniPracovnik(DataSession& session, int rok, qint64 prac1, qint64 prac2)
     WorkArea* prac = session.area(QStringLiteral("PRAC"));
     if (!prac)
         return 0;
+    std::optional<TableBatch> batch;
+    cteni(batch, *prac);
     Zamestnanci z(*prac);
     for (z.od(prac1); z.dalsi(prac2);)
         if (z.maList(rok))
@@ -376,11 +391,14 @@ bool EldpSeznam::pocatecniAktualni()
     aktualni_ = false;
     nastav(false);
     const int fExp = a->fieldIndex(E::F::exp), fVyr = a->fieldIndex(E::F::vyr);
+    std::optional<TableBatch> batch;
+    cteni(batch, *a);
     for (a->goTop(); !a->eof(); a->skip())
         if (a->value(fExp).value_or(Value()).logical() && a->value(fVyr).value_or(Value()).logical()) {
             a->goTop();
             return false;
         }
+    batch.reset();
     // no listed sheet is both marked and ended: none to unmark
     nastav(true, false);
     return true;
@@ -414,6 +432,8 @@ QList<std::uint32_t> EldpSeznam::oznacene() const
         return out;
     const int fExp = a->fieldIndex(E::F::exp);
     const qint64 zpet = a->recno();
+    std::optional<TableBatch> batch;
+    cteni(batch, *a);
     for (a->goTop(); !a->eof(); a->skip())
         if (a->value(fExp).value_or(Value()).logical())
             out << std::uint32_t(a->recno());
