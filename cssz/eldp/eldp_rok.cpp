@@ -4,7 +4,9 @@
 #include "cssz/eldp/eldp_tables.h"
 #include "cssz/eldp/reldp08.h"
 
+#include "platform/table/engine/record_io.h"
 #include "platform/table/engine/session.h"
+#include "platform/table/engine/table.h"
 #include "platform/table/engine/workarea.h"
 #include "records/prac.h"
 #include "records/rokdata.h"
@@ -17,6 +19,10 @@
 #include <QDir>
 #include <QHash>
 #include <QSet>
+
+#include <algorithm>
+#include <array>
+#include <optional>
 
 namespace dufo::cssz {
 
@@ -34,6 +40,72 @@ struct Soucty {
     Decimal zaklad;   // component 495
     Decimal dny;      // excluded days
     Decimal odecist;  // days of whole-month sickness in a month with gross wage
+};
+
+// A read batch over a walk of the area that writes nothing (the index read lock taken once, not
+// at every step); none while the area's buffer holds changes, which a move may write.
+void cteni(std::optional<TableBatch>& batch, WorkArea& area)
+{
+    if (area.hasChanges())
+        return;
+    batch.emplace(area.table(), TableBatch::Kind::Read);
+    if (!batch->ok())
+        batch.reset();
+}
+
+// The employees in number order, with only the fields the sheets take, read by position.
+struct Zamestnanci {
+    explicit Zamestnanci(WorkArea& area) : a(area)
+    {
+        const auto pole = [&](QStringView name) { return a.fieldIndex(name); };
+        pCcis = pole(rec::PRAC::F::ccis), pJme = pole(rec::PRAC::F::cjme), pPri = pole(rec::PRAC::F::cpri);
+        pVyr = pole(rec::PRAC::F::cvyr), pZac = pole(rec::PRAC::F::cdatz), pKon = pole(rec::PRAC::F::cdatk);
+    }
+    Value hodnota(int field) { return field < 0 ? Value() : a.value(field).value_or(Value()); }
+    QString text(int field) { return rec::as<QString>(hodnota(field)); }
+    void od(qint64 prac1)
+    {
+        a.setOrder(QStringLiteral("CCIS"));
+        a.seek(Value(prac1), true);
+        prvni = prac1;
+        zacatek = true;
+    }
+    // The next employee from prac1 to prac2 into the members; false past the range.
+    bool dalsi(qint64 prac2)
+    {
+        if (!zacatek)
+            a.skip();
+        zacatek = false;
+        for (; !a.eof(); a.skip()) {
+            ccis = rec::as<Decimal>(hodnota(pCcis));
+            cislo = ccis.toInt64();
+            if (cislo > prac2)
+                return false;
+            if (cislo < prvni)
+                continue;
+            cdatz = rec::as<QDate>(hodnota(pZac));
+            cdatk = rec::as<QDate>(hodnota(pKon));
+            cvyr = rec::as<bool>(hodnota(pVyr));
+            return true;
+        }
+        return false;
+    }
+    // Whether the employee has a sheet of the year: started by its end, not left before it.
+    bool maList(int rok) const
+    {
+        if (cdatz.isValid() && cdatz.year() > rok)
+            return false;
+        return !(cvyr && cdatk.isValid() && cdatk.year() < rok);
+    }
+
+    WorkArea& a;
+    int pCcis, pJme, pPri, pVyr, pZac, pKon;
+    qint64 prvni = 0;
+    bool zacatek = true;
+    Decimal ccis;
+    qint64 cislo = 0;
+    QDate cdatz, cdatk;
+    bool cvyr = false;
 };
 
 }  // namespace
@@ -120,33 +192,71 @@ Sestaveni sestav(DataSession& session, int rok, qint64 prac1, qint64 prac2, bool
     const int fZak = idx(E::F::vymzak1), fVyl = idx(E::F::vyldob1), fOd = idx(E::F::dod1), fDo = idx(E::F::ddo1),
               fDni = idx(E::F::dni1), fExp = idx(E::F::exp);
     eldp->setOrder(QStringLiteral("ROKPRAC"));
-    prac->setOrder(QStringLiteral("CCIS"));
-    prac->seek(Value(prac1), true);
-    for (; !prac->eof(); prac->skip()) {
-        rec::PRAC p;
-        rec::read(p, *prac);
-        const qint64 cislo = p.ccis.toInt64();
-        if (cislo > prac2)
-            break;
-        if (cislo < prac1)
-            continue;
-        if (p.cdatz.isValid() && p.cdatz.year() > rok)
-            continue;
-        if (p.cvyr && p.cdatk.isValid() && p.cdatk.year() < rok)
-            continue;
-        bool nova = false;
-        if (!eldp->seek(Value(rokPracKey(rok, cislo)))) {
-            if (!eldp->append({{fPrac, Value(p.ccis)}, {fRok, Value(rok)}}))
+    // The sheets of the year and range by employee with the fields the build may change: the first of an
+    // employee in the tag, as a seek finds it (equal keys go by record number). Without changes
+    // held in the buffer or a filter, from one read of the table's rows, else from the tag.
+    const std::array<int, 8> stavPole{fJme, fPri, fVyr, fZak, fVyl, fOd, fDo, fExp};
+    struct List {
+        qint64 recno = 0;
+        std::array<Value, 8> stav;  // as stavPole; all empty for a sheet appended here
+    };
+    QHash<qint64, List> listy;
+    listy.reserve(qsizetype(std::min<qint64>(prac->table().recordCount(), prac2 - prac1 + 1)));
+    if (session.settings().deletedHidden && !eldp->hasChanges() && eldp->filterText().isEmpty()) {
+        scanRows(eldp->table(), [&](std::uint32_t recno, const RecordView& r) {
+            const qint64 p = r.integer(fPrac);
+            if (r.integer(fRok) != rok || p < prac1 || p > prac2)
+                return;
+            List& l = listy[p];
+            if (l.recno != 0)
+                return;
+            l.recno = recno;
+            for (std::size_t i = 0; i < stavPole.size(); ++i)
+                l.stav[i] = r.value(stavPole[i]);
+        });
+    } else {
+        eldp->seek(Value(rokPracKey(rok, prac1)), true);
+        for (; !eldp->eof(); eldp->skip()) {
+            const qint64 p = eldp->value(fPrac).value_or(Value()).integer();
+            if (eldp->value(fRok).value_or(Value()).integer() != rok || p > prac2)
+                break;
+            if (p < prac1)
                 continue;
-            nova = true;
-            ++out.nove;
+            List& l = listy[p];
+            if (l.recno != 0)
+                continue;
+            l.recno = eldp->recno();
+            for (std::size_t i = 0; i < stavPole.size(); ++i)
+                l.stav[i] = eldp->value(stavPole[i]).value_or(Value());
         }
-        FieldValues zmeny{{fJme, Value(p.cjme)}, {fPri, Value(p.cpri)}, {fVyr, Value(p.cvyr)}};
-        const bool oznacen = eldp->value(fExp).value_or(Value(false)).logical();
-        if (nova || (obnovit && !oznacen)) {
+    }
+    const auto stav = [&](const List& l, int field) {
+        const auto at = std::find(stavPole.begin(), stavPole.end(), field);
+        return at == stavPole.end() ? Value() : l.stav[std::size_t(at - stavPole.begin())];
+    };
+    // The sheets are written in one write batch (one lock and one index write for them all);
+    // when another user holds the table, row by row as before.
+    std::optional<TableBatch> zapis(std::in_place, eldp->table(), TableBatch::Kind::Write);
+    if (!zapis->ok())
+        zapis.reset();
+    const QByteArray prazdny = eldp->table().blankRecord();
+    std::optional<TableBatch> zamestnanci;
+    cteni(zamestnanci, *prac);
+    Zamestnanci z(*prac);
+    for (z.od(prac1); z.dalsi(prac2);) {
+        if (!z.maList(rok))
+            continue;
+        const Decimal ccis = z.ccis;
+        const qint64 cislo = z.cislo;
+        const QDate cdatz = z.cdatz, cdatk = z.cdatk;
+        const bool cvyr = z.cvyr;
+        const auto list = listy.constFind(cislo);
+        const bool nova = list == listy.cend();
+        FieldValues zmeny{{fJme, Value(z.text(z.pJme))}, {fPri, Value(z.text(z.pPri))}, {fVyr, Value(cvyr)}};
+        if (nova || (obnovit && !stav(*list, fExp).logical())) {
             const Soucty s = soucty.value(cislo);
-            const QDate od = !p.cdatz.isValid() || p.cdatz < zacatek ? zacatek : p.cdatz;
-            const QDate doo = p.cvyr && p.cdatk.isValid() && p.cdatk < konec ? p.cdatk : konec;
+            const QDate od = !cdatz.isValid() || cdatz < zacatek ? zacatek : cdatz;
+            const QDate doo = cvyr && cdatk.isValid() && cdatk < konec ? cdatk : konec;
             zmeny.push_back({fZak, Value(s.zaklad.round(0))});
             zmeny.push_back({fVyl, Value((s.dny.round(0) - s.odecist).round(0))});
             zmeny.push_back({fOd, Value(od)});
@@ -155,9 +265,50 @@ Sestaveni sestav(DataSession& session, int rok, qint64 prac1, qint64 prac2, bool
                 zmeny.push_back({fDni, Value(qint64(od.daysTo(doo) + 1))});
             ++out.prepoctene;
         }
-        eldp->replace(zmeny);
+        if (nova) {
+            // a new sheet goes to the table whole, in one write, on the blank record made once
+            zmeny.push_back({fPrac, Value(ccis)});
+            zmeny.push_back({fRok, Value(rok)});
+            QByteArray zaznam = prazdny;
+            bool vejde = true;
+            for (const auto& [field, value] : zmeny)
+                vejde = vejde && eldp->table().setValue(zaznam, field, value);
+            const std::optional<std::uint32_t> recno = vejde ? eldp->table().appendRecord(zaznam) : std::nullopt;
+            if (!recno) {
+                --out.prepoctene;
+                continue;
+            }
+            listy[cislo].recno = *recno;
+            ++out.nove;
+            continue;
+        }
+        // A sheet that already holds these values is left as it is.
+        zmeny.erase(std::remove_if(zmeny.begin(), zmeny.end(),
+                                   [&](const auto& z) {
+                                       const Value ted = stav(*list, z.first);
+                                       return ted.type() == z.second.type() && ted == z.second;
+                                   }),
+                    zmeny.end());
+        if (!zmeny.empty() && (eldp->go(list->recno) || eldp->seek(Value(rokPracKey(rok, cislo)))))
+            eldp->replace(zmeny);
     }
+    // the sheets appended to the table are seen from the list's position on
+    eldp->goTop();
     return out;
+}
+
+qint64 prvniPracovnik(DataSession& session, int rok, qint64 prac1, qint64 prac2)
+{
+    WorkArea* prac = session.area(QStringLiteral("PRAC"));
+    if (!prac)
+        return 0;
+    std::optional<TableBatch> batch;
+    cteni(batch, *prac);
+    Zamestnanci z(*prac);
+    for (z.od(prac1); z.dalsi(prac2);)
+        if (z.maList(rok))
+            return z.cislo;
+    return 0;
 }
 
 QDate valrok(const QDate& datum, int rok)
@@ -199,7 +350,9 @@ EldpSeznam::EldpSeznam(AppState& app, DataSession& session, int rok, qint64 prac
 
 WorkArea* EldpSeznam::eldp() const { return session_.area(QStringLiteral("ELDP")); }
 
-void EldpSeznam::nastav(bool aktualni)
+void EldpSeznam::nastav(bool aktualni) { nastav(aktualni, true); }
+
+void EldpSeznam::nastav(bool aktualni, bool odznacit)
 {
     WorkArea* a = eldp();
     if (!a)
@@ -213,11 +366,13 @@ void EldpSeznam::nastav(bool aktualni)
     };
     if (aktualni) {
         // Sheets of ended employments leave the list unmarked.
-        a->setFilter(zakladni);
-        const int fExp = a->fieldIndex(E::F::exp);
-        for (a->goTop(); !a->eof(); a->skip())
-            if (a->value(fVyr).value_or(Value()).logical() && a->value(fExp).value_or(Value()).logical())
-                a->replace(fExp, Value(false));
+        if (odznacit) {
+            const int fExp = a->fieldIndex(E::F::exp);
+            a->setFilter(zakladni);
+            for (a->goTop(); !a->eof(); a->skip())
+                if (a->value(fVyr).value_or(Value()).logical() && a->value(fExp).value_or(Value()).logical())
+                    a->replace(fExp, Value(false));
+        }
         a->setFilter([=](WorkArea& w) { return zakladni(w) && !w.value(fVyr).value_or(Value()).logical(); });
     } else {
         a->setFilter(zakladni);
@@ -236,12 +391,16 @@ bool EldpSeznam::pocatecniAktualni()
     aktualni_ = false;
     nastav(false);
     const int fExp = a->fieldIndex(E::F::exp), fVyr = a->fieldIndex(E::F::vyr);
+    std::optional<TableBatch> batch;
+    cteni(batch, *a);
     for (a->goTop(); !a->eof(); a->skip())
         if (a->value(fExp).value_or(Value()).logical() && a->value(fVyr).value_or(Value()).logical()) {
             a->goTop();
             return false;
         }
-    nastav(true);
+    batch.reset();
+    // no listed sheet is both marked and ended: none to unmark
+    nastav(true, false);
     return true;
 }
 
@@ -273,6 +432,8 @@ QList<std::uint32_t> EldpSeznam::oznacene() const
         return out;
     const int fExp = a->fieldIndex(E::F::exp);
     const qint64 zpet = a->recno();
+    std::optional<TableBatch> batch;
+    cteni(batch, *a);
     for (a->goTop(); !a->eof(); a->skip())
         if (a->value(fExp).value_or(Value()).logical())
             out << std::uint32_t(a->recno());

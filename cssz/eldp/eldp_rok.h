@@ -64,6 +64,10 @@ struct Sestaveni {
 // particular row.
 Sestaveni sestav(DataSession& session, int rok, qint64 prac1, qint64 prac2, bool obnovit);
 
+// The number of the first employee from prac1 to prac2 (in number order) whom the build gives a
+// sheet of `rok`; 0 when there is none. Leaves PRAC in number order.
+qint64 prvniPracovnik(DataSession& session, int rok, qint64 prac1, qint64 prac2);
+
 // A date typed in the list moved into the sheet's year (day and month kept; 29 February of a
 // year without it gives an empty date).
 QDate valrok(const QDate& datum, int rok);
@@ -119,6 +123,8 @@ public:
     bool export2008();
 
 private:
+    // nastav, the unmarking of ended employments' sheets left out when there are none
+    void nastav(bool aktualni, bool odznacit);
     bool zapis(const QByteArray& bytes, const QString& proposed, const QString& folder);
 
     AppState& app_;

@@ -2,7 +2,9 @@
 
 #include "platform/codepage/codepage.h"
 #include "platform/expr/context.h"
+#include "platform/table/engine/record_io.h"
 #include "platform/table/engine/session.h"
+#include "platform/table/engine/table.h"
 #include "platform/table/engine/workarea.h"
 #include "platform/table/index/collation.h"
 #include "routines/calendar.h"
@@ -15,6 +17,7 @@
 #include "vq_class/vq_proc.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace dufo::cssz {
@@ -165,32 +168,44 @@ WorkArea* buildZpPrac(DataSession& s, int period)
     WorkArea* zp = s.createCursor(kZpPrac, zpFields());
     if (!zp)
         return nullptr;
+    RecordBuilder builder(zp->table());
+    // the employee fields by position, looked up once
+    const auto pole = [prac](const char* name) { return prac->fieldIndex(QString::fromLatin1(name)); };
+    const int iZac = pole("CDATZ"), iKon = pole("CDATK"), iRodcZp = pole("CRODC_ZP"), iPoj = pole("CPOJ"), iRodc = pole("CRODC"),
+              iCis = pole("CCIS"), iPri = pole("CPRI"), iJme = pole("CJME"), iUli = pole("CULI"), iUlic = pole("CULIC"),
+              iObe = pole("COBE"), iPsc = pole("CPSC");
+    const auto hodnota = [prac](int field) { return field < 0 ? Value() : prac->value(field).value_or(Value()); };
+    const auto txt = [&](int field) { return hodnota(field).text(); };
+    const auto num = [&](int field) { return hodnota(field).number().toInt64(); };
+    // one read batch over the walk: the index read lock taken once, not at every step
+    std::optional<TableBatch> cteni(std::in_place, prac->table(), TableBatch::Kind::Read);
+    if (!cteni->ok())
+        cteni.reset();
     for (bool more = prac->goTop(); more && !prac->eof(); more = prac->skip(1)) {
         if (prac->isDeleted().value_or(false))
             continue;
-        const QDate cdatz = date(*prac, u"CDATZ"), cdatk = date(*prac, u"CDATK");
+        const QDate cdatz = hodnota(iZac).date(), cdatk = hodnota(iKon).date();
         QList<ZpChange> changes = zpChanges(cdatz, cdatk, period);
         if (changes.isEmpty())
             changes.append({QString(), QDate()});
-        const QString rodcZp = text(*prac, u"CRODC_ZP").trimmed();
-        const qint64 cpoj = number(*prac, u"CPOJ");
-        for (const ZpChange& c : changes)
-        zp->append({{0, Value(!c.kod.isEmpty())},
-                    {1, Value(Decimal(cpoj))},
-                    {2, Value(names.value(cpoj))},
-                    {3, Value(rodcZp.isEmpty() ? text(*prac, u"CRODC") : rodcZp)},
-                    {4, Value(Decimal(number(*prac, u"CCIS")))},
-                    {5, Value(text(*prac, u"CPRI"))},
-                    {6, Value(text(*prac, u"CJME"))},
-                    {7, Value(text(*prac, u"CULI"))},
-                    {8, Value(text(*prac, u"CULIC"))},
-                    {9, Value(text(*prac, u"COBE"))},
-                    {10, Value(Decimal(number(*prac, u"CPSC")))},
-                    {11, Value(cdatz)},
-                    {12, Value(cdatk)},
-                    {13, Value(c.kod)},
-                    {14, Value(c.datum)}});
+        const QString rodcZp = txt(iRodcZp).trimmed();
+        const qint64 cpoj = num(iPoj);
+        const Value values[] = {Value(Decimal(cpoj)),        Value(names.value(cpoj)), Value(rodcZp.isEmpty() ? txt(iRodc) : rodcZp),
+                                Value(Decimal(num(iCis))),  Value(txt(iPri)),         Value(txt(iJme)),
+                                Value(txt(iUli)),           Value(txt(iUlic)),        Value(txt(iObe)),
+                                Value(Decimal(num(iPsc))),  Value(cdatz),             Value(cdatk)};
+        for (const ZpChange& c : changes) {
+            // a row with a value its field cannot hold is left out, as an append refuses it
+            builder.start();
+            bool fits = builder.set(0, Value(!c.kod.isEmpty()));
+            for (int i = 0; i < int(std::size(values)); ++i)
+                fits = builder.set(i + 1, values[i]) && fits;
+            fits = builder.set(13, Value(c.kod)) && builder.set(14, Value(c.datum)) && fits;
+            if (fits)
+                builder.append();
+        }
     }
+    cteni.reset();
     if (pracRec > 0)
         prac->go(pracRec);
     zp->table().createTag({QStringLiteral("CRODC"), QStringLiteral("CRODC"), {}, false, false});
@@ -200,16 +215,31 @@ WorkArea* buildZpPrac(DataSession& s, int period)
     return zp;
 }
 
-bool zpShown(WorkArea& zp, int jcis, bool onlyChanges)
-{
-    if (jcis != 0 && number(zp, u"CPOJ") != jcis)
-        return false;
-    return !onlyChanges || !text(zp, u"KOD").trimmed().isEmpty() || logical(zp, u"TISK");
-}
+namespace {
+
+// zpShown with the list's fields found once.
+struct ZpShown {
+    explicit ZpShown(const WorkArea& zp)
+        : poj(zp.fieldIndex(u"CPOJ")), kod(zp.fieldIndex(u"KOD")), tisk(zp.fieldIndex(u"TISK"))
+    {
+    }
+    bool operator()(WorkArea& zp, int jcis, bool onlyChanges) const
+    {
+        const auto v = [&zp](int field) { return field < 0 ? Value() : zp.value(field).value_or(Value()); };
+        if (jcis != 0 && v(poj).number().toInt64() != jcis)
+            return false;
+        return !onlyChanges || !v(kod).text().trimmed().isEmpty() || v(tisk).logical();
+    }
+    int poj, kod, tisk;
+};
+
+}  // namespace
+
+bool zpShown(WorkArea& zp, int jcis, bool onlyChanges) { return ZpShown(zp)(zp, jcis, onlyChanges); }
 
 void setZpFilter(WorkArea& zp, int jcis, bool onlyChanges)
 {
-    zp.setFilter([jcis, onlyChanges](WorkArea& a) { return zpShown(a, jcis, onlyChanges); });
+    zp.setFilter([shown = ZpShown(zp), jcis, onlyChanges](WorkArea& a) { return shown(a, jcis, onlyChanges); });
     zp.goTop();
 }
 

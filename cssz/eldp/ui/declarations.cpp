@@ -53,20 +53,17 @@ eldp09* pictureSheet(forms::ScreenStage& s, int rok)
     session.area(QStringLiteral("PRAC"))->setOrder(QStringLiteral("CCIS"));
     session.area(QStringLiteral("PRAC_CSSZ"))->setOrder(QStringLiteral("CCIS"));
     session.area(QStringLiteral("PSC"))->setOrder(QStringLiteral("PSC"));
-    // a fresh installation has no postcodes: the picture's employees get theirs
     WorkArea* psc = session.area(QStringLiteral("PSC"));
     WorkArea* prac = session.area(QStringLiteral("PRAC"));
-    for (bool more = prac->goTop(); more && !prac->eof(); more = prac->skip(1)) {
-        const Value cpsc = prac->value(u"CPSC").value_or(Value());
-        if (!psc->seek(Value(Decimal(cpsc.integer())), false))
-            psc->append({{psc->fieldIndex(u"PSC"), Value(Decimal(cpsc.integer()))},
-                         {psc->fieldIndex(u"NAZPOST"), prac->value(u"COBE").value_or(Value())}});
-    }
     WorkArea* eldp = session.area(QStringLiteral("ELDP"));
     eldp->setOrder(QStringLiteral("PRAC"));
-    sestav(session, rok, 1, 99999, false);
+    // The first sheet of the year is the first employee's the build gives one, or an older sheet
+    // before it: the build up to that employee is enough for it.
+    if (const qint64 prvni = prvniPracovnik(session, rok, 1, 99999))
+        sestav(session, rok, 1, prvni, false);
     eldp->setOrder(QStringLiteral("ROKPRAC"));
-    if (!eldp->seek(Value(QString::number(rok)), false)) {
+    const bool nalezen = eldp->seek(Value(QString::number(rok)), false);
+    if (!nalezen) {
         // no employee of the demo company worked then: a sheet of the first one for the picture
         prac->goTop();
         if (prac->eof()
@@ -79,6 +76,20 @@ eldp09* pictureSheet(forms::ScreenStage& s, int rok)
                               {eldp->fieldIndex(u"DNI1"), Value(Decimal(366))},
                               {eldp->fieldIndex(u"VYMZAK1"), Value(Decimal(264000))}}))
             return nullptr;
+    }
+    // a fresh installation has no postcodes: the employee of the picture's sheet gets one
+    if (prac->seek(Value(eldp->value(u"PRAC").value_or(Value()).number()), false)) {
+        const Value cpsc = prac->value(u"CPSC").value_or(Value());
+        if (!psc->seek(Value(Decimal(cpsc.integer())), false))
+            psc->append({{psc->fieldIndex(u"PSC"), Value(Decimal(cpsc.integer()))},
+                         {psc->fieldIndex(u"NAZPOST"), prac->value(u"COBE").value_or(Value())}});
+    }
+    // the employees where the build over all of them leaves them
+    if (nalezen) {
+        prac->goBottom();
+        prac->skip();
+    } else {
+        prac->goTop();
     }
     forms::shareServiceSession(s);
     sheet = eldp09::create(app, session);

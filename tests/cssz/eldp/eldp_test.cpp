@@ -92,8 +92,13 @@ TEST_F(EldpTest, BuildOfTheYearFromStartDatesAndPayRows)
     EXPECT_EQ(sheet(2024, 4).prac, Decimal(0)) << "starts in a later year";
 }
 
-TEST_F(EldpTest, RefreshRecomputesOnlyUnmarkedSheetsAndKeepsTheirDays)
+// The sheets are found through the tag, or read from the table's rows where deleted rows are
+// hidden: both ways give the same build.
+struct EldpRefresh : EldpTest, ::testing::WithParamInterface<bool> {};
+
+TEST_P(EldpRefresh, RecomputesOnlyUnmarkedSheetsAndKeepsTheirDays)
 {
+    s->settings().deletedHidden = GetParam();
     year2024();
     sestav(*s, 2024, 1, 99999, false);
     for (qint64 c : {1, 2}) {
@@ -108,6 +113,67 @@ TEST_F(EldpTest, RefreshRecomputesOnlyUnmarkedSheetsAndKeepsTheirDays)
     EXPECT_EQ(sheet(2024, 1).vymzak1, Decimal(101));
     EXPECT_EQ(sheet(2024, 1).dni1, Decimal(100)) << "the counted days stay";
     EXPECT_EQ(sheet(2024, 2).vymzak1, Decimal(7)) << "a marked sheet is never recomputed";
+    mark(2024, 2, false);
+    sheet(2024, 1);
+    ASSERT_TRUE(area("ELDP").replace(u"VYMZAK1", Value(Decimal(7))));
+    EXPECT_EQ(sestav(*s, 2024, 2, 2, true).prepoctene, 1);
+    EXPECT_EQ(sheet(2024, 2).vymzak1, Decimal(0)) << "no base of 2 in 2024";
+    EXPECT_EQ(sheet(2024, 1).vymzak1, Decimal(7)) << "outside the range";
+}
+
+INSTANTIATE_TEST_SUITE_P(DeletedShownOrHidden, EldpRefresh, ::testing::Bool());
+
+TEST_F(EldpTest, RebuildFindsTheSheetsOfItsYearAndTakesChangedNames)
+{
+    s->settings().deletedHidden = true;  // as in a window: a deleted sheet is no sheet
+    year2024();
+    sestav(*s, 2023, 1, 99999, false);
+    sestav(*s, 2024, 1, 99999, false);
+    ASSERT_TRUE(area("PRAC").seek(Value(Decimal(2))));
+    ASSERT_TRUE(area("PRAC").replace(u"CPRI", Value(u"Dvořáková"_qs)));
+    const Sestaveni again = sestav(*s, 2024, 1, 99999, false);
+    EXPECT_EQ(again.nove, 0) << "the sheets of 2024 are found, those of 2023 are not taken for them";
+    EXPECT_EQ(area("ELDP").recordCount(), 4u);
+    EXPECT_EQ(sheet(2024, 2).pri.trimmed(), u"Dvořáková"_qs);
+    EXPECT_EQ(sheet(2024, 1).pri.trimmed(), u"O'Brien"_qs);
+    EXPECT_EQ(sheet(2023, 2).pri.trimmed(), u"Dvořák"_qs) << "another year's sheet stays";
+
+    sheet(2024, 1);
+    ASSERT_TRUE(area("ELDP").deleteRecord());
+    EXPECT_EQ(sestav(*s, 2024, 1, 99999, false).nove, 1);
+    EXPECT_EQ(sheet(2024, 1).dni1, Decimal(292)) << "a new sheet in place of the deleted one";
+}
+
+TEST_F(EldpTest, FirstEmployeeWithASheetOfTheYear)
+{
+    year2024();
+    const struct {
+        int rok;
+        qint64 od;
+        qint64 cislo;
+    } cases[] = {
+        {2024, 1, 1}, {2024, 2, 2}, {2024, 3, 0},  // 3 left in 2023, 4 starts in 2025
+        {2023, 1, 2},                              // 1 starts in 2024
+        {2025, 1, 1},                              // 2 left in 2024
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(prvniPracovnik(*s, c.rok, c.od, 99999), c.cislo) << c.rok << " from " << c.od;
+}
+
+TEST_F(EldpTest, ListStartsWithAllWhenAnEndedSheetIsMarked)
+{
+    year2024();
+    sestav(*s, 2024, 1, 99999, false);
+    EldpSeznam list(app, *s, 2024, 1, 99999);
+    mark(2024, 2);  // 2 left on 30 June
+    EXPECT_FALSE(list.pocatecniAktualni());
+    EXPECT_EQ(list.radky().size(), 2);
+    EXPECT_EQ(list.pocet(), 1) << "the marked ended sheet stays marked";
+    mark(2024, 2, false);
+    mark(2024, 1);
+    EXPECT_TRUE(list.pocatecniAktualni());
+    EXPECT_EQ(list.radky().size(), 1);
+    EXPECT_EQ(list.pocet(), 1);
 }
 
 TEST_F(EldpTest, DatesTypedInTheListStayInTheYear)
