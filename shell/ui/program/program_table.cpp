@@ -25,6 +25,9 @@
 #include "monthly/ui/mesdata/declarations.h"
 #include "monthly/ui/standing/declarations.h"
 #include "outputs/ui/averages/declarations.h"
+#include "outputs/ispv/ui/fmispv.h"
+#include "outputs/liability/ui/fmpovruc.h"
+#include "outputs/pension/ui/fmdpp.h"
 #include "outputs/ui/export/declarations.h"
 #include "outputs/ui/panel/declarations.h"
 #include "outputs/ui/payslips/declarations.h"
@@ -125,6 +128,9 @@ const forms::WindowDeclarations& programWindows()
         forms::append(all, outputs::panelWindows());
         forms::append(all, bank::bankWindows());
         forms::append(all, outputs::averagesWindows());
+        forms::append(all, outputs::pensionWindows());
+        forms::append(all, outputs::liabilityWindows());
+        forms::append(all, outputs::ispvWindows());
         forms::append(all, outputs::exportWindows());
         forms::append(all, dochaz::dochazWindows());
         forms::append(all, sickness::sicknessReportWindows());
