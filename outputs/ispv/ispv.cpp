@@ -107,10 +107,15 @@ Decimal ispvHourlyFloor(int rok, const Decimal& dmzdah)
     return dmzdah;
 }
 
+namespace {
+
+FieldDef c(const char* name, int width) { return FieldDef{QString::fromLatin1(name), 'C', width, 0}; }
+FieldDef n(const char* name, int width, int decimals = 0) { return FieldDef{QString::fromLatin1(name), 'N', width, decimals}; }
+
+}  // namespace
+
 QList<FieldDef> miFields()
 {
-    auto c = [](const char* n, int w) { return FieldDef{QString::fromLatin1(n), 'C', w, 0}; };
-    auto n = [](const char* name, int w, int d = 0) { return FieldDef{QString::fromLatin1(name), 'N', w, d}; };
     return {c("ICO", 8),        c("NAZEV", 45),      c("ULICECP", 37),   c("MISTO", 30),    n("PSC", 5),
             c("LAU1", 6),       n("HRMZDYQ", 11),    n("PONEQ", 11),     n("ODPRACDQ", 8),  n("PRESCASQ", 8),
             n("ABSCELKQ", 8),   n("ABSPLACQ", 8),    n("POCFYZQ", 9, 2), n("POCPREPQ", 9, 2), n("OONQ", 11),
@@ -120,8 +125,6 @@ QList<FieldDef> miFields()
 
 QList<FieldDef> mpFields()
 {
-    auto c = [](const char* n, int w) { return FieldDef{QString::fromLatin1(n), 'C', w, 0}; };
-    auto n = [](const char* name, int w, int d = 0) { return FieldDef{QString::fromLatin1(name), 'N', w, d}; };
     return {n("CCIS", 10),      c("ICO", 8),         c("IDZAM", 10),      n("ROKNAR", 4),      c("POHLAVI", 1),
             c("STOBC", 2),      c("VZDELANI", 1),    c("OBORVZD", 30),    c("INVALD", 1),      c("MISTOVP", 6),
             c("CZICSE", 4),     c("ZAMEST", 5),      c("CZISCO", 5),      c("NAZPOZ", 254),    c("VEDOUCI", 1),

@@ -22,19 +22,6 @@ const QString kWhere = QStringLiteral("FMPOVRUC");
 const QString kRd1 = QStringLiteral("rd1");
 const QString kRd2 = QStringLiteral("RD2");
 
-// `in` of the layouts: the window's interval and the insurer, account and rate as shown.
-class PovrucIn : public print::ReportObject {
-public:
-    std::map<QString, Value> values;
-    std::optional<Value> property(const QString& name) const override
-    {
-        const auto it = values.find(name.toUpper());
-        if (it == values.end())
-            return std::nullopt;
-        return it->second;
-    }
-};
-
 struct Base {
     int dobd = 0;
     int dnakl = 0;
@@ -127,7 +114,8 @@ bool fmpovruc_logic::tisk(int kind)
         return false;
     }
 
-    auto in = std::make_shared<PovrucIn>();
+    // `in` of the layouts: the window's interval and the insurer, account and rate as shown
+    auto in = std::make_shared<print::NamedValues>();
     in->values = {{QStringLiteral("OBD1"), Value(Decimal(obd1))},       {QStringLiteral("OBD2"), Value(Decimal(obd2))},
                   {QStringLiteral("POVRUC_PO"), Value(povruc_po)},      {QStringLiteral("POVRUC_UC"), Value(povruc_uc)},
                   {QStringLiteral("POVRUC_PR"), Value(povruc_pr)}};
