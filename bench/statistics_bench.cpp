@@ -7,9 +7,7 @@
 #include "bench/options.h"
 #include "outputs/statistics/headcounts.h"
 #include "outputs/statistics/overviews.h"
-#ifdef DUFO_STATISTICS_PERIODS
 #include "outputs/statistics/periods/periods.h"
-#endif
 #include "outputs/statistics/statis.h"
 #include "platform/table/engine/record_io.h"
 #include "platform/table/engine/session.h"
@@ -200,7 +198,6 @@ int main(int argc, char** argv)
         {"poc_prac (r0pocpr)", [&] { return outputs::poc_prac(st); }},
         {"prum_poc (r0prumpoc)", [&] { return outputs::prum_poc(st); }},
         {"prum_poc2 (r0prumpoc)", [&] { return outputs::prum_poc2(st); }},
-#ifdef DUFO_STATISTICS_PERIODS
         {"rek_celk (r0slozky)", [&] { return outputs::rek_celk(st, false); }},
         {"rek_str export", [&] { return outputs::rek_str(st, true); }, true},
         {"ukazatele (r0mzdy)", [&] { return outputs::ukazatele_celkem(st, false); }},
@@ -215,7 +212,6 @@ int main(int argc, char** argv)
         {"dovol21 (r0dovol21)", [&] { return outputs::dovol21(st, false); }},
         {"dovol22 export", [&] { return outputs::dovol22(st, true); }, true},
         {"dovol_v_kc (r0dovolz)", [&] { return outputs::dovol_v_kc(st, false); }},
-#endif
     };
     std::printf("Statistics over 2025 of %d employees (%lld stored rows):\n", employees,
                 qint64(s.area(QStringLiteral("ROKDATA"))->recordCount()));

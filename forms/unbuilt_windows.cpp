@@ -23,9 +23,6 @@ const std::vector<RegistryEntry>& unbuiltWindows()
     using R = TitleRule;
     using P = PassedOn;
     static const std::vector<RegistryEntry> table = {
-        fixed("FMPOVRUC", "Výpočet zákonného pojištění"),
-        fixed("FMDPP", "Příspěvky na penzijní připojištění"),
-        fixed("FMISPV", "Export dat pro ISPV"),
         fixed("FMKERU", "KERU - výkony po linkách"),
         fixed("FMKERU_MA", "KERU - výkony po linkách z TORGELU"),
     };

@@ -28,17 +28,7 @@ QDate date(WorkArea& a, QStringView f) { return a.value(f).value_or(Value()).dat
 bool flag(WorkArea& a, QStringView f) { return a.value(f).value_or(Value(false)).logical(); }
 
 // `in` of the layouts: the garnishment rows and the figures of the dialog's payroll object.
-class ZapocetIn : public print::ReportObject {
-public:
-    std::map<QString, Value> values;
-    std::optional<Value> property(const QString& name) const override
-    {
-        const auto it = values.find(name.toUpper());
-        if (it == values.end())
-            return std::nullopt;
-        return it->second;
-    }
-};
+using ZapocetIn = print::NamedValues;
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -24,6 +25,19 @@ class ReportObject {
 public:
     virtual ~ReportObject() = default;
     virtual std::optional<Value> property(const QString& name) const = 0;
+};
+
+// An `in` object that holds its properties as named values, the names in capitals.
+class NamedValues : public ReportObject {
+public:
+    std::map<QString, Value> values;
+    std::optional<Value> property(const QString& name) const override
+    {
+        const auto it = values.find(name.toUpper());
+        if (it == values.end())
+            return std::nullopt;
+        return it->second;
+    }
 };
 
 // One output of a layout.

@@ -27,6 +27,9 @@
 #include "monthly/ui/standing/declarations.h"
 #include "outputs/ui/averages/declarations.h"
 #include "outputs/statistics/ui/declarations.h"
+#include "outputs/ispv/ui/fmispv.h"
+#include "outputs/liability/ui/fmpovruc.h"
+#include "outputs/pension/ui/fmdpp.h"
 #include "outputs/ui/export/declarations.h"
 #include "outputs/ui/panel/declarations.h"
 #include "outputs/ui/payslips/declarations.h"
@@ -128,6 +131,9 @@ const forms::WindowDeclarations& programWindows()
         forms::append(all, bank::bankWindows());
         forms::append(all, outputs::averagesWindows());
         forms::append(all, outputs::statisticsWindows());
+        forms::append(all, outputs::pensionWindows());
+        forms::append(all, outputs::liabilityWindows());
+        forms::append(all, outputs::ispvWindows());
         forms::append(all, outputs::exportWindows());
         forms::append(all, dochaz::dochazWindows());
         forms::append(all, sickness::sicknessReportWindows());
