@@ -129,6 +129,8 @@ bool tiskv::vyplaty()
     if (!prac0())
         return false;
     WorkArea* vypl = session.area(QStringLiteral("VYPLATY"));
+    // the open period's rows just computed, whose positions are all 0
+    bool computed = false;
     if (obdobi != obdobi_v || !vypl) {
         InSession in(*this);
         if (!openPeriod() && !openTable(app, QStringLiteral("ROKDATA")))
@@ -138,6 +140,7 @@ bool tiskv::vyplaty()
         vypl = session.area(QStringLiteral("VYPLATY"));
         if (!vypl)
             return false;
+        computed = openPeriod();
         obdobi_v = obdobi;
     }
 
@@ -200,7 +203,7 @@ bool tiskv::vyplaty()
             if (vypl->value(fPor).value_or(Value()).integer() != position.value(ccis, 0))
                 vypl->replace(fPor, Value(Decimal(position.value(ccis, 0))));
         }
-    } else {
+    } else if (!computed || !position.isEmpty()) {
         // the rows read in one scan, only those whose position differs visited and written
         std::vector<std::pair<std::uint32_t, qint64>> changed;
         scanRows(vypl->table(), [&](std::uint32_t recno, const RecordView& row) {
