@@ -231,25 +231,42 @@ bool buildZpPom(outputs::tiskv& panel)
     const QDate first(period / 100, period % 100, 1);
     const QDate last = first.addMonths(1).addDays(-1);
 
-    // the employees as of the period
+    // the employees as of the period, the added ones in number order
     std::map<qint64, Pracovnik> lide;
     std::vector<qint64> pridani;
-    for (bool more = prac0->goTop(); more && !prac0->eof(); more = prac0->skip(1)) {
-        if (prac0->isDeleted().value_or(false))
-            continue;
+    const FieldSet f(prac0->table(), {"CPOM", "AGENTURA", "CPOM_ZP", "CCISH", "CPOJ", "CPRI", "CJME", "CRODC", "CCIS",
+                                      "CVYR", "CDATZ", "CDATK"});
+    const auto employee = [&](const auto& read) {
         Pracovnik p;
-        p.cpom = int(number(*prac0, u"CPOM"));
-        p.agentura = logical(*prac0, u"AGENTURA");
-        p.cpom_zp = logical(*prac0, u"CPOM_ZP");
-        p.ccish = number(*prac0, u"CCISH");
-        p.cpoj = number(*prac0, u"CPOJ");
-        p.jmeno = text(*prac0, u"CPRI").trimmed() + QLatin1Char(' ') + text(*prac0, u"CJME").trimmed();
-        p.rodc = text(*prac0, u"CRODC");
-        const qint64 ccis = number(*prac0, u"CCIS");
-        const EmployeeDates dates{p.cpom, logical(*prac0, u"CVYR"), date(*prac0, u"CDATZ"), date(*prac0, u"CDATK")};
+        p.cpom = int(read(0).number().toInt64());
+        p.agentura = read(1).logical();
+        p.cpom_zp = read(2).logical();
+        p.ccish = read(3).number().toInt64();
+        p.cpoj = read(4).number().toInt64();
+        p.jmeno = read(5).text().trimmed() + QLatin1Char(' ') + read(6).text().trimmed();
+        p.rodc = read(7).text();
+        const qint64 ccis = read(8).number().toInt64();
+        const EmployeeDates dates{p.cpom, read(9).logical(), read(10).date(), read(11).date()};
         if (podminka(dates, first, last) && zpPridan(period, p.cpom, p.agentura, p.cpom_zp))
             pridani.push_back(ccis);
         lide.emplace(ccis, std::move(p));
+    };
+    if (prac0->hasChanges()) {
+        // buffered edits count as the rows' values
+        for (bool more = prac0->goTop(); more && !prac0->eof(); more = prac0->skip(1))
+            if (!prac0->isDeleted().value_or(false))
+                employee([&](int i) { return f[i] < 0 ? Value() : prac0->value(f[i]).value_or(Value()); });
+    } else {
+        // one scan in record order; the area's walk went by number
+        const bool read = scanRows(prac0->table(), [&](std::uint32_t, const RecordView& r) {
+            employee([&](int i) { return r.value(f[i]); });
+        });
+        if (!read) {
+            panel.app.vq->chyba(0, prac0->table().lastError(), QStringLiteral("T0SOUZP"));
+            s.select(was);
+            return false;
+        }
+        std::stable_sort(pridani.begin(), pridani.end());
     }
 
     WorkArea* pom4 = s.createCursor(kPom4, pom4Fields());
@@ -262,18 +279,20 @@ bool buildZpPom(outputs::tiskv& panel)
     std::map<qint64, std::array<Decimal, 8>> soucty;
     {
         Table& t = vyplaty->table();
-        const FieldSet f(t, {"DPRAC", "DSLM", "DCASTKA"});
+        const FieldSet v(t, {"DPRAC", "DSLM", "DCASTKA"});
         RecordBuilder b(pom4->table());
         bool ok = true;
         const bool read = scanRows(t, [&](std::uint32_t, const RecordView& r) {
-            const int dslm = int(r.integer(f[1]));
-            const Decimal castka = r.num(f[2]);
+            const int dslm = int(r.integer(v[1]));
+            if (std::none_of(std::begin(kSlozky), std::end(kSlozky), [dslm](const Slozka& c) { return c.dslm == dslm; }))
+                return;
+            const Decimal castka = r.num(v[2]);
             if (castka.isZero())
                 return;
             for (const Slozka& c : kSlozky) {
                 if (c.dslm != dslm)
                     continue;
-                const qint64 prac = r.integer(f[0]);
+                const qint64 prac = r.integer(v[0]);
                 const Decimal value = c.sign > 0 ? castka : -castka;
                 b.start();
                 b.setNumber(0, Decimal(prac));

@@ -16,6 +16,10 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 namespace dufo::outputs {
 
 using VypF = rec::VYPLATY::F;
@@ -124,6 +128,8 @@ bool tiskv::vyplaty()
     if (!prac0())
         return false;
     WorkArea* vypl = session.area(QStringLiteral("VYPLATY"));
+    // the open period's rows just computed, whose positions are all 0
+    bool computed = false;
     if (obdobi != obdobi_v || !vypl) {
         InSession in(*this);
         if (!openPeriod() && !openTable(app, QStringLiteral("ROKDATA")))
@@ -133,6 +139,7 @@ bool tiskv::vyplaty()
         vypl = session.area(QStringLiteral("VYPLATY"));
         if (!vypl)
             return false;
+        computed = openPeriod();
         obdobi_v = obdobi;
     }
 
@@ -188,11 +195,24 @@ bool tiskv::vyplaty()
 
     const int fPor = vypl->fieldIndex(VypF::poradi), fPrac = vypl->fieldIndex(VypF::dprac);
     vypl->setOrder(QString());
-    for (bool more = vypl->goTop(); more && !vypl->eof(); more = vypl->skip(1)) {
-        const qint64 ccis = vypl->value(fPrac).value_or(Value()).integer();
-        const Value order(Decimal(position.value(ccis, 0)));
-        if (vypl->value(fPor).value_or(Value()).integer() != position.value(ccis, 0))
-            vypl->replace(fPor, order);
+    if (vypl->hasChanges()) {
+        // buffered edits count as the rows' values
+        for (bool more = vypl->goTop(); more && !vypl->eof(); more = vypl->skip(1)) {
+            const qint64 ccis = vypl->value(fPrac).value_or(Value()).integer();
+            if (vypl->value(fPor).value_or(Value()).integer() != position.value(ccis, 0))
+                vypl->replace(fPor, Value(Decimal(position.value(ccis, 0))));
+        }
+    } else if (!computed || !position.isEmpty()) {
+        // the rows read in one scan, only those whose position differs visited and written
+        std::vector<std::pair<std::uint32_t, qint64>> changed;
+        scanRows(vypl->table(), [&](std::uint32_t recno, const RecordView& row) {
+            const qint64 order = position.value(row.integer(fPrac), 0);
+            if (row.integer(fPor) != order)
+                changed.emplace_back(recno, order);
+        });
+        for (const auto& [recno, order] : changed)
+            if (vypl->go(recno))
+                vypl->replace(fPor, Value(Decimal(order)));
     }
     vypl->goTop();
     prac0->setOrder(QStringLiteral("CCIS"));

@@ -353,6 +353,10 @@ bool Expression::usesRecno() const {
                        [](const detail::AreaNode* a) { return a->kind == FunctionDef::Kind::Recno; });
 }
 
+bool Expression::isName() const {
+    return dynamic_cast<const detail::NameNode*>(root_.get()) != nullptr;
+}
+
 bool Expression::bind(Context& context, Error* error) {
     if (error)
         *error = Error{};

@@ -87,6 +87,9 @@ public:
     // DELETED() or RECNO() occur: the value depends on the row's deletion mark or number.
     bool usesDeleted() const;
     bool usesRecno() const;
+    // The expression is one name alone (a field, a variable): its value is read, never computed,
+    // and its evaluation does not fail once it is bound.
+    bool isName() const;
 
     // Resolves every name and alias through `context`. An unknown name fails with its position.
     // Bind again when the context's names change (a table reopened with another structure); the

@@ -396,8 +396,9 @@ bool Run::prepare(CBand& band, Prepared& out)
             continue;
         }
         if (layoutOnly_ && !(o.kind == ObjectKind::Field && o.stretch)) {
-            // Its height is its own: only its value is evaluated, for the errors it may give.
-            if (o.kind == ObjectKind::Field && c.value && !eval(*c.value))
+            // Its height is its own: only its value is evaluated, for the errors it may give
+            // (a name alone gives none).
+            if (o.kind == ObjectKind::Field && c.value && !c.value->isName() && !eval(*c.value))
                 return false;
             continue;
         }

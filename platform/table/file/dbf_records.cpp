@@ -455,10 +455,14 @@ bool DbfFile::scanRecords(std::uint32_t from, std::uint32_t to, const RecordVisi
         const std::uint32_t total = d->totalRows();  // rows held in memory follow the written ones
         const std::uint32_t last = to == 0 ? total : std::min(to, total);
         const std::uint32_t perBlock = std::uint32_t(std::max<qsizetype>(1, kScanBytes / d->recordLength));
-        QByteArray block;
+        QByteArray block, held;
         QString err;
+        // The held rows are shared with the visitor's blocks rather than copied, until a visitor
+        // changes them (its change then went to a copy of them, and later blocks are copied).
+        bool share = true;
         for (std::uint32_t r = from; r <= last && r != 0;) {
-            // a block of written rows, or of held ones (copied: the visitor may change the table)
+            // a block of written rows, or of held ones (as they were when the block began: the
+            // visitor may change the table)
             const std::uint32_t rows = std::min(perBlock, r <= d->count ? std::min(last, d->count) - r + 1 : last - r + 1);
             if (inPlace && r <= d->count && d->mapActive && r + rows - 1 <= d->mapRows) {
                 const char* at = d->map + d->recordOffset(r);
@@ -468,20 +472,31 @@ bool DbfFile::scanRecords(std::uint32_t from, std::uint32_t to, const RecordVisi
                 r += rows;
                 continue;
             }
-            block.resize(qsizetype(rows) * d->recordLength);
             if (r > d->count && qsizetype(r - d->count - 1 + rows) * d->recordLength > d->pending.size())
                 return d->fail(QStringLiteral("record %1 out of range (1..%2)").arg(r).arg(d->totalRows()),
                                DbfError::NotFound);
-            if (r > d->count)
-                std::memcpy(block.data(), d->pending.constData() + qsizetype(r - d->count - 1) * d->recordLength,
-                            std::size_t(block.size()));
-            else if (d->mapActive && r + rows - 1 <= d->mapRows)
-                std::memcpy(block.data(), d->map + d->recordOffset(r), std::size_t(block.size()));
-            else if (!readAt(d->fd, block.data(), std::size_t(block.size()), d->recordOffset(r), &err))
-                return d->fail(QStringLiteral("record %1: %2").arg(r).arg(err));
+            const char* rowsAt = nullptr;
+            if (r > d->count && share) {
+                held = d->pending;
+                rowsAt = held.constData() + qsizetype(r - d->count - 1) * d->recordLength;
+            } else {
+                block.resize(qsizetype(rows) * d->recordLength);
+                if (r > d->count)
+                    std::memcpy(block.data(), d->pending.constData() + qsizetype(r - d->count - 1) * d->recordLength,
+                                std::size_t(block.size()));
+                else if (d->mapActive && r + rows - 1 <= d->mapRows)
+                    std::memcpy(block.data(), d->map + d->recordOffset(r), std::size_t(block.size()));
+                else if (!readAt(d->fd, block.data(), std::size_t(block.size()), d->recordOffset(r), &err))
+                    return d->fail(QStringLiteral("record %1: %2").arg(r).arg(err));
+                rowsAt = block.constData();
+            }
             for (std::uint32_t i = 0; i < rows; ++i) {
-                if (!visit(r + i, QByteArrayView(block.constData() + qsizetype(i) * d->recordLength, d->recordLength)))
+                if (!visit(r + i, QByteArrayView(rowsAt + qsizetype(i) * d->recordLength, d->recordLength)))
                     return true;
+            }
+            if (!held.isNull()) {
+                share = held.constData() == d->pending.constData();
+                held = QByteArray();
             }
             r += rows;
         }

@@ -93,6 +93,9 @@ TEST_F(Panel, OpenPeriodRunsOncePerPanelAndSortsBySurnameInCzechOrder)
     again.obdobi = app.obdobi.toInt();
     ASSERT_TRUE(again.vyplaty());
     EXPECT_EQ(runs(), 2);
+    // its rows, fresh from the run, are in no order for sort 1
+    for (const auto& [ccis, p] : order())
+        EXPECT_EQ(p, 0) << ccis;
 }
 
 TEST_F(Panel, PastPeriodReadsItsSnapshotAndStoredRows)

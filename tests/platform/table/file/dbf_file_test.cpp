@@ -1018,6 +1018,43 @@ TEST_F(DbfFileTest, ExclusiveAppendsAreBufferedUntilFlush)
     EXPECT_EQ(seen, 1000u);
 }
 
+// A scan of rows held in memory gives each block as it was when the block began: a visitor's
+// writes to the rows (its own, later ones of the block, rows of later blocks) and its appends do
+// not change the bytes it is reading, and later blocks show them.
+TEST_F(DbfFileTest, AScanOfHeldRowsSeesEachBlockAsItBegan)
+{
+    CreateOptions o;
+    o.durable = false;
+    o.inMemory = true;
+    auto t = create("held.dbf", {{"ID", 'N', 10, 0}, {"PAD", 'C', 250, 0}, {"PAD2", 'C', 250, 0}}, o);
+    ASSERT_TRUE(t);
+    const std::uint32_t rows = 2000;  // several scan blocks
+    for (std::uint32_t i = 1; i <= rows; ++i)
+        ASSERT_TRUE(t->append({{0, Value(qint64(i))}}));
+    ASSERT_TRUE(t->flush());
+    ASSERT_TRUE(t->isInMemory());
+    const auto id = [&](QByteArrayView rec) { return t->value(rec, 0)->number().toInt64(); };
+    std::vector<qint64> seen;
+    ASSERT_TRUE(t->scan(1, 0, [&](std::uint32_t recno, QByteArrayView rec) {
+        const qint64 before = id(rec);
+        if (recno == 2) {
+            EXPECT_TRUE(t->writeValues(2, {{0, Value(qint64(-2))}}));
+            EXPECT_TRUE(t->writeValues(3, {{0, Value(qint64(-3))}}));
+            EXPECT_TRUE(t->writeValues(rows, {{0, Value(qint64(-1))}}));
+            EXPECT_TRUE(t->append({{0, Value(qint64(rows + 1))}}));
+        }
+        EXPECT_EQ(id(rec), before) << recno;
+        seen.push_back(before);
+        return true;
+    }));
+    ASSERT_EQ(seen.size(), std::size_t(rows));
+    EXPECT_EQ(seen[2], 3);             // row 3 came in the block that had begun
+    EXPECT_EQ(seen[rows - 1], -1);     // the last row in a later one
+    EXPECT_EQ(t->value(2, 0)->number().toInt64(), -2);
+    EXPECT_EQ(t->value(3, 0)->number().toInt64(), -3);
+    EXPECT_EQ(t->recordCount(), rows + 1);
+}
+
 // A record write across a page boundary goes through the journal; a writer killed between the
 // journal and the table leaves an entry that the next open redoes.
 TEST_F(DbfFileTest, AnInterruptedRecordWriteIsCompletedOnOpen)
