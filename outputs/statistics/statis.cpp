@@ -1,7 +1,5 @@
 #include "outputs/statistics/statis.h"
 
-#include "outputs/panel/tiskv.h"
-
 #include "routines/calendar.h"
 #include "settings/company_settings.h"
 
@@ -174,10 +172,6 @@ int pracovniDny(const QDate& first, const QDate& last) { return pdnu(first, last
 
 // --- statis
 
-statis::InSession::InSession(statis& st) : vq_(*st.app.vq), saved_(vq_.datses) { vq_.datses = st.session.id(); }
-
-statis::InSession::~InSession() { vq_.datses = saved_; }
-
 statis::statis(AppState& a, DataSession& s) : app(a), session(s) {}
 
 statis::~statis() = default;
@@ -240,13 +234,7 @@ void statis::Init()
     chk_akt = false;
     soubor.clear();
     obdobi_o = obd2;
-    sestavy = {{QStringLiteral("Žádné údaje"), 0}};
-    if (WorkArea* nast = session.area(QStringLiteral("NAST_SEST"))) {
-        const FieldSet f(nast->table(), {"POPIS", "ID"});
-        scanRows(nast->table(), [&](std::uint32_t, const RecordView& r) {
-            sestavy.append({r.text(f[0]).trimmed(), r.integer(f[1])});
-        });
-    }
+    sestavy = nastaveneSestavy(session);
     id_sestava = 0;
 }
 

@@ -16,6 +16,7 @@
 //     st.hotovo();
 //     return exportXls ? st.exportuj(QStringLiteral("EXP_XLS")) : st.tiskni(layout, vars);
 
+#include "outputs/panel/tiskv.h"
 #include "platform/value/decimal.h"
 #include "settings/lists.h"
 
@@ -165,16 +166,9 @@ public:
     std::shared_ptr<expr::Variables> variables() const;
 
     // While it lives, the service object's table operations and tiskw work in the session.
-    class InSession {
+    class InSession : public WorkInSession {
     public:
-        explicit InSession(statis& st);
-        ~InSession();
-        InSession(const InSession&) = delete;
-        InSession& operator=(const InSession&) = delete;
-
-    private:
-        vq_proc& vq_;
-        int saved_;
+        explicit InSession(statis& st) : WorkInSession(st.app, st.session) {}
     };
 
     AppState& app;
