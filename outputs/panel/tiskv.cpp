@@ -34,6 +34,20 @@ KeepSelection::~KeepSelection()
         s_.select(slot_);
 }
 
+QHash<int, QString> nazvySlozek(DataSession& session)
+{
+    QHash<int, QString> names;
+    if (WorkArea* slm = session.area(QStringLiteral("SLM"))) {
+        const FieldSet f(slm->table(), {"LCIS", "LNAZ"});
+        scanRows(slm->table(), [&](std::uint32_t, const RecordView& r) {
+            const int lcis = int(r.integer(f[0]));
+            if (!names.contains(lcis))
+                names.insert(lcis, r.text(f[1]).trimmed());
+        });
+    }
+    return names;
+}
+
 int buildPrac0(AppState& app, DataSession& session, int period, bool current, int currentPeriod, const QString& where)
 {
     if (!app.vq->closeReported(session, kPrac0, where))

@@ -9,6 +9,7 @@
 
 #include "platform/ui/dialogs.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -57,6 +58,8 @@ private:
 // The reports of NAST_SEST in the session (text, identifier), after "Žádné údaje" with 0.
 QList<std::pair<QString, qint64>> nastaveneSestavy(DataSession& session);
 
+// LNAZ of SLM in the session by component, trimmed (the first row of a component).
+QHash<int, QString> nazvySlozek(DataSession& session);
 
 // PRAC0 in `session` (the service object working there), an open PRAC0 replaced: PRAC opened
 // again when `current`, else the OPRAC rows of `period` in the layout of PRAC indexed on CCIS,

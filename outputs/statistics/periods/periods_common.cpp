@@ -65,20 +65,6 @@ bool snimekObdobi(statis& st, int period)
     return false;
 }
 
-QHash<int, QString> nazvySlozek(DataSession& session)
-{
-    QHash<int, QString> names;
-    if (WorkArea* slm = session.area(QStringLiteral("SLM"))) {
-        const FieldSet f(slm->table(), {"LCIS", "LNAZ"});
-        scanRows(slm->table(), [&](std::uint32_t, const RecordView& r) {
-            const int lcis = int(r.integer(f[0]));
-            if (!names.contains(lcis))
-                names.insert(lcis, r.text(f[1]).trimmed());
-        });
-    }
-    return names;
-}
-
 QString yyyymm(int period) { return Period(period).format(); }
 
 bool zacni(statis& st, bool exportXls, bool guard)

@@ -45,9 +45,6 @@ inline bool ulozene(DataSession& session, int from, int to, const std::function<
 // PRAC0 as of `period`; without it the wait text is cleared and false given.
 bool snimekObdobi(statis& st, int period);
 
-// LNAZ of SLM by component (trimmed).
-QHash<int, QString> nazvySlozek(DataSession& session);
-
 // The period as YYYY/MM.
 QString yyyymm(int period);
 
