@@ -196,7 +196,7 @@ bool dovol(statis& st, bool exportXls)
 
 bool presc(statis& st, bool exportXls)
 {
-    if (!askFile(st, exportXls))
+    if (!zacni(st, exportXls, false))
         return false;
     const ComponentList dpres = st.seznam(QStringLiteral("DPRES"));
     if (dpres.isEmpty()) {
@@ -207,10 +207,8 @@ bool presc(statis& st, bool exportXls)
     statis::InSession in(st);
     st.cekej();
     const Okno12 okno = st.okno12();
-    if (!st.prac0(okno.L)) {
-        st.hotovo();
+    if (!snimekObdobi(st, okno.L))
         return false;
-    }
     QMap<qint64, Radek> rows = rowsOfSnapshot(st, okno);
     const bool centres = st.vypls != 0 || st.nakls != 0;
     const QHash<qint64, Pracovnik> snapshots = centres ? snimky(st.session, okno.F, okno.L) : QHash<qint64, Pracovnik>{};
@@ -270,15 +268,13 @@ QString slozka3Heading(const QString& txStav, int component, int stavPrehl3, con
 
 bool slozka3(statis& st, int component, bool exportXls)
 {
-    if (!askFile(st, exportXls))
+    if (!zacni(st, exportXls, false))
         return false;
     statis::InSession in(st);
     st.cekej();
     const Okno12 okno = st.okno12();
-    if (!st.prac0(okno.L)) {
-        st.hotovo();
+    if (!snimekObdobi(st, okno.L))
         return false;
-    }
     const QMap<qint64, Pracovnik> employees = pracovnici(st.session, QStringLiteral("PRAC0"));
     QMap<qint64, Radek> rows;
     scanStoredRows(st.session, okno.F, okno.L, [&](const StoredRow& w) {

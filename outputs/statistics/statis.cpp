@@ -407,4 +407,22 @@ WorkArea* statis::exp_xls(const QString& from, const QStringList& columns, const
     return out;
 }
 
+bool zacni(statis& st, bool exportXls, bool guard)
+{
+    if (guard && !st.uzavreno())
+        return false;
+    if (!exportXls)
+        return true;
+    st.vyb_soubor();
+    return !st.soubor.isEmpty();
+}
+
+bool snimekObdobi(statis& st, int period)
+{
+    if (st.prac0(period))
+        return true;
+    st.hotovo();
+    return false;
+}
+
 }  // namespace dufo::outputs

@@ -8,10 +8,10 @@
 // InSession and ends with tiskni() (the layout) or exportuj() (the result set to `soubor`).
 // Typical shape of an exporting statistic over the interval obd1..obd2:
 //
-//     if (!st.uzavreno()) return false;                 // guard (message shown)
-//     if (exportXls && (st.vyb_soubor(), st.soubor.isEmpty())) return false;
+//     if (!zacni(st, exportXls)) return false;         // guard (message shown), file question
 //     statis::InSession in(st);
 //     st.cekej();                                       // "Připravuji data ..."
+//     if (!snimekObdobi(st, st.obd2)) return false;     // PRAC0 as of a period, when it reads it
 //     ... build the result set in st.session ...
 //     st.hotovo();
 //     return exportXls ? st.exportuj(QStringLiteral("EXP_XLS")) : st.tiskni(layout, vars);
@@ -198,6 +198,12 @@ public:
 private:
     QStringList opened_;
 };
+
+// The opening of a statistic: the closed-period guard (unless `guard` is false) and, for an
+// export, the file question. False: stop, the guard's message already shown.
+bool zacni(statis& st, bool exportXls, bool guard = true);
+// PRAC0 as of `period`; without it the wait text is cleared and false given.
+bool snimekObdobi(statis& st, int period);
 
 }  // namespace outputs
 }  // namespace dufo

@@ -57,25 +57,7 @@ QHash<qint64, Snimek> snimky(DataSession& session, const QString& alias, int fro
     return out;
 }
 
-bool snimekObdobi(statis& st, int period)
-{
-    if (st.prac0(period))
-        return true;
-    st.hotovo();
-    return false;
-}
-
 QString yyyymm(int period) { return Period(period).format(); }
-
-bool zacni(statis& st, bool exportXls, bool guard)
-{
-    if (guard && !st.uzavreno())
-        return false;
-    if (!exportXls)
-        return true;
-    st.vyb_soubor();
-    return !st.soubor.isEmpty();
-}
 
 WorkArea* vytvor(statis& st, const QString& alias, const QList<FieldDef>& fields)
 {
