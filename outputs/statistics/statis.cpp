@@ -123,7 +123,7 @@ bool scanEmployees(DataSession& session, const QString& alias, Visit visit)
         return false;
     Table& t = a->table();
     const FieldSet f(t, {"CCIS", "CPRI", "CJME", "CRODC", "CSTR", "CNAKL", "CPOM", "DRUH_ZPS", "CVYR", "CDATZ",
-                         "CDATK", "CHODD", "CDOVOL", "CDOVOLV", "CDOVOLZ", "COBDZ"});
+                         "CDATK", "CHODD", "CDOVOL", "CDOVOLV", "CDOVOLZ", "COBDZ", "CDOVOLVS"});
     return scanRows(t, [&](std::uint32_t, const RecordView& r) {
         Pracovnik p;
         p.ccis = r.integer(f[0]);
@@ -142,6 +142,7 @@ bool scanEmployees(DataSession& session, const QString& alias, Visit visit)
         p.cdovolv = r.num(f[13]);
         p.cdovolz = r.num(f[14]);
         p.cobdz = int(r.integer(f[15]));
+        p.cdovolvs = r.num(f[16]);
         visit(std::move(p));
     });
 }
@@ -155,6 +156,15 @@ QMap<qint64, Pracovnik> pracovnici(DataSession& session, const QString& alias)
         if (!out.contains(p.ccis))
             out.insert(p.ccis, std::move(p));
     });
+    return out;
+}
+
+QMap<qint64, Pracovnik> vybraniPracovnici(statis& st, const Okno12& okno)
+{
+    QMap<qint64, Pracovnik> out;
+    for (const Pracovnik& p : pracovnici(st.session, QStringLiteral("PRAC0")))
+        if (st.vybran(p.ccis, p.cstr, p.cnakl) && st.stav(p.cvyr, p.cdatk, okno.F))
+            out.insert(p.ccis, p);
     return out;
 }
 

@@ -28,6 +28,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -63,6 +64,21 @@ struct Okno12 {
     void tiskPopisky(expr::Variables& vars) const;
 };
 
+// A line of a twelve-month statistic: the employee, the twelve month columns and their sum.
+struct Radek12 {
+    qint64 prac = 0;
+    QString jmeno;
+    std::array<Decimal, 12> m{};
+    static Decimal soucet(const std::array<Decimal, 12>& a)
+    {
+        Decimal s;
+        for (const Decimal& v : a)
+            s += v;
+        return s;
+    }
+    Decimal celkem() const { return soucet(m); }
+};
+
 // The employee fields the statistics read, of PRAC, PRAC0 or an OPRAC row.
 struct Pracovnik {
     qint64 ccis = 0;
@@ -70,7 +86,7 @@ struct Pracovnik {
     int cstr = 0, cnakl = 0, cpom = 0, druh_zps = 0;
     bool cvyr = false;
     QDate cdatz, cdatk;
-    Decimal chodd, cdovol, cdovolv, cdovolz;
+    Decimal chodd, cdovol, cdovolv, cdovolvs, cdovolz;
     int cobdz = 0;  // the period of an OPRAC row
     QString jmeno(int width = 30) const;
 };
@@ -80,6 +96,11 @@ struct Pracovnik {
 QMap<qint64, Pracovnik> pracovnici(DataSession& session, const QString& alias);
 QHash<qint64, Pracovnik> snimky(DataSession& session, int from, int to);
 inline qint64 snimekKey(int period, qint64 ccis) { return qint64(period) * 10000000000LL + ccis; }
+
+class statis;
+// The employees of PRAC0 in number order that the filters of `st` and its state against the
+// window's first period keep.
+QMap<qint64, Pracovnik> vybraniPracovnici(statis& st, const Okno12& okno);
 
 // Label of a month column: "LED_2024" for export, "Led 2024" for print; a month outside 1..12
 // gives "M13_2024" / "M13 2024".
