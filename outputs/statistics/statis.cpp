@@ -34,6 +34,15 @@ const QStringList& statisTables()
     return tables;
 }
 
+// DOD of the session on its row (the first when it stands on none); null without DOD.
+WorkArea* dodRow(DataSession& session)
+{
+    WorkArea* dod = session.area(QStringLiteral("DOD"));
+    if (dod && (dod->recno() <= 0 || dod->eof()))
+        dod->goTop();
+    return dod;
+}
+
 int nextPeriod(int p) { return p % 100 >= 12 ? (p / 100 + 1) * 100 + 1 : p + 1; }
 
 }  // namespace
@@ -214,11 +223,8 @@ void statis::close()
 
 int statis::obdobi() const
 {
-    if (WorkArea* dod = session.area(QStringLiteral("DOD"))) {
-        if (dod->recno() <= 0 || dod->eof())
-            dod->goTop();
+    if (WorkArea* dod = dodRow(session))
         return fieldValue(*dod, u"DOBDZ").integer();
-    }
     return app.obdobi.toInt();
 }
 
@@ -325,31 +331,25 @@ QString statis::tx_stav() const
 
 bool statis::tridit() const
 {
-    WorkArea* dod = session.area(QStringLiteral("DOD"));
+    WorkArea* dod = dodRow(session);
     if (!dod)
         return false;
-    if (dod->recno() <= 0 || dod->eof())
-        dod->goTop();
     return CompanySettings::read(*dod).a_tridit;
 }
 
 ComponentList statis::seznam(const QString& field) const
 {
-    WorkArea* dod = session.area(QStringLiteral("DOD"));
+    WorkArea* dod = dodRow(session);
     if (!dod)
         return {};
-    if (dod->recno() <= 0 || dod->eof())
-        dod->goTop();
     return ComponentList::parse(fieldValue(*dod, field).text());
 }
 
 int statis::dod(const QString& field) const
 {
-    WorkArea* dod = session.area(QStringLiteral("DOD"));
+    WorkArea* dod = dodRow(session);
     if (!dod)
         return 0;
-    if (dod->recno() <= 0 || dod->eof())
-        dod->goTop();
     return static_cast<int>(fieldValue(*dod, field).integer());
 }
 
