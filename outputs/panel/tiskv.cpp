@@ -38,6 +38,20 @@ KeepSelection::~KeepSelection()
         s_.select(slot_);
 }
 
+QHash<int, QString> nazvySlozek(DataSession& session)
+{
+    QHash<int, QString> names;
+    if (WorkArea* slm = session.area(QStringLiteral("SLM"))) {
+        const FieldSet f(slm->table(), {"LCIS", "LNAZ"});
+        scanRows(slm->table(), [&](std::uint32_t, const RecordView& r) {
+            const int lcis = int(r.integer(f[0]));
+            if (!names.contains(lcis))
+                names.insert(lcis, r.text(f[1]).trimmed());
+        });
+    }
+    return names;
+}
+
 int buildPrac0(AppState& app, DataSession& session, int period, bool current, int currentPeriod, const QString& where)
 {
     if (!app.vq->closeReported(session, kPrac0, where))
@@ -78,12 +92,24 @@ int buildPrac0(AppState& app, DataSession& session, int period, bool current, in
     return used;
 }
 
-tiskv::InSession::InSession(tiskv& panel) : vq_(*panel.app.vq), saved_(vq_.datses)
+WorkInSession::WorkInSession(AppState& app, DataSession& session) : vq_(*app.vq), saved_(vq_.datses)
 {
-    vq_.datses = panel.session.id();
+    vq_.datses = session.id();
 }
 
-tiskv::InSession::~InSession() { vq_.datses = saved_; }
+WorkInSession::~WorkInSession() { vq_.datses = saved_; }
+
+QList<std::pair<QString, qint64>> nastaveneSestavy(DataSession& session)
+{
+    QList<std::pair<QString, qint64>> out{{QStringLiteral("Žádné údaje"), 0}};
+    if (WorkArea* nast = session.area(QStringLiteral("NAST_SEST"))) {
+        const FieldSet f(nast->table(), {"POPIS", "ID"});
+        scanRows(nast->table(), [&](std::uint32_t, const RecordView& r) {
+            out.append({r.text(f[0]).trimmed(), r.integer(f[1])});
+        });
+    }
+    return out;
+}
 
 tiskv::tiskv(AppState& a, DataSession& s) : app(a), session(s) {}
 
@@ -98,13 +124,7 @@ void tiskv::Init()
     dve_na_stranu = true;
     bez_prazdnych = false;
     tisk_jmeno_prijmeni = true;
-    sestavy = {{QStringLiteral("Žádné údaje"), 0}};
-    if (WorkArea* nast = session.area(QStringLiteral("NAST_SEST"))) {
-        const FieldSet f(nast->table(), {"POPIS", "ID"});
-        scanRows(nast->table(), [&](std::uint32_t, const RecordView& r) {
-            sestavy.append({r.text(f[0]).trimmed(), r.integer(f[1])});
-        });
-    }
+    sestavy = nastaveneSestavy(session);
     id_sestava = 0;
     app.lcis_9999 = 1;
 }

@@ -9,6 +9,7 @@
 
 #include "platform/ui/dialogs.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -40,6 +41,25 @@ private:
     DataSession& s_;
     int slot_;
 };
+
+// While it lives, the service object's table operations and tiskw work in `session`.
+class WorkInSession {
+public:
+    WorkInSession(AppState& app, DataSession& session);
+    ~WorkInSession();
+    WorkInSession(const WorkInSession&) = delete;
+    WorkInSession& operator=(const WorkInSession&) = delete;
+
+private:
+    vq_proc& vq_;
+    int saved_;
+};
+
+// The reports of NAST_SEST in the session (text, identifier), after "Žádné údaje" with 0.
+QList<std::pair<QString, qint64>> nastaveneSestavy(DataSession& session);
+
+// LNAZ of SLM in the session by component, trimmed (the first row of a component).
+QHash<int, QString> nazvySlozek(DataSession& session);
 
 // PRAC0 in `session` (the service object working there), an open PRAC0 replaced: PRAC opened
 // again when `current`, else the OPRAC rows of `period` in the layout of PRAC indexed on CCIS,
@@ -92,16 +112,9 @@ public:
 
     // While it lives, the service object's table operations and tiskw work in the panel's
     // session (an output opens its tables and prints inside one).
-    class InSession {
+    class InSession : public WorkInSession {
     public:
-        explicit InSession(tiskv& panel);
-        ~InSession();
-        InSession(const InSession&) = delete;
-        InSession& operator=(const InSession&) = delete;
-
-    private:
-        vq_proc& vq_;
-        int saved_;
+        explicit InSession(tiskv& panel) : WorkInSession(panel.app, panel.session) {}
     };
 
     AppState& app;

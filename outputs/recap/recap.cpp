@@ -1,6 +1,7 @@
 // The recapitulation by wage component: its result sets.
 #include "outputs/recap/recap.h"
 
+#include "outputs/panel/tiskv.h"
 #include "payroll/compute/employer_share.h"
 #include "payroll/compute/rates.h"
 #include "platform/table/engine/record_io.h"
@@ -99,20 +100,6 @@ QString componentName(const QHash<int, QString>& slm, int component)
     return (name.isEmpty() ? nazevsl(component, true).trimmed() : name).left(30);
 }
 
-QHash<int, QString> componentNames(DataSession& session)
-{
-    QHash<int, QString> names;
-    if (WorkArea* slm = session.area(QStringLiteral("SLM"))) {
-        const FieldSet f(slm->table(), {"LCIS", "LNAZ"});
-        scanRows(slm->table(), [&](std::uint32_t, const RecordView& r) {
-            const int lcis = int(r.integer(f[0]));
-            if (!names.contains(lcis))
-                names.insert(lcis, r.text(f[1]).trimmed());
-        });
-    }
-    return names;
-}
-
 QList<FieldDef> sumFields()
 {
     return {{QStringLiteral("DSLM"), 'N', 4, 0},    {QStringLiteral("DNAZ"), 'C', 30, 0},
@@ -176,7 +163,7 @@ CompanyRecap buildCompanyRecap(DataSession& session, int period, int vyber)
     if (const auto s = sums.find(501); s != sums.end() && period >= 202302)
         s->second.dcastka = employerSocialDiscount(period, bases);
 
-    const QHash<int, QString> names = componentNames(session);
+    const QHash<int, QString> names = nazvySlozek(session);
     WorkArea* pom = session.createCursor(QStringLiteral("POM"), sumFields());
     if (!pom)
         return out;
@@ -240,7 +227,7 @@ WorkArea* buildCentreRecap(DataSession& session, int vyber)
                 centres.insert(scis, r.text(f[1]).trimmed());
         });
     }
-    const QHash<int, QString> names = componentNames(session);
+    const QHash<int, QString> names = nazvySlozek(session);
 
     WorkArea* pocprac = session.createCursor(QStringLiteral("POCPRAC"),
                                              {{QStringLiteral("DSTR"), 'N', 3, 0}, {QStringLiteral("POCET"), 'N', 6, 0}});

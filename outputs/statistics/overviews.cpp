@@ -1,5 +1,6 @@
 #include "outputs/statistics/overviews.h"
 
+#include "outputs/statistics/holiday_balance.h"
 #include "outputs/statistics/stat_rows.h"
 #include "outputs/statistics/statis.h"
 
@@ -20,20 +21,6 @@ namespace {
 const QString kPom4 = QStringLiteral("POM4");
 const QString kWhere = QStringLiteral("FMSTATIS");
 
-struct Radek {
-    qint64 prac = 0;
-    QString jmeno;
-    Decimal narok, zminula, vycerp, proplac, m12p, zbytek;
-    std::array<Decimal, 12> m{};
-    Decimal celkem() const
-    {
-        Decimal s;
-        for (const Decimal& v : m)
-            s = s + v;
-        return s;
-    }
-};
-
 QList<FieldDef> monthFields(int width, int decimals)
 {
     QList<FieldDef> out;
@@ -43,26 +30,22 @@ QList<FieldDef> monthFields(int width, int decimals)
 }
 
 // The filtered employees of PRAC0 in number order, each with an empty row.
-QMap<qint64, Radek> rowsOfSnapshot(statis& st, const Okno12& okno)
+QMap<qint64, Radek12> rowsOfSnapshot(statis& st, const Okno12& okno)
 {
-    QMap<qint64, Radek> rows;
-    for (const Pracovnik& p : pracovnici(st.session, QStringLiteral("PRAC0"))) {
-        if (!st.vybran(p.ccis, p.cstr, p.cnakl) || !st.stav(p.cvyr, p.cdatk, okno.F))
-            continue;
-        Radek r;
+    QMap<qint64, Radek12> rows;
+    for (const Pracovnik& p : vybraniPracovnici(st, okno)) {
+        Radek12 r;
         r.prac = p.ccis;
         r.jmeno = p.jmeno();
-        r.narok = p.cdovol;
-        r.vycerp = p.cdovolv;
-        r.zminula = p.cdovolz;
         rows.insert(p.ccis, r);
     }
     return rows;
 }
 
 // POM4 of `fields` filled by `fill` for each row in number order; ordered by name when asked.
-WorkArea* makePom4(statis& st, const QList<FieldDef>& fields, const QMap<qint64, Radek>& rows, bool byName,
-                   const std::function<void(const Radek&, FieldValues&)>& fill)
+template <typename Row>
+WorkArea* makePom4(statis& st, const QList<FieldDef>& fields, const QMap<qint64, Row>& rows, bool byName,
+                   const std::function<void(const Row&, FieldValues&)>& fill)
 {
     st.app.vq->closeReported(st.session, kPom4, kWhere);
     WorkArea* pom = st.session.createCursor(kPom4, fields);
@@ -70,7 +53,7 @@ WorkArea* makePom4(statis& st, const QList<FieldDef>& fields, const QMap<qint64,
         st.app.vq->chyba(1, st.session.lastError(), kWhere);
         return nullptr;
     }
-    for (const Radek& r : rows) {
+    for (const Row& r : rows) {
         FieldValues v{{0, Value(Decimal(r.prac))}, {1, Value(r.jmeno)}};
         fill(r, v);
         pom->append(v);
@@ -112,63 +95,25 @@ QStringList withMonths(QStringList before, const QStringList& after)
     return before + after;
 }
 
-bool askFile(statis& st, bool exportXls)
-{
-    if (!exportXls)
-        return true;
-    st.vyb_soubor();
-    return !st.soubor.isEmpty();
-}
-
 }  // namespace
 
 bool dovol(statis& st, bool exportXls)
 {
-    if (!askFile(st, exportXls))
+    if (!zacni(st, exportXls, false))
         return false;
     statis::InSession in(st);
     st.cekej();
     const Okno12 okno = st.okno12();
-    const int ddov = st.dod(QStringLiteral("DDOV")), ddovp = st.dod(QStringLiteral("DDOVP"));
-    if (!st.prac0(okno.L)) {
-        st.hotovo();
+    QMap<qint64, RadekDovolene> rows;
+    if (!radkyDovolene(st, JednotkyDovolene::Dny, rows))
         return false;
-    }
-    QMap<qint64, Radek> rows = rowsOfSnapshot(st, okno);
-    scanStoredRows(st.session, okno.F, okno.L, [&](const StoredRow& w) {
-        if ((w.dslm != ddov && w.dslm != ddovp) || w.dprac < st.prac1 || w.dprac > st.prac2)
-            return;
-        auto it = rows.find(w.dprac);
-        const int i = okno.index(w.dobd);
-        if (it == rows.end() || i == 0)
-            return;
-        if (w.dslm == ddovp) {
-            it->proplac = it->proplac + w.ddnu;
-            if (i == 12)
-                it->m12p = it->m12p + w.ddnu;
-        } else {
-            it->m[i - 1] = it->m[i - 1] + w.ddnu;
-        }
-    });
     const bool calendarYear = okno.F % 100 == 1;
-    for (Radek& r : rows) {
-        if (calendarYear && okno.F / 100 == st.obdobi_o / 100) {
-            r.zbytek = r.zminula + r.narok - r.vycerp;
-            if (st.obdobi_o % 100 == 12)
-                r.zbytek = r.zbytek - r.m[11] - r.m12p;
-        } else {
-            r.zminula = Decimal();
-            r.narok = Decimal();
-            r.zbytek = Decimal();
-            r.vycerp = r.celkem() + r.proplac;
-        }
-    }
     QList<FieldDef> fields{{QStringLiteral("PRAC"), 'N', 10, 0},   {QStringLiteral("JMENO"), 'C', 30, 0},
                            {QStringLiteral("NAROK"), 'N', 6, 2},   {QStringLiteral("ZMINULA"), 'N', 6, 2},
                            {QStringLiteral("VYCERP"), 'N', 6, 2}};
     fields += monthFields(6, 2);
     fields += {{QStringLiteral("PROPLAC"), 'N', 6, 2}, {QStringLiteral("M12P"), 'N', 6, 2}, {QStringLiteral("ZBYTEK"), 'N', 6, 2}};
-    if (!makePom4(st, fields, rows, !exportXls && st.tridit(), [](const Radek& r, FieldValues& v) {
+    if (!makePom4<RadekDovolene>(st, fields, rows, !exportXls && st.tridit(), [](const RadekDovolene& r, FieldValues& v) {
             v.push_back({2, Value(r.narok)});
             v.push_back({3, Value(r.zminula)});
             v.push_back({4, Value(r.vycerp)});
@@ -196,7 +141,7 @@ bool dovol(statis& st, bool exportXls)
 
 bool presc(statis& st, bool exportXls)
 {
-    if (!askFile(st, exportXls))
+    if (!zacni(st, exportXls, false))
         return false;
     const ComponentList dpres = st.seznam(QStringLiteral("DPRES"));
     if (dpres.isEmpty()) {
@@ -207,11 +152,9 @@ bool presc(statis& st, bool exportXls)
     statis::InSession in(st);
     st.cekej();
     const Okno12 okno = st.okno12();
-    if (!st.prac0(okno.L)) {
-        st.hotovo();
+    if (!snimekObdobi(st, okno.L))
         return false;
-    }
-    QMap<qint64, Radek> rows = rowsOfSnapshot(st, okno);
+    QMap<qint64, Radek12> rows = rowsOfSnapshot(st, okno);
     const bool centres = st.vypls != 0 || st.nakls != 0;
     const QHash<qint64, Pracovnik> snapshots = centres ? snimky(st.session, okno.F, okno.L) : QHash<qint64, Pracovnik>{};
     scanStoredRows(st.session, okno.F, okno.L, [&](const StoredRow& w) {
@@ -229,13 +172,13 @@ bool presc(statis& st, bool exportXls)
         }
         it->m[i - 1] = it->m[i - 1] + w.dhod;
     });
-    for (Radek& r : rows)
+    for (Radek12& r : rows)
         for (Decimal& v : r.m)
             v = v.round(1);
     QList<FieldDef> fields{{QStringLiteral("PRAC"), 'N', 10, 0}, {QStringLiteral("JMENO"), 'C', 30, 0}};
     fields += monthFields(7, 2);
     fields += {{QStringLiteral("CELKEM"), 'N', 10, 2}};
-    if (!makePom4(st, fields, rows, false, [](const Radek& r, FieldValues& v) {
+    if (!makePom4<Radek12>(st, fields, rows, false, [](const Radek12& r, FieldValues& v) {
             for (int i = 0; i < 12; ++i)
                 v.push_back({2 + i, Value(r.m[size_t(i)])});
             v.push_back({14, Value(r.celkem())});
@@ -270,17 +213,15 @@ QString slozka3Heading(const QString& txStav, int component, int stavPrehl3, con
 
 bool slozka3(statis& st, int component, bool exportXls)
 {
-    if (!askFile(st, exportXls))
+    if (!zacni(st, exportXls, false))
         return false;
     statis::InSession in(st);
     st.cekej();
     const Okno12 okno = st.okno12();
-    if (!st.prac0(okno.L)) {
-        st.hotovo();
+    if (!snimekObdobi(st, okno.L))
         return false;
-    }
     const QMap<qint64, Pracovnik> employees = pracovnici(st.session, QStringLiteral("PRAC0"));
-    QMap<qint64, Radek> rows;
+    QMap<qint64, Radek12> rows;
     scanStoredRows(st.session, okno.F, okno.L, [&](const StoredRow& w) {
         if (w.dslm != component || w.dprac < st.prac1 || w.dprac > st.prac2)
             return;
@@ -290,7 +231,7 @@ bool slozka3(statis& st, int component, bool exportXls)
             return;
         auto it = rows.find(w.dprac);
         if (it == rows.end()) {
-            Radek r;
+            Radek12 r;
             r.prac = w.dprac;
             r.jmeno = e->jmeno();
             it = rows.insert(w.dprac, r);
@@ -301,7 +242,7 @@ bool slozka3(statis& st, int component, bool exportXls)
     QList<FieldDef> fields{{QStringLiteral("PRAC"), 'N', 10, 0}, {QStringLiteral("JMENO"), 'C', 30, 0}};
     fields += monthFields(12, 2);
     fields += {{QStringLiteral("ROK"), 'N', 12, 2}, {QStringLiteral("PRUMER"), 'N', 12, 2}};
-    if (!makePom4(st, fields, rows, !exportXls && st.tridit(), [](const Radek& r, FieldValues& v) {
+    if (!makePom4<Radek12>(st, fields, rows, !exportXls && st.tridit(), [](const Radek12& r, FieldValues& v) {
             int used = 0;
             for (int i = 0; i < 12; ++i) {
                 v.push_back({2 + i, Value(r.m[size_t(i)])});

@@ -1,7 +1,5 @@
 #include "outputs/statistics/statis.h"
 
-#include "outputs/panel/tiskv.h"
-
 #include "routines/calendar.h"
 #include "settings/company_settings.h"
 
@@ -34,6 +32,15 @@ const QStringList& statisTables()
         QStringLiteral("LINKY"),   QStringLiteral("MESDATA"),   QStringLiteral("NEMDATA"), QStringLiteral("TRVDATA"),
         QStringLiteral("RIZIKA")};
     return tables;
+}
+
+// DOD of the session on its row (the first when it stands on none); null without DOD.
+WorkArea* dodRow(DataSession& session)
+{
+    WorkArea* dod = session.area(QStringLiteral("DOD"));
+    if (dod && (dod->recno() <= 0 || dod->eof()))
+        dod->goTop();
+    return dod;
 }
 
 int nextPeriod(int p) { return p % 100 >= 12 ? (p / 100 + 1) * 100 + 1 : p + 1; }
@@ -125,7 +132,7 @@ bool scanEmployees(DataSession& session, const QString& alias, Visit visit)
         return false;
     Table& t = a->table();
     const FieldSet f(t, {"CCIS", "CPRI", "CJME", "CRODC", "CSTR", "CNAKL", "CPOM", "DRUH_ZPS", "CVYR", "CDATZ",
-                         "CDATK", "CHODD", "CDOVOL", "CDOVOLV", "CDOVOLZ", "COBDZ"});
+                         "CDATK", "CHODD", "CDOVOL", "CDOVOLV", "CDOVOLZ", "COBDZ", "CDOVOLVS"});
     return scanRows(t, [&](std::uint32_t, const RecordView& r) {
         Pracovnik p;
         p.ccis = r.integer(f[0]);
@@ -144,6 +151,7 @@ bool scanEmployees(DataSession& session, const QString& alias, Visit visit)
         p.cdovolv = r.num(f[13]);
         p.cdovolz = r.num(f[14]);
         p.cobdz = int(r.integer(f[15]));
+        p.cdovolvs = r.num(f[16]);
         visit(std::move(p));
     });
 }
@@ -160,6 +168,15 @@ QMap<qint64, Pracovnik> pracovnici(DataSession& session, const QString& alias)
     return out;
 }
 
+QMap<qint64, Pracovnik> vybraniPracovnici(statis& st, const Okno12& okno)
+{
+    QMap<qint64, Pracovnik> out;
+    for (const Pracovnik& p : pracovnici(st.session, QStringLiteral("PRAC0")))
+        if (st.vybran(p.ccis, p.cstr, p.cnakl) && st.stav(p.cvyr, p.cdatk, okno.F))
+            out.insert(p.ccis, p);
+    return out;
+}
+
 QHash<qint64, Pracovnik> snimky(DataSession& session, int from, int to)
 {
     QHash<qint64, Pracovnik> out;
@@ -173,10 +190,6 @@ QHash<qint64, Pracovnik> snimky(DataSession& session, int from, int to)
 int pracovniDny(const QDate& first, const QDate& last) { return pdnu(first, last, kWorkingDay); }
 
 // --- statis
-
-statis::InSession::InSession(statis& st) : vq_(*st.app.vq), saved_(vq_.datses) { vq_.datses = st.session.id(); }
-
-statis::InSession::~InSession() { vq_.datses = saved_; }
 
 statis::statis(AppState& a, DataSession& s) : app(a), session(s) {}
 
@@ -210,11 +223,8 @@ void statis::close()
 
 int statis::obdobi() const
 {
-    if (WorkArea* dod = session.area(QStringLiteral("DOD"))) {
-        if (dod->recno() <= 0 || dod->eof())
-            dod->goTop();
+    if (WorkArea* dod = dodRow(session))
         return fieldValue(*dod, u"DOBDZ").integer();
-    }
     return app.obdobi.toInt();
 }
 
@@ -240,13 +250,7 @@ void statis::Init()
     chk_akt = false;
     soubor.clear();
     obdobi_o = obd2;
-    sestavy = {{QStringLiteral("Žádné údaje"), 0}};
-    if (WorkArea* nast = session.area(QStringLiteral("NAST_SEST"))) {
-        const FieldSet f(nast->table(), {"POPIS", "ID"});
-        scanRows(nast->table(), [&](std::uint32_t, const RecordView& r) {
-            sestavy.append({r.text(f[0]).trimmed(), r.integer(f[1])});
-        });
-    }
+    sestavy = nastaveneSestavy(session);
     id_sestava = 0;
 }
 
@@ -327,31 +331,25 @@ QString statis::tx_stav() const
 
 bool statis::tridit() const
 {
-    WorkArea* dod = session.area(QStringLiteral("DOD"));
+    WorkArea* dod = dodRow(session);
     if (!dod)
         return false;
-    if (dod->recno() <= 0 || dod->eof())
-        dod->goTop();
     return CompanySettings::read(*dod).a_tridit;
 }
 
 ComponentList statis::seznam(const QString& field) const
 {
-    WorkArea* dod = session.area(QStringLiteral("DOD"));
+    WorkArea* dod = dodRow(session);
     if (!dod)
         return {};
-    if (dod->recno() <= 0 || dod->eof())
-        dod->goTop();
     return ComponentList::parse(fieldValue(*dod, field).text());
 }
 
 int statis::dod(const QString& field) const
 {
-    WorkArea* dod = session.area(QStringLiteral("DOD"));
+    WorkArea* dod = dodRow(session);
     if (!dod)
         return 0;
-    if (dod->recno() <= 0 || dod->eof())
-        dod->goTop();
     return static_cast<int>(fieldValue(*dod, field).integer());
 }
 
@@ -417,6 +415,24 @@ WorkArea* statis::exp_xls(const QString& from, const QStringList& columns, const
     }
     out->goTop();
     return out;
+}
+
+bool zacni(statis& st, bool exportXls, bool guard)
+{
+    if (guard && !st.uzavreno())
+        return false;
+    if (!exportXls)
+        return true;
+    st.vyb_soubor();
+    return !st.soubor.isEmpty();
+}
+
+bool snimekObdobi(statis& st, int period)
+{
+    if (st.prac0(period))
+        return true;
+    st.hotovo();
+    return false;
 }
 
 }  // namespace dufo::outputs

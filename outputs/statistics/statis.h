@@ -8,14 +8,15 @@
 // InSession and ends with tiskni() (the layout) or exportuj() (the result set to `soubor`).
 // Typical shape of an exporting statistic over the interval obd1..obd2:
 //
-//     if (!st.uzavreno()) return false;                 // guard (message shown)
-//     if (exportXls && (st.vyb_soubor(), st.soubor.isEmpty())) return false;
+//     if (!zacni(st, exportXls)) return false;         // guard (message shown), file question
 //     statis::InSession in(st);
 //     st.cekej();                                       // "Připravuji data ..."
+//     if (!snimekObdobi(st, st.obd2)) return false;     // PRAC0 as of a period, when it reads it
 //     ... build the result set in st.session ...
 //     st.hotovo();
 //     return exportXls ? st.exportuj(QStringLiteral("EXP_XLS")) : st.tiskni(layout, vars);
 
+#include "outputs/panel/tiskv.h"
 #include "platform/value/decimal.h"
 #include "settings/lists.h"
 
@@ -27,6 +28,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -62,6 +64,21 @@ struct Okno12 {
     void tiskPopisky(expr::Variables& vars) const;
 };
 
+// A line of a twelve-month statistic: the employee, the twelve month columns and their sum.
+struct Radek12 {
+    qint64 prac = 0;
+    QString jmeno;
+    std::array<Decimal, 12> m{};
+    static Decimal soucet(const std::array<Decimal, 12>& a)
+    {
+        Decimal s;
+        for (const Decimal& v : a)
+            s += v;
+        return s;
+    }
+    Decimal celkem() const { return soucet(m); }
+};
+
 // The employee fields the statistics read, of PRAC, PRAC0 or an OPRAC row.
 struct Pracovnik {
     qint64 ccis = 0;
@@ -69,7 +86,7 @@ struct Pracovnik {
     int cstr = 0, cnakl = 0, cpom = 0, druh_zps = 0;
     bool cvyr = false;
     QDate cdatz, cdatk;
-    Decimal chodd, cdovol, cdovolv, cdovolz;
+    Decimal chodd, cdovol, cdovolv, cdovolvs, cdovolz;
     int cobdz = 0;  // the period of an OPRAC row
     QString jmeno(int width = 30) const;
 };
@@ -79,6 +96,11 @@ struct Pracovnik {
 QMap<qint64, Pracovnik> pracovnici(DataSession& session, const QString& alias);
 QHash<qint64, Pracovnik> snimky(DataSession& session, int from, int to);
 inline qint64 snimekKey(int period, qint64 ccis) { return qint64(period) * 10000000000LL + ccis; }
+
+class statis;
+// The employees of PRAC0 in number order that the filters of `st` and its state against the
+// window's first period keep.
+QMap<qint64, Pracovnik> vybraniPracovnici(statis& st, const Okno12& okno);
 
 // Label of a month column: "LED_2024" for export, "Led 2024" for print; a month outside 1..12
 // gives "M13_2024" / "M13 2024".
@@ -165,16 +187,9 @@ public:
     std::shared_ptr<expr::Variables> variables() const;
 
     // While it lives, the service object's table operations and tiskw work in the session.
-    class InSession {
+    class InSession : public WorkInSession {
     public:
-        explicit InSession(statis& st);
-        ~InSession();
-        InSession(const InSession&) = delete;
-        InSession& operator=(const InSession&) = delete;
-
-    private:
-        vq_proc& vq_;
-        int saved_;
+        explicit InSession(statis& st) : WorkInSession(st.app, st.session) {}
     };
 
     AppState& app;
@@ -204,6 +219,12 @@ public:
 private:
     QStringList opened_;
 };
+
+// The opening of a statistic: the closed-period guard (unless `guard` is false) and, for an
+// export, the file question. False: stop, the guard's message already shown.
+bool zacni(statis& st, bool exportXls, bool guard = true);
+// PRAC0 as of `period`; without it the wait text is cleared and false given.
+bool snimekObdobi(statis& st, int period);
 
 }  // namespace outputs
 }  // namespace dufo

@@ -1,5 +1,6 @@
 // The holiday over twelve months of 2021 (new holiday in hours, old in days) and from 2022 (all
 // in hours), and the value of last year's holiday left with the employer's insurance on it.
+#include "outputs/statistics/holiday_balance.h"
 #include "outputs/statistics/periods/periods.h"
 #include "outputs/statistics/periods/periods_common.h"
 
@@ -21,100 +22,23 @@ namespace {
 const QString kPom4 = QStringLiteral("POM4");
 const QString kExp = QStringLiteral("EXP_XLS");
 
-struct Dovolena {
-    qint64 prac = 0;
-    QString jmeno;
-    Decimal narok, zminula, vycerp, proplac, m12p, zbytek;  // hours (zminula in days in 2021)
-    Decimal proplacs, m12ps, vycerps, zbyteks;               // old holiday in days (2021)
-    std::array<Decimal, 12> m{}, ms{};
-    static Decimal soucet(const std::array<Decimal, 12>& a)
-    {
-        Decimal s;
-        for (const Decimal& v : a)
-            s += v;
-        return s;
-    }
-};
-
 QString mm(int i) { return QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')); }
-
-// The lines of the twelve months from obd3, with their balance; false when PRAC0 could not be made.
-bool radky(statis& st, bool rok2021, std::map<qint64, Dovolena>& rows)
-{
-    const Okno12 okno = st.okno12();
-    const int ddov = st.dod(QStringLiteral("DDOV")), ddovp = st.dod(QStringLiteral("DDOVP"));
-    if (!st.prac0(okno.L))
-        return false;
-    for (const Snimek& p : snimky(st.session, QStringLiteral("PRAC0"))) {
-        if (!st.vybran(p.ccis, p.cstr, p.cnakl) || !st.stav(p.cvyr, p.cdatk, okno.F))
-            continue;
-        Dovolena d;
-        d.prac = p.ccis;
-        d.jmeno = p.jmeno();
-        d.narok = p.cdovol;
-        d.vycerp = p.cdovolv;
-        d.zminula = p.cdovolz;
-        if (rok2021)
-            d.vycerps = p.cdovolvs;
-        rows.emplace(p.ccis, d);
-    }
-    ulozene(st.session, okno.F, okno.L, [&](const Ulozeny& w) {
-        if ((w.dslm != ddov && w.dslm != ddovp) || w.dprac < st.prac1 || w.dprac > st.prac2)
-            return;
-        const auto it = rows.find(w.dprac);
-        const int i = okno.index(w.dobd);
-        if (it == rows.end() || i == 0)
-            return;
-        Dovolena& d = it->second;
-        const bool stara = rok2021 && w.dovol_s;
-        const Decimal v = stara ? w.ddnu : w.dhod;
-        if (w.dslm == ddovp) {
-            (stara ? d.proplacs : d.proplac) += v;
-            if (i == 12)
-                (stara ? d.m12ps : d.m12p) += v;
-        } else {
-            (stara ? d.ms : d.m)[size_t(i - 1)] += v;
-        }
-    });
-    const bool leden = okno.F % 100 == 1;
-    for (auto& [ccis, d] : rows) {
-        if (leden && okno.F / 100 == st.obdobi_o / 100) {
-            if (rok2021) {
-                d.zbytek = d.narok - d.vycerp;
-                d.zbyteks = d.zminula - d.vycerps;
-            } else {
-                d.zbytek = d.zminula + d.narok - d.vycerp;
-            }
-            if (st.obdobi_o % 100 == 12) {
-                d.zbytek = d.zbytek - d.m[11] - d.m12p;
-                if (rok2021)
-                    d.zbyteks = d.zbyteks - d.ms[11] - d.m12ps;
-            }
-        } else {
-            d.zminula = d.narok = d.zbytek = d.zbyteks = Decimal();
-            d.vycerp = Dovolena::soucet(d.m) + d.proplac;
-            if (rok2021)
-                d.vycerps = Dovolena::soucet(d.ms) + d.proplacs;
-        }
-    }
-    return true;
-}
 
 // One column of a result set: its definition and its value of a line.
 struct Sloupec {
     FieldDef def;
-    std::function<Value(const Dovolena&)> value;
+    std::function<Value(const RadekDovolene&)> value;
 };
 
-Sloupec hod(const QString& name, Decimal Dovolena::*f) { return {{name, 'N', 6, 2}, [f](const Dovolena& d) { return Value(d.*f); }}; }
-Sloupec dnu(const QString& name, Decimal Dovolena::*f) { return {{name, 'N', 5, 2}, [f](const Dovolena& d) { return Value(d.*f); }}; }
+Sloupec hod(const QString& name, Decimal RadekDovolene::*f) { return {{name, 'N', 6, 2}, [f](const RadekDovolene& d) { return Value(d.*f); }}; }
+Sloupec dnu(const QString& name, Decimal RadekDovolene::*f) { return {{name, 'N', 5, 2}, [f](const RadekDovolene& d) { return Value(d.*f); }}; }
 Sloupec mesic(const QString& name, int i, bool stara)
 {
     return {{name, 'N', stara ? 5 : 6, stara ? 2 : 2},
-            [i, stara](const Dovolena& d) { return Value((stara ? d.ms : d.m)[size_t(i)]); }};
+            [i, stara](const RadekDovolene& d) { return Value((stara ? d.ms : d.m)[size_t(i)]); }};
 }
 
-WorkArea* naplnit(statis& st, const QString& alias, const QList<Sloupec>& cols, const std::map<qint64, Dovolena>& rows,
+WorkArea* naplnit(statis& st, const QString& alias, const QList<Sloupec>& cols, const QMap<qint64, RadekDovolene>& rows,
                   const QHash<qint64, Snimek>* names)
 {
     QList<FieldDef> defs{{QStringLiteral("PRAC"), 'N', 10, 0}, {QStringLiteral("JMENO"), 'C', 30, 0}};
@@ -123,7 +47,8 @@ WorkArea* naplnit(statis& st, const QString& alias, const QList<Sloupec>& cols, 
     WorkArea* out = vytvor(st, alias, defs);
     if (!out)
         return nullptr;
-    for (const auto& [ccis, d] : rows) {
+    for (const RadekDovolene& d : rows) {
+        const qint64 ccis = d.prac;
         QString jmeno = d.jmeno;
         if (names) {
             const auto p = names->constFind(ccis);
@@ -148,19 +73,17 @@ bool dovolena(statis& st, bool rok2021, bool exportXls)
         return false;
     statis::InSession in(st);
     st.cekej();
-    std::map<qint64, Dovolena> rows;
-    if (!radky(st, rok2021, rows)) {
-        st.hotovo();
+    QMap<qint64, RadekDovolene> rows;
+    if (!radkyDovolene(st, rok2021 ? JednotkyDovolene::StaraZvlast : JednotkyDovolene::Hodiny, rows))
         return false;
-    }
     const Okno12 okno = st.okno12();
     const bool leden = okno.F % 100 == 1;
     if (exportXls) {
         // The table runtime keeps column names to ten characters: a month's new and old holiday
         // are its label with N and S (LED_2021N, LED_2021S), the old totals VYCERPSTAR and ZBYTEKSTAR.
         const QStringList labels = okno.popisky(true);
-        QList<Sloupec> cols{rok2021 ? dnu(QStringLiteral("ZMINULA"), &Dovolena::zminula) : hod(QStringLiteral("ZMINULA"), &Dovolena::zminula),
-                            hod(QStringLiteral("NAROK"), &Dovolena::narok)};
+        QList<Sloupec> cols{rok2021 ? dnu(QStringLiteral("ZMINULA"), &RadekDovolene::zminula) : hod(QStringLiteral("ZMINULA"), &RadekDovolene::zminula),
+                            hod(QStringLiteral("NAROK"), &RadekDovolene::narok)};
         for (int i = 0; i < 12; ++i) {
             if (rok2021) {
                 cols << mesic(labels[i] + u'N', i, false) << mesic(labels[i] + u'S', i, true);
@@ -169,12 +92,12 @@ bool dovolena(statis& st, bool rok2021, bool exportXls)
             }
         }
         if (rok2021)
-            cols << hod(QStringLiteral("PROPLAC"), &Dovolena::proplac) << dnu(QStringLiteral("PROPLACS"), &Dovolena::proplacs)
-                 << hod(QStringLiteral("VYCERPNOVA"), &Dovolena::vycerp) << dnu(QStringLiteral("VYCERPSTAR"), &Dovolena::vycerps)
-                 << hod(QStringLiteral("ZBYTEKNOVA"), &Dovolena::zbytek) << dnu(QStringLiteral("ZBYTEKSTAR"), &Dovolena::zbyteks);
+            cols << hod(QStringLiteral("PROPLAC"), &RadekDovolene::proplac) << dnu(QStringLiteral("PROPLACS"), &RadekDovolene::proplacs)
+                 << hod(QStringLiteral("VYCERPNOVA"), &RadekDovolene::vycerp) << dnu(QStringLiteral("VYCERPSTAR"), &RadekDovolene::vycerps)
+                 << hod(QStringLiteral("ZBYTEKNOVA"), &RadekDovolene::zbytek) << dnu(QStringLiteral("ZBYTEKSTAR"), &RadekDovolene::zbyteks);
         else
-            cols << hod(QStringLiteral("PROPLAC"), &Dovolena::proplac) << hod(QStringLiteral("VYCERP"), &Dovolena::vycerp)
-                 << hod(QStringLiteral("ZBYTEK"), &Dovolena::zbytek);
+            cols << hod(QStringLiteral("PROPLAC"), &RadekDovolene::proplac) << hod(QStringLiteral("VYCERP"), &RadekDovolene::vycerp)
+                 << hod(QStringLiteral("ZBYTEK"), &RadekDovolene::zbytek);
         const QHash<qint64, Snimek> prac = snimky(st.session, QStringLiteral("PRAC"));
         if (!naplnit(st, kExp, cols, rows, &prac)) {
             st.hotovo();
@@ -182,19 +105,19 @@ bool dovolena(statis& st, bool rok2021, bool exportXls)
         }
         return vydej(st, true, kExp, QString(), nullptr);
     }
-    QList<Sloupec> cols{hod(QStringLiteral("NAROK"), &Dovolena::narok),
-                        rok2021 ? dnu(QStringLiteral("ZMINULA"), &Dovolena::zminula) : hod(QStringLiteral("ZMINULA"), &Dovolena::zminula),
-                        hod(QStringLiteral("VYCERP"), &Dovolena::vycerp), hod(QStringLiteral("PROPLAC"), &Dovolena::proplac)};
+    QList<Sloupec> cols{hod(QStringLiteral("NAROK"), &RadekDovolene::narok),
+                        rok2021 ? dnu(QStringLiteral("ZMINULA"), &RadekDovolene::zminula) : hod(QStringLiteral("ZMINULA"), &RadekDovolene::zminula),
+                        hod(QStringLiteral("VYCERP"), &RadekDovolene::vycerp), hod(QStringLiteral("PROPLAC"), &RadekDovolene::proplac)};
     if (rok2021)
-        cols << dnu(QStringLiteral("PROPLACS"), &Dovolena::proplacs);
+        cols << dnu(QStringLiteral("PROPLACS"), &RadekDovolene::proplacs);
     for (int i = 0; i < 12; ++i)
         cols << mesic(QStringLiteral("M") + mm(i + 1), i, false);
-    cols << hod(QStringLiteral("M12P"), &Dovolena::m12p);
+    cols << hod(QStringLiteral("M12P"), &RadekDovolene::m12p);
     if (rok2021)
-        cols << dnu(QStringLiteral("M12PS"), &Dovolena::m12ps);
-    cols << hod(QStringLiteral("ZBYTEK"), &Dovolena::zbytek);
+        cols << dnu(QStringLiteral("M12PS"), &RadekDovolene::m12ps);
+    cols << hod(QStringLiteral("ZBYTEK"), &RadekDovolene::zbytek);
     if (rok2021) {
-        cols << dnu(QStringLiteral("VYCERPS"), &Dovolena::vycerps) << dnu(QStringLiteral("ZBYTEKS"), &Dovolena::zbyteks);
+        cols << dnu(QStringLiteral("VYCERPS"), &RadekDovolene::vycerps) << dnu(QStringLiteral("ZBYTEKS"), &RadekDovolene::zbyteks);
         for (int i = 0; i < 12; ++i)
             cols << mesic(QStringLiteral("M") + mm(i + 1) + u'S', i, true);
     }

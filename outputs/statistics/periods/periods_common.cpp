@@ -57,39 +57,7 @@ QHash<qint64, Snimek> snimky(DataSession& session, const QString& alias, int fro
     return out;
 }
 
-bool snimekObdobi(statis& st, int period)
-{
-    if (st.prac0(period))
-        return true;
-    st.hotovo();
-    return false;
-}
-
-QHash<int, QString> nazvySlozek(DataSession& session)
-{
-    QHash<int, QString> names;
-    if (WorkArea* slm = session.area(QStringLiteral("SLM"))) {
-        const FieldSet f(slm->table(), {"LCIS", "LNAZ"});
-        scanRows(slm->table(), [&](std::uint32_t, const RecordView& r) {
-            const int lcis = int(r.integer(f[0]));
-            if (!names.contains(lcis))
-                names.insert(lcis, r.text(f[1]).trimmed());
-        });
-    }
-    return names;
-}
-
 QString yyyymm(int period) { return Period(period).format(); }
-
-bool zacni(statis& st, bool exportXls, bool guard)
-{
-    if (guard && !st.uzavreno())
-        return false;
-    if (!exportXls)
-        return true;
-    st.vyb_soubor();
-    return !st.soubor.isEmpty();
-}
 
 WorkArea* vytvor(statis& st, const QString& alias, const QList<FieldDef>& fields)
 {

@@ -42,17 +42,8 @@ inline bool ulozene(DataSession& session, int from, int to, const std::function<
     return scanStoredRows(session, from, to, visit);
 }
 
-// PRAC0 as of `period`; without it the wait text is cleared and false given.
-bool snimekObdobi(statis& st, int period);
-
-// LNAZ of SLM by component (trimmed).
-QHash<int, QString> nazvySlozek(DataSession& session);
-
 // The period as YYYY/MM.
 QString yyyymm(int period);
-
-// The closed-period guard and, for an export, the file question; false: stop silently.
-bool zacni(statis& st, bool exportXls, bool guard = true);
 
 // The result set `alias` made afresh in the window's session (reported and null on failure).
 WorkArea* vytvor(statis& st, const QString& alias, const QList<FieldDef>& fields);
