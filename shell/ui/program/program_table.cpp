@@ -30,6 +30,7 @@
 #include "outputs/ui/payslips/declarations.h"
 #include "outputs/ui/recap/declarations.h"
 #include "outputs/ui/sheets/declarations.h"
+#include "linecosting/costing/ui/declarations.h"
 #include "cssz/insurers/ui/declarations.h"
 #include "cssz/health/ui/declarations.h"
 #include "payroll/close/month_close.h"
@@ -125,6 +126,7 @@ const forms::WindowDeclarations& programWindows()
         forms::append(all, outputs::panelWindows());
         forms::append(all, bank::bankWindows());
         forms::append(all, outputs::averagesWindows());
+        forms::append(all, linecosting::costingWindows());
         forms::append(all, outputs::exportWindows());
         forms::append(all, dochaz::dochazWindows());
         forms::append(all, sickness::sicknessReportWindows());
