@@ -131,7 +131,10 @@ void fmkeru_logic::Init()
     linka1 = 0;
     linka2 = 999;
     obdobi = dobdz(session);
+    // The panel's defaults give the layout list; the print panel's own switch stays as it was.
+    const auto lcis = app.lcis_9999;
     panel_.Init();
+    app.lcis_9999 = lcis;
     panel_.obdobi_o = panel_.obdobi_v = -1;
     sestavy = panel_.sestavy;
     id_sestava = sestavy.size() > 1 ? sestavy[1].second : 0;

@@ -6,6 +6,7 @@
 #include "period_print_fixture.h"
 
 #include "../foreign_tables.h"
+#include "tests/platform/xlsx/xlsx_peer.h"
 
 using namespace dufo;
 using namespace dufo::test;
@@ -106,21 +107,19 @@ TEST_F(CostingPrint, TheExportIsReadBackByAnotherSpreadsheetReader)
     dialogs.answerNext(ui::Answer::No);  // no product list
     ASSERT_TRUE(k->naklady_linek(true));
     EXPECT_EQ(dialogs.lastText(), QStringLiteral("Data byla uložena do souboru ") + file + u'.');
-    QProcess py;
-    py.start(QStringLiteral("/usr/bin/python3"),
-             {QStringLiteral("-c"),
-              QStringLiteral("import openpyxl,sys\n"
-                             "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
-                             "for r in ws.iter_rows(values_only=True):\n"
-                             "    print('|'.join('' if v is None else str(v) for v in r))\n"),
-              file});
-    ASSERT_TRUE(py.waitForFinished(30000));
-    const QStringList lines = QString::fromUtf8(py.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 3) << "lines 5 and 198 (the new product)\n" << QString::fromUtf8(py.readAllStandardError()).toStdString();
-    const QStringList head = lines[0].toUpper().split(u'|');
+    QByteArray err;
+    const QJsonArray rows = readWorkbook(file, {}, &err);
+    ASSERT_EQ(rows.size(), 3) << "lines 5 and 198 (the new product)\n" << err.toStdString();
+    const auto cells = [&](int r) {
+        QStringList out;
+        for (const QJsonValue& c : rows.at(r).toArray())
+            out << c.toObject().value(QStringLiteral("v")).toVariant().toString();
+        return out;
+    };
+    const QStringList head = cells(0).join(u'|').toUpper().split(u'|');
     EXPECT_EQ(head.mid(0, 4), (QStringList{"MSOUCET", "CLINKY", "POCET", "HODINY"}));
     EXPECT_EQ(head.mid(24), (QStringList{"NAZLINKY", "NAKL_CELK", "FAKT_NAKL", "NAKL_FAKT", "NAKL_KS", "SUM_KC"}));
-    const QStringList row = lines[1].split(u'|');
+    const QStringList row = cells(1);
     const auto at = [&](const char* name) { return Decimal::parse(row.value(int(head.indexOf(QString::fromLatin1(name))))); };
     EXPECT_EQ(at("CLINKY"), Decimal(5));
     EXPECT_EQ(at("POCET"), Decimal(2));
@@ -129,6 +128,6 @@ TEST_F(CostingPrint, TheExportIsReadBackByAnotherSpreadsheetReader)
     EXPECT_EQ(at("VYNOS_KC"), Decimal(150000)) << "the bakery's alone: the ledger lacks its second book";
     EXPECT_EQ(at("VYNOS_POC"), Decimal(30000));
     EXPECT_EQ(at("NAKL_CELK"), *at("SHRUBA") + Decimal(20000));
-    EXPECT_EQ(lines[2].split(u'|').mid(0, 2), (QStringList{"2", "198"}));
+    EXPECT_EQ(cells(2).mid(0, 2), (QStringList{"2", "198"}));
     EXPECT_EQ(row.value(int(head.indexOf("NAZLINKY"))).trimmed(), QStringLiteral("Rohlíky"));
 }
