@@ -8,6 +8,7 @@
 #include "platform/table/file/paths.h"
 #include "platform/value/dates.h"
 #include "records/linky.h"
+#include "settings/codelists/codelist.h"
 #include "records/prac.h"
 #include "vq_class/vq_proc.h"
 
@@ -31,12 +32,6 @@ Decimal num(WorkArea& a, QStringView field)
 }
 
 QString sloupec(int linka) { return QStringLiteral("L%1").arg(linka, 3, 10, QLatin1Char('0')); }
-
-// A change written at once: a window's session buffers rows.
-bool zapis(WorkArea& a)
-{
-    return a.buffering() == Buffering::None || a.write().ok();
-}
 
 bool close(DataSession& s, const QString& alias)
 {
@@ -288,12 +283,12 @@ bool ulozitAgenty(vq_proc& vq, DataSession& session, int obdobi)
         const FieldValues v{{0, Value(Decimal(obdobi))}, {1, Value(Decimal(s.linka))}, {2, Value(s.ccis)},
                             {3, Value(s.kc)}, {4, Value(s.hodiny)}, {5, Value(s.naklady)}};
         if (i < rows.size())
-            ok = zir->go(rows[i]) && zir->replace(v) && zapis(*zir);
+            ok = zir->go(rows[i]) && zir->replace(v) && codelists::zapis(*zir);
         else
-            ok = zir->append(v) && zapis(*zir);
+            ok = zir->append(v) && codelists::zapis(*zir);
     }
     for (size_t k = sady.size(); k < rows.size() && ok; ++k)
-        ok = zir->go(rows[k]) && zir->deleteRecord() && zapis(*zir);
+        ok = zir->go(rows[k]) && zir->deleteRecord() && codelists::zapis(*zir);
     zir->setOrder(order);
     zir->goTop();
     zir->unlockAll();
@@ -335,6 +330,32 @@ bool agenturni(WorkArea& prac, qint64 ccis)
     return yes;
 }
 
+// The folder of an import and its table: the folder's message when it is not set, the table's
+// when it is missing, then the question; nullopt (after "Import z docházky nebyl proveden." on
+// No) when the import does not go on.
+std::optional<QPair<QString, QString>> pripravImport(vq_proc& vq, DataSession& session, Cesta cesta,
+                                                     const QString& baseDir, const QString& table,
+                                                     const QString& notSet, const QString& question)
+{
+    if (!session.area(kAgent1))
+        return std::nullopt;
+    if (ulozenaCesta(session, cesta).isEmpty()) {
+        vq.stop(notSet);
+        return std::nullopt;
+    }
+    const auto folder = slozka(session, cesta, baseDir);
+    const auto file = folder ? soubor(*folder, table) : std::nullopt;
+    if (!file) {
+        vq.stop(QStringLiteral("Na zadané cestě nebyl nalezen soubor %1.").arg(table));
+        return std::nullopt;
+    }
+    if (!vq.question(question + kOtazka)) {
+        vq.stop(QStringLiteral("Import z docházky nebyl proveden."));
+        return std::nullopt;
+    }
+    return QPair<QString, QString>{*folder, *file};
+}
+
 WorkArea* otevri(DataSession& s, const QString& path, const QString& alias)
 {
     UseOptions o;
@@ -349,27 +370,17 @@ WorkArea* otevri(DataSession& s, const QString& path, const QString& alias)
 
 bool import_ma(vq_proc& vq, DataSession& session, int obdobi, const QString& baseDir)
 {
-    if (!session.area(kAgent1))
+    const auto ready = pripravImport(vq, session, Cesta::Dochazka, baseDir, QStringLiteral("DOCHAZKA.DBF"),
+                                     QStringLiteral("Nastavte cestu k datům docházky v nabídce SPRÁVA."),
+                                     QStringLiteral("Importovat data o odpracovaných hodinách z docházky?"));
+    if (!ready)
         return false;
-    const QString stored = ulozenaCesta(session, Cesta::Dochazka);
-    if (stored.isEmpty()) {
-        vq.stop(QStringLiteral("Nastavte cestu k datům docházky v nabídce SPRÁVA."));
-        return false;
-    }
-    const auto folder = slozka(session, Cesta::Dochazka, baseDir);
-    const auto dochazka = folder ? soubor(*folder, QStringLiteral("DOCHAZKA.DBF")) : std::nullopt;
-    if (!dochazka) {
-        vq.stop(QStringLiteral("Na zadané cestě nebyl nalezen soubor DOCHAZKA.DBF."));
-        return false;
-    }
-    if (!vq.question(QStringLiteral("Importovat data o odpracovaných hodinách z docházky?") + kOtazka)) {
-        vq.stop(QStringLiteral("Import z docházky nebyl proveden."));
-        return false;
-    }
+    const QString folder = ready->first;
+    const QString dochazka = ready->second;
     const int entry = session.currentSlot();
-    const auto pracFile = soubor(*folder, QStringLiteral("PRAC"));
-    const auto strFile = soubor(*folder, QStringLiteral("STR"));
-    WorkArea* d = otevri(session, *dochazka, QStringLiteral("D_DOCH"));
+    const auto pracFile = soubor(folder, QStringLiteral("PRAC"));
+    const auto strFile = soubor(folder, QStringLiteral("STR"));
+    WorkArea* d = otevri(session, dochazka, QStringLiteral("D_DOCH"));
     WorkArea* p = pracFile ? otevri(session, *pracFile, QStringLiteral("D_PRAC")) : nullptr;
     WorkArea* s = strFile ? otevri(session, *strFile, QStringLiteral("D_STR")) : nullptr;
     const auto done = [&] {
@@ -416,28 +427,18 @@ bool import_ma(vq_proc& vq, DataSession& session, int obdobi, const QString& bas
 
 bool import_zir(vq_proc& vq, DataSession& session, int obdobi, const QString& baseDir)
 {
-    if (!session.area(kAgent1))
+    const auto ready = pripravImport(vq, session, Cesta::PData, baseDir, QStringLiteral("VYR_DOCH.DBF"),
+                                     QStringLiteral("Nastavte cestu k datům pekárny v nabídce SPRÁVA."),
+                                     QStringLiteral("Importovat data o odpracovaných hodinách z docházky pekárny?"));
+    if (!ready)
         return false;
-    const QString stored = ulozenaCesta(session, Cesta::PData);
-    if (stored.isEmpty()) {
-        vq.stop(QStringLiteral("Nastavte cestu k datům pekárny v nabídce SPRÁVA."));
-        return false;
-    }
-    const auto folder = slozka(session, Cesta::PData, baseDir);
-    const auto punches = folder ? soubor(*folder, QStringLiteral("VYR_DOCH.DBF")) : std::nullopt;
-    if (!punches) {
-        vq.stop(QStringLiteral("Na zadané cestě nebyl nalezen soubor VYR_DOCH.DBF."));
-        return false;
-    }
-    if (!vq.question(QStringLiteral("Importovat data o odpracovaných hodinách z docházky pekárny?") + kOtazka)) {
-        vq.stop(QStringLiteral("Import z docházky nebyl proveden."));
-        return false;
-    }
+    const QString folder = ready->first;
+    const QString punches = ready->second;
     const int entry = session.currentSlot();
     for (const char* alias : {"xDOCH", "xLINKY", "xDOCH1"})
         (void)session.close(QString::fromLatin1(alias));
-    const auto linesFile = soubor(*folder, QStringLiteral("VYR_LINKY"));
-    WorkArea* d = otevri(session, *punches, QStringLiteral("xDOCH"));
+    const auto linesFile = soubor(folder, QStringLiteral("VYR_LINKY"));
+    WorkArea* d = otevri(session, punches, QStringLiteral("xDOCH"));
     WorkArea* l = linesFile ? otevri(session, *linesFile, QStringLiteral("xLINKY")) : nullptr;
     const auto done = [&] {
         for (const char* alias : {"xDOCH", "xLINKY", "xDOCH1"})

@@ -11,8 +11,8 @@
 namespace dufo::test {
 
 // Runs `rows` (Python tuples, one a line) into a new table at `path` with the python3-dbf
-// field spec ("ID C(10); CAS_OD T; ..."), in `codepage` ("cp1250", "cp852").
-inline void writeForeignTable(const QString& path, const QString& spec, const QStringList& rows,
+// field list ("ID C(10); CAS_OD T; ..."), in `codepage` ("cp1250", "cp852").
+inline void writeForeignTable(const QString& path, const QString& fields, const QStringList& rows,
                               const QString& codepage = QStringLiteral("cp1250"), const QString& type = QStringLiteral("vfp"))
 {
     const QString script = QStringLiteral(
@@ -24,7 +24,7 @@ inline void writeForeignTable(const QString& path, const QString& spec, const QS
         "    t.append(eval(line))\n"
         "t.close()\n");
     QProcess p;
-    p.start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral("-c"), script, path, spec, type, codepage} + rows);
+    p.start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral("-c"), script, path, fields, type, codepage} + rows);
     ASSERT_TRUE(p.waitForFinished(30000));
     ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
 }

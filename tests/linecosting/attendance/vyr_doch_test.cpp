@@ -20,7 +20,7 @@ using namespace dufo::linecosting;
 
 namespace {
 
-const QString kSpec = QStringLiteral("ID C(10); ID_LINKA C(10); ID_POZICE C(10); CISLO_PR N(10,0); CAS_OD T; CAS_DO T; MINUTY N(10,0)");
+const QString kFields = QStringLiteral("ID C(10); ID_LINKA C(10); ID_POZICE C(10); CISLO_PR N(10,0); CAS_OD T; CAS_DO T; MINUTY N(10,0)");
 
 struct Row {
     QString datum;
@@ -48,7 +48,7 @@ struct Reader : ::testing::Test {
     void punches(const QStringList& rows, const QString& dsvat = QStringLiteral("0101,0805"))
     {
         const QString path = QDir(dir.path()).filePath(QStringLiteral("VYR_DOCH.DBF"));
-        test::writeForeignTable(path, kSpec, rows);
+        test::writeForeignTable(path, kFields, rows);
         UseOptions o;
         o.alias = QStringLiteral("xDOCH");
         o.readOnly = true;
