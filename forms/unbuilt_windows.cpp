@@ -23,7 +23,6 @@ const std::vector<RegistryEntry>& unbuiltWindows()
     using R = TitleRule;
     using P = PassedOn;
     static const std::vector<RegistryEntry> table = {
-        fixed("FMKERU", "KERU - výkony po linkách"),
         fixed("FMKERU_MA", "KERU - výkony po linkách z TORGELU"),
     };
     return table;

@@ -435,7 +435,10 @@ TEST_F(Windows, PayrollButtons)
         EXPECT_EQ(tool().archiv->text(), QString::fromUtf8(c.archivText));
         dialogs.clear();
         tool().archiv->click();
-        EXPECT_TRUE(dialogs.lastText().contains(QStringLiteral("(%1)").arg(QString::fromUtf8(c.opened))))
+        // the notice of a window not built names its code; a built one unknown to this desktop too
+        const QString code = QString::fromUtf8(c.opened);
+        EXPECT_TRUE(dialogs.lastText().contains(QStringLiteral("(%1)").arg(code))
+                    || dialogs.lastText().endsWith(QStringLiteral(": ") + code))
             << dialogs.lastText().toStdString();
     }
 

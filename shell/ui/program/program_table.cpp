@@ -35,6 +35,7 @@
 #include "outputs/ui/payslips/declarations.h"
 #include "outputs/ui/recap/declarations.h"
 #include "outputs/ui/sheets/declarations.h"
+#include "linecosting/costing/ui/declarations.h"
 #include "cssz/insurers/ui/declarations.h"
 #include "cssz/health/ui/declarations.h"
 #include "payroll/close/month_close.h"
@@ -134,6 +135,7 @@ const forms::WindowDeclarations& programWindows()
         forms::append(all, outputs::pensionWindows());
         forms::append(all, outputs::liabilityWindows());
         forms::append(all, outputs::ispvWindows());
+        forms::append(all, linecosting::costingWindows());
         forms::append(all, outputs::exportWindows());
         forms::append(all, dochaz::dochazWindows());
         forms::append(all, sickness::sicknessReportWindows());
