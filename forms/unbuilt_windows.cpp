@@ -23,13 +23,10 @@ const std::vector<RegistryEntry>& unbuiltWindows()
     using R = TitleRule;
     using P = PassedOn;
     static const std::vector<RegistryEntry> table = {
-        fixed("FMLINKY", "Seznam výrobních linek"),
-        fixed("FMSEST", "Nastavení sestav"),
         fixed("FMSTATIS", "Statistiky"),
         fixed("FMPOVRUC", "Výpočet zákonného pojištění"),
         fixed("FMDPP", "Příspěvky na penzijní připojištění"),
         fixed("FMISPV", "Export dat pro ISPV"),
-        fixed("FM_DCESTY", "Nastavení ostatních cest", Sprava::DalsiCesty),
         fixed("FMKERU", "KERU - výkony po linkách"),
         fixed("FMKERU_MA", "KERU - výkony po linkách z TORGELU"),
     };

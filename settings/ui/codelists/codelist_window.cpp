@@ -214,14 +214,19 @@ void CodeListWindow::odstranit()
     WorkArea* a = area();
     if (!a || a->eof())
         return;
-    const QString name = a->value(setup_.list.nameField).value_or(Value(QString())).text();
-    const QString question = otazkaVyrazeni(setup_.deleteWord, codeText(*a, setup_.list.codeField), name);
-    if (!vyradit(*app().vq, *a, question))
+    if (!vyradit(*app().vq, *a, otazkaOdstraneni()))
         return;
     a->skip(1);
     if (a->eof())
         a->goBottom();
     showList();
+}
+
+QString CodeListWindow::otazkaOdstraneni()
+{
+    WorkArea* a = area();
+    const QString name = a->value(setup_.list.nameField).value_or(Value(QString())).text();
+    return otazkaVyrazeni(setup_.deleteWord, codeText(*a, setup_.list.codeField), name);
 }
 
 void CodeListWindow::tisk()

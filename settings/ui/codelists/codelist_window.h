@@ -66,10 +66,11 @@ public:
     void showList();
     // The detail of the current row, the name field focused.
     void showDetail();
-    void nova();
+    // A member with its own way to a new row, or its own save steps, replaces these.
+    virtual void nova();
     void odstranit();
     void tisk();
-    void ulozit();
+    virtual void ulozit();
     void dalsi();
     void predchozi();
     void orderBy(int column);
@@ -89,6 +90,8 @@ protected:
     // The detail controls into the current row; false when nothing was written.
     virtual bool uloz() = 0;
     virtual QWidget* nameField() const = 0;
+    // The delete question of the current row ("Vyřadit <word>:  <code> <name>\nze seznamu ?").
+    virtual QString otazkaOdstraneni();
     // The detail page's body, where a member places its controls.
     QWidget* body() const { return body_; }
     const WindowSetup& setup() const { return setup_; }

@@ -17,6 +17,7 @@
 #include "employees/ui/lists/declarations.h"
 #include "forms/ui/desktop.h"
 #include "forms/ui/pickers/declarations.h"
+#include "linecosting/ui/setup_windows.h"
 #include "monthly/ui/allemployees/declarations.h"
 #include "monthly/ui/attendance/declarations.h"
 #include "monthly/ui/calculator/declarations.h"
@@ -149,6 +150,7 @@ const forms::WindowDeclarations& programWindows()
         // the card's confirmation of the child benefit asks for its year in fmobd_58
         employees::page_deti::rokDialog() = certificates::rokPotvrzeni;
         forms::append(all, certificates::withholdingWindows());
+        forms::append(all, linecosting::setupWindows());
         forms::append(all, forms::titleOnly(forms::unbuiltWindows()));
         return all;
     }();
