@@ -65,8 +65,11 @@ bool otevriZirTabulky(AppState& app)
         const QString alias = QString::fromLatin1(name);
         const auto file = paths::resolveExisting(alias, folder, QStringLiteral("dbf"));
         ok = app.vq->use(alias, file.value_or(QDir(folder).filePath(alias)));
-        if (ok)
+        if (ok) {
             opened << alias;
+            // Unbuffered: every change of the costing and its dialogs is written at once.
+            ok = s.area(alias)->setBuffering(Buffering::None);
+        }
     }
     if (!ok)
         for (const QString& alias : opened)
