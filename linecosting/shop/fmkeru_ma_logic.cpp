@@ -53,6 +53,8 @@ bool jeProdejna(qint64 linka) { return (linka >= 1 && linka <= 198) || linka == 
 
 Decimal hodin(qint64 minut) { return Decimal(minut).divide(Decimal(60), 1); }
 
+}  // namespace
+
 QList<FieldDef> naklsMaFields()
 {
     QList<FieldDef> out;
@@ -67,8 +69,6 @@ QList<FieldDef> naklsMaFields()
     out << FieldDef{QStringLiteral("SOUCET"), 'L', 1, 0};
     return out;
 }
-
-}  // namespace
 
 QString nazevObdobi(int obdobi, qint64 linka)
 {

@@ -7,10 +7,17 @@
 
 #include "linecosting/costing/fmkeru_logic.h"
 
+#include "platform/table/file/dbf.h"
+
 #include <QDate>
+#include <QList>
 #include <QString>
 
 namespace dufo::linecosting {
+
+// NAKLS of the variant: MSOUCET, CLINKY, POCET, OT_DOBA, PLAN_HOD, HODINY (N 11,2), the columns
+// of FMKERU's NAKLS from HRUBA to SUM_KC, and SOUCET (true on a sum line).
+QList<FieldDef> naklsMaFields();
 
 // "Období: 2013/04" for the period row `linka` (1000 + k) of a run of `obdobi`.
 QString nazevObdobi(int obdobi, qint64 linka);

@@ -2,6 +2,7 @@
 // and the period rows in the second subtotal group.
 
 #include "linecosting/costing/naklady_sets.h"
+#include "linecosting/shop/fmkeru_ma_logic.h"
 #include "rep/layout_fixture.h"
 
 using namespace dufo;
@@ -12,20 +13,6 @@ using dufo::testing::join;
 namespace {
 
 using ShopLayout = dufo::testing::LayoutFixture;
-
-QList<FieldDef> fields()
-{
-    QList<FieldDef> out;
-    for (const FieldDef& f : naklsFields()) {
-        if (f.name == QStringLiteral("HODINY"))
-            continue;
-        out << f;
-        if (f.name == QStringLiteral("POCET"))
-            out << FieldDef{QStringLiteral("OT_DOBA"), 'N', 11, 2} << FieldDef{QStringLiteral("PLAN_HOD"), 'N', 11, 2}
-                << FieldDef{QStringLiteral("HODINY"), 'N', 11, 2};
-    }
-    return out << FieldDef{QStringLiteral("SOUCET"), 'L', 1, 0};
-}
 
 NaklsRow line(qint64 linka, const char* nazev, const char* shruba, const char* vynos, const char* ot, const char* hod)
 {
@@ -47,7 +34,7 @@ NaklsRow line(qint64 linka, const char* nazev, const char* shruba, const char* v
 
 TEST_F(ShopLayout, ShopCostsWithHoursTotalAndPeriodRows)
 {
-    WorkArea* nakls = cursor(QStringLiteral("NAKLS"), fields(), QStringLiteral("CLINKY"));
+    WorkArea* nakls = cursor(QStringLiteral("NAKLS"), naklsMaFields(), QStringLiteral("CLINKY"));
     ASSERT_TRUE(writeNakls(*nakls, {{5, line(5, "Most", "13380", "2200", "310.5", "100")},
                                     {7, line(7, "Teplice", "20000", "0", "0", "0")},
                                     {1000, line(1000, "Prodejny(SUMA)", "33380", "2200", "310.5", "100")},
