@@ -28,7 +28,6 @@ const std::vector<RegistryEntry>& unbuiltWindows()
         fixed("FMDPP", "Příspěvky na penzijní připojištění"),
         fixed("FMISPV", "Export dat pro ISPV"),
         fixed("FMKERU", "KERU - výkony po linkách"),
-        fixed("FMKERU_MA", "KERU - výkony po linkách z TORGELU"),
     };
     return table;
 }
