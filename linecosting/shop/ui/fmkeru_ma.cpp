@@ -58,7 +58,9 @@ fmkeru_ma::fmkeru_ma(forms::Desktop& desktop) : frmparent(desktop)
     run->addWidget(tisk_);
     run->addWidget(xls_);
     run->addStretch(1);
-    run->addWidget(hodiny_);
+    auto* agency = new QHBoxLayout;
+    agency->addWidget(hodiny_);
+    agency->addStretch(1);
     auto* vos = new QGroupBox(QStringLiteral("Dopravní linky DUFO VOS"), this);
     auto* vosLayout = new QVBoxLayout(vos);
     vosLayout->addWidget(new QLabel(QStringLiteral("(linky 400-499,600-699)"), vos));
@@ -74,6 +76,8 @@ fmkeru_ma::fmkeru_ma(forms::Desktop& desktop) : frmparent(desktop)
     layout->addLayout(form);
     layout->addSpacing(6);
     layout->addLayout(run);
+    layout->addSpacing(6);
+    layout->addLayout(agency);
     layout->addSpacing(6);
     layout->addWidget(vos);
     layout->addStretch(1);
