@@ -218,3 +218,14 @@ TEST_F(ShopRun, TransportLinesNeedTheSecondCompanysLines)
     ASSERT_TRUE(m->zaklad.vypocet({}, true));
     EXPECT_EQ(rows(), (QStringList{"450||5000.00|5000.00|0.00|0|0.00|2"}));
 }
+
+TEST_F(ShopRun, ShopNamesTakenIntoTheLinesOnOpening)
+{
+    test::writeForeignTable(folder("torgel/datac") + "/dodc.dbf", "DSKL N(6,0); DNA1 C(30); VYRAZEN L",
+                            {"(5,'Most - náměstí',False)", "(7,'Teplice zavřeno',True)", "(9,'Ústí',False)"}, "cp1250", "db3");
+    m->Init();
+    WorkArea* l = s().area(QStringLiteral("LINKY"));
+    l->setOrder(QStringLiteral("CISLO"));
+    EXPECT_EQ(column(l, "CISLO"), (QStringList{"5", "7", "9", "20", "1000"}));
+    EXPECT_EQ(column(l, "NAZEV"), (QStringList{"Most - náměstí", "Teplice", "Ústí", "Severní prodejny", "Prodejny"}));
+}
