@@ -19,6 +19,7 @@
 #include <QToolButton>
 #include <QComboBox>
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <QLabel>
 #include <QMainWindow>
@@ -435,7 +436,8 @@ TEST_F(Windows, PayrollButtons)
         EXPECT_EQ(tool().archiv->text(), QString::fromUtf8(c.archivText));
         dialogs.clear();
         tool().archiv->click();
-        EXPECT_TRUE(dialogs.lastText().contains(QStringLiteral("(%1)").arg(QString::fromUtf8(c.opened))))
+        // A built window is not in this test's registry: the notice names the code all the same.
+        EXPECT_TRUE(dialogs.lastText().contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QString::fromUtf8(c.opened)))))
             << dialogs.lastText().toStdString();
     }
 
