@@ -1,30 +1,13 @@
 // The registry codes whose windows are not built yet. A code keeps its title, its rules and its
 // rights here until its window is built; then its declaration moves beside the window's class.
+// Every window of the program is built now: the list is empty.
 #include "forms/registry.h"
 
 namespace dufo::forms {
 
-namespace {
-
-RegistryEntry fixed(const char* code, const char* title, std::optional<Sprava> admin = std::nullopt)
-{
-    return {QString::fromUtf8(code), QString::fromUtf8(title), TitleRule::Fixed, PassedOn::Nothing, {}, admin};
-}
-
-RegistryEntry entry(const char* code, const char* title, TitleRule rule, PassedOn passed)
-{
-    return {QString::fromUtf8(code), QString::fromUtf8(title), rule, passed, {}, std::nullopt};
-}
-
-}  // namespace
-
 const std::vector<RegistryEntry>& unbuiltWindows()
 {
-    using R = TitleRule;
-    using P = PassedOn;
-    static const std::vector<RegistryEntry> table = {
-        fixed("FMKERU_MA", "KERU - výkony po linkách z TORGELU"),
-    };
+    static const std::vector<RegistryEntry> table;
     return table;
 }
 

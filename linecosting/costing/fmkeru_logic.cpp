@@ -99,30 +99,36 @@ bool platnaPredpona(const QString& prefix)
 
 fmkeru_logic::fmkeru_logic(AppState& a, DataSession& s) : app(a), session(s), panel_(a, s) {}
 
-bool fmkeru_logic::usefiles()
+bool fmkeru_logic::otevriTabulky()
 {
     outputs::tiskv::InSession in(panel_);
     QStringList opened;
-    bool ok = true;
     for (const char* t : kTables) {
         const QString name = QString::fromLatin1(t);
         if (!openTable(app, name)) {
-            ok = false;
-            break;
+            for (const QString& o : opened)
+                app.vq->closeReported(session, o, kProgram);
+            return false;
         }
         opened << name;
     }
-    if (ok && !otevriZirTabulky(app))
-        ok = false;
-    if (!ok) {
-        for (const QString& name : opened)
-            app.vq->closeReported(session, name, kProgram);
-        return false;
-    }
-    obnovZirLinky(app, session);
     for (const auto& [alias, tag] : {std::pair{"STR", "SCIS"}, std::pair{"SLM", "LCIS"}, std::pair{"POJ", "JCIS"}})
         if (WorkArea* a = session.area(QString::fromLatin1(alias)))
             a->setOrder(QString::fromLatin1(tag));
+    return true;
+}
+
+bool fmkeru_logic::usefiles()
+{
+    if (!otevriTabulky())
+        return false;
+    outputs::tiskv::InSession in(panel_);
+    if (!otevriZirTabulky(app)) {
+        for (const char* t : kTables)
+            app.vq->closeReported(session, QString::fromLatin1(t), kProgram);
+        return false;
+    }
+    obnovZirLinky(app, session);
     return true;
 }
 
@@ -204,7 +210,7 @@ bool fmkeru_logic::appendNaklady(const QString& puvod, qint64 linka, const Field
     return n->append(row);
 }
 
-bool fmkeru_logic::vypocet(const outputs::SestavaColumns& columns)
+bool fmkeru_logic::vypocet(const outputs::SestavaColumns& columns, bool doprava)
 {
     for (const char* a : {"NAKL1", "NAKLADY0", "NAKLS", "C_SUMY"})
         if (!app.vq->closeReported(session, QString::fromLatin1(a), kProgram))
@@ -222,7 +228,7 @@ bool fmkeru_logic::vypocet(const outputs::SestavaColumns& columns)
     if (!fillNakl1(*vypl, *nakl1, columns, [&](qint64 ccis) {
             const qint64 l = lines0.value(ccis, 0);
             return l != 0 ? l : lines.value(ccis, 0);
-        }))
+        }, doprava ? Nakl1Rezim::BezSlevy : Nakl1Rezim::Fmkeru))
         return false;
 
     // NAKLADY0: NAKL1 per line, source "DUFO"; then the ledger and the bakery.
@@ -230,7 +236,7 @@ bool fmkeru_logic::vypocet(const outputs::SestavaColumns& columns)
     if (!n0 || !sumNakl1(*nakl1, *n0))
         return false;
     t_ucto();
-    t_zirw();
+    t_zirw(doprava);
 
     // NAKLS: all sources per line, the sum lines, totals and ratios.
     std::map<qint64, LineValues> perLine = sumNaklady0(*n0);
@@ -294,12 +300,18 @@ bool fmkeru_logic::vypocet(const outputs::SestavaColumns& columns)
     nakls->table().createTag(TagDef{QStringLiteral("CLINKY"), QStringLiteral("CLINKY"), {}, false, false});
     nakls->setOrder(QStringLiteral("CLINKY"));
     const int fLinka = nakls->fieldIndex(u"CLINKY");
-    nakls->setFilter([fLinka](WorkArea& a) { return !jeDopravniLinka(a.value(fLinka).value_or(Value()).integer()); });
+    nakls->setFilter([fLinka, doprava](WorkArea& a) {
+        return jeDopravniLinka(a.value(fLinka).value_or(Value()).integer()) == doprava;
+    });
     nakls->goTop();
     return true;
 }
 
-bool fmkeru_logic::naklady_linek(bool _export)
+bool fmkeru_logic::naklady_linek(bool _export) { return vystup(_export, false, QStringLiteral("rlinky1")); }
+
+bool fmkeru_logic::naklady_linekvos(bool _export) { return vystup(_export, true, QStringLiteral("rlinky1")); }
+
+bool fmkeru_logic::vystup(bool _export, bool doprava, const QString& layout)
 {
     outputs::tiskv::InSession in(panel_);
     soubor.clear();
@@ -315,8 +327,14 @@ bool fmkeru_logic::naklady_linek(bool _export)
         p0->clearFilter();
         p0->setOrder(QStringLiteral("CCIS"));
     }
-    if (!vypocet(columns))
+    if (!vypocet(columns, doprava))
         return false;
+    return tiskniNakls(_export, columns, layout);
+}
+
+bool fmkeru_logic::tiskniNakls(bool _export, const outputs::SestavaColumns& columns, const QString& layout)
+{
+    outputs::tiskv::InSession in(panel_);
     session.select(QStringLiteral("NAKLS"));
     bool done = false;
     if (_export) {
@@ -331,7 +349,7 @@ bool fmkeru_logic::naklady_linek(bool _export)
             v->set(n + u'a', Value(columns.nadpisA[size_t(i)]));
             v->set(n + u'b', Value(columns.nadpisB[size_t(i)]));
         }
-        done = print::tiskw(app, QStringLiteral("rlinky1"), {v, nullptr});
+        done = print::tiskw(app, layout, {v, nullptr});
     }
     app.vq->closeReported(session, QStringLiteral("NAKL1"), kProgram);
     app.vq->closeReported(session, QStringLiteral("NAKLS"), kProgram);

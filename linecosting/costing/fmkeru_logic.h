@@ -53,12 +53,19 @@ public:
     // orders of STR, SLM and POJ. False when a table could not be opened: what was opened is
     // closed again.
     bool usefiles();
+    // The first group of the window's tables (DOD to D_CESTY) and the orders of STR, SLM and
+    // POJ; false (what was opened closed again) when one could not be opened.
+    bool otevriTabulky();
     // The defaults: the open month, lines 0-999, the layout list and its first layout.
     void Init();
 
     // The run; with `_export` the file is asked for first and the rows go to it, otherwise the
     // layout rlinky1 prints. False when nothing was computed or the output failed.
     bool naklady_linek(bool _export);
+    // The costing of the transport lines of the shop variant's window: the run with its
+    // differences (no discount of component 501, the bakery step without its message and
+    // question, only the lines 400-499 and 600-699 shown), over the LINKY open at the time.
+    bool naklady_linekvos(bool _export);
 
     // PRAC0 and VYPLATY of the month (built once per month).
     bool vyplaty();
@@ -67,11 +74,20 @@ public:
     void vyb_soubor();
     // The ledger step and the bakery step: their rows appended to NAKLADY0.
     void t_ucto();
-    void t_zirw();
+    void t_zirw(bool tiche = false);
+
+    // The ledger step with its variations: the periods from `od` to the run's month, the
+    // account numbers a DPAU reads (empty: every account), the line a row of a period goes to.
+    struct UctoVolby {
+        int od = 0;
+        std::function<bool(qint64 ucet, int dpau)> ucty;
+        std::function<qint64(qint64 linka, int obdobi)> linka;
+    };
+    void t_ucto(const UctoVolby& volby);
 
     // Steps 4 to 12 of the run over PRAC0 and VYPLATY, without output: NAKL1, NAKLADY0 (with the
     // ledger and bakery steps), NAKLS. False when a result set could not be made.
-    bool vypocet(const outputs::SestavaColumns& columns);
+    bool vypocet(const outputs::SestavaColumns& columns, bool doprava = false);
 
     // The line range kept in order when one of its inputs is left.
     void opustLinka1();
@@ -95,8 +111,16 @@ public:
     // The export file question (prompt, button, type); empty: cancelled.
     std::function<QString(const QString&, const QString&, const QString&)> chooseFile;
 
-private:
+    // One row of a source appended to NAKLADY0.
     bool appendNaklady(const QString& puvod, qint64 linka, const FieldValues& values);
+    // The output of NAKLS (open, its shown rows in line order): the file `soubor` with its
+    // message, or `layout` printed with the run's variables; NAKL1 and NAKLS closed afterwards.
+    bool tiskniNakls(bool _export, const outputs::SestavaColumns& columns, const QString& layout);
+    // The panel that holds PRAC0 and VYPLATY of the month (and the session switch).
+    outputs::tiskv& panel() { return panel_; }
+
+private:
+    bool vystup(bool _export, bool doprava, const QString& layout);
     outputs::tiskv panel_;
 };
 

@@ -16,6 +16,12 @@ ForeignTable::ForeignTable(AppState& app, DataSession& session, const QString& a
         names_.push_back(QString::fromLatin1(f));
 }
 
+ForeignTable::ForeignTable(AppState& app, DataSession& session, const QString& alias, const QString& file,
+                           const QStringList& fields)
+    : app_(app), session_(session), alias_(alias), file_(file), names_(fields.begin(), fields.end())
+{
+}
+
 ForeignTable::~ForeignTable() { close(); }
 
 bool ForeignTable::open()

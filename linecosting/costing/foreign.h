@@ -6,6 +6,7 @@
 #include "platform/table/engine/record_io.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <initializer_list>
@@ -22,6 +23,8 @@ class ForeignTable {
 public:
     ForeignTable(AppState& app, DataSession& session, const QString& alias, const QString& file,
                  std::initializer_list<const char*> fields);
+    ForeignTable(AppState& app, DataSession& session, const QString& alias, const QString& file,
+                 const QStringList& fields);
     ~ForeignTable();
     ForeignTable(const ForeignTable&) = delete;
     ForeignTable& operator=(const ForeignTable&) = delete;

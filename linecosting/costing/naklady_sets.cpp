@@ -75,62 +75,79 @@ QList<FieldDef> naklsFields()
     return f;
 }
 
+Nakl1Pridej::Nakl1Pridej(WorkArea& nakl1, const outputs::SestavaColumns& columns, Nakl1Rezim rezim)
+    : columns_(columns), rezim_(rezim), b_(nakl1.table())
+{
+    for (int c = 0; c < kCols; ++c)
+        idx_[size_t(c)] = nakl1.fieldIndex(colField(Col(c)).name);
+    fLinka_ = nakl1.fieldIndex(u"CLINKY");
+    fCcis_ = nakl1.fieldIndex(u"CCIS");
+    b_.batch(512);
+}
+
+void Nakl1Pridej::add(qint64 linka, qint64 ccis, std::initializer_list<std::pair<Col, Decimal>> values)
+{
+    b_.start();
+    b_.setNumber(fLinka_, Decimal(linka));
+    b_.setNumber(fCcis_, Decimal(ccis));
+    for (const auto& [c, v] : values)
+        if (idx_[size_t(c)] >= 0)
+            ok_ = b_.setNumber(idx_[size_t(c)], v) && ok_;
+    ok_ = b_.append() && ok_;
+}
+
+void Nakl1Pridej::pridej(qint64 linka, qint64 ccis, int slm, const Decimal& castka, const Decimal& hodiny)
+{
+    bool listed = false;
+    for (const ComponentList& l : columns_.lists)
+        listed = listed || l.contains(slm);
+    switch (slm) {
+    case 641:
+        add(linka, ccis, {{Col::Nahrady, castka}});
+        break;
+    case 400:
+        add(linka, ccis, {{Col::Hruba, castka}, {Col::Shruba, castka}});
+        break;
+    case 500:
+        add(linka, ccis, {{Col::Socpoj, castka}, {Col::Shruba, castka}});
+        break;
+    case 501:
+        if (rezim_ == Nakl1Rezim::Fmkeru)
+            add(linka, ccis, {{Col::SocpojS, castka}, {Col::Shruba, Decimal() - castka}});
+        break;
+    case 510:
+        add(linka, ccis, {{Col::Zdrpoj, castka}, {Col::Shruba, castka}});
+        break;
+    case 600:
+        add(linka, ccis, {{Col::Cista, castka}});
+        break;
+    case -5:
+        if (rezim_ != Nakl1Rezim::Prodejny)
+            add(linka, ccis, {{Col::Pocet, Decimal(1)}, {Col::Hodiny, hodiny}});
+        else if (listed)
+            add(linka, ccis, {{Col::Pocet, Decimal(1)}, {Col::Hodiny, castka}});
+        break;
+    default:
+        break;
+    }
+    constexpr Col kc[] = {Col::Kc1, Col::Kc2, Col::Kc3, Col::Kc4};
+    for (int i = 0; i < 4; ++i)
+        if (columns_.lists[size_t(i)].contains(slm))
+            add(linka, ccis, {{kc[i], castka}});
+}
+
+bool Nakl1Pridej::dokonci() { return b_.flush() && ok_; }
+
 bool fillNakl1(WorkArea& vyplaty, WorkArea& nakl1, const outputs::SestavaColumns& columns,
-               const std::function<qint64(qint64 ccis)>& lineOf)
+               const std::function<qint64(qint64 ccis)>& lineOf, Nakl1Rezim rezim)
 {
     const FieldSet in(vyplaty.table(), {"DPRAC", "DSLM", "DHOD", "DCASTKA"});
-    Table& out = nakl1.table();
-    std::array<int, kCols> idx{};
-    for (int c = 0; c < kCols; ++c)
-        idx[size_t(c)] = nakl1.fieldIndex(colField(Col(c)).name);
-    const int fLinka = nakl1.fieldIndex(u"CLINKY"), fCcis = nakl1.fieldIndex(u"CCIS");
-    RecordBuilder b(out);
-    b.batch(512);
-    bool ok = true;
-    const auto add = [&](qint64 linka, qint64 ccis, std::initializer_list<std::pair<Col, Decimal>> values) {
-        b.start();
-        b.setNumber(fLinka, Decimal(linka));
-        b.setNumber(fCcis, Decimal(ccis));
-        for (const auto& [c, v] : values)
-            ok = b.setNumber(idx[size_t(c)], v) && ok;
-        ok = b.append() && ok;
-    };
+    Nakl1Pridej add(nakl1, columns, rezim);
     const bool scanned = scanRows(vyplaty.table(), [&](std::uint32_t, const RecordView& r) {
         const qint64 ccis = r.integer(in[0]);
-        const int slm = int(r.integer(in[1]));
-        const Decimal castka = r.num(in[3]);
-        const qint64 linka = lineOf(ccis);
-        switch (slm) {
-        case 641:
-            add(linka, ccis, {{Col::Nahrady, castka}});
-            break;
-        case 400:
-            add(linka, ccis, {{Col::Hruba, castka}, {Col::Shruba, castka}});
-            break;
-        case 500:
-            add(linka, ccis, {{Col::Socpoj, castka}, {Col::Shruba, castka}});
-            break;
-        case 501:
-            add(linka, ccis, {{Col::SocpojS, castka}, {Col::Shruba, Decimal() - castka}});
-            break;
-        case 510:
-            add(linka, ccis, {{Col::Zdrpoj, castka}, {Col::Shruba, castka}});
-            break;
-        case 600:
-            add(linka, ccis, {{Col::Cista, castka}});
-            break;
-        case -5:
-            add(linka, ccis, {{Col::Pocet, Decimal(1)}, {Col::Hodiny, r.num(in[2])}});
-            break;
-        default:
-            break;
-        }
-        constexpr Col kc[] = {Col::Kc1, Col::Kc2, Col::Kc3, Col::Kc4};
-        for (int i = 0; i < 4; ++i)
-            if (columns.lists[size_t(i)].contains(slm))
-                add(linka, ccis, {{kc[i], castka}});
+        add.pridej(lineOf(ccis), ccis, int(r.integer(in[1])), r.num(in[3]), r.num(in[2]));
     });
-    return scanned && b.flush() && ok;
+    return scanned && add.dokonci();
 }
 
 bool sumNakl1(WorkArea& nakl1, WorkArea& naklady0)
@@ -194,6 +211,12 @@ bool writeNakls(WorkArea& nakls, const std::map<qint64, NaklsRow>& rows)
                         {nakls.fieldIndex(u"SUM_KC"), Value(r.sum_kc)}};
         for (int c = 0; c < int(Col::SocpojS); ++c)
             row.push_back({nakls.fieldIndex(colField(Col(c)).name), Value(r.values.v[size_t(c)])});
+        if (const int i = nakls.fieldIndex(u"OT_DOBA"); i >= 0)
+            row.push_back({i, Value(r.ot_doba)});
+        if (const int i = nakls.fieldIndex(u"PLAN_HOD"); i >= 0)
+            row.push_back({i, Value(r.plan_hod)});
+        if (const int i = nakls.fieldIndex(u"SOUCET"); i >= 0)
+            row.push_back({i, Value(r.soucet)});
         if (!nakls.append(row))
             return false;
     }

@@ -14,7 +14,9 @@
 
 #include <QHash>
 
+#include <functional>
 #include <map>
+#include <tuple>
 
 namespace dufo::linecosting {
 
@@ -52,19 +54,25 @@ Files findFiles(DataSession& s, Cesta c, const QString& baseDir, std::initialize
 }
 
 struct Ucet {
+    int obdobi = 0;
     qint64 ucet = 0, str = 0;
     Decimal md, dal;
 };
 
-// The rows of one posting table of the month, summed per account and cost centre.
-bool postings(ForeignTable& t, int obdobi, std::vector<Ucet>& out)
+// The rows of one posting table of the periods `od` to `obdobi` whose account `ucty` takes,
+// summed per period, account and cost centre.
+bool postings(ForeignTable& t, int od, int obdobi, const std::function<bool(qint64)>& ucty, std::vector<Ucet>& out)
 {
-    std::map<std::pair<qint64, qint64>, Ucet> sums;
+    std::map<std::tuple<int, qint64, qint64>, Ucet> sums;
     const bool ok = t.scan([&](const RecordView& r) {
-        if (wholeNumber(r.value(t.field(2))) != obdobi)
+        const int obd = int(wholeNumber(r.value(t.field(2))));
+        if (obd < od || obd > obdobi)
             return;
         const qint64 ucet = wholeNumber(r.value(t.field(0))), str = wholeNumber(r.value(t.field(1)));
-        Ucet& u = sums[{ucet, str}];
+        if (ucty && !ucty(ucet))
+            return;
+        Ucet& u = sums[{obd, ucet, str}];
+        u.obdobi = obd;
         u.ucet = ucet;
         u.str = str;
         u.md = u.md + r.num(t.field(3));
@@ -77,7 +85,9 @@ bool postings(ForeignTable& t, int obdobi, std::vector<Ucet>& out)
 
 }  // namespace
 
-void fmkeru_logic::t_ucto()
+void fmkeru_logic::t_ucto() { t_ucto(UctoVolby{obdobi, {}, {}}); }
+
+void fmkeru_logic::t_ucto(const UctoVolby& volby)
 {
     app.vq->closeReported(session, QStringLiteral("UCTO1"), kProgram);
     const Files files = findFiles(session, Cesta::Orva, app.startFolder, {"KNIHA.DBF", "HLAKNIF.DBF", "DOD.DBF"});
@@ -115,8 +125,10 @@ void fmkeru_logic::t_ucto()
         return;
     }
     std::vector<Ucet> k1, hkf1;
-    postings(kniha, obdobi, k1);
-    postings(hlaknif, obdobi, hkf1);
+    const std::function<bool(qint64)> ucty = volby.ucty ? std::function<bool(qint64)>([&](qint64 u) { return volby.ucty(u, dpau); })
+                                                         : std::function<bool(qint64)>();
+    postings(kniha, volby.od, obdobi, ucty, k1);
+    postings(hlaknif, volby.od, obdobi, ucty, hkf1);
     kniha.close();
     hlaknif.close();
 
@@ -134,7 +146,8 @@ void fmkeru_logic::t_ucto()
         for (const std::vector<Ucet>* set : {&k1, &hkf1})
             for (const Ucet& u : *set)
                 if (textUctu(u.ucet, dpau).startsWith(prefix))
-                    ucto1->append({{0, Value(Decimal(u.ucet))}, {1, Value(Decimal(u.str))}, {2, Value(Decimal(linka))},
+                    ucto1->append({{0, Value(Decimal(u.ucet))}, {1, Value(Decimal(u.str))},
+                                   {2, Value(Decimal(volby.linka ? volby.linka(linka, u.obdobi) : linka))},
                                    {3, Value(u.dal - u.md)}});
     WorkArea* n0 = session.area(QStringLiteral("NAKLADY0"));
     if (!n0)
@@ -147,7 +160,7 @@ void fmkeru_logic::t_ucto()
         appendNaklady(QStringLiteral("ORVA"), linka, {{fVynos, Value(vynos)}});
 }
 
-void fmkeru_logic::t_zirw()
+void fmkeru_logic::t_zirw(bool tiche)
 {
     for (const char* a : {"ZIRW0", "ZIRW1S"})
         app.vq->closeReported(session, QString::fromLatin1(a), kProgram);
@@ -270,9 +283,9 @@ void fmkeru_logic::t_zirw()
     zir->unlockAll();
     zir->setOrder(order);
 
-    if (novych > 0)
+    if (novych > 0 && !tiche)
         app.vq->info(QStringLiteral("Přibylo ") + QString::number(novych) + QStringLiteral(" výrobků - doplňte si linky."));
-    if (app.vq->question(QStringLiteral("Zobrazit seznam výrobků ?"))) {
+    if (!tiche && app.vq->question(QStringLiteral("Zobrazit seznam výrobků ?"))) {
         const int selected = session.currentSlot();
         session.select(QStringLiteral("ZIRW0"));
         zirw0->goTop();

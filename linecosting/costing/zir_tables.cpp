@@ -77,6 +77,17 @@ bool otevriZirTabulky(AppState& app)
     return ok;
 }
 
+bool otevriZir(AppState& app, const QString& folder, const QString& alias)
+{
+    const QString f = QString(folder).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const bool made = alias == QStringLiteral("ZIR_AGENT") ? vytvorZirAgent(f)
+                                                          : ensureTable(f, alias, zirCenFields(), zirCenTags());
+    if (!made)
+        return false;
+    const auto file = paths::resolveExisting(alias, f, QStringLiteral("dbf"));
+    return app.vq->use(alias, file.value_or(QDir(f).filePath(alias)));
+}
+
 int obnovZirLinky(AppState& app, DataSession& session)
 {
     WorkArea* zir = session.area(QStringLiteral("ZIR_LINKY"));

@@ -32,6 +32,10 @@ std::vector<TagDef> zirLinkyTags();
 // call closed again) when one could not be created or opened; vq.use has said why.
 bool otevriZirTabulky(AppState& app);
 
+// ZIR_CEN or ZIR_AGENT of `folder` open under its name in the service object's session,
+// created there first when missing. False when it could not be created or opened.
+bool otevriZir(AppState& app, const QString& folder, const QString& alias);
+
 // ZIR_LINKY (open in `session`) from VYR_LINKY of the bakery folder p_data of D_CESTY: a line
 // known by its ID takes the bakery's number and name, an unknown one is appended with linka 0.
 // Without the folder set: "Nastavte cestu k datům pekárny v nabídce SPRÁVA." (stop); with the

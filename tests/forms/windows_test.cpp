@@ -19,6 +19,7 @@
 #include <QToolButton>
 #include <QComboBox>
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <QLabel>
 #include <QMainWindow>
@@ -435,10 +436,8 @@ TEST_F(Windows, PayrollButtons)
         EXPECT_EQ(tool().archiv->text(), QString::fromUtf8(c.archivText));
         dialogs.clear();
         tool().archiv->click();
-        // the notice of a window not built names its code; a built one unknown to this desktop too
-        const QString code = QString::fromUtf8(c.opened);
-        EXPECT_TRUE(dialogs.lastText().contains(QStringLiteral("(%1)").arg(code))
-                    || dialogs.lastText().endsWith(QStringLiteral(": ") + code))
+        // A built window is not in this test's registry: the notice names the code all the same.
+        EXPECT_TRUE(dialogs.lastText().contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QString::fromUtf8(c.opened)))))
             << dialogs.lastText().toStdString();
     }
 

@@ -17,6 +17,7 @@
 #include "employees/ui/lists/declarations.h"
 #include "forms/ui/desktop.h"
 #include "forms/ui/pickers/declarations.h"
+#include "linecosting/shop/ui/fmkeru_ma.h"
 #include "linecosting/ui/setup_windows.h"
 #include "monthly/ui/allemployees/declarations.h"
 #include "monthly/ui/attendance/declarations.h"
@@ -161,6 +162,7 @@ const forms::WindowDeclarations& programWindows()
         employees::page_deti::rokDialog() = certificates::rokPotvrzeni;
         forms::append(all, certificates::withholdingWindows());
         forms::append(all, linecosting::setupWindows());
+        forms::append(all, linecosting::shopWindows());
         forms::append(all, forms::titleOnly(forms::unbuiltWindows()));
         return all;
     }();
