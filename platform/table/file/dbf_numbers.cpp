@@ -115,8 +115,22 @@ bool encodeNumber64(int width, int dec, std::int64_t m, int s, char* p)
     put(wholeLength);
     if (neg)
         *--pos = '-';
-    while (pos > p)
-        *--pos = ' ';
+    // the blanks before, the few of a field without a call
+    const std::size_t blanks = std::size_t(pos - p);
+    static constexpr char kBlanks[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+    if (blanks > 16) {
+        std::memset(p, ' ', blanks);
+    } else if (blanks >= 8) {
+        std::memcpy(p, kBlanks, 8);
+        std::memcpy(pos - 8, kBlanks, 8);
+    } else if (blanks >= 4) {
+        std::memcpy(p, kBlanks, 4);
+        std::memcpy(pos - 4, kBlanks, 4);
+    } else if (blanks > 0) {
+        p[0] = ' ';
+        p[blanks / 2] = ' ';
+        p[blanks - 1] = ' ';
+    }
     return true;
 }
 
