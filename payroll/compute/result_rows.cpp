@@ -162,21 +162,21 @@ std::vector<VyplRow> napln_trv4(qint64 ccis, std::span<const TrvRow> trv)
 
 QList<std::pair<QString, Value>> monthTotals(const prac& p, bool run)
 {
-    QList<std::pair<QString, Value>> f = {
-        {QStringLiteral("CODPRH"), p.odprh},
-        {QStringLiteral("CODPRD"), p.odprd},
-        {QStringLiteral("CNEMOC"), p.dny_nem},
-        {QStringLiteral("CDOVOLM"), p.dovolmh},
-        {QStringLiteral("CDOVOLP"), p.dovolph},
-        {QStringLiteral("MVZ_ANO"), p.mvz_ano},
-        {QStringLiteral("DNY_PP"), p.dny_pp},
-        {QStringLiteral("DNY_NEM"), p.dny_nem},
-        {QStringLiteral("ZAKL_SP"), p.S495 + p.S495V},
-        {QStringLiteral("ZAKL_ZP"), p.S496 + p.S496V},
-        {QStringLiteral("PENZ_PRIP"), p.dppcas},
-        {QStringLiteral("ZIV_POJ"), p.s470},
-        {QStringLiteral("ZAKL_DP"), p.zakl_dp},
-    };
+    QList<std::pair<QString, Value>> f;
+    f.reserve(run ? 15 : 13);  // the totals of a run in one piece
+    f.append({QStringLiteral("CODPRH"), p.odprh});
+    f.append({QStringLiteral("CODPRD"), p.odprd});
+    f.append({QStringLiteral("CNEMOC"), p.dny_nem});
+    f.append({QStringLiteral("CDOVOLM"), p.dovolmh});
+    f.append({QStringLiteral("CDOVOLP"), p.dovolph});
+    f.append({QStringLiteral("MVZ_ANO"), p.mvz_ano});
+    f.append({QStringLiteral("DNY_PP"), p.dny_pp});
+    f.append({QStringLiteral("DNY_NEM"), p.dny_nem});
+    f.append({QStringLiteral("ZAKL_SP"), p.S495 + p.S495V});
+    f.append({QStringLiteral("ZAKL_ZP"), p.S496 + p.S496V});
+    f.append({QStringLiteral("PENZ_PRIP"), p.dppcas});
+    f.append({QStringLiteral("ZIV_POJ"), p.s470});
+    f.append({QStringLiteral("ZAKL_DP"), p.zakl_dp});
     if (run) {
         f.append({QStringLiteral("MVZ_ZP"), p.mvz_zp});
         f.append({QStringLiteral("K_VYPLATE"), p.S900 + p.pripl - p.nedoplc});

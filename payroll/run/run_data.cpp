@@ -73,7 +73,7 @@ bool Employees::read(Table& prac, const std::set<qint64>* only)
     list.clear();
     index_.clear();
     FieldRowReader reader(prac, &employeeFields());
-    return scanRowsIn(prac, u"CCIS", only, [&](std::uint32_t recno, const RecordView& r) {
+    return readRowsIn(prac, u"CCIS", only, [&](std::uint32_t recno, const RecordView& r) {
         Employee e;
         e.row = reader.read(r.bytes());
         e.recno = recno;
@@ -100,7 +100,7 @@ bool Components::read(Table& slm)
 {
     info.rows.clear();
     FieldRowReader reader(slm);
-    const bool ok = scanRows(slm, [&](std::uint32_t, const RecordView& r) {
+    const bool ok = readRows(slm, [&](std::uint32_t, const RecordView& r) {
         const FieldRow row = reader.read(r.bytes());
         const int lcis = rec::get(row, rec::SLM::F::lcis).toInt();
         if (!info.rows.contains(lcis))
@@ -224,7 +224,7 @@ const Decimal* Inputs::amount(std::uint32_t row) const
 bool readPermanentRows(Table& trvdata, Inputs& in, const std::set<qint64>* only)
 {
     FieldRowReader reader(trvdata);
-    return scanRowsIn(trvdata, u"DPRAC", only, [&](std::uint32_t, const RecordView& r) {
+    return readRowsIn(trvdata, u"DPRAC", only, [&](std::uint32_t, const RecordView& r) {
         TrvRow t = TrvRow::fromRow(reader.read(r.bytes()));
         in.trv[t.dprac].push_back(std::move(t));
     });

@@ -62,11 +62,9 @@ MonthlyRows readMonthlyRows(Inputs& in, const std::set<qint64>* only)
             std::uint32_t i;
         };
         std::vector<Key> keys;
-        std::vector<bool> zero;
         if (!only) {
             const std::size_t rows = in.mesdata.table->recordCount();
             keys.reserve(rows);
-            zero.reserve(rows);
             in.monthly.reserve(rows);
             in.mesdataRecno.reserve(rows);
         }
@@ -89,7 +87,6 @@ MonthlyRows readMonthlyRows(Inputs& in, const std::set<qint64>* only)
             w.ddnu = r.num(f[5]);
             w.dproc = r.num(f[6]);
             w.dcastka = r.num(f[7]);
-            zero.push_back(w.dhod.isZero());
             keys.push_back({w.dprac, w.dslm, i});
         };
         if (only) {
@@ -97,7 +94,7 @@ MonthlyRows readMonthlyRows(Inputs& in, const std::set<qint64>* only)
             for (qint64 n : *only)
                 scanRowsOf(*in.mesdata.table, M::dprac.view(), n, take);
         } else {
-            scanRows(*in.mesdata.table, take);
+            readRows(*in.mesdata.table, take);
         }
         const auto less = [](const Key& a, const Key& b) {
             return a.dprac != b.dprac ? a.dprac < b.dprac : a.dslm != b.dslm ? a.dslm < b.dslm : a.i < b.i;
@@ -124,7 +121,7 @@ MonthlyRows readMonthlyRows(Inputs& in, const std::set<qint64>* only)
             const WageRow& w = in.monthly[k.i];
             out.rows.push_back({w.dprac, w.dslm, w.dproc, w.dcastka});
             out.record.push_back(k.i);
-            out.noHours.push_back(zero[k.i]);
+            out.noHours.push_back(w.dhod.isZero());
         }
     }
     return out;
@@ -147,7 +144,7 @@ void gatherInputs(Inputs& in, const MonthlyRows& monthly, const Components& comp
                                "DCASTKA_IZ", "ID"});
         const std::set<qint64>* only = range.only ? &*range.only : nullptr;
         in.nemdata.wholeTable = !only;
-        scanRowsIn(nem, u"DPRAC", only, [&](std::uint32_t, const RecordView& r) {
+        readRowsIn(nem, u"DPRAC", only, [&](std::uint32_t, const RecordView& r) {
             const qint64 dprac = r.integer(f[1]);
             if (!takesSickPayItem(r.integer(f[0]), dobdz) || !take.inScope(dprac))
                 return;

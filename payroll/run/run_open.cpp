@@ -58,7 +58,8 @@ bool openPeriod(AppState& app, DataSession& session, Period open, const Range& r
     if (!period.prepare(range, [&](const char* step) { steps.done(step); }))
         return false;
     Employees& employees = period.employees;
-    std::vector<QList<std::pair<QString, Value>>> updates = period.notional;
+    // the month totals of each computed employee, by position in employees.list
+    std::vector<QList<std::pair<QString, Value>>> totals(employees.list.size());
 
     // Everybody: computed (the further employments keep their result), result rows, warnings,
     // month totals; the rows of each employee in component order into VYPLATY.
@@ -79,10 +80,10 @@ bool openPeriod(AppState& app, DataSession& session, Period open, const Range& r
         VyplatyRows& rows;
         AppState& app;
         Employees& employees;
-        std::vector<QList<std::pair<QString, Value>>>& updates;
+        std::vector<QList<std::pair<QString, Value>>>& totals;
         bool quiet;
         Sink(VyplatyRows& r, AppState& a, Employees& e, std::vector<QList<std::pair<QString, Value>>>& u, bool q)
-            : rows(r), app(a), employees(e), updates(u), quiet(q) {}
+            : rows(r), app(a), employees(e), totals(u), quiet(q) {}
         void input(const Entry& e) override { rows.input(e); }
         void made(const VyplRow& r) override { rows.made(r); }
         void computed(qint64 ccis, prac& p) override
@@ -90,10 +91,15 @@ bool openPeriod(AppState& app, DataSession& session, Period open, const Range& r
             if (!quiet)
                 for (const QString& w : paidWarnings(p))
                     app.vq->info(w);
-            if (const Employee* e = employees.find(ccis))
-                updates[static_cast<std::size_t>(e - employees.list.data())] += monthTotals(p, true);
+            if (const Employee* e = employees.find(ccis)) {
+                auto& t = totals[static_cast<std::size_t>(e - employees.list.data())];
+                if (t.isEmpty())
+                    t = monthTotals(p, true);
+                else
+                    t += monthTotals(p, true);
+            }
         }
-    } sink(rows, app, employees, updates, options.nehlasit_neni);
+    } sink(rows, app, employees, totals, options.nehlasit_neni);
     period.computeAll(sink);
 
     const bool flushed = rows.flush() && vyplaty->table().flush();
@@ -102,7 +108,7 @@ bool openPeriod(AppState& app, DataSession& session, Period open, const Range& r
     // The employee records: notional bases of everyone, month totals of the computed.
     RowUpdates prac(period.tables.prac->table());
     for (std::size_t i = 0; i < employees.list.size(); ++i)
-        prac.add(employees.list[i].recno, updates[i]);
+        prac.add(employees.list[i].recno, period.notional[i], totals[i]);
     if (!prac.write())
         app.vq->chyba(1, period.tables.prac->table().lastError(), QStringLiteral("VYPLATY"), true);
     steps.done("write PRAC");

@@ -189,13 +189,27 @@ bool writeWorkingRows(WorkArea& prac_v, const WorkingRows& rows)
 
 void RowUpdates::add(std::uint32_t recno, const QList<std::pair<QString, Value>>& values)
 {
+    add(recno, values, {});
+}
+
+void RowUpdates::add(std::uint32_t recno, const QList<std::pair<QString, Value>>& values,
+                     const QList<std::pair<QString, Value>>& more)
+{
     FieldValues fv;
-    fv.reserve(static_cast<std::size_t>(values.size()));
-    if (last_.size() < static_cast<std::size_t>(values.size()))
-        last_.resize(static_cast<std::size_t>(values.size()));
+    fv.reserve(static_cast<std::size_t>(values.size() + more.size()));
+    if (last_.size() < static_cast<std::size_t>(values.size() + more.size()))
+        last_.resize(static_cast<std::size_t>(values.size() + more.size()));
+    collect(values, 0, fv);
+    collect(more, static_cast<std::size_t>(values.size()), fv);
+    if (!fv.empty())
+        rows_.emplace_back(recno, std::move(fv));
+}
+
+void RowUpdates::collect(const QList<std::pair<QString, Value>>& values, std::size_t from, FieldValues& fv)
+{
     for (qsizetype k = 0; k < values.size(); ++k) {
         const auto& [name, v] = values[k];
-        auto& [lastName, lastField] = last_[static_cast<std::size_t>(k)];
+        auto& [lastName, lastField] = last_[from + static_cast<std::size_t>(k)];
         if (name.constData() != lastName.constData() || name.size() != lastName.size()) {
             lastName = name;
             lastField = field(name);
@@ -203,8 +217,6 @@ void RowUpdates::add(std::uint32_t recno, const QList<std::pair<QString, Value>>
         if (lastField >= 0)
             fv.emplace_back(lastField, v);
     }
-    if (!fv.empty())
-        rows_.emplace_back(recno, std::move(fv));
 }
 
 int RowUpdates::field(const QString& name)

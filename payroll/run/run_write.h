@@ -59,12 +59,17 @@ class RowUpdates {
 public:
     explicit RowUpdates(Table& table) : table_(table) {}
     void add(std::uint32_t recno, const QList<std::pair<QString, Value>>& values);
+    // The values of both lists, `more` after `values` (a field in both gets the one of `more`).
+    void add(std::uint32_t recno, const QList<std::pair<QString, Value>>& values,
+             const QList<std::pair<QString, Value>>& more);
     // Every update written, in one write batch when it can be had (each row under its own
     // record lock otherwise). False when a write failed (the rest are still written).
     bool write();
 
 private:
     int field(const QString& name);
+    // The values into fv, their names at positions `from` on of last_.
+    void collect(const QList<std::pair<QString, Value>>& values, std::size_t from, FieldValues& fv);
     Table& table_;
     QHash<QString, int> fields_;
     // The names of the last values added, with their fields: the next row's come in that order.

@@ -89,6 +89,12 @@ bool scanRowsIn(Table& table, QStringView field, const std::set<qint64>* only,
     return only ? scanRowsOf(table, field, *only, visit) : scanRows(table, visit);
 }
 
+bool readRowsIn(Table& table, QStringView field, const std::set<qint64>* only,
+                const std::function<void(std::uint32_t recno, const RecordView& row)>& visit)
+{
+    return only ? scanRowsOf(table, field, *only, visit) : readRows(table, visit);
+}
+
 std::vector<std::uint32_t> rowsOf(Table& table, QStringView field, qint64 value)
 {
     std::vector<std::uint32_t> out;

@@ -44,6 +44,9 @@ bool scanRowsOf(Table& table, QStringView field, const std::set<qint64>& values,
 // Every row of the table, or with `only` just the rows of those numbers; in record order.
 bool scanRowsIn(Table& table, QStringView field, const std::set<qint64>* only,
                 const std::function<void(std::uint32_t recno, const RecordView& row)>& visit);
+// As scanRowsIn, for a visitor that only reads (the whole table's rows handed without a copy).
+bool readRowsIn(Table& table, QStringView field, const std::set<qint64>* only,
+                const std::function<void(std::uint32_t recno, const RecordView& row)>& visit);
 // Their record numbers.
 std::vector<std::uint32_t> rowsOf(Table& table, QStringView field, qint64 value);
 

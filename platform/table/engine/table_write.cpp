@@ -18,9 +18,18 @@ std::function<bool(QByteArray&)> applyValues(DbfFile& dbf, const FieldValues& va
                                              std::optional<bool> deleted)
 {
     return [&dbf, &values, deleted](QByteArray& rec) {
+        const QList<FieldDef>& fields = dbf.fields();
+        const bool whole = rec.size() == dbf.recordLength();
         for (const auto& [field, v] : values) {
             if (field < 0 || field >= dbf.fieldCount())
                 return false;
+            // a decimal into a number field that takes no null, written straight into the record
+            // as the file writes it when it fits (else the file words why not)
+            const FieldDef& f = fields[field];
+            if (whole && v.type() == Value::Type::Number && (f.type == 'N' || f.type == 'F') && !f.nullable
+                && f.width >= 1
+                && dbfimpl::encodePlainNumber(f.width, f.decimals, v.number(), rec.data() + dbf.fieldOffset(field)))
+                continue;
             if (!dbf.setValue(rec, field, v))
                 return false;
         }

@@ -5,6 +5,7 @@
 #include "platform/table/file/dbf.h"
 #include "platform/table/file/dbf_io.h"
 #include "platform/table/file/dbf_memo.h"
+#include "platform/table/file/dbf_number_text.h"
 
 #include <QDate>
 #include <QHash>
@@ -68,10 +69,6 @@ inline bool plainLogical(char c)
 }
 // Whether the n bytes are all blanks or NULs.
 bool allBlank(const char* p, int n);
-// A number that needs no rounding (scale <= decimals) and fits 64 bits at the field's decimals,
-// written into an N/F field of `width` as encodeField writes it. False (nothing written) when
-// encodeField must do it: rounding, larger values, or a value too wide for the field.
-bool encodePlainNumber(int width, int decimals, const Decimal& value, char* p);
 // Numbers in any form of an N or F field (blanks, sign, digits, point, exponent of other
 // programs; garbage ends the number, nothing readable is 0) at scale max(decimals, written).
 Decimal parseNumber(const char* p, int n, int decimals);

@@ -1,6 +1,7 @@
 // Numbers of N and F fields to and from their bytes: the fast reader and writer of the forms
 // this layer writes, and the general ones.
 #include "platform/table/file/dbf_impl.h"
+#include "platform/table/file/dbf_number_text.h"
 
 #include <array>
 #include <bit>
@@ -52,72 +53,6 @@ char* numberText(char* end, Whole whole, std::uint64_t fraction, int dec, bool n
         ++pos;
     }
     return pos;
-}
-
-constexpr std::uint64_t kPow10u[20] = {1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL,
-    1000000ULL, 10000000ULL, 100000000ULL, 1000000000ULL, 10000000000ULL, 100000000000ULL,
-    1000000000000ULL, 10000000000000ULL, 100000000000000ULL, 1000000000000000ULL,
-    10000000000000000ULL, 100000000000000000ULL, 1000000000000000000ULL, 10000000000000000000ULL};
-
-// "00" to "99".
-constexpr char kDigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
-// The number of decimal digits of n (1 for 0).
-int digitCount(std::uint64_t n)
-{
-    // from the bits (log10(2) is about 1233 / 4096): t digits after the first, or one fewer;
-    // n | 1 has as many digits as n, and at least one
-    const std::uint64_t v = n | 1;
-    const int t = ((64 - std::countl_zero(v)) * 1233) >> 12;
-    return t + 1 - int(v < kPow10u[t]);
-}
-
-// mantissa * 10^-scale (0 <= scale <= dec) written with 64-bit arithmetic straight into the
-// field, as numberText lays it out. False (nothing written) when the general way must do it
-// (larger values, or a value too wide, whose error it words).
-bool encodeNumber64(int width, int dec, std::int64_t m, int s, char* p)
-{
-    if (m == INT64_MIN || s < 0 || s > dec || dec > 18)
-        return false;
-    const bool neg = m < 0;
-    std::uint64_t a = neg ? std::uint64_t(-m) : std::uint64_t(m);
-    if (__builtin_mul_overflow(a, kPow10u[dec - s], &a))
-        return false;
-    // the digits of the value at the field's decimals: the fraction, the point, the whole part
-    // (at least its zero), the sign; the leading zero goes when only it is too much ("-.50" in
-    // N4.2)
-    const int digits = digitCount(a);
-    int wholeLength = digits > dec ? digits - dec : 1;
-    const int fractionLength = dec > 0 ? dec + 1 : 0;
-    if (wholeLength + fractionLength + int(neg) > width && dec > 0 && digits <= dec)
-        wholeLength = 0;
-    if (wholeLength + fractionLength + int(neg) > width)
-        return false;
-    // (two digits a step)
-    char* pos = p + width;
-    auto put = [&](int n) {
-        for (; n >= 2; n -= 2) {
-            pos -= 2;
-            std::memcpy(pos, kDigitPairs + 2 * (a % 100), 2);
-            a /= 100;
-        }
-        if (n == 1) {
-            *--pos = char('0' + int(a % 10));
-            a /= 10;
-        }
-    };
-    put(dec);
-    if (dec > 0)
-        *--pos = '.';
-    put(wholeLength);
-    if (neg)
-        *--pos = '-';
-    while (pos > p)
-        *--pos = ' ';
-    return true;
 }
 
 }  // namespace
@@ -210,7 +145,7 @@ Decimal parseNumber(const char* p, int n, int decimals)
 bool encodeNumber64(int width, int dec, const Value& v, char* p)
 {
     if (v.type() == Value::Type::Integer)
-        return encodeNumber64(width, dec, v.integer(), 0, p);
+        return numbertext::encodeNumber64(width, dec, v.integer(), 0, p);
     return encodePlainNumber(width, dec, v.number(), p);
 }
 
@@ -391,12 +326,5 @@ bool plainNumber(const char* p, int width, int decimals, std::int64_t& mantissa)
     return true;
 }
 
-bool encodePlainNumber(int width, int decimals, const Decimal& value, char* p)
-{
-    const Mantissa dm = value.mantissa();
-    if (dm <= -(Mantissa(1) << 62) || dm >= (Mantissa(1) << 62))
-        return false;
-    return encodeNumber64(width, std::min(decimals, int(Decimal::kMaxScale)), std::int64_t(dm), value.scale(), p);
-}
 
 }  // namespace dufo::dbfimpl

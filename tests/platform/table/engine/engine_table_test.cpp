@@ -121,6 +121,57 @@ TEST_F(TableTest, TagsFollowAppendReplaceDeleteRecallAndPack)
     }
 }
 
+// Numbers written by replace have the bytes of the file's number form, in their own field and no
+// other: padded decimals, rounding half away from zero, the leading zero that does not fit, a
+// tagged key kept in step; a value too wide fails and leaves the row as it was.
+TEST_F(TableTest, ReplaceWritesNumbersInTheFileForm)
+{
+    TableCreateOptions co;
+    co.share = ShareMode::Exclusive;
+    co.replace = true;
+    co.tags = {{"KOD", "KOD", "", false, false}};
+    QString err;
+    auto t = Table::create(path("cisla.dbf"),
+                           {{"KOD", 'N', 6, 0}, {"CASTKA", 'N', 12, 2}, {"PODIL", 'N', 4, 2},
+                            {"SAZBA", 'F', 10, 3}, {"TEXT", 'C', 3, 0}},
+                           co, &err);
+    ASSERT_TRUE(t) << err.toStdString();
+    ASSERT_TRUE(t->append({{0, num(1)}, {1, num(5)}, {2, num(0)}, {3, num(0)}, {4, Value(QStringLiteral("abc"))}}));
+    const auto fieldText = [&](int field) {
+        QByteArray rec;
+        EXPECT_TRUE(t->readRecord(1, rec));
+        return rec.mid(t->file().fieldOffset(field), t->fields()[field].width).toStdString();
+    };
+    const struct {
+        int field;
+        Value value;
+        const char* bytes;
+    } cases[] = {
+        {1, Value(Decimal::fromMantissa(12345, 1)), "     1234.50"},
+        {1, Value(Decimal::fromMantissa(-7, 0)), "       -7.00"},
+        {1, Value(Decimal::fromMantissa(1234567, 3)), "     1234.57"},  // rounded
+        {1, Value(Decimal::fromMantissa(-1234565, 3)), "    -1234.57"},
+        {2, Value(Decimal::fromMantissa(-50, 2)), "-.50"},
+        {2, Value(Decimal::fromMantissa(999, 2)), "9.99"},
+        {3, Value(Decimal::fromMantissa(15, 1)), "     1.500"},
+        {0, Value(Decimal::fromMantissa(25, 1)), "     3"},
+        {0, Value(Decimal(999999)), "999999"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        ASSERT_TRUE(t->replace(1, {{c.field, c.value}})) << t->lastError().toStdString();
+        EXPECT_EQ(fieldText(c.field), c.bytes);
+        EXPECT_EQ(fieldText(4), "abc");
+    }
+    EXPECT_EQ(expectTagsAgree(*t), 1);
+    QByteArray before;
+    ASSERT_TRUE(t->readRecord(1, before));
+    EXPECT_FALSE(t->replace(1, {{1, num(7)}, {2, Value(Decimal::fromMantissa(10000, 2))}}));
+    QByteArray after;
+    ASSERT_TRUE(t->readRecord(1, after));
+    EXPECT_EQ(after, before);
+}
+
 TEST_F(TableTest, UniqueTagRefusesDuplicateAndLeavesTheRow)
 {
     // Exclusive opens hold appended keys back from the tree until read: the check sees them too.
