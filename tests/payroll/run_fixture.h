@@ -76,6 +76,13 @@ struct RunFixture : ::testing::Test {
             .with(u"DCASTKA", Value(amount));
     }
 
+    // A month's component kept in ROKDATA.
+    static FieldRow yearRow(int period, qint64 ccis, int component, const Decimal& amount, const Decimal& hours = 0,
+                            const Decimal& days = 0)
+    {
+        return wage(ccis, component, amount, hours).with(u"DOBD", Value(Decimal(period))).with(u"DDNU", Value(days));
+    }
+
     // The rows of VYPLATY of one employee: component -> amount (several rows of a component add).
     std::map<int, Decimal> resultOf(qint64 ccis)
     {

@@ -76,13 +76,7 @@ struct Ispv : RunFixture {
     }
     void stored(int period, qint64 ccis, int component, const char* amount, const char* hours = "0", const char* days = "0")
     {
-        put("ROKDATA", FieldRow()
-                           .with(u"DOBD", Value(Decimal(period)))
-                           .with(u"DPRAC", Value(Decimal(ccis)))
-                           .with(u"DSLM", Value(Decimal(component)))
-                           .with(u"DCASTKA", Value(dec(amount)))
-                           .with(u"DHOD", Value(dec(hours)))
-                           .with(u"DDNU", Value(dec(days))));
+        put("ROKDATA", yearRow(period, ccis, component, dec(amount), dec(hours), dec(days)));
     }
     void sick(int period, qint64 ccis, int component, const QDate& from, const QDate& to, bool ended)
     {

@@ -48,13 +48,7 @@ struct StatisCompany : PeriodPrint {
     void stored(int period, qint64 ccis, int component, const Decimal& amount, const Decimal& hours = 0,
                 const Decimal& days = 0, const QDate& from = {}, const QDate& to = {})
     {
-        put("ROKDATA", FieldRow()
-                           .with(u"DOBD", Value(Decimal(period)))
-                           .with(u"DPRAC", Value(Decimal(ccis)))
-                           .with(u"DSLM", Value(Decimal(component)))
-                           .with(u"DCASTKA", Value(amount))
-                           .with(u"DHOD", Value(hours))
-                           .with(u"DDNU", Value(days))
+        put("ROKDATA", yearRow(period, ccis, component, amount, hours, days)
                            .with(u"DATOD", Value(from))
                            .with(u"DATDO", Value(to)));
     }

@@ -34,13 +34,7 @@ struct PeriodStats : StatisCompany {
     void stored(int period, qint64 ccis, int component, const char* amount, const char* hours = "0", const char* days = "0",
                 const QDate& from = {}, const QDate& to = {}, bool old = false)
     {
-        put("ROKDATA", FieldRow()
-                           .with(u"DOBD", Value(Decimal(period)))
-                           .with(u"DPRAC", Value(Decimal(ccis)))
-                           .with(u"DSLM", Value(Decimal(component)))
-                           .with(u"DCASTKA", Value(dec(amount)))
-                           .with(u"DHOD", Value(dec(hours)))
-                           .with(u"DDNU", Value(dec(days)))
+        put("ROKDATA", yearRow(period, ccis, component, dec(amount), dec(hours), dec(days))
                            .with(u"DATOD", Value(from))
                            .with(u"DATDO", Value(to))
                            .with(u"DOVOL_S", Value(old)));
